@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/core/event.h"
+
+namespace runtime {
+
+/// The points of a frame at which the runtime's systems do their work, in order. Components' `Start` and
+/// `Update` and then the routines run between Input and Animation; `LateUpdate` runs before Layout.
+enum class FramePhase {
+  /// Adapters poll the window and their sockets.
+  Poll,
+  /// The input state is latched.
+  Sample,
+  /// The event system turns input into events.
+  Input,
+  Animation,
+  Layout,
+  Draw,
+  /// After the end-of-frame routines, before the deferred destruction.
+  End,
+  /// Once, when the runtime ends: the scenes are gone, the statics still there. Workers are joined here.
+  Shutdown,
+};
+
+Event<>& FrameEvent(FramePhase phase);
+
+/// Says that something visible changed. A frame in which nothing did is not redrawn.
+void InvalidatePicture();
+std::uint64_t PictureRevision();
+
+/// Assigns to a visible property; returns whether that changed it.
+template <class T, class U>
+bool SetVisibleProperty(T& property, U&& value) {
+  if (property == value) return false;
+  property = std::forward<U>(value);
+  InvalidatePicture();
+  return true;
+}
+
+}  // namespace runtime
