@@ -43,10 +43,13 @@ class Coroutine final : public Sequence {
     return owner ? "Routine of " + TypeOf(*owner).ShortName() : "Routine";
   }
 
-  void Abandon() {
+  void Abandon() override {
     abandoned = true;
     leaveOwner();
-    if (frame && !stepping) std::exchange(frame, nullptr).destroy();
+    if (!frame || stepping) return;
+    const auto ending = std::exchange(frame, nullptr);
+    ending.promise().steppedChild.Abandon();
+    ending.destroy();
   }
 
  private:
@@ -133,6 +136,10 @@ const Yield& Routine::Current() const {
 }
 
 std::string Routine::ToString() const { return sequence ? sequence->ToString() : ""; }
+
+void Routine::Abandon() const {
+  if (const std::shared_ptr<Sequence> held = sequence) held->Abandon();
+}
 
 Yield::Yield(Routine child) {
   if (child) what = std::move(child);

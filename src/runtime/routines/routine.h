@@ -25,6 +25,8 @@ class Sequence {
   /// What the latest step yielded. It stays readable after the end.
   virtual const Yield& Current() = 0;
   virtual std::string ToString() const = 0;
+  /// Gives the work up for good, so that its scope guards run now and not when the last holder lets go.
+  virtual void Abandon() = 0;
 };
 
 namespace detail {
@@ -49,6 +51,7 @@ class [[nodiscard]] Routine {
   const Yield& Current() const;
   /// Empty for an empty routine.
   std::string ToString() const;
+  void Abandon() const;
 
   /// The sequence as a T (a command, an interface), or null.
   template <class T>
