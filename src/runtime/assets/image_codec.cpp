@@ -1,0 +1,207 @@
+#include "runtime/assets/image_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <locale>
+#include <sstream>
+
+#include "runtime/core/exceptions.h"
+
+namespace runtime {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream OpenStream(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+TexturePtr TakeSurface(SDL_Surface* decoded) {
+  const Surface source(decoded, SDL_FreeSurface);
+  if (!source || std::min(source->w, source->h) < 1 || std::max(source->w, source->h) > Texture::kMaxSide) {
+    return nullptr;
+  }
+  const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return nullptr;
+
+  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto row = texture->EditRow(y);
+    std::memcpy(row.data(), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch,
+                row.size_bytes());
+  }
+  return texture;
+}
+
+TexturePtr DecodeBitmap(std::string_view bytes) {
+  const Stream stream = OpenStream(bytes);
+  if (!stream) return nullptr;
+  if (IMG_isPNG(stream.get()) != 0) return TakeSurface(IMG_LoadPNG_RW(stream.get()));
+  if (IMG_isJPG(stream.get()) != 0) return TakeSurface(IMG_LoadJPG_RW(stream.get()));
+  return nullptr;
+}
+
+/// The numbers at the start of an attribute's value.
+std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
+  std::vector<float> numbers;
+  for (auto at = tag.find(attribute + '='); at != std::string_view::npos;
+       at = tag.find(attribute + '=', at + 1)) {
+    if (SDL_isspace(tag[at - 1]) == 0) continue;
+    std::istringstream value{std::string(tag.substr(std::min(at + attribute.size() + 2, tag.size())))};
+    value.imbue(std::locale::classic());
+    for (float number = 0; value >> number;) {
+      numbers.push_back(number);
+    }
+    break;
+  }
+  return numbers;
+}
+
+/// The reader keeps the drawing's proportions, so other shapes are stretched from a larger painting.
+TexturePtr PaintSvg(std::string_view svg, float aspect, int width, int height) {
+  const int coveringWidth = std::max(width, static_cast<int>(static_cast<float>(height) * aspect));
+  const TexturePtr painted =
+      TakeSurface(IMG_LoadSizedSVG_RW(OpenStream(svg).get(), std::min(coveringWidth, Texture::kMaxSide), 0));
+  if (!painted) return std::make_shared<Texture>(width, height);
+
+  const int spareRows = painted->Height() - height;
+  if (painted->Width() - width > 1 || spareRows < 0 || spareRows > 1) {
+    return ScaleImage(*painted, width, height);
+  }
+  auto exact = std::make_shared<Texture>(width, height);
+  exact->Paste(*painted, 0, 0);
+  return exact;
+}
+
+SpritePtr DecodeSvg(std::string name, std::string_view bytes) {
+  const auto start = bytes.find("<svg");
+  if (start == std::string_view::npos || bytes.rfind("</svg>") == std::string_view::npos) return nullptr;
+  const std::string_view tag = bytes.substr(start, bytes.find('>', start) - start);
+
+  const auto viewBox = NumbersOf(tag, "viewBox");
+  const auto side = [&](const std::string& attribute, std::size_t viewBoxIndex) {
+    if (const auto given = NumbersOf(tag, attribute); !given.empty()) return given.front();
+    return viewBox.size() == 4 ? viewBox[viewBoxIndex] : 0;
+  };
+  const float width = side("width", 2);
+  const float height = side("height", 3);
+  if (std::min(width, height) < 1 || std::max(width, height) > Texture::kMaxSide) return nullptr;
+
+  SpriteBorder border;
+  if (const auto margins = NumbersOf(tag, "data-border"); margins.size() == 4) {
+    border = {margins[0], margins[1], margins[2], margins[3]};
+  }
+  auto painter = [svg = std::string(bytes), aspect = width / height](int pixelWidth, int pixelHeight) {
+    return PaintSvg(svg, aspect, pixelWidth, pixelHeight);
+  };
+  return std::make_shared<Sprite>(std::move(name), width, height, std::move(painter), border);
+}
+
+struct Tap {
+  int index;
+  float weight;
+};
+
+/// For each pixel along one axis of the result, the source pixels under a tent filter.
+std::vector<std::vector<Tap>> TapsFor(int from, int to) {
+  const float step = static_cast<float>(from) / static_cast<float>(to);
+  const float reach = std::max(step, 1.0F);
+  std::vector<std::vector<Tap>> result(to);
+  for (int target = 0; target < to; ++target) {
+    const float centre = (static_cast<float>(target) + 0.5F) * step - 0.5F;
+    for (int index = static_cast<int>(std::ceil(centre - reach)); static_cast<float>(index) < centre + reach;
+         ++index) {
+      const float weight = 1 - std::abs(static_cast<float>(index) - centre) / reach;
+      if (weight > 0) {
+        result[target].push_back({std::clamp(index, 0, from - 1), weight});
+      }
+    }
+  }
+  return result;
+}
+
+/// Colours count by their opacity, so that those of clear pixels do not bleed into the edges.
+Pixel Resample(const Texture& source, const std::vector<Tap>& columns, const std::vector<Tap>& rows) {
+  float red = 0;
+  float green = 0;
+  float blue = 0;
+  float opacity = 0;
+  float area = 0;
+  for (const Tap& row : rows) {
+    const Pixel* line = source.Row(row.index).data();
+    for (const Tap& column : columns) {
+      const Pixel pixel = line[column.index];
+      const float weight = row.weight * column.weight;
+      const float share = weight * static_cast<float>(pixel.a);
+      red += share * static_cast<float>(pixel.r);
+      green += share * static_cast<float>(pixel.g);
+      blue += share * static_cast<float>(pixel.b);
+      opacity += share;
+      area += weight;
+    }
+  }
+  if (opacity == 0) return {};
+  const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
+  return {toByte(red / opacity), toByte(green / opacity), toByte(blue / opacity), toByte(opacity / area)};
+}
+
+}  // namespace
+
+TexturePtr DecodeImage(std::string_view bytes) {
+  if (TexturePtr bitmap = DecodeBitmap(bytes)) return bitmap;
+  const SpritePtr art = DecodeSvg({}, bytes);
+  return art ? art->ToTexture(static_cast<int>(art->Width()), static_cast<int>(art->Height())) : nullptr;
+}
+
+SpritePtr DecodeSprite(std::string name, std::string_view bytes) {
+  if (TexturePtr bitmap = DecodeBitmap(bytes)) {
+    return std::make_shared<Sprite>(std::move(name), std::move(bitmap));
+  }
+  return DecodeSvg(std::move(name), bytes);
+}
+
+std::string EncodePng(const Texture& texture) {
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(texture.Pixels().data()), texture.Width(),
+                                         texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+
+  std::string png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) {
+    throw InvalidOperationException(std::string("Could not encode a PNG: ") + SDL_GetError());
+  }
+  return png;
+}
+
+TexturePtr ScaleImage(const Texture& source, int width, int height) {
+  auto result = std::make_shared<Texture>(width, height);
+  if (width == source.Width() && height == source.Height()) {
+    result->Paste(source, 0, 0);
+    return result;
+  }
+
+  const auto columns = TapsFor(source.Width(), width);
+  const auto rows = TapsFor(source.Height(), height);
+  for (int y = 0; y < height; ++y) {
+    const auto line = result->EditRow(y);
+    for (int x = 0; x < width; ++x) {
+      line[x] = Resample(source, columns[x], rows[y]);
+    }
+  }
+  return result;
+}
+
+}  // namespace runtime
