@@ -1,0 +1,23 @@
+#include "runtime/routines/waits.h"
+
+namespace runtime {
+
+Routine WaitUntil(std::function<bool()> condition) {
+  while (!condition()) {
+    co_yield NextFrame();
+  }
+}
+
+Routine WaitWhile(std::function<bool()> condition) {
+  while (condition()) {
+    co_yield NextFrame();
+  }
+}
+
+Routine WaitFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    co_yield NextFrame();
+  }
+}
+
+}  // namespace runtime

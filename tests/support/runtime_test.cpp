@@ -1,0 +1,55 @@
+#include "support/runtime_test.h"
+
+#include <cmath>
+
+RuntimeTest::RuntimeTest() { Restart(); }
+
+void RuntimeTest::TearDown() { app.reset(); }
+
+void RuntimeTest::Restart() {
+  app.reset();
+  clock = std::make_shared<runtime::SteppedClock>();
+  app.emplace(clock);
+}
+
+void RuntimeTest::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    clock->Advance(kFrameSeconds);
+    app->RunFrame();
+  }
+}
+
+void RuntimeTest::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  const double deadline = clock->Elapsed() + seconds;
+  while (!condition()) {
+    if (clock->Elapsed() >= deadline) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+RoutineHandle RuntimeTest::Start(Routine routine) {
+  if (!routineOwner) {
+    routineOwner = Spawn<Component>();
+    routineOwner->sceneObject().KeepAcrossScenes();
+  }
+  return routineOwner->StartRoutine(std::move(routine));
+}
+
+void RuntimeTest::RunToEnd(Routine routine, double seconds) {
+  const RoutineHandle handle = Start(routine);
+  EXPECT_TRUE(RunUntil([&] { return !handle.IsRunning(); }, seconds))
+      << "Still running: " << routine.ToString();
+  handle.Stop();
+}
+
+SceneObject& RuntimeTest::createServiceObject(std::string name) {
+  SceneObject& object = SceneObject::Create(std::move(name));
+  object.SetTag("FastFind");
+  object.KeepAcrossScenes();
+  return object;
+}
