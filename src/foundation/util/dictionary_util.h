@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Utils::DictionaryUtil {
+
+/// The value under `key`, or else what `fallback` returns. The map is not changed.
+template <class Map, class Fallback>
+typename Map::mapped_type GetOrElse(const Map& map, const typename Map::key_type& key, Fallback fallback) {
+  const auto found = map.find(key);
+  if (found == map.end()) return fallback();
+  return found->second;
+}
+
+/// The key-wise sum of two count tables.
+template <class Map>
+Map AddCounts(Map counts, const Map& other) {
+  for (const auto& [key, count] : other) {
+    counts[key] += count;
+  }
+  return counts;
+}
+
+}  // namespace Utils::DictionaryUtil

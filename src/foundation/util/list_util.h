@@ -1,0 +1,188 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/core/exceptions.h"
+#include "runtime/core/random.h"
+
+/// Small algorithms over any range. "Absent" is an empty pointer, reference or optional.
+namespace Utils::ListUtil {
+
+template <class Items>
+using Element = std::ranges::range_value_t<Items>;
+
+template <class Items>
+bool IsEmpty(const Items& items) {
+  if constexpr (std::ranges::range<const Items>) {
+    return std::ranges::begin(items) == std::ranges::end(items);
+  } else {
+    return !items || IsEmpty(*items);
+  }
+}
+
+template <class Items, class Item>
+bool Contains(const Items& items, const Item& item) {
+  if constexpr (requires { items.contains(item); }) {
+    return items.contains(item);
+  } else if constexpr (requires { items.Contains(item); }) {
+    return items.Contains(item);
+  } else {
+    return std::find(std::ranges::begin(items), std::ranges::end(items), item) != std::ranges::end(items);
+  }
+}
+
+/// -1 when nothing matches or the list is absent.
+template <class Items, class Condition>
+int FirstIndexOf(const Items& items, Condition condition) {
+  if constexpr (std::ranges::range<const Items>) {
+    const auto found = std::ranges::find_if(items, condition);
+    if (found == std::ranges::end(items)) return -1;
+    return static_cast<int>(std::ranges::distance(std::ranges::begin(items), found));
+  } else {
+    return items ? FirstIndexOf(*items, condition) : -1;
+  }
+}
+
+/// Whether both hold the same elements equally often, in any order.
+template <class Left, class Right>
+bool HasSameContents(const Left& left, const Right& right) {
+  return std::ranges::is_permutation(left, right);
+}
+
+/// Calls `action` with the target of `pointer` if that is a T, and says whether it did.
+template <class T, class Pointer, class Action>
+bool As(const Pointer& pointer, Action action) {
+  T* target = pointer ? dynamic_cast<T*>(&*pointer) : nullptr;
+  if (!target) return false;
+  action(*target);
+  return true;
+}
+
+/// `function` of the value's target, or the default result when the value is absent.
+template <class Value, class Function>
+auto AndAnd(const Value& value, Function function) {
+  using Result = std::remove_cvref_t<decltype(std::invoke(function, *value))>;
+  return value ? Result(std::invoke(function, *value)) : Result();
+}
+
+/// Adds the elements of `other` that `collection`, a list or a set, lacks.
+template <class Collection, class Other>
+void NonAllocatingUnionWith(Collection& collection, const Other& other) {
+  for (const auto& item : other) {
+    if (Contains(collection, item)) continue;
+    if constexpr (requires { collection.Add(item); }) {
+      collection.Add(item);
+    } else {
+      collection.insert(collection.end(), item);
+    }
+  }
+}
+
+/// Removes one occurrence for each element of `other`, which must be another collection.
+template <class Collection, class Other>
+void NonAllocatingExceptWith(Collection& collection, const Other& other) {
+  for (const auto& item : other) {
+    if constexpr (requires { collection.Remove(item); }) {
+      collection.Remove(item);
+    } else if constexpr (requires { collection.contains(item); }) {
+      collection.erase(item);
+    } else if (const auto found = std::ranges::find(collection, item); found != collection.end()) {
+      collection.erase(found);
+    }
+  }
+}
+
+/// A copy of `items` less one occurrence for each element of `unwanted`.
+template <class Items, class Unwanted>
+std::vector<Element<Items>> Without(const Items& items, const Unwanted& unwanted) {
+  std::vector<Element<Items>> rest(std::ranges::begin(items), std::ranges::end(items));
+  NonAllocatingExceptWith(rest, unwanted);
+  return rest;
+}
+
+/// The given elements without the absent ones.
+template <class T, class... More>
+std::vector<T> Only(T element, More... more) {
+  std::vector<T> elements{std::move(element), T(std::move(more))...};
+  if constexpr (requires { *element; }) {
+    std::erase_if(elements, [](const T& candidate) { return !candidate; });
+  }
+  return elements;
+}
+
+/// A lazy view; `selector` is called for the matching elements only.
+template <std::ranges::viewable_range Items, class Condition, class Selector>
+auto SelectWhere(Items&& items, Condition condition, Selector selector) {
+  return std::forward<Items>(items) | std::views::filter(std::move(condition)) |
+         std::views::transform(std::move(selector));
+}
+
+/// The first `count` matches. Nothing beyond the last of them is looked at.
+template <class Items, class Condition>
+std::vector<Element<Items>> TakeWhere(Items&& items, Condition condition, int count) {
+  std::vector<Element<Items>> taken;
+  if (count < 1) return taken;
+  for (auto&& item : items) {
+    if (!std::invoke(condition, item)) continue;
+    taken.push_back(item);
+    if (std::ssize(taken) == count) break;
+  }
+  return taken;
+}
+
+/// Every node of the tree after its children, and so `root` last.
+template <class Node, class ChildrenOf>
+std::vector<Node> PostOrderTraversal(const Node& root, const ChildrenOf& childrenOf) {
+  std::vector<Node> nodes;
+  for (const auto& child : std::invoke(childrenOf, root)) {
+    std::ranges::move(PostOrderTraversal<Node>(child, childrenOf), std::back_inserter(nodes));
+  }
+  nodes.push_back(root);
+  return nodes;
+}
+
+/// The first of the smallest elements. `less` is a sort predicate, such as a `Comparer`.
+template <class Items, class Less>
+Element<Items> MinBy(const Items& items, Less less) {
+  if (IsEmpty(items)) throw runtime::InvalidOperationException("No elements in IEnumerable for MinBy");
+  return *std::ranges::min_element(items, std::ref(less));
+}
+
+/// The first of the largest elements.
+template <class Items, class Less>
+Element<Items> MaxBy(const Items& items, Less less) {
+  if (IsEmpty(items)) throw runtime::InvalidOperationException("No elements in IEnumerable for MaxBy");
+  return *std::ranges::max_element(items, std::ref(less));
+}
+
+template <class Items, class Fallback>
+Element<Items> MinOrElse(const Items& items, Fallback fallback) {
+  return IsEmpty(items) ? fallback() : MinBy(items, std::less());
+}
+
+template <class Items, class Fallback>
+Element<Items> MaxOrElse(const Items& items, Fallback fallback) {
+  return IsEmpty(items) ? fallback() : MaxBy(items, std::less());
+}
+
+/// Permutes the elements from `startingIndex` on. One seed always gives the same permutation for one
+/// length; without a seed the app's shared randomness decides.
+template <std::ranges::random_access_range Items>
+void Shuffle(Items& items, int startingIndex = 0, std::optional<std::int32_t> seed = std::nullopt) {
+  if (startingIndex < 0) throw runtime::OutOfRangeException("startingIndex must not be negative.");
+  auto shuffled = items | std::views::drop(startingIndex);
+  if (seed) {
+    runtime::MakeRandomSource(static_cast<std::uint32_t>(*seed))->Shuffle(shuffled);
+  } else {
+    runtime::Random::Shuffle(shuffled);
+  }
+}
+
+}  // namespace Utils::ListUtil
