@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 ${LODGE_DEBUG_INFO} -D_GLIBCXX_ASSERTIONS")
 
 # Designated initialisers are meant to leave the other members at their defaults.
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+# The std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)
 
 set(LODGE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
