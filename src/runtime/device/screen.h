@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/device/device_info.h"
+#include "runtime/maths/geometry.h"
+
+/// The window or screen that the app draws into. Sizes are in pixels, from the bottom left.
+namespace runtime::Screen {
+
+int Width();
+int Height();
+Vector2 Size();
+/// 0 when the device does not know.
+float Dpi();
+bool IsFullScreen();
+/// The part that no notch or system bar covers.
+Rect SafeArea();
+
+/// From small to large; the last is the native one.
+const std::vector<Resolution>& Resolutions();
+/// Takes effect at the start of the next frame, as far as the device grants it.
+void SetResolution(int width, int height, WindowMode mode);
+
+/// The way the screen is turned now; never AutoRotation.
+ScreenOrientation Orientation();
+void SetOrientation(ScreenOrientation orientation);
+void SetAutoRotation(AutoRotation allowed);
+
+/// From 0 to `DisplaySettings::kHighestQuality`; other levels are clamped.
+int QualityLevel();
+void SetQualityLevel(int level);
+
+int TargetFrameRate();
+/// `DisplaySettings::kPlatformFrameRate` leaves the rate to the device.
+void SetTargetFrameRate(int framesPerSecond);
+void SetVerticalSync(bool enabled);
+void SetKeepAwake(bool keepAwake);
+
+bool IsCursorVisible();
+void SetCursorVisible(bool visible);
+/// Null brings back the system's arrow.
+void SetCursor(const CursorImage* image);
+
+}  // namespace runtime::Screen
