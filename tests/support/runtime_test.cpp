@@ -1,8 +1,15 @@
 #include "support/runtime_test.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
-RuntimeTest::RuntimeTest() { Restart(); }
+#include "runtime/core/task.h"
+
+RuntimeTest::RuntimeTest() {
+  device = std::make_shared<runtime::TestDevice>(deviceSandbox.Path());
+  Restart();
+}
 
 void RuntimeTest::TearDown() { app.reset(); }
 
@@ -10,6 +17,7 @@ void RuntimeTest::Restart() {
   app.reset();
   clock = std::make_shared<runtime::SteppedClock>();
   app.emplace(clock);
+  runtime::Device::Install(device);
 }
 
 void RuntimeTest::RunFrames(int count) {
@@ -27,6 +35,9 @@ bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double second
   const double deadline = clock->Elapsed() + seconds;
   while (!condition()) {
     if (clock->Elapsed() >= deadline) return false;
+    if (runtime::IsBackgroundWorkRunning()) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    }
     RunFrames();
   }
   return true;

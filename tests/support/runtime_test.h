@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/device/test_device.h"
 #include "runtime/runtime.h"
 #include "runtime/vocabulary.h"
 #include "support/log_recorder.h"
@@ -24,12 +25,13 @@ class RuntimeTest : public testing::Test {
   RuntimeTest();
   void TearDown() override;
 
-  /// Ends the runtime and starts a new one on the same folder, as quitting and launching the app would.
+  /// Ends the runtime and starts a new one on the same device, as quitting and launching the app would.
   void Restart();
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
   /// Runs frames until `condition` holds; false when it still does not after `seconds` of the app's time.
+  /// While background work is going on, the frames keep to real time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
   /// Starts a routine or command on an object of the test's own that survives scene changes.
@@ -54,10 +56,14 @@ class RuntimeTest : public testing::Test {
   LogRecorder log;
   TemporaryFolder folder;
   std::shared_ptr<runtime::SteppedClock> clock;
+  /// A desktop unless told to play another; its data and cache folders are temporary, and apart from
+  /// `folder`.
+  std::shared_ptr<runtime::TestDevice> device;
 
  private:
   static SceneObject& createServiceObject(std::string name);
 
+  TemporaryFolder deviceSandbox;
   std::optional<runtime::Runtime> app;
   Ref<Component> routineOwner;
 };

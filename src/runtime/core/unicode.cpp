@@ -4,6 +4,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <array>
@@ -128,9 +129,20 @@ std::string_view TruncateUtf16(std::string_view text, std::size_t maxUnits) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-  if (text.empty()) return {};
-  const auto units = icu::UnicodeString::fromUTF8(Icu(text));
-  return {units.getBuffer(), static_cast<std::size_t>(units.length())};
+  std::u16string units;
+  AppendUtf16(units, text);
+  return units;
+}
+
+void AppendUtf16(std::u16string& units, std::string_view text) {
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t codePoint = Next(text, offset);
+    if (Utf16Units(codePoint) == 2) {
+      units += {U16_LEAD(codePoint), U16_TRAIL(codePoint)};
+    } else {
+      units += static_cast<char16_t>(codePoint);
+    }
+  }
 }
 
 std::u32string ToUtf32(std::string_view text) {

@@ -28,6 +28,7 @@ std::size_t Utf16Length(std::string_view text);
 std::string_view TruncateUtf16(std::string_view text, std::size_t maxUnits);
 
 std::u16string ToUtf16(std::string_view text);
+void AppendUtf16(std::u16string& units, std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);

@@ -6,6 +6,7 @@
 #include "runtime/core/statics.h"
 #include "runtime/device/device.h"
 #include "runtime/device/preferences.h"
+#include "runtime/scene/world.h"
 
 namespace runtime::Application {
 namespace {
@@ -26,6 +27,11 @@ struct State {
 };
 
 State& state() { return Static<State>(); }
+
+template <class Hook, class... Arguments>
+void tellComponents(Hook hook, Arguments... arguments) {
+  World::Get().Broadcast([=](Component& component) { (component.*hook)(arguments...); });
+}
 
 }  // namespace
 
@@ -61,6 +67,7 @@ void Quit() {
   if (request.IsVetoed() || HasQuit()) return;
 
   state().quit = true;
+  tellComponents(&Component::OnApplicationQuit);
   RunLogged([] { Quitting().Invoke(); });
   Preferences::Save();
 }
@@ -78,11 +85,13 @@ const std::string& DeepLink() { return state().deepLink; }
 
 void NotifyFocus(bool focused) {
   if (std::exchange(state().focused, focused) == focused) return;
+  tellComponents(&Component::OnApplicationFocus, focused);
   RunLogged([focused] { FocusChanged().Invoke(focused); });
 }
 
 void NotifyPause(bool paused) {
   if (std::exchange(state().paused, paused) == paused) return;
+  tellComponents(&Component::OnApplicationPause, paused);
   RunLogged([paused] { PauseChanged().Invoke(paused); });
   // A paused app may be ended without further notice.
   if (paused) {

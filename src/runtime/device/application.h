@@ -64,7 +64,8 @@ Event<const std::string&>& DeepLinkActivated();
 /// The link that last started or activated the app; empty when there was none.
 const std::string& DeepLink();
 
-/// For the device, on the main thread. What a listener throws is logged.
+/// For the device, on the main thread. Components' hooks come first, then the events; what either throws is
+/// logged.
 void NotifyFocus(bool focused);
 void NotifyPause(bool paused);
 void NotifyLowMemory();
