@@ -1,0 +1,102 @@
+#include "runtime/render/mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include "runtime/core/exceptions.h"
+
+namespace runtime {
+
+namespace {
+
+std::uint64_t NextMeshId() {
+  static std::atomic<std::uint64_t> lastId = 0;
+  return ++lastId;
+}
+
+/// A side of a box, with its axes as they appear from outside.
+struct BoxFace {
+  Vector3 right;
+  Vector3 up;
+  std::size_t submesh;
+};
+
+constexpr std::array<BoxFace, 6> kBoxFaces{{
+    {{1, 0, 0}, {0, 1, 0}, 0},
+    {{0, 0, 1}, {0, 1, 0}, 1},
+    {{0, 0, -1}, {0, 1, 0}, 1},
+    {{-1, 0, 0}, {0, 1, 0}, 2},
+    {{1, 0, 0}, {0, 0, 1}, 2},
+    {{1, 0, 0}, {0, 0, -1}, 2},
+}};
+
+/// Where a face is cut along one axis, as fractions: at its edges, and where its flat part ends.
+std::vector<float> Cuts(float length, float bevel) {
+  if (bevel <= 0) return {0, 1};
+  return {0, bevel / length, 1 - bevel / length, 1};
+}
+
+/// Covers a square grid of vertices, listed in rows from the top left, with triangles.
+void AddGrid(Mesh::Triangles& triangles, std::size_t first, std::size_t side) {
+  for (std::size_t row = 0; row + 1 < side; ++row) {
+    for (std::size_t column = 0; column + 1 < side; ++column) {
+      const auto top = static_cast<std::uint32_t>(first + row * side + column);
+      const auto bottom = static_cast<std::uint32_t>(top + side);
+      triangles.insert(triangles.end(), {bottom, top, top + 1, bottom, top + 1, bottom + 1});
+    }
+  }
+}
+
+void AddFace(std::vector<MeshVertex>& vertices, Mesh::Triangles& triangles, const BoxFace& face, Vector3 size,
+             float bevel) {
+  const Vector3 outward = glm::cross(face.up, face.right);
+  const Vector3 core = size / 2.0F - bevel;
+  const std::vector<float> columns = Cuts(glm::length(size * face.right), bevel);
+  AddGrid(triangles, vertices.size(), columns.size());
+  for (const float v : Cuts(glm::length(size * face.up), bevel)) {
+    for (const float u : columns) {
+      const Vector3 onFace = size * (outward / 2.0F + face.right * (u - 0.5F) + face.up * (0.5F - v));
+      const Vector3 onCore = glm::clamp(onFace, -core, core);
+      const Vector3 normal = bevel > 0 ? glm::normalize(onFace - onCore) : outward;
+      vertices.push_back({onCore + normal * bevel, normal, {u, v}});
+    }
+  }
+}
+
+}  // namespace
+
+Mesh::Mesh(std::vector<MeshVertex> allVertices, std::vector<Triangles> allSubmeshes)
+    : vertices(std::move(allVertices)), submeshes(std::move(allSubmeshes)), id(NextMeshId()) {
+  for (const Triangles& triangles : submeshes) {
+    const auto namesVertex = [this](std::uint32_t index) { return index < vertices.size(); };
+    if (triangles.size() % 3 != 0 || !std::ranges::all_of(triangles, namesVertex)) {
+      throw ArgumentException("A submesh must list three of the mesh's vertices for each triangle.");
+    }
+  }
+  if (!vertices.empty()) {
+    bounds.center = vertices.front().position;
+  }
+  for (const MeshVertex& vertex : vertices) {
+    bounds.Encapsulate(vertex.position);
+  }
+}
+
+MeshPtr MakeQuadMesh(Vector2 size) {
+  std::vector<MeshVertex> vertices;
+  std::vector<Mesh::Triangles> submeshes(1);
+  AddFace(vertices, submeshes.front(), kBoxFaces.front(), Vector3(size, 0), 0);
+  return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
+}
+
+MeshPtr MakeBoxMesh(Vector3 size, float bevel) {
+  bevel = std::min(std::max(bevel, 0.0F), std::min({size.x, size.y, size.z}) / 2);
+  std::vector<MeshVertex> vertices;
+  std::vector<Mesh::Triangles> submeshes(3);
+  for (const BoxFace& face : kBoxFaces) {
+    AddFace(vertices, submeshes[face.submesh], face, size, bevel);
+  }
+  return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
+}
+
+}  // namespace runtime
