@@ -35,8 +35,8 @@ std::string dottedName(const std::type_info& type) {
   return name;
 }
 
-std::string lastSegment(std::string_view dotted) {
-  std::string segment;
+std::vector<std::string> segmentsOf(std::string_view dotted) {
+  std::vector<std::string> segments(1);
   int depth = 0;
   for (const char character : dotted) {
     if (character == '<' || character == '(') {
@@ -44,12 +44,12 @@ std::string lastSegment(std::string_view dotted) {
     } else if (character == '>' || character == ')') {
       --depth;
     } else if (depth == 0 && character == '.') {
-      segment.clear();
+      segments.emplace_back();
     } else if (depth == 0) {
-      segment += character;
+      segments.back() += character;
     }
   }
-  return segment;
+  return segments;
 }
 
 // The platform's C++ ABI lists a class's direct bases in its type_info.
@@ -78,9 +78,7 @@ struct Registry {
 }  // namespace
 
 TypeInfo::TypeInfo(const std::type_info& type)
-    : native(type), fullName(dottedName(type)), bases(directBases(type)) {
-  shortName = lastSegment(fullName);
-}
+    : native(type), fullName(dottedName(type)), nesting(segmentsOf(fullName)), bases(directBases(type)) {}
 
 const TypeInfo& TypeInfo::Of(const std::type_info& type) {
   // Never destroyed: callers keep references in statics of their own.

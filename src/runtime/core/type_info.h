@@ -22,9 +22,11 @@ class TypeInfo {
   TypeInfo(const TypeInfo&) = delete;
 
   /// "CommandQueue"; a template's name has no arguments.
-  const std::string& ShortName() const { return shortName; }
+  const std::string& ShortName() const { return nesting.back(); }
   /// "hfi.core.commands.CommandQueue"
   const std::string& FullName() const { return fullName; }
+  /// The namespaces, classes and functions around the type, outermost first, and then its short name.
+  const std::vector<std::string>& Nesting() const { return nesting; }
   const std::type_info& Native() const { return native; }
 
   /// The first base class, or null. By convention interfaces are listed after it.
@@ -39,8 +41,8 @@ class TypeInfo {
   explicit TypeInfo(const std::type_info& type);
 
   const std::type_info& native;
-  std::string shortName;
   std::string fullName;
+  std::vector<std::string> nesting;
   std::vector<const TypeInfo*> bases;
 };
 

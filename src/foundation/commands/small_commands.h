@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "foundation/commands/command.h"
+
+namespace hfi::core::commands {
+
+/// A plain routine run as a command.
+class ExecuteEnumerator : public Command {
+ public:
+  explicit ExecuteEnumerator(Routine sequence);
+  std::string ToString() const override;
+
+ private:
+  Routine execute() override;
+
+  Routine context;
+};
+
+/// Starts a command on the executor and ends at once, leaving it to run on its own.
+class AsyncCommand : public Command {
+ public:
+  explicit AsyncCommand(std::shared_ptr<Command> command) : command(std::move(command)) {}
+  bool AsyncCompleted() const { return command->Completed(); }
+
+ private:
+  Routine execute() override;
+
+  std::shared_ptr<Command> command;
+};
+
+/// Calls an action in its one step.
+class AtomicAction : public Command {
+ public:
+  explicit AtomicAction(std::function<void()> action) : action(std::move(action)) {}
+  template <class Action, class Value>
+  AtomicAction(Action action, Value value) : action(std::bind_front(std::move(action), std::move(value))) {}
+
+  std::string ToString() const override;
+
+ private:
+  Routine execute() override;
+
+  std::function<void()> action;
+};
+
+class Noop : public Command {
+ private:
+  Routine execute() override { co_return; }
+};
+
+}  // namespace hfi::core::commands

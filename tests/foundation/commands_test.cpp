@@ -1,0 +1,149 @@
+#include "foundation/commands/command_queue.h"
+#include "foundation/commands/command_registry.h"
+#include "foundation/commands/decorators.h"
+#include "foundation/vocabulary.h"
+#include "runtime/scene/scenes.h"
+#include "support/runtime_test.h"
+
+namespace {
+
+using namespace hfi::core::commands;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr int kThrows = -99;
+
+/// Takes some frames, then reports a code or throws.
+class Job : public FailableCommand {
+ public:
+  explicit Job(int frames, int code = 0) : frames(frames), code(code) {}
+
+  std::int64_t endedInFrame = -1;
+
+ private:
+  Routine execute() override {
+    co_yield StepThrough(WaitFrames(frames));
+    endedInFrame = Time::FrameCount();
+    if (code == kThrows) throw InvalidOperationException("job failed");
+    status = code;
+  }
+
+  int frames;
+  int code;
+};
+
+using CommandsTest = RuntimeTest;
+
+TEST_F(CommandsTest, ACommandRunsOnceAndIsCompletedEvenWhenItThrows) {
+  const auto job = Make<Job>(1, kThrows);
+  job->Current();
+  job->Current();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Current was called before MoveNext!"));
+
+  EXPECT_TRUE(job->MoveNext());
+  EXPECT_THROW(job->MoveNext(), InvalidOperationException);
+  EXPECT_TRUE(job->Completed());
+  EXPECT_FALSE(job->MoveNext());
+
+  const auto skipped = Make<Job>(0);
+  skipped->MarkCompleted();
+  EXPECT_FALSE(skipped->MoveNext());
+  EXPECT_FALSE(skipped->Started());
+}
+
+TEST_F(CommandsTest, TheRegistryListsLiveUnfinishedCommandsNewestFirst) {
+  EXPECT_EQ(CommandExecutor::getPendingCommands(), "Pending Commands:Empty");
+  const auto running = Make<Job>(5), finished = Make<Job>(0), older = Make<Job>(1), newer = Make<Job>(1);
+  Make<Noop>();
+  Start(running);
+  Start(finished);
+
+  EXPECT_THAT(CommandRegistry::GetPendingCommands(), ElementsAre(newer, older));
+  EXPECT_EQ(CommandExecutor::getExecutingCommands(), "Running Commands:\n\nJob");
+}
+
+TEST_F(CommandsTest, ExecuteNeedsAnExecutorWhoseWorkOutlivesTheScene) {
+  EXPECT_THAT([] { CommandUtil::Execute(Make<Noop>()); },
+              ThrowsMessage<InvalidOperationException>("Could not find CommandExecutor"));
+
+  SpawnService<CommandExecutor>();
+  runtime::Scenes::Register("Next", [](SceneObject&) {});
+  const auto before = Make<Job>(3), after = Make<Job>(1);
+  CommandUtil::Execute(before);
+  runtime::Scenes::LoadNow("Next");
+  CommandUtil::Execute(after);
+  RunFrames(3);
+  EXPECT_TRUE(before->Completed() && after->Completed());
+}
+
+TEST_F(CommandsTest, AQueueStartsAtOnceRunsInOrderAndSurvivesAFailure) {
+  auto& queue = SpawnService<CommandQueue>();
+  const auto slow = Make<Job>(2), broken = Make<Job>(0, kThrows), last = Make<Job>(0);
+  queue.Enqueue(slow);
+  queue.Enqueue(broken);
+  CommandUtil::Enqueue(last);
+  EXPECT_TRUE(slow->Started());
+  EXPECT_FALSE(broken->Started());
+  EXPECT_TRUE(queue.Contains(slow) && queue.Contains(last));
+
+  ASSERT_TRUE(RunUntil([&] { return !queue.Active(); }));
+  EXPECT_EQ(broken->endedInFrame, slow->endedInFrame);
+  EXPECT_EQ(last->endedInFrame, slow->endedInFrame);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
+}
+
+TEST_F(CommandsTest, WorkEnqueuedByAFirstStepWaitsBehindIt) {
+  auto& queue = SpawnService<CommandQueue>();
+  const auto outer = Make<Job>(2), inner = Make<Job>(2);
+  CommandUtil::Enqueue(Then(Make<AtomicAction>([&] { queue.Enqueue(inner); }), outer));
+
+  ASSERT_TRUE(RunUntil([&] { return !queue.Active(); }));
+  EXPECT_GT(inner->endedInFrame, outer->endedInFrame);
+}
+
+TEST_F(CommandsTest, TheFormOfABranchDecidesTheResult) {
+  const auto good = [] { return Make<Job>(1); };
+  const auto bad = [](int code) { return Make<Job>(1, code); };
+  const std::vector<std::tuple<std::string, Failable, int>> cases{
+      {"failure skips then", ThenMaybe(bad(5), [] { FAIL(); }), 5},
+      {"failable then", ThenMaybe(good(), bad(6)), 6},
+      {"made failable then", ThenMaybe(good(), [&](Job&) { return bad(7); }), 7},
+      {"plain then", ThenMaybe(good(), Routine(bad(6))), 0},
+      {"success skips recovery", OrElse(good(), [] { FAIL(); }), 0},
+      {"failable recovery", OrElse(bad(5), bad(6)), 0},
+      {"made plain recovery", OrElse(bad(5), [&](const ErrorInfo&) -> Routine { return bad(6); }), 0},
+      {"made failable recovery", OrElse(bad(5), [&](const ErrorInfo& error) { return bad(error.Code + 1); }),
+       6},
+      {"own failure first", AndValidate(bad(5), [] { return 8; }), 5},
+      {"validation", AndValidate(good(), [] { return 8; }), 8},
+      {"logged", ThenMaybeLog(bad(5), "done"), 5}};
+
+  for (const auto& [name, command, code] : cases) {
+    RunToEnd(command);
+    EXPECT_EQ(command->Status(), code) << name;
+  }
+}
+
+TEST_F(CommandsTest, AnExceptionOfTheFirstPartIsLoggedOnceAndBecomesItsFailure) {
+  ErrorInfo seen;
+  RunToEnd(OrElse(ThenMaybe(Make<Job>(1, kThrows), [] { FAIL(); }),
+                  [&](const ErrorInfo& error) { seen = error; }));
+  EXPECT_EQ(seen.ToString(), "[ErrorInfo: Code=-1, Exception=InvalidOperationException: job failed]");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
+}
+
+TEST_F(CommandsTest, AChainOfInstantPartsEndsInItsFirstStep) {
+  std::vector<std::string> ran;
+  const auto failed = [](const Job& job) { return job.Status().Failed(); };
+  const Routine chain = Then(
+      Then(Make<Job>(0), failed, [&] { ran.push_back("skipped"); }),
+      ThenEither(Make<Job>(0, 4), failed, [&] { ran.push_back("true"); }, [&] { ran.push_back("false"); }));
+
+  EXPECT_THAT(ran, IsEmpty());
+  EXPECT_FALSE(chain.MoveNext());
+  EXPECT_THAT(ran, ElementsAre("true"));
+}
+
+}  // namespace
