@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class IConfigReadable {
+ public:
+  virtual ~IConfigReadable() = default;
+
+  /// Nothing for a key that is not there; a key that is may have the empty text.
+  virtual std::optional<std::string> Get(std::string_view key) const = 0;
+};
+
+/// The format of game.cfg: one `key = value` to a line. Keys match without regard to case, and of two equal
+/// ones the first wins. A line that has "#" or "//" in its very first column is a comment; nothing else is.
+class ConfigFile : public IConfigReadable {
+ public:
+  using Entry = std::pair<std::string, std::string>;
+
+  ConfigFile() = default;
+  /// A missing file gives an empty configuration.
+  explicit ConfigFile(const std::string& filepath);
+  static ConfigFile FromFileContents(std::string_view contents);
+
+  std::optional<std::string> Get(std::string_view key) const override;
+
+  /// As a line of the file would: a key that is already there keeps its value.
+  void add(std::string_view key, std::string_view value);
+  void set(std::string_view key, std::string_view value);
+
+  /// The entries in the order of the file, each key spelled as it first was.
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+
+  /// One line for each key that was ignored.
+  const std::string& DuplicateReport() const { return duplicateLogger; }
+
+ private:
+  void load(std::string_view contents);
+  void loadLine(std::string_view line);
+  /// The value under a trimmed key, and whether it has just been made.
+  std::pair<std::string&, bool> slotOf(std::string_view key);
+
+  std::vector<Entry> entries;
+  std::unordered_map<std::string, std::size_t> indexByUpperCaseKey;
+  std::string duplicateLogger;
+};
