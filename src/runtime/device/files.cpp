@@ -162,6 +162,14 @@ void ThrowFileError(std::error_code error, const fs::path& path) {
 
 std::string ReadFile(const fs::path& path) { return OpenFile(path, path, O_RDONLY).ReadToEnd(); }
 
+std::optional<std::string> TryReadFile(const fs::path& path) {
+  try {
+    return ReadFile(path);
+  } catch (const IOException&) {
+    return std::nullopt;
+  }
+}
+
 void ReplaceFile(const fs::path& path, std::string_view contents, FileAccess access) {
   const fs::path folder = Normalized(path.has_parent_path() ? path.parent_path() : ".");
   const fs::path staged = StagingFolderFor(folder) / ("." + Guid::NewGuid().ToString());

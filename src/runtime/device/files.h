@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -51,6 +52,8 @@ struct UnauthorizedAccessException : IOException {
 [[noreturn]] void ThrowFileError(std::error_code error, const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
+/// None instead of an exception.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
 enum class FileAccess { Ordinary, OwnerOnly };
 
