@@ -1,6 +1,7 @@
 #include "foundation/commands/command_queue.h"
 #include "foundation/commands/command_registry.h"
 #include "foundation/commands/decorators.h"
+#include "foundation/job.h"
 #include "foundation/vocabulary.h"
 #include "runtime/scene/scenes.h"
 #include "support/runtime_test.h"
@@ -12,27 +13,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-constexpr int kThrows = -99;
-
-/// Takes some frames, then reports a code or throws.
-class Job : public FailableCommand {
- public:
-  explicit Job(int frames, int code = 0) : frames(frames), code(code) {}
-
-  std::int64_t endedInFrame = -1;
-
- private:
-  Routine execute() override {
-    co_yield StepThrough(WaitFrames(frames));
-    endedInFrame = Time::FrameCount();
-    if (code == kThrows) throw InvalidOperationException("job failed");
-    status = code;
-  }
-
-  int frames;
-  int code;
-};
 
 using CommandsTest = RuntimeTest;
 

@@ -36,7 +36,9 @@ spdlog::level::level_enum levelOf(LogType type) {
   return type == LogType::Warning ? spdlog::level::warn : spdlog::level::err;
 }
 
-std::string stackText() {
+}  // namespace
+
+std::string Log::StackText() {
   std::array<void*, 32> frames{};
   const int count = backtrace(frames.data(), frames.size());
   const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count),
@@ -48,13 +50,11 @@ std::string stackText() {
   return text;
 }
 
-}  // namespace
-
 void Log::Write(LogType type, std::string text, const Object* context) {
   const auto level = levelOf(type);
   const LogEntry entry{.type = type,
                        .text = std::move(text),
-                       .stack = level == spdlog::level::err ? stackText() : "",
+                       .stack = level == spdlog::level::err ? StackText() : "",
                        .context = context ? context->Id() : ObjectId()};
 
   Console& target = console();

@@ -31,6 +31,9 @@ void Warning(std::string text, const Object* context = nullptr);
 void Error(std::string text, const Object* context = nullptr);
 void Exception(const std::exception_ptr& error, const Object* context = nullptr);
 
+/// The calling thread's stack, a frame to a line.
+std::string StackText();
+
 /// Whether lines are also printed to standard error. They are, unless switched off.
 void SetPrinting(bool printing);
 

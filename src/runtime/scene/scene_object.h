@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/scope_exit.h"
 #include "runtime/scene/component.h"
 #include "runtime/scene/transform.h"
 
@@ -15,6 +16,20 @@ namespace runtime {
 enum class Keep { WorldPose, LocalPose };
 
 inline constexpr std::string_view kUntagged = "Untagged";
+
+namespace detail {
+
+/// The class whose constructor `AddComponent` is running, if any.
+inline constinit thread_local const std::type_info* componentUnderConstruction = nullptr;
+
+template <class T, class... Arguments>
+std::unique_ptr<T> Construct(Arguments&&... arguments) {
+  const ScopeExit restore([outer = componentUnderConstruction] { componentUnderConstruction = outer; });
+  componentUnderConstruction = &typeid(T);
+  return std::make_unique<T>(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace detail
 
 /// A node of a scene: a name, a transform, components and children. Its parent owns it. A plain reference
 /// or pointer to it is good until the end of the frame; keep a `Ref` for longer.
@@ -36,7 +51,7 @@ class SceneObject final : public Object, public ComponentLookup<SceneObject> {
   template <std::derived_from<Component> T, class... Arguments>
   T& AddComponent(Arguments&&... arguments) {
     static_assert(std::is_copy_constructible_v<T>, "Components are cloned: keep this state in a Transient.");
-    auto component = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+    auto component = detail::Construct<T>(std::forward<Arguments>(arguments)...);
     T& added = *component;
     attach(std::move(component), detail::kTraitsOf<T>);
     return added;
