@@ -49,6 +49,7 @@ void Runtime::RunFrame() {
   scheduler.Resume(Scheduler::Moment::Update);
   runPhase(FramePhase::Animation);
   world.RunHook(detail::kLateUpdateHook);
+  runPhase(FramePhase::LateAnimation);
 
   runPhase(FramePhase::Layout);
   runPhase(FramePhase::Draw);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "runtime/core/task.h"
+#include "runtime/net/network.h"
 
 RuntimeTest::RuntimeTest() {
   device = std::make_shared<runtime::TestDevice>(deviceSandbox.Path());
@@ -35,7 +36,7 @@ bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double second
   const double deadline = clock->Elapsed() + seconds;
   while (!condition()) {
     if (clock->Elapsed() >= deadline) return false;
-    if (runtime::IsBackgroundWorkRunning()) {
+    if (runtime::IsBackgroundWorkRunning() || runtime::Network::IsTrafficInFlight()) {
       std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
     }
     RunFrames();

@@ -31,7 +31,7 @@ class RuntimeTest : public testing::Test {
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
   /// Runs frames until `condition` holds; false when it still does not after `seconds` of the app's time.
-  /// While background work is going on, the frames keep to real time.
+  /// While background work or network traffic is going on, the frames keep to real time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
   /// Starts a routine or command on an object of the test's own that survives scene changes.

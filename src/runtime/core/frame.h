@@ -7,7 +7,7 @@
 namespace runtime {
 
 /// The points of a frame at which the runtime's systems do their work, in order. Components' `Start` and
-/// `Update` and then the routines run between Input and Animation; `LateUpdate` runs before Layout.
+/// `Update` and then the routines run between Input and Animation.
 enum class FramePhase {
   /// Adapters poll the window and their sockets.
   Poll,
@@ -16,6 +16,8 @@ enum class FramePhase {
   /// The event system turns input into events.
   Input,
   Animation,
+  /// After `LateUpdate`.
+  LateAnimation,
   Layout,
   Draw,
   /// After the end-of-frame routines, before the deferred destruction.

@@ -1,0 +1,67 @@
+#include "runtime/audio/audio_clip.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <utility>
+
+#include "runtime/assets/resources.h"
+#include "runtime/core/log.h"
+
+namespace runtime {
+namespace {
+
+std::optional<AudioClip::Samples> DecodeWave(std::string_view bytes) {
+  SDL_AudioSpec format{};
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (SDL_LoadWAV_RW(source, /*freesrc=*/1, &format, &data, &size) == nullptr) return std::nullopt;
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
+
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, AudioClip::kChannels,
+                         AudioClip::kSampleRate),
+      SDL_FreeAudioStream);
+  if (!converter || SDL_AudioStreamPut(converter.get(), data, static_cast<int>(size)) != 0 ||
+      SDL_AudioStreamFlush(converter.get()) != 0) {
+    return std::nullopt;
+  }
+  const int available = SDL_AudioStreamAvailable(converter.get());
+  AudioClip::Samples samples(static_cast<std::size_t>(available) / sizeof(std::int16_t));
+  SDL_AudioStreamGet(converter.get(), samples.data(), available);
+  return samples;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, float seconds, std::function<Samples()> render)
+    : name(std::move(name)), seconds(seconds), render(std::move(render)) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromWave(std::string name, std::string_view bytes) {
+  std::optional<Samples> decoded = DecodeWave(bytes);
+  if (!decoded) {
+    Log::Error("The sound " + name + " cannot be read: " + SDL_GetError());
+    return nullptr;
+  }
+  const float seconds = static_cast<float>(decoded->size()) / (kChannels * kSampleRate);
+  return std::make_shared<AudioClip>(std::move(name), seconds,
+                                     [samples = std::move(*decoded)] { return samples; });
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  if (auto registered = Resources::Load<AudioClip>(path)) return registered;
+  const std::string file = path + ".wav";
+  if (const std::optional<std::string> bytes = Resources::LoadText(file)) return FromWave(file, *bytes);
+  Log::Error("The sound " + file + " is missing.");
+  return nullptr;
+}
+
+const AudioClip::Samples& AudioClip::Data() const {
+  if (render) {
+    samples = std::exchange(render, nullptr)();
+  }
+  return samples;
+}
+
+}  // namespace runtime

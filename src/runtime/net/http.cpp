@@ -1,0 +1,98 @@
+#include "runtime/net/http.h"
+
+#include <vector>
+
+#include "runtime/core/frame.h"
+#include "runtime/core/statics.h"
+#include "runtime/net/http_exchange.h"
+
+namespace runtime {
+namespace {
+
+/// How long one frame may go on reading while more keeps arriving.
+constexpr auto kFrameBudget = std::chrono::milliseconds(2);
+
+/// Advances all transfers once a frame, and keeps connections open between them.
+class HttpClient {
+ public:
+  HttpClient() : polling(FrameEvent(FramePhase::Poll).Subscribe([this] { poll(); })) {}
+  HttpClient(const HttpClient&) = delete;
+  ~HttpClient() {
+    for (const auto& exchange : exchanges) {
+      exchange->Abort();
+    }
+    dropFinished();
+  }
+
+  std::shared_ptr<HttpExchange> Start(HttpRequest request) {
+    return exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), multi.get()));
+  }
+
+ private:
+  void poll() {
+    if (exchanges.empty()) return;
+    transfer();
+    // By index, because a receiver may start more.
+    for (std::size_t index = 0, count = exchanges.size(); index < count; ++index) {
+      exchanges[index]->Deliver();
+    }
+    dropFinished();
+  }
+
+  void transfer() {
+    const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
+    int running = 0;
+    int ready = 0;
+    do {
+      curl_multi_perform(multi.get(), &running);
+      curl_multi_wait(multi.get(), nullptr, 0, 0, &ready);
+    } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
+
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+      void* exchange = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+      static_cast<HttpExchange*>(exchange)->Ended(message->data.result);
+    }
+  }
+
+  void dropFinished() {
+    for (auto& exchange : std::exchange(exchanges, {})) {
+      if (exchange->IsDone()) {
+        exchange->ReleaseRequest();
+      } else {
+        exchanges.push_back(std::move(exchange));
+      }
+    }
+  }
+
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  std::vector<std::shared_ptr<HttpExchange>> exchanges;
+  Subscription polling;
+};
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpRequest request) : exchange(Static<HttpClient>().Start(std::move(request))) {}
+
+HttpTransfer::~HttpTransfer() { Abort(); }
+
+void HttpTransfer::SendDetached(HttpRequest request) { Static<HttpClient>().Start(std::move(request)); }
+
+bool HttpTransfer::IsDone() const { return exchange->IsDone(); }
+
+const HttpResponse& HttpTransfer::Response() const { return exchange->Response(); }
+
+std::int64_t HttpTransfer::DownloadedBytes() const { return exchange->DownloadedBytes(); }
+
+float HttpTransfer::DownloadProgress() const {
+  if (IsDone() && !Response().IsNetworkError()) return 1;
+  const std::int64_t expected = Response().contentLength.value_or(0);
+  return expected > 0 ? static_cast<float>(DownloadedBytes()) / static_cast<float>(expected) : 0;
+}
+
+float HttpTransfer::UploadProgress() const { return exchange->UploadProgress(); }
+
+void HttpTransfer::Abort() { exchange->Abort(); }
+
+}  // namespace runtime

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+/// What HTTP and WebSocket connections have in common. Main thread only.
+namespace runtime::Network {
+
+/// Trusts only the authorities in this PEM file, in place of the system's, for later connections.
+void SetTrustFile(std::string path);
+const std::optional<std::string>& TrustFile();
+
+/// Whether an answer may be on its way: a request or handshake is under way, or a socket has only just
+/// been used. A stepped clock keeps to real time meanwhile, or the app's time-outs would overtake it.
+bool IsTrafficInFlight();
+
+/// For the adapters: traffic is in flight for as long as the result is kept.
+using TrafficToken = std::shared_ptr<const void>;
+[[nodiscard]] TrafficToken BeginTraffic();
+/// For the adapters: a message was sent or received, and another may follow from it.
+void NoteMessage();
+
+}  // namespace runtime::Network

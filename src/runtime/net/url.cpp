@@ -1,0 +1,51 @@
+#include "runtime/net/url.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace runtime {
+namespace {
+
+std::unique_ptr<char, decltype(&curl_free)> Own(char* text) {
+  if (text == nullptr) {
+    throw std::bad_alloc();
+  }
+  return {text, curl_free};
+}
+
+std::string PercentEncode(std::string_view text) {
+  if (text.empty()) return {};
+  return Own(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))).get();
+}
+
+}  // namespace
+
+std::string EscapeUrl(std::string_view text) {
+  return boost::replace_all_copy(PercentEncode(text), "%20", "+");
+}
+
+std::string UnescapeUrl(std::string_view text) {
+  std::string spaced(text);
+  std::ranges::replace(spaced, '+', ' ');
+  int length = 0;
+  const auto bytes = Own(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(text.size()), &length));
+  return {bytes.get(), static_cast<std::size_t>(length)};
+}
+
+std::string FileUrl(std::string_view absolutePath) {
+  return "file://" + boost::replace_all_copy(PercentEncode(absolutePath), "%2F", "/");
+}
+
+WebForm& WebForm::AddField(std::string_view name, std::string_view value) {
+  if (!data.empty()) {
+    data += '&';
+  }
+  data += EscapeUrl(name) + '=' + EscapeUrl(value);
+  return *this;
+}
+
+}  // namespace runtime

@@ -1,0 +1,139 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+int Checked(int result, const char* call) {
+  if (result < 0) {
+    throw std::system_error(errno, std::generic_category(), call);
+  }
+  return result;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& additions) {
+  std::vector<std::string> entries;
+  for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+    const std::string entry = *inherited;
+    if (!additions.contains(entry.substr(0, entry.find('=')))) {
+      entries.push_back(entry);
+    }
+  }
+  for (const auto& [name, value] : additions) {
+    entries.push_back(name + "=" + value);
+  }
+  return entries;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments, const Options& options) {
+  std::vector<std::string> environment = EnvironmentWith(options.environment);
+  const std::vector<char*> argumentPointers = PointersTo(arguments);
+  const std::vector<char*> environmentPointers = PointersTo(environment);
+
+  // The input is a socket because, unlike a pipe, it can be written without risking SIGPIPE.
+  std::array<int, 2> toChild{};
+  std::array<int, 2> fromChild{};
+  Checked(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, toChild.data()), "socketpair");
+  Checked(pipe2(fromChild.data(), O_CLOEXEC), "pipe2");
+
+  id = Checked(fork(), "fork");
+  if (id == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    if (options.captureErrors) {
+      dup2(fromChild[1], STDERR_FILENO);
+    }
+    execve(argumentPointers[0], argumentPointers.data(), environmentPointers.data());
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  input = toChild[1];
+  output = fromChild[0];
+}
+
+ChildProcess::~ChildProcess() {
+  if (!exitStatus) {
+    kill(id, SIGKILL);
+    Wait();
+  }
+  CloseInput();
+  close(output);
+}
+
+void ChildProcess::WriteLine(std::string_view line) {
+  const std::string text = std::string(line) + '\n';
+  send(input, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+void ChildProcess::CloseInput() {
+  if (input < 0) return;
+  close(std::exchange(input, -1));
+}
+
+std::optional<std::string> ChildProcess::ReadLine() {
+  while (unread.find('\n') == std::string::npos) {
+    if (!readMore()) {
+      return unread.empty() ? std::nullopt : std::optional(std::exchange(unread, {}));
+    }
+  }
+  std::string line = unread.substr(0, unread.find('\n'));
+  unread.erase(0, line.size() + 1);
+  return line;
+}
+
+std::string ChildProcess::ReadToEnd() {
+  while (readMore()) {
+  }
+  return std::exchange(unread, {});
+}
+
+void ChildProcess::Terminate() {
+  if (exitStatus) return;
+  kill(id, SIGTERM);
+}
+
+int ChildProcess::Wait() {
+  if (!exitStatus) {
+    int status = 0;
+    waitpid(id, &status, 0);
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return *exitStatus;
+}
+
+bool ChildProcess::readMore() {
+  pollfd waiting{.fd = output, .events = POLLIN, .revents = 0};
+  const auto patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
+  if (Checked(poll(&waiting, 1, patience), "poll") == 0) {
+    throw std::runtime_error("The child process has stopped answering.");
+  }
+  std::array<char, 4096> block{};
+  const ssize_t count = read(output, block.data(), block.size());
+  if (count <= 0) return false;
+  unread.append(block.data(), static_cast<std::size_t>(count));
+  return true;
+}
