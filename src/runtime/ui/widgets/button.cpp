@@ -1,0 +1,19 @@
+#include "runtime/ui/widgets/button.h"
+
+namespace runtime {
+
+void Button::Press() {
+  if (IsUsable()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& event) {
+  if (event.IsLeftButton()) Press();
+}
+
+void Button::OnSubmit(BaseEventData& event) {
+  if (!IsUsable()) return;
+  event.Use();
+  Press();
+}
+
+}  // namespace runtime
