@@ -1,6 +1,6 @@
 #include "runtime/ui/widgets/image.h"
 
-#include "runtime/render/material.h"
+#include "runtime/assets/material.h"
 
 namespace runtime {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/render/material.h"
+#include "runtime/assets/material.h"
 
 #include "runtime/core/frame.h"
 #include "runtime/core/statics.h"
