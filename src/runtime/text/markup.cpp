@@ -12,7 +12,6 @@
 namespace runtime {
 namespace {
 
-constexpr char32_t kObjectCharacter = U'\uFFFC';
 constexpr std::size_t kLongestTag = 96;
 constexpr std::size_t kDeepestNesting = 32;
 constexpr float kSmallestSize = 1;
@@ -161,7 +160,7 @@ class MarkupReader {
     TextSpan& span = beginSpan();
     span.sprite = std::move(sprite);
     span.icon = icon;
-    text.characters += kObjectCharacter;
+    text.characters += StyledText::kObjectCharacter;
     beginSpan();
     return true;
   }

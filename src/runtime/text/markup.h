@@ -41,6 +41,9 @@ struct TextSpan {
 
 /// Text with its tags taken out. The first span starts at 0, even when there are no characters.
 struct StyledText {
+  /// Stands for a sprite or an icon.
+  static constexpr char32_t kObjectCharacter = U'\uFFFC';
+
   std::u32string characters;
   std::vector<TextSpan> spans;
 

@@ -48,5 +48,16 @@ TEST_F(ContentBundleTest, DamageIsRefused) {
   EXPECT_TRUE(ContentBundle::FromBytes(zip, ContentBundle::Crc(zip)).bundle);
 }
 
+TEST_F(ContentBundleTest, TheCacheKeepsTheLastSoundVersionOfAnAddress) {
+  const std::string url = "https://example.test/../assets";
+  BundleCache::Store(url, "1", ContentBundle::Pack({{"a", "old"}}));
+  BundleCache::Store(url, "2", ContentBundle::Pack({{"a", "new"}}));
+  EXPECT_FALSE(BundleCache::Store(url, "3", "junk").bundle);
+
+  EXPECT_FALSE(BundleCache::Contains(url, "1"));
+  EXPECT_FALSE(BundleCache::Contains(url, "3"));
+  EXPECT_EQ(BundleCache::Load(url, "2").bundle->LoadText("a"), "new");
+}
+
 }  // namespace
 }  // namespace runtime
