@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -19,17 +20,18 @@ std::optional<AudioClip::Samples> DecodeWave(std::string_view bytes) {
   if (SDL_LoadWAV_RW(source, /*freesrc=*/1, &format, &data, &size) == nullptr) return std::nullopt;
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
 
-  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
-      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, AudioClip::kChannels,
-                         AudioClip::kSampleRate),
-      SDL_FreeAudioStream);
-  if (!converter || SDL_AudioStreamPut(converter.get(), data, static_cast<int>(size)) != 0 ||
-      SDL_AudioStreamFlush(converter.get()) != 0) {
+  SDL_AudioCVT conversion{};
+  if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                        AudioClip::kChannels, AudioClip::kSampleRate) < 0) {
     return std::nullopt;
   }
-  const int available = SDL_AudioStreamAvailable(converter.get());
-  AudioClip::Samples samples(static_cast<std::size_t>(available) / sizeof(std::int16_t));
-  SDL_AudioStreamGet(converter.get(), samples.data(), available);
+  // Converted in place, in a buffer with room for the widest of the steps between.
+  AudioClip::Samples samples(std::size_t{size} * conversion.len_mult / sizeof(std::int16_t) + 1);
+  conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+  conversion.len = static_cast<int>(size);
+  std::copy_n(data, size, conversion.buf);
+  if (SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+  samples.resize(static_cast<std::size_t>(conversion.len_cvt) / sizeof(std::int16_t));
   return samples;
 }
 

@@ -1,6 +1,9 @@
 #include "runtime/animation/animator.h"
 
 #include "runtime/core/frame.h"
+#include "runtime/ui/canvas_group.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/ui_clips.h"
 #include "support/runtime_test.h"
 
 namespace {
@@ -226,6 +229,26 @@ TEST_F(AnimatorTest, SurvivesDeadTargetsFailingEventsAndItsOwnEnd) {
   Destroy(first);
   ASSERT_TRUE(RunUntil([&] { return !owner; }));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("bad")));
+}
+
+TEST_F(AnimatorTest, BlendsVectorsAnglesAndFieldsOfWidgets) {
+  SceneObject& panel = root.CreateChild<runtime::RectTransform>("Panel");
+  panel.transform().SetLocalEulerAngles({0, 0, -20});
+  Animate(root).OnTrigger(
+      "Go", {Fade(panel, 0).Over(1, Ease::Linear), AcceptInput(panel, false).Over(1),
+             Slide(panel, {0, 80}).Over(1, Ease::Linear), Turn(panel, {0, 0, 60}).Over(1, Ease::Linear),
+             Set(puppet, &Puppet::writes, 100).Over(1, Ease::Linear)});
+  animator.SetTrigger("Go");
+  animator.ApplyNow();
+  RunSeconds(0.5);
+  const auto group = panel.GetComponent<runtime::CanvasGroup>();
+  EXPECT_NEAR(group->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(panel.GetComponent<runtime::RectTransform>()->AnchoredPosition().y, 40, 0.1);
+  EXPECT_NEAR(panel.transform().LocalEulerAngles().z, 20, 0.1);
+  EXPECT_EQ(puppet.writes, 50);
+  EXPECT_TRUE(group->BlocksRaycasts());
+  RunSeconds(0.6);
+  EXPECT_FALSE(group->BlocksRaycasts());
 }
 
 TEST_F(AnimatorTest, ACircleOfTransitionsDoesNotHoldUpTheFrame) {
