@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/files/hfi_file_io.h"
+#include "runtime/assets/asset_request.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 
@@ -14,6 +15,12 @@ ConfigFile::ConfigFile(const std::string& filepath) {
   const std::string text = File::ReadAllText(filepath);
   load(std::string_view(text).substr(
       text.starts_with(unicode::kByteOrderMark) ? unicode::kByteOrderMark.size() : 0));
+}
+
+ConfigFile::ConfigFile(const std::shared_ptr<const runtime::TextAsset>& contents) {
+  if (contents) {
+    load(contents->text);
+  }
 }
 
 ConfigFile ConfigFile::FromFileContents(std::string_view contents) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace runtime {
+struct TextAsset;
+}
 
 class IConfigReadable {
  public:
@@ -22,8 +27,9 @@ class ConfigFile : public IConfigReadable {
   using Entry = std::pair<std::string, std::string>;
 
   ConfigFile() = default;
-  /// A missing file gives an empty configuration.
+  /// A missing file or resource gives an empty configuration.
   explicit ConfigFile(const std::string& filepath);
+  explicit ConfigFile(const std::shared_ptr<const runtime::TextAsset>& contents);
   static ConfigFile FromFileContents(std::string_view contents);
 
   std::optional<std::string> Get(std::string_view key) const override;
