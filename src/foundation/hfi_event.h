@@ -6,12 +6,13 @@
 #include <typeinfo>
 
 #include "runtime/core/ref.h"
+#include "runtime/json/wire_object.h"
 
 namespace Tessel::json::events {
 
 /// The base of all events and messages. Listeners get it by reference; one that keeps a message, which is
 /// always shared, takes `shared_from_this()`.
-class HFIEvent : public runtime::Object, public std::enable_shared_from_this<HFIEvent> {
+class HFIEvent : public runtime::WireObject, public std::enable_shared_from_this<HFIEvent> {
  public:
   /// Who raised the event.
   const runtime::Ref<runtime::Object>& Source() const { return source; }

@@ -5,6 +5,7 @@
 #include "foundation/util/enum_util.h"
 #include "foundation/util/list_util.h"
 #include "runtime/core/unicode.h"
+#include "runtime/json/members.h"
 
 namespace hfi::constraint {
 namespace {
@@ -124,6 +125,21 @@ std::vector<std::string> ConstraintRule::GetMutableProperties() const {
 
 std::string ConstraintRule::ToString() const {
   return runtime::Format("{0} {1} {2}", l, runtime::unicode::ToLower(Utils::EnumUtil::NameOrNumber(op)), r);
+}
+
+void ConstraintOperand::Describe(runtime::MemberList& members) {
+  members.Add("operandType", operandType)
+      .Add("variableName", variableName)
+      .Add("childRule", childRule)
+      .Add("constantValue", constantValue)
+      .Add("countPredicate", countPredicate);
+}
+
+void ConstraintRule::Describe(runtime::MemberList& members) {
+  members.Add("leftOperand", l)
+      .Add("operator", op)
+      .Add("rightOperand", r)
+      .Add("failedMessage", failedMessage);
 }
 
 }  // namespace hfi::constraint

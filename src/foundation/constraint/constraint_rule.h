@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/json/member_list.h"
+
 namespace hfi::constraint {
 
 /// Something with named integer properties for rules to test and repair.
@@ -39,6 +41,8 @@ struct ConstraintOperand {
 
   int GetValue(const Subjects& allSubjects, const IConstraintSubject& currentSubject) const;
   std::string ToString() const;
+
+  void Describe(runtime::MemberList& members);
 };
 
 /// A comparison of two operands. The logical operators take exactly 1 for true and exactly 0 for false.
@@ -75,6 +79,8 @@ struct ConstraintRule {
   /// The properties that the rule reads, nested rules included: each once, in the order of first mention.
   std::vector<std::string> GetMutableProperties() const;
   std::string ToString() const;
+
+  void Describe(runtime::MemberList& members);
 };
 
 }  // namespace hfi::constraint

@@ -1,5 +1,11 @@
 #include "foundation/ids/platform_token.h"
 
+#include "runtime/json/members.h"
+
+void hfi::core::platform::data::PlatformAttributes::Describe(runtime::MemberList& members) {
+  members.Add("client", clientAttributes);
+}
+
 namespace hfi::core::platform::authentication {
 namespace {
 
@@ -20,5 +26,14 @@ std::string PlatformToken::Username() const {
 }
 
 std::string PlatformToken::ScreenName() const { return clientAttribute(*this, "ScreenName"); }
+
+void PlatformToken::Describe(runtime::MemberList& members) {
+  members.Add("accountID", accountID)
+      .Add("username", username)
+      .Add("timestamp", timestamp)
+      .Add("ipAddress", ipAddress)
+      .Add("attributes", attributes)
+      .Add("signature", signature);
+}
 
 }  // namespace hfi::core::platform::authentication

@@ -8,12 +8,15 @@
 
 #include "foundation/ids/user_entry.h"
 #include "runtime/core/ordered_map.h"
+#include "runtime/json/member_list.h"
 
 namespace hfi::core::platform::data {
 
 /// The values that the account service attaches to a token. Unknown keys are carried along unchanged.
 struct PlatformAttributes {
   std::optional<runtime::OrderedMap<std::string, nlohmann::ordered_json>> clientAttributes;
+
+  void Describe(runtime::MemberList& members);
 };
 
 }  // namespace hfi::core::platform::data
@@ -36,6 +39,8 @@ struct PlatformToken : providers::IUserEntry {
   std::string Username() const override;
   std::string ScreenName() const override;
   bool Online() const override { return true; }
+
+  void Describe(runtime::MemberList& members);
 };
 
 }  // namespace hfi::core::platform::authentication

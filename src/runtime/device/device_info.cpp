@@ -7,8 +7,6 @@
 
 namespace runtime {
 
-BOOST_DESCRIBE_ENUM(RuntimePlatform, OSXEditor, OSXPlayer, WindowsPlayer, WindowsEditor, IPhonePlayer,
-                    Android, LinuxPlayer, LinuxEditor, Switch)
 BOOST_DESCRIBE_ENUM(DeviceType, Unknown, Handheld, Console, Desktop)
 BOOST_DESCRIBE_ENUM(SystemLanguage, Unknown, Arabic, Chinese, ChineseSimplified, ChineseTraditional, Czech,
                     Danish, Dutch, English, Finnish, French, German, Greek, Hebrew, Hungarian, Indonesian,

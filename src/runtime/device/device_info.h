@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,6 +22,8 @@ enum class RuntimePlatform {
   LinuxEditor = 16,
   Switch = 32,
 };
+BOOST_DESCRIBE_ENUM(RuntimePlatform, OSXEditor, OSXPlayer, WindowsPlayer, WindowsEditor, IPhonePlayer,
+                    Android, LinuxPlayer, LinuxEditor, Switch)
 
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "serialization/messages/accounts.h"
+
+namespace Tessel::messages {
+
+/// A play-by-mail match has been made.
+struct PBMMatchFound : NetworkMessageEvent {
+  std::optional<GameID> gameID;
+  std::optional<std::vector<AccountIDUsernameMetadata>> playerSlots;
+  std::optional<StringMap> gameOptions;
+  std::optional<std::string> gameName;
+
+  void Describe(MemberList& members) override {
+    members.Add("gameID", gameID)
+        .Add("playerSlots", playerSlots)
+        .Add("gameOptions", gameOptions)
+        .Add("gameName", gameName);
+  }
+};
+
+/// It is the receiver's turn. Unlike its siblings it carries the slots as "players".
+struct PBMTurnReady : NetworkMessageEvent {
+  std::optional<GameID> gameID;
+  std::optional<std::vector<AccountIDUsernameMetadata>> playerSlots;
+  std::optional<StringMap> gameOptions;
+  int turnNumber = 0;
+  std::optional<std::string> gameName;
+
+  void Describe(MemberList& members) override {
+    members.Add("gameID", gameID)
+        .Add("players", playerSlots)
+        .Add("gameOptions", gameOptions)
+        .Add("turnNumber", turnNumber)
+        .Add("gameName", gameName);
+  }
+};
+
+/// Any notice that a play-by-mail match is over.
+class IPBMGameEnded {
+ public:
+  virtual ~IPBMGameEnded() = default;
+  virtual std::optional<GameID> GetGameID() const = 0;
+};
+
+/// A play-by-mail match is over.
+struct PBMGameEnded : NetworkMessageEvent, IPBMGameEnded {
+  std::optional<GameID> gameID;
+  std::optional<std::vector<AccountIDUsername>> players;
+
+  std::optional<GameID> GetGameID() const override { return gameID; }
+
+  void Describe(MemberList& members) override { members.Add("gameID", gameID).Add("players", players); }
+};
+
+}  // namespace Tessel::messages
+
+namespace Networking::game::messages::pbm {
+
+/// A player has resigned a play-by-mail match.
+struct PBMGameResigned : NetworkMessageEvent {
+  std::optional<GameID> gameID;
+  std::optional<std::vector<Tessel::messages::AccountIDUsernameMetadata>> playerSlots;
+  std::optional<StringMap> gameOptions;
+  std::optional<std::string> gameName;
+
+  void Describe(MemberList& members) override {
+    members.Add("gameID", gameID)
+        .Add("playerSlots", playerSlots)
+        .Add("gameOptions", gameOptions)
+        .Add("gameName", gameName);
+  }
+};
+
+}  // namespace Networking::game::messages::pbm
+
+namespace qiv::src::matchMaking::messages {
+
+/// Resigns a play-by-mail match.
+struct ResignPBMGame : JsonMessage {
+  std::optional<GameID> gameID;
+
+  ResignPBMGame() = default;
+  explicit ResignPBMGame(std::optional<GameID> gameID) : gameID(gameID) {}
+
+  void Describe(MemberList& members) override { members.Add("gameID", gameID); }
+};
+
+}  // namespace qiv::src::matchMaking::messages
+
+namespace hfi::core::matchmaking::messages::incoming {
+
+/// The queue has made a match.
+struct MatchFound : NetworkMessageEvent {
+  std::optional<GameID> gameID;
+  std::optional<std::vector<AccountID>> players;
+  std::optional<StringMap> gameOptions;
+
+  void Describe(MemberList& members) override {
+    members.Add("gameID", gameID).Add("players", players).Add("gameOptions", gameOptions);
+  }
+};
+
+/// The receiver is waiting in the queue.
+struct MatchQueueEntered : NetworkMessageEvent {
+  int estimatedWaitTime = 0;
+
+  void Describe(MemberList& members) override { members.Add("estimatedWaitTime", estimatedWaitTime); }
+};
+
+}  // namespace hfi::core::matchmaking::messages::incoming

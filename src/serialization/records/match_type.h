@@ -1,0 +1,15 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace hfi::core::match {
+
+/// How a match is played. Saves and lobby messages carry the names.
+enum class MatchType { PBM, Tutorial, Solo, Friend, PassAndPlay };
+BOOST_DESCRIBE_ENUM(MatchType, PBM, Tutorial, Solo, Friend, PassAndPlay)
+
+constexpr bool IsOffline(MatchType type) {
+  return type == MatchType::Tutorial || type == MatchType::Solo || type == MatchType::PassAndPlay;
+}
+
+}  // namespace hfi::core::match
