@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "runtime/core/format.h"
+#include "runtime/ui/rect_transform.h"
 
 namespace SceneObjectUtil {
 namespace {
@@ -94,11 +95,18 @@ void ParentToAndZeroPosition(Place object, Place newParent) {
   object->transform().SetLocalPosition(Vector3(0));
 }
 
-void ParentToAndZero(Place object, Place newParent, bool) {
+void ParentToAndZero(Place object, Place newParent, bool autoMatchRectSizeDeltas) {
   if (object->Parent() != newParent.Get()) {
     object->SetParent(newParent.Get(), Keep::LocalPose);
   }
   ToIdentityTransform(object);
+  if (!autoMatchRectSizeDeltas || !newParent) return;
+
+  const auto rectangle = object->GetComponent<runtime::RectTransform>();
+  const auto parentRectangle = newParent->GetComponent<runtime::RectTransform>();
+  if (rectangle && parentRectangle) {
+    rectangle->SetSizeDelta(parentRectangle->SizeDelta());
+  }
 }
 
 void DestroyAllChildren(Place parent, const std::vector<Place>& exceptions) {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/exceptions.h"
+#include "runtime/core/format.h"
+
+namespace hfi::core::pooling {
+
+/// Keeps used items for the next user; the one released last is handed out first. T is a handle, such as a
+/// shared pointer or a `Ref`. Nothing checks that an item is released only once. Main thread only.
+template <class T>
+class Pool {
+ public:
+  using Handler = std::function<void(const T&)>;
+
+  /// `resetMethod` gets every released item, and `overflowMethod` then those beyond `maxPoolSize` idle ones.
+  explicit Pool(std::function<T()> constructor, Handler resetMethod = nullptr,
+                std::optional<std::uint32_t> maxPoolSize = std::nullopt, Handler overflowMethod = nullptr,
+                std::uint32_t preloadCount = 0)
+      : constructor(std::move(constructor)),
+        resetMethod(std::move(resetMethod)),
+        overflowMethod(std::move(overflowMethod)),
+        maxPoolSize(maxPoolSize) {
+    if (!this->constructor) throw runtime::ArgumentException("constructor must not be null.");
+    if (maxPoolSize && preloadCount > *maxPoolSize) {
+      throw runtime::OutOfRangeException("preloadCount: Greater than maxPoolSize!");
+    }
+    idle.reserve(preloadCount);
+    while (idle.size() < preloadCount) {
+      idle.push_back(this->constructor());
+    }
+  }
+
+  T Get() {
+    T item = idle.empty() ? constructor() : pop();
+    ++spawnedItems;
+    return item;
+  }
+
+  void Release(T item) {
+    callIfSet(resetMethod, item);
+    if (maxPoolSize && idle.size() >= *maxPoolSize) {
+      callIfSet(overflowMethod, item);
+    } else {
+      idle.push_back(std::move(item));
+    }
+    --spawnedItems;
+  }
+
+  /// Forgets the idle items, after showing each to `itemHandler`.
+  void Empty(const Handler& itemHandler = nullptr) {
+    while (!idle.empty()) {
+      callIfSet(itemHandler, pop());
+    }
+  }
+
+  int IdleCount() const { return static_cast<int>(idle.size()); }
+  std::string GetStatistics() const {
+    return runtime::Format("spawned:{0}, unspawned:{1}", spawnedItems, idle.size());
+  }
+
+ private:
+  static void callIfSet(const Handler& handler, const T& item) {
+    if (handler) {
+      handler(item);
+    }
+  }
+
+  T pop() {
+    T item = std::move(idle.back());
+    idle.pop_back();
+    return item;
+  }
+
+  std::vector<T> idle;
+  std::function<T()> constructor;
+  Handler resetMethod;
+  Handler overflowMethod;
+  std::optional<std::uint32_t> maxPoolSize;
+  int spawnedItems = 0;
+};
+
+}  // namespace hfi::core::pooling
