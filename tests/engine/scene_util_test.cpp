@@ -136,7 +136,7 @@ TEST_F(SceneUtilTest, AProvidersCopyGetsItsDataUnlessAnArgumentIsMissing) {
 }
 
 TEST_F(SceneUtilTest, AResourceWakesWhereItIsPlaced) {
-  runtime::Resources::RegisterTemplate("pawn", [](SceneObject& root) { root.AddComponent<Pawn>(); });
+  runtime::Resources::RegisterTemplate("pawn", BuildPawn);
   const Pawn& pawn = Util::InstantiateResourceAs<Pawn>("pawn", {1, 2, 3});
   EXPECT_EQ(pawn.wokeAt, Vector3(1, 2, 3));
 
