@@ -84,6 +84,10 @@ void SpawnAndDespawn(benchmark::State& state) {
   auto& list = stage.leaf->AddComponent<PoolableItem>();
   manager.PoolDefinitions = {{row, 1, 1}};
   stage.app.RunFrame();
+  // The instance is warm once it has been started.
+  manager.Spawn(row, list, stage.leaf);
+  stage.app.RunFrame();
+  list.DespawnChildren();
   MeasureWarm(state, [&] { manager.Spawn(row, list, stage.leaf)->Despawn(); });
 }
 BENCHMARK(SpawnAndDespawn);
