@@ -1,8 +1,7 @@
-#include <deque>
-
 #include "foundation/commands/command_executor.h"
 #include "serialization/messages/lobby.h"
 #include "serialization/messages/service.h"
+#include "serialization/scripted_session.h"
 #include "serialization/serialization_test.h"
 #include "serialization/session/write_and_await.h"
 
@@ -13,44 +12,6 @@ using namespace hfi::core::session;
 using namespace Networking::service;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A peer that speaks in frames of text, as a socket would.
-struct ScriptedSession : IAsyncKestSession {
-  std::deque<std::shared_ptr<NetworkMessageEvent>> queue;
-  std::vector<std::string> written;
-  std::optional<DisconnectReasons> ended;
-
-  void Receive(const std::string& frame) {
-    if (auto message = JSON::Deserialize<NetworkMessageEvent>(frame)) {
-      queue.push_back(std::move(message));
-    }
-  }
-  void Acknowledge(int counter) {
-    Receive(fmt::format(R"({{"name":"AckMsg","value":{{"counter":{}}}}})", counter));
-  }
-
-  std::shared_ptr<NetworkMessageEvent> GetNextMessage() override {
-    if (queue.empty()) return nullptr;
-    auto message = queue.front();
-    queue.pop_front();
-    return message;
-  }
-  void Write(std::shared_ptr<WireObject> message) override { written.push_back(JSON::ToJSON(message)); }
-  void Close(DisconnectReasons reason) override { ended = reason; }
-  bool Active() const override { return !ended; }
-  DisconnectReasons DisconnectReason() const override { return ended.value_or(DisconnectReasons::UNKNOWN); }
-
-  StringMap Options() const override { return {}; }
-  std::string Version() const override { return "v9"; }
-  std::optional<AuthenticationResult> Authentication() const override { return {}; }
-  bool Reconnecting() const override { return false; }
-  int LatencyAverage() const override { return 0; }
-  std::chrono::duration<double> GetElapsedSessionTime() const override { return {}; }
-  KestTime ServerTimeNow() const override { return {}; }
-  SocketError SocketErrorCode() const override { return {}; }
-  std::exception_ptr Exception() const override { return nullptr; }
-  std::shared_ptr<HFIEvent> TryDequeueSilentReconnectEvent() override { return nullptr; }
-};
 
 class SessionTest : public SerializationTest {
  protected:

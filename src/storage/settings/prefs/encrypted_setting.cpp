@@ -1,0 +1,48 @@
+#include "storage/settings/prefs/encrypted_setting.h"
+
+#include <fmt/format.h>
+
+#include "runtime/core/log.h"
+#include "runtime/crypto/digest.h"
+#include "runtime/crypto/encoding.h"
+
+namespace hfi::core::settings::playerPrefs {
+namespace {
+
+namespace crypto = runtime::crypto;
+using crypto::Aes256Cbc;
+
+constexpr int kIterations = 1000;
+
+Aes256Cbc deriveCipher(std::string_view key, std::string_view salt) {
+  const std::string password = crypto::Digest(crypto::Hash::Sha256, key);
+  const std::string material = crypto::Pbkdf2(crypto::Hash::Sha1, password, salt, kIterations,
+                                              Aes256Cbc::kKeySize + Aes256Cbc::kBlockSize);
+  return {material.substr(0, Aes256Cbc::kKeySize), material.substr(Aes256Cbc::kKeySize)};
+}
+
+}  // namespace
+
+EncryptedSetting::EncryptedSetting(const std::string& key, std::string defaultValue, std::string_view salt,
+                                   NamespaceSetting namespaceSetting)
+    : PrefSetting(key, std::move(defaultValue), namespaceSetting), cipher(deriveCipher(key, salt)) {}
+
+std::string EncryptedSetting::Get() const {
+  if (!cache.TempExists() || cache.Value().empty()) return cache.Value();
+
+  const auto encrypted = crypto::FromBase64(cache.Value());
+  if (auto plain = encrypted ? cipher.Decrypt(*encrypted) : std::nullopt) return *std::move(plain);
+
+  runtime::Log::Error(fmt::format("Stored value for {} is corrupted!\n{}", storageKey(),
+                                  encrypted ? "It cannot be decrypted." : "It is not Base64."));
+  cache.Delete();
+  write();
+  return cache.Value();
+}
+
+void EncryptedSetting::SetWithoutSave(const std::string& value) {
+  // Straight to the cache: clearing a value that was never set stores the empty text too.
+  cache.SetValue(value.empty() ? value : crypto::ToBase64(cipher.Encrypt(value)));
+}
+
+}  // namespace hfi::core::settings::playerPrefs

@@ -1,0 +1,100 @@
+#include "serialization/scripted_session.h"
+#include "serialization/serialization_test.h"
+#include "serialization/session/session_provider.h"
+#include "storage/account/kest_account_source.h"
+#include "storage/settings/server/server_setting.h"
+
+namespace {
+
+using namespace hfi::core::account;
+using namespace hfi::core::settings::serverSettings;
+using hfi::core::session::SessionProvider;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ServerSettingsTest : public SerializationTest {
+ protected:
+  ServerSettingsTest() {
+    RegisterAccountMessages();
+    accounts.SetSource(std::make_shared<KestAccountSource>(accounts, session));
+    SpawnService<storage::KestServerSettingStorage>();
+    peer->authentication = hfi::core::kestServer::AuthenticationResult::FromMessage(JSON::Deserialize<
+                                                                                    NetworkMessageEvent>(WithIds(
+        R"({"name":"AuthenticationSuccessful","value":{"account":{"username":"wren","accountID":"@1"}}})")));
+    session.Initialize(peer);
+    RunFrames();
+  }
+
+  void Report(const SettingsMap& settings, char account = '1') {
+    peer->Receive(WithIds(fmt::format(
+        R"({{"name":"AccountPropertiesUpdated","value":{{"accountID":"@{}","attributes":[{{"name":{},"value":{}}}]}}}})",
+        account, Tessel::RQAttributes::AccountSettings.Key(), JSON::ToJSON(settings))));
+    RunFrames(2);
+  }
+
+  std::shared_ptr<ScriptedSession> peer = std::make_shared<ScriptedSession>();
+  SessionProvider& session = SpawnService<SessionProvider>();
+  AccountProvider& accounts = SpawnService<AccountProvider>();
+  BoolServerSettingDefinition hints{4, false};
+  BoolServerSettingDefinition sounds{5, false};
+};
+
+TEST_F(ServerSettingsTest, TheAccountFollowsItsSessionAndRefusesAnothersMessages) {
+  EXPECT_EQ(accounts.Account()->Username(), "wren");
+  Report({{4, 1}}, '2');
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("AccountID does not match.")));
+  Report({{5, 9}});
+  EXPECT_FALSE(hints.Get());
+  EXPECT_TRUE(sounds.Get());
+
+  session.Terminate(hfi::core::kestServer::DisconnectReasons::Timeout);
+  RunFrames();
+  EXPECT_FALSE(accounts.Initialized());
+  EXPECT_THROW(sounds.Get(), InvalidOperationException);
+}
+
+TEST_F(ServerSettingsTest, ChangesOfOneFrameTravelTogetherAndSucceedWhenEchoed) {
+  EXPECT_TRUE(hints.Set(false)->Success());
+  const auto first = hints.Set(true);
+  const auto second = sounds.Set(true);
+  RunFrames(2);
+  EXPECT_THAT(peer->written, ElementsAre(R"({"name":"SetAccountSettings","value":{"settings":)" +
+                                         JSON::ToJSON(SettingsMap{{4, 1}, {5, 1}}) + "}}"));
+  EXPECT_FALSE(first->Completed());
+
+  Report({{5, 1}, {4, 1}});
+  EXPECT_TRUE(first->Success() && second->Success());
+}
+
+TEST_F(ServerSettingsTest, ARefusedChangeStaysLocalAndIsSentAgain) {
+  const auto refused = hints.Set(true);
+  RunFrames();
+  Report({{4, 0}});
+  EXPECT_TRUE(refused->Completed() && !refused->Success());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Could not save AccountSettings."));
+  EXPECT_TRUE(hints.Get());
+
+  hints.Set(true);
+  RunFrames();
+  EXPECT_THAT(peer->written, SizeIs(2));
+}
+
+TEST_F(ServerSettingsTest, ABatchWithoutAnAccountFailsAndLaterOnesStillGoOut) {
+  const auto orphan = hints.Set(true);
+  const auto account = accounts.Account();
+  accounts.Clear();
+  RunFrames();
+  EXPECT_TRUE(orphan->Completed() && !orphan->Success());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("AccountSettings not available.")));
+  EXPECT_THAT(peer->written, IsEmpty());
+
+  accounts.SetAccount(account);
+  accounts.SetInitialized(true);
+  sounds.Set(true);
+  RunFrames();
+  EXPECT_THAT(peer->written, SizeIs(1));
+}
+
+}  // namespace

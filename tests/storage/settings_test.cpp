@@ -1,0 +1,169 @@
+#include "runtime/crypto/encoding.h"
+#include "runtime/device/application.h"
+#include "runtime/device/files.h"
+#include "runtime/device/preferences.h"
+#include "storage/account/account_provider.h"
+#include "storage/settings/lodge_prefs.h"
+#include "storage/settings/prefs.h"
+#include "support/runtime_test.h"
+
+namespace {
+
+using namespace hfi::core::settings;
+using namespace playerPrefs::definitions;
+using hfi::core::account::AccountProvider;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+namespace Preferences = runtime::Preferences;
+
+class SettingsTest : public RuntimeTest {
+ protected:
+  void StartWith(const std::string& configuration) {
+    Restart();
+    runtime::ReplaceFile(folder.Path() / "packaged.cfg", configuration);
+    config::MultiConfig::UsePackagedFile(folder.Path() / "packaged.cfg");
+  }
+
+  static std::string SignIn(AccountProvider& provider) {
+    hfi::core::account::SerializableAccount account;
+    account.accountID = AccountID::New();
+    provider.Initialize(account);
+    return account.accountID->ToString();
+  }
+};
+
+TEST_F(SettingsTest, ConfigurationTakesTheOverrideThenTheFileThenTheDefault) {
+  StartWith(
+      "demobuild = TRUE\nAnalyticsEnabled = maybe\nGatewayPort = +7\nBugManagerLevel = "
+      "99999999999\nEnvironment =\n");
+  EXPECT_TRUE(Prefs().DemoBuild.Get());
+  EXPECT_TRUE(Prefs().AnalyticsEnabled.Get());
+  EXPECT_EQ(Prefs().GatewayPort.Get(), 7);
+  EXPECT_EQ(Prefs().BugManagerLevel.Get(), 1);
+  EXPECT_EQ(Prefs().Environment.Get(), "Prod");
+
+  const auto version = Prefs().GatewayPort.Version();
+  Prefs().GatewayPort.SetWithoutSave(8);
+  EXPECT_EQ(PrefsManager::GetValue<int>("GatewayPort"), 8);
+  EXPECT_NE(Prefs().GatewayPort.Version(), version);
+  Prefs().GatewayPort.DeleteWithoutSave();
+  EXPECT_EQ(Prefs().GatewayPort.Get(), 7);
+}
+
+TEST_F(SettingsTest, EveryStartReplacesTheCopyButAMissingPackageLeavesIt) {
+  StartWith("Environment = One");
+  Prefs();
+  StartWith("Environment = Two");
+  EXPECT_EQ(Prefs().Environment.Get(), "Two");
+
+  Restart();
+  config::MultiConfig::UsePackagedFile(folder.Path() / "missing.cfg");
+  EXPECT_EQ(Prefs().Environment.Get(), "Two");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Error received when attempting to get config")));
+}
+
+TEST_F(SettingsTest, BothRegistriesShareOneSetOfKeys) {
+  EXPECT_THAT(Prefs().LobbyURL.Get(), StartsWith("ws://127.0.0.1"));
+  LodgePrefs();
+  EXPECT_TRUE(PrefsManager::HasConfig<StringPrefDefinition>("tundraPlayerThreeType"));
+  EXPECT_FALSE(PrefsManager::HasConfig<StringPrefDefinition>("musicMuted"));
+  EXPECT_THROW(PrefsManager::GetConfig<StringPrefDefinition>("musicMuted"), InvalidCastException);
+  EXPECT_THROW(BoolPrefDefinition("LobbyURL"), ArgumentException);
+  EXPECT_TRUE(PrefsManager::HasConfig<config::StringConfigDefinition>("LobbyURL"));
+}
+
+TEST_F(SettingsTest, OnlyASavedChangeReachesTheStore) {
+  auto& volume = Prefs().MusicVolume;
+  volume.Set(0.5F);
+  volume.SetWithoutSave(0.9F);
+  volume.Revert();
+  volume.Save();
+  EXPECT_FALSE(Preferences::HasKey("musicVolume"));
+
+  volume.Set(0.2F);
+  volume.Set(0.5F);
+  EXPECT_EQ(Preferences::GetFloat("musicVolume"), 0.5F);
+  volume.Delete();
+  EXPECT_FALSE(Preferences::HasKey("musicVolume"));
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedAndTriedAgain) {
+  Prefs();
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+  const auto failed = Prefs().SoloAILevel.Set(3);
+  EXPECT_TRUE(failed->Completed());
+  EXPECT_FALSE(failed->Success());
+  EXPECT_EQ(log.TakeErrors().size(), 1);
+
+  runtime::InjectFileFaults(nullptr);
+  EXPECT_TRUE(Prefs().SoloAILevel.Save()->Success());
+  EXPECT_THAT(runtime::ReadFile(Preferences::FilePath()), HasSubstr("SoloAILevel"));
+}
+
+TEST_F(SettingsTest, IncompleteOrUnknownStoredValuesReadAsTheDefault) {
+  Preferences::SetInt("DebugDisplayMode", 7);
+  Preferences::SetInt("video.screen.resolution.x", 800);
+  Preferences::SetInt("video.screen.resolution.y", 600);
+  EXPECT_EQ(LodgePrefs().DebugDisplayMode.Get(), DisplayMode::Unknown);
+  EXPECT_EQ(Prefs().Screen.Get().Resolution, ScreenResolution::Native());
+
+  Prefs().Screen.Set({{1280, 720}, true});
+  EXPECT_EQ(Preferences::GetInt("video.screen.resolution.y"), 720);
+  EXPECT_EQ(Preferences::GetInt("video.screen.windowed"), 1);
+}
+
+TEST_F(SettingsTest, ARememberedLoginIsEncryptedAndKeptPerNamespace) {
+  StartWith("SettingNamespace = dev");
+  Prefs().RememberedUser.Set("wren");
+  Prefs().RememberedPassword.Set("Abcdefg1");
+  EXPECT_EQ(Preferences::GetString("rememberedUser.dev"), "wren");
+  EXPECT_EQ(runtime::crypto::FromBase64(Preferences::GetString("rememberedPassword.dev")).value().size(), 16);
+  EXPECT_THAT(runtime::ReadFile(Preferences::FilePath()), Not(HasSubstr("Abcdefg1")));
+
+  StartWith("SettingNamespace = dev");
+  EXPECT_EQ(Prefs().RememberedUser.Get(), "wren");
+  EXPECT_EQ(Prefs().RememberedPassword.Get(), "Abcdefg1");
+  StartWith("");
+  EXPECT_EQ(Prefs().RememberedUser.Get(), "");
+  EXPECT_EQ(Prefs().RememberedPassword.Get(), "");
+}
+
+TEST_F(SettingsTest, ACorruptEncryptedValueIsLoggedOnceAndRemoved) {
+  for (const std::string& stored : {std::string("not Base64!"), runtime::crypto::ToBase64("cut short")}) {
+    Preferences::SetString("secret", stored);
+    const EncryptedStringPrefDefinition secret("secret", "long enough");
+    EXPECT_EQ(secret.Get(), "");
+    EXPECT_EQ(secret.Get(), "");
+    EXPECT_FALSE(Preferences::HasKey("secret"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Stored value for secret is corrupted!\n")));
+  }
+}
+
+TEST_F(SettingsTest, EachAccountHasItsOwnValueEvenWhenItWritesBeforeReading) {
+  auto& provider = SpawnService<AccountProvider>();
+  const std::string first = SignIn(provider);
+  Prefs().AcceptedEULA.Set(true);
+  const std::string second = SignIn(provider);
+  Prefs().AcceptedEULA.Set(true);
+  EXPECT_EQ(Preferences::GetInt("AcceptedEULA." + first), 1);
+  EXPECT_EQ(Preferences::GetInt("AcceptedEULA." + second), 1);
+
+  provider.Clear();
+  EXPECT_THROW(Prefs().AcceptedEULA.Get(), InvalidOperationException);
+  EXPECT_FALSE(Prefs().AcceptedEULA.Set(true)->Success());
+  EXPECT_FALSE(Preferences::HasKey("AcceptedEULA"));
+  EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
+TEST_F(SettingsTest, AnIntFromBeforeAnySignInMovesToTheFirstAccountThatReadsIt) {
+  Prefs().SetLastAccountInt("SelectedTray", 3);
+  Preferences::SetString("LastAccount", "A");
+  EXPECT_EQ(Prefs().GetLastAccountInt("SelectedTray", -1), 3);
+  Preferences::SetString("LastAccount", "B");
+  EXPECT_EQ(Prefs().GetLastAccountInt("SelectedTray", -1), -1);
+  EXPECT_EQ(Preferences::GetInt("SelectedTray:A"), 3);
+}
+
+}  // namespace
