@@ -11,6 +11,7 @@ namespace {
 
 /// How long one frame may go on reading while more keeps arriving.
 constexpr auto kFrameBudget = std::chrono::milliseconds(2);
+constexpr int kBlockingPollMilliseconds = 50;
 
 /// Advances all transfers once a frame, and keeps connections open between them.
 class HttpClient {
@@ -26,6 +27,14 @@ class HttpClient {
 
   std::shared_ptr<HttpExchange> Start(HttpRequest request) {
     return exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), multi.get()));
+  }
+
+  HttpResponse Finish(HttpRequest request) {
+    const std::shared_ptr<HttpExchange> exchange = Start(std::move(request));
+    for (poll(); !exchange->IsDone(); poll()) {
+      curl_multi_poll(multi.get(), nullptr, 0, kBlockingPollMilliseconds, nullptr);
+    }
+    return exchange->Response();
   }
 
  private:
@@ -94,5 +103,8 @@ float HttpTransfer::DownloadProgress() const {
 float HttpTransfer::UploadProgress() const { return exchange->UploadProgress(); }
 
 void HttpTransfer::Abort() { exchange->Abort(); }
+
+// On a client of its own, so that no other transfer's receiver runs meanwhile.
+HttpResponse FetchBlocking(HttpRequest request) { return HttpClient().Finish(std::move(request)); }
 
 }  // namespace runtime

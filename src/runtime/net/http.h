@@ -105,4 +105,7 @@ class HttpTransfer : public Waitable {
   std::shared_ptr<class HttpExchange> exchange;
 };
 
+/// Holds up the frame until the request has ended: only for start-up work that cannot go on without it.
+HttpResponse FetchBlocking(HttpRequest request);
+
 }  // namespace runtime
