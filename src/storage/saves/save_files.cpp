@@ -1,0 +1,62 @@
+#include "storage/saves/save_files.h"
+
+#include <filesystem>
+
+#include "engine/files/hfi_file_io.h"
+#include "engine/files/paths.h"
+#include "runtime/core/log.h"
+#include "serialization/json/json.h"
+#include "storage/saves/save_data.h"
+
+namespace saves {
+
+namespace {
+
+namespace HFIFileIO = hfi::core::fileio::HFIFileIO;
+
+std::string PathOf(const std::string& fileName, SaveLocation location) {
+  const std::string relative = "savedgames/" + fileName;
+  return location == SaveLocation::Legacy ? Paths::LegacyAppDataPath(relative) : Paths::AppDataPath(relative);
+}
+
+}  // namespace
+
+std::string SaveFolderPath() { return PathOf("", SaveLocation::Current); }
+
+std::string IndexPath(SaveLocation location) { return PathOf("_GameMetaData", location); }
+
+std::string SavePath(const std::optional<GameID>& gameID, SaveLocation location) {
+  return PathOf(runtime::Format("{0}.json", gameID), location);
+}
+
+std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
+                                    const std::optional<std::string>& scenarioKey, SaveLocation location,
+                                    SaveNaming naming) {
+  if (naming == SaveNaming::Current) return SavePath(gameID, location);
+
+  using namespace std::string_view_literals;
+  const std::string name = LegacySaveName(scenarioKey, gameID);
+  if (name.find_first_of("/\\\0"sv) != name.npos) return std::nullopt;
+  return PathOf("SaveGame-" + name + ".json", location);
+}
+
+std::optional<GameMetaData> ReadIndex(const std::string& path) {
+  if (!HFIFileIO::File::Exists(path)) return std::nullopt;
+  try {
+    return Tessel::json::JSON::Deserialize<GameMetaData>(HFIFileIO::File::ReadAllText(path));
+  } catch (const runtime::IOException&) {
+    runtime::Log::Exception(std::current_exception());
+  }
+
+  std::error_code error;
+  std::filesystem::rename(path, path + ".bad", error);
+  if (error && error != std::errc::no_such_file_or_directory) runtime::ThrowFileError(error, path);
+  return std::nullopt;
+}
+
+void WriteSaveFile(const std::string& path, const std::string& text) {
+  HFIFileIO::Directory::CreateDirectory(SaveFolderPath());
+  HFIFileIO::File::WriteAllText(path, text);
+}
+
+}  // namespace saves
