@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/device_unique_identifier.h"
+#include "storage/localization/locale.h"
 #include "storage/settings/registry.h"
 
 /// The keys of game.cfg and the player's preferences, each declared once with its default. Several keys
@@ -83,6 +84,8 @@ struct PrefsRegistry : hfi::core::settings::SettingsRegistry {
   Pref<std::string> RememberedScreennameID{"rememberedScreennameID", "", &SettingNamespace};
   hfi::core::settings::playerPrefs::definitions::EncryptedStringPrefDefinition RememberedPassword{
       "rememberedPassword", hfi::core::device::DeviceUniqueIdentifier::ID(), "", &SettingNamespace};
+  Pref<TextLocalization::Locale> SavedLocale{"SavedLocale", TextLocalization::Locale::xx_XX,
+                                             &SettingNamespace};
   Pref<bool> LastLoginHadGamesToContinue{"LastLoginHadGamesToContinue", false, &SettingNamespace};
   Pref<int> SignificantEventCount{"significantEventCount", 0, &SettingNamespace};
   Pref<std::string> RememberedPassAndPlayUser1{"rememberedPassAndPlay0", "", &SettingNamespace};
