@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "input/dispatch/ui_event_dispatcher.h"
+
+namespace hfi::core::input::compositeModule::eventDispatch {
+
+/// Turns the first finger, or else the mouse, into pointer events. It never changes the selection.
+class PointerEventDispatcher : public UIEventDispatcher {
+ public:
+  using Pointer = std::shared_ptr<PointerEventData>;
+
+  /// Only a touch uses up the frame's input.
+  bool DispatchEvents(const InputDetector& inputDetector, EventSystem& eventSystem) override;
+
+  /// The record of a finger id, or of -1, -2 or -3 for a mouse button; null if there is none.
+  Pointer PointerForIndex(int pointerIndex);
+  bool IsPointerOverSceneObject(int pointerIndex);
+  /// Forgets every pointer, and tells the selectables under them that it has left.
+  void ClearPointerData();
+  std::string ToString();
+
+  bool checkTouch = true;
+  bool checkMouse = true;
+
+ private:
+  bool processTouch(float dragThreshold);
+  void processMouse(runtime::MouseButton button, float dragThreshold);
+  const runtime::Touch* findTouch(int fingerId) const;
+  Pointer refreshTouch(const runtime::Touch& touch);
+  Pointer refresh(int pointerId, runtime::MouseButton button, Vector2 position);
+
+  Ref<const InputDetector> currentInputDetector;
+  Transient<std::map<int, Pointer>> pointerDatas;
+  Transient<std::vector<runtime::RaycastResult>> raycastResultCache;
+};
+
+}  // namespace hfi::core::input::compositeModule::eventDispatch

@@ -1,0 +1,36 @@
+#include "input/navigation/advanced_selectable_navigation.h"
+
+#include <fmt/format.h>
+
+namespace hfi::core::input {
+namespace ui::selectable::advancedNavigation {
+
+const DirectionalNavigationData& AdvancedSelectableNavigation::GetNavDataByDirection(
+    MoveDirection navDirection) const {
+  switch (navDirection) {
+    case MoveDirection::Left:
+      return NavigateLeft;
+    case MoveDirection::Up:
+      return NavigateUp;
+    case MoveDirection::Right:
+      return NavigateRight;
+    case MoveDirection::Down:
+      return NavigateDown;
+    case MoveDirection::None:
+      break;
+  }
+  throw OutOfRangeException(
+      fmt::format("navDirection {} is not a direction.", static_cast<int>(navDirection)));
+}
+
+}  // namespace ui::selectable::advancedNavigation
+
+bool IsValidForNavigation(const Ref<Selectable>& element) {
+  if (!element || !element->IsActiveAndEnabled() || element->navigation.mode == Navigation::Mode::None)
+    return false;
+  if (element->IsInteractable()) return true;
+  const auto advanced = element->GetComponent<AdvancedSelectableNavigation>();
+  return advanced && advanced->AllowSelectionWhenNoninteractable;
+}
+
+}  // namespace hfi::core::input

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "input/ui_names.h"
+
+namespace hfi::core::input::ui::selectable::advancedNavigation {
+
+struct DirectionalNavigationData {
+  /// The first that can be selected is taken.
+  Selectables TargetSelectables;
+  bool FallbackToAutomaticSearchBehaviour = true;
+};
+
+/// Refines navigation from and to the selectable on its object.
+class AdvancedSelectableNavigation : public Component {
+ public:
+  /// Throws for no direction.
+  const DirectionalNavigationData& GetNavDataByDirection(MoveDirection navDirection) const;
+  Ref<input::Selectable> Selectable() const { return GetComponent<input::Selectable>(); }
+
+  bool AllowSelectionWhenNoninteractable = false;
+  /// Searches leave from here instead of from the element's centre.
+  Ref<Transform> SourceSelectionCenter;
+  DirectionalNavigationData NavigateLeft;
+  DirectionalNavigationData NavigateRight;
+  DirectionalNavigationData NavigateUp;
+  DirectionalNavigationData NavigateDown;
+};
+
+}  // namespace hfi::core::input::ui::selectable::advancedNavigation
+
+namespace hfi::core::input {
+
+using ui::selectable::advancedNavigation::AdvancedSelectableNavigation;
+
+/// Whether keys or a pad may bring the selection to rest on an element.
+bool IsValidForNavigation(const Ref<Selectable>& element);
+
+}  // namespace hfi::core::input

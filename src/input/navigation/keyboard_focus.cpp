@@ -1,0 +1,87 @@
+#include "input/navigation/keyboard_focus.h"
+
+#include <algorithm>
+
+#include "input/context/input_context.h"
+#include "input/module/event_system_extensions.h"
+#include "input/navigation/advanced_selectable_navigation.h"
+#include "input/navigation/tab_navigation.h"
+#include "runtime/ui/widgets/input_field.h"
+
+namespace hfi::core::input {
+namespace {
+
+using runtime::Input, runtime::InputField, runtime::KeyCode;
+
+/// Where the mouse or a finger came down in this frame.
+std::optional<Vector2> pressPoint() {
+  if (Input::GetMouseButtonDown(runtime::MouseButton::Left)) return Input::MousePosition();
+  for (const runtime::Touch& touch : Input::Touches()) {
+    if (touch.phase == runtime::TouchPhase::Began) return touch.position;
+  }
+  return std::nullopt;
+}
+
+void leaveFieldOnPressOutside(EventSystem& system, const Ref<SceneObject>& selectedBefore) {
+  const std::optional<Vector2> point = pressPoint();
+  const Ref<InputField> field = point ? FindOn<InputField>(system.SelectedObject()) : nullptr;
+  // A field that was selected in this very frame got its focus from the click.
+  if (!field || system.SelectedObject() != selectedBefore) return;
+  if (!field->rectTransform().ContainsScreenPoint(*point)) system.SetSelectedObject(nullptr);
+}
+
+Ref<Selectable> nextInTabOrder(const Ref<Selectable>& current) {
+  const auto manager = FindOnEventSystem<context::InputContextManager>();
+  const context::InputContextPtr context = manager ? manager->ActiveContext() : nullptr;
+  Selectables order = context ? context->AvailableSelectables() : runtime::FindComponentsOfType<Selectable>();
+  std::erase_if(order, std::not_fn(IsValidForNavigation));
+  if (order.empty()) return nullptr;
+  if (Input::ShiftHeld()) std::ranges::reverse(order);
+
+  const auto place = std::ranges::find(order, current);
+  return place == order.end() || std::next(place) == order.end() ? order.front() : *std::next(place);
+}
+
+}  // namespace
+
+bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetector& inputDetector) const {
+  constexpr std::array kArrows{KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow};
+  return ActivateModuleOnGamepadInput::shouldModuleActivate(inputDetector) ||
+         (std::ranges::any_of(kArrows, Input::GetKeyUp) && !IsTextEntryInProgress());
+}
+
+bool ActivateModuleOnPointerUnlessTyping::shouldModuleActivate(const InputDetector& inputDetector) const {
+  if (IsTextEntryInProgress())
+    return inputDetector.GetAnyTouchActive() || inputDetector.GetAnyMouseButtonDown();
+  return ActivateModuleOnMouseOrTouchInput::shouldModuleActivate(inputDetector);
+}
+
+void KeyboardFocus::Update() {
+  const Ref<EventSystem> system = GetComponent<EventSystem>();
+  if (!system || system != EventSystem::Current()) return;
+  leaveFieldOnPressOutside(*system, selectedLastFrame);
+  if (!Input::GetKeyDown(KeyCode::Tab)) return;
+
+  const Ref<SceneObject> selected = system->SelectedObject();
+  if (!FindOn<TabNavigation>(selected)) {
+    const Ref<Selectable> next = nextInTabOrder(FindOn<Selectable>(selected));
+    if (next) next->Select();
+  }
+  StartRoutine(keepSelection());
+}
+
+void KeyboardFocus::LateUpdate() { selectedLastFrame = SelectedObject(); }
+
+Routine KeyboardFocus::keepSelection() {
+  co_yield WaitForEndOfFrame{};
+  const Ref<SceneObject> reached = SelectedObject();
+  const bool wouldStay =
+      FindOn<InputField>(reached) || GetCurrentModuleType(EventSystem::Current()) == kGamepadModuleType;
+  if (!reached || wouldStay || !navigationActivator) co_return;
+
+  navigationActivator->ForceActivate();
+  co_yield NextFrame{};
+  SelectIfAllowed(EventSystem::Current(), reached);
+}
+
+}  // namespace hfi::core::input

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "input/module/module_activators.h"
+
+// What lets a keyboard use the pad's module without getting in the way of typing.
+namespace hfi::core::input {
+
+/// Also wakes on an arrow key, once it is let go, so that the first press only shows the selection.
+class ActivateModuleOnGamepadOrArrowKeys : public compositeModule::activation::ActivateModuleOnGamepadInput {
+ private:
+  bool shouldModuleActivate(const InputDetector& inputDetector) const override;
+};
+
+/// Does not take a field away from someone who is typing in it and nudges the mouse.
+class ActivateModuleOnPointerUnlessTyping
+    : public compositeModule::activation::ActivateModuleOnMouseOrTouchInput {
+ private:
+  bool shouldModuleActivate(const InputDetector& inputDetector) const override;
+};
+
+/// Tab and Shift+Tab go round the active context's elements, and a press outside the selected field leaves
+/// it.
+class KeyboardFocus : public Component {
+ public:
+  /// Of the module in which a selection other than a field can stay.
+  Ref<compositeModule::activation::ModuleActivator> navigationActivator;
+
+ private:
+  void Update() override;
+  void LateUpdate() override;
+  Routine keepSelection();
+
+  Ref<SceneObject> selectedLastFrame;
+};
+
+}  // namespace hfi::core::input

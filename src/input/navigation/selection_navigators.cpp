@@ -1,0 +1,192 @@
+#include "input/navigation/selection_navigators.h"
+
+#include <algorithm>
+
+#include "input/navigation/advanced_selectable_navigation.h"
+#include "runtime/scene/camera.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/widgets/input_field.h"
+
+namespace hfi::core::input::compositeModule::navigation {
+namespace {
+
+using runtime::Camera, runtime::RectTransform;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+Ref<Selectable> firstValid(std::span<const Ref<Selectable>> candidates) {
+  const auto found = std::ranges::find_if(candidates, IsValidForNavigation);
+  return found == candidates.end() ? nullptr : *found;
+}
+
+/// How far along a ray it enters a box whose centre lies ahead: negative from inside, infinite for a miss.
+float distanceAlongRay(Vector2 origin, Vector2 direction, const Rect& box) {
+  if (glm::dot(box.Center() - origin, direction) <= 0) return kInfinity;
+  float enter = -kInfinity;
+  float leave = kInfinity;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float toMin = box.Min()[axis] - origin[axis];
+    const float toMax = box.Max()[axis] - origin[axis];
+    if (direction[axis] == 0) {
+      if (toMin > 0 || toMax < 0) return kInfinity;
+      continue;
+    }
+    enter = std::max(enter, std::min(toMin / direction[axis], toMax / direction[axis]));
+    leave = std::min(leave, std::max(toMin / direction[axis], toMax / direction[axis]));
+  }
+  return enter <= leave && leave >= 0 ? enter : kInfinity;
+}
+
+}  // namespace
+
+std::optional<Ref<Selectable>> AxialSelectionNavigator::GetSelectionNavigation(
+    const InputDetector& inputDetector, const Ref<Selectable>& current, Candidates valid,
+    Candidates prioritized) {
+  if (isBlockedByKeyboard()) return std::nullopt;
+  if (!IsValidForNavigation(current)) {
+    Ref<Selectable> first = firstValid(prioritized);
+    if (!first) first = firstValid(valid);
+    return first.Get() == current.Get() ? std::nullopt : std::optional(first);
+  }
+
+  const bool isTyping = current.As<runtime::PlainInputField>() && inputDetector.GetAnyKeyboardButtonPressed();
+  const Vector2 move = inputDetector.GetMoveVector(horizontalMoveAxis, verticalMoveAxis);
+  const MoveDirection direction = runtime::DirectionOf(move, navVectorDeadzone);
+  if (isTyping || runtime::Approximately(move, Vector2{})) {
+    consecutiveMoveCount = 0;
+    return std::nullopt;
+  }
+  const bool continues = glm::dot(move, lastMoveVector) > 0;
+  if (!isTimeToMove(inputDetector, continues)) return std::nullopt;
+  if (direction == MoveDirection::None) {
+    consecutiveMoveCount = 0;
+    return std::nullopt;
+  }
+
+  const Ref<Selectable> found = findSelectable(*current, direction, move, valid);
+  consecutiveMoveCount = continues ? consecutiveMoveCount + 1 : 1;
+  prevActionTime = Time::UnscaledNow();
+  lastMoveVector = move;
+  return found ? std::optional(found) : std::nullopt;
+}
+
+void AxialSelectionNavigator::SetContextCamera(const Ref<Camera>& camera) {
+  navCamera = camera ? camera : Camera::Main();
+  if (!navCamera && !Camera::All().empty()) {
+    navCamera = Camera::All().front();
+  }
+}
+
+Camera& AxialSelectionNavigator::NavCamera() {
+  if (navCamera) return *navCamera;
+  if (!Camera::Main() && Camera::All().size() != 1) {
+    throw InvalidOperationException("Navigation needs a main camera, or exactly one camera.");
+  }
+  SetContextCamera(nullptr);
+  return *navCamera;
+}
+
+bool AxialSelectionNavigator::isBlockedByKeyboard() {
+  // The press that closes the keyboard must not also move the selection.
+  constexpr int kFramesOfGrace = 2;
+  if (runtime::OnScreenKeyboard::Visible()) {
+    keyboardFrame = Time::FrameCount();
+  }
+  return keyboardFrame && Time::FrameCount() - *keyboardFrame <= kFramesOfGrace;
+}
+
+bool AxialSelectionNavigator::isTimeToMove(const InputDetector& inputDetector, bool continues) const {
+  if (inputDetector.ButtonWasPressed(horizontalMoveAxis) ||
+      inputDetector.ButtonWasPressed(verticalMoveAxis)) {
+    return true;
+  }
+  const float wait = continues && consecutiveMoveCount == 1 ? repeatDelay : 1 / navActionsAllowedPerSecond;
+  return Time::UnscaledNow() > prevActionTime + wait;
+}
+
+Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source, MoveDirection direction,
+                                                        Vector2 move, Candidates valid) {
+  if (source.navigation.mode == Navigation::Mode::Explicit) {
+    const Ref<Selectable> target = source.navigation.Target(direction);
+    return target && target->IsActiveAndEnabled() && target->Interactable() ? target : nullptr;
+  }
+  if (!source.navigation.Searches(direction)) return nullptr;
+
+  if (const auto advanced = source.GetComponent<AdvancedSelectableNavigation>()) {
+    const auto& data = advanced->GetNavDataByDirection(direction);
+    for (const Ref<Selectable>& target : data.TargetSelectables) {
+      if (IsValidForNavigation(target) && std::ranges::count(valid, target) != 0) return target;
+    }
+    if (!data.FallbackToAutomaticSearchBehaviour) return nullptr;
+  }
+  if (preferCardinalDirections) {
+    if (Ref<Selectable> found = bestInDirection(source, runtime::VectorOf(direction), valid)) return found;
+  }
+  return bestInDirection(source, runtime::Normalized(move), valid);
+}
+
+Ref<Selectable> AxialSelectionNavigator::bestInDirection(const Selectable& source, Vector2 direction,
+                                                         Candidates valid) {
+  const auto advanced = source.GetComponent<AdvancedSelectableNavigation>();
+  const Ref<Transform> center = advanced ? advanced->SourceSelectionCenter : nullptr;
+  const Vector2 origin =
+      center ? toScreen(*center, center->Position()) : screenBox(source.transform()).Center();
+
+  Selectables others;
+  Selectables rectless;
+  Ref<Selectable> hit;
+  float hitDistance = kInfinity;
+  for (const Ref<Selectable>& candidate : valid) {
+    if (candidate == &source || !IsValidForNavigation(candidate)) continue;
+    others.push_back(candidate);
+    if (fastAndRectless || !RectTransform::Of(candidate->sceneObject())) {
+      rectless.push_back(candidate);
+      continue;
+    }
+    const float distance = distanceAlongRay(origin, direction, screenBox(candidate->transform()));
+    if (distance < hitDistance) {
+      hit = candidate;
+      hitDistance = distance;
+    }
+  }
+
+  const Ref<Selectable> inCone = bestInCone(origin, direction, hitDistance, hit ? rectless : others);
+  return inCone ? inCone : hit;
+}
+
+Ref<Selectable> AxialSelectionNavigator::bestInCone(Vector2 origin, Vector2 direction, float reach,
+                                                    Candidates candidates) {
+  Ref<Selectable> best;
+  float bestScore = -kInfinity;
+  for (const Ref<Selectable>& candidate : candidates) {
+    const Transform& pose = candidate->transform();
+    const Vector2 offset = toScreen(pose, pose.Position()) - origin;
+    const float distance = glm::length(offset);
+    const float cosine = glm::dot(direction, runtime::Normalized(offset));
+    if (distance >= std::abs(reach) || cosine <= navVectorDotThreshhold) continue;
+
+    const float score = 1 / std::pow(distance, 2 - cosine);
+    if (score > bestScore) {
+      best = candidate;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+Vector2 AxialSelectionNavigator::toScreen(const Transform& owner, Vector3 worldPoint) {
+  // No camera sees an overlay: its world positions are screen pixels already.
+  const runtime::Canvas* canvas = runtime::Canvas::Of(owner.sceneObject());
+  const bool isOverlay = canvas && canvas->Mode() == runtime::CanvasMode::Overlay;
+  return Vector2(isOverlay ? worldPoint : NavCamera().WorldToScreenPoint(worldPoint));
+}
+
+Rect AxialSelectionNavigator::screenBox(const Transform& element) {
+  const RectTransform* rect = RectTransform::Of(element.sceneObject());
+  const Rect local = rect ? rect->LocalRect() : Rect{};
+  const Vector2 first = toScreen(element, element.TransformPoint(Vector3(local.Min(), 0)));
+  const Vector2 second = toScreen(element, element.TransformPoint(Vector3(local.Max(), 0)));
+  return Rect::FromMinMax(glm::min(first, second), glm::max(first, second));
+}
+
+}  // namespace hfi::core::input::compositeModule::navigation
