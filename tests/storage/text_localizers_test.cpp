@@ -3,6 +3,7 @@
 #include "foundation/text/l.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
+#include "runtime/ui/widgets/dropdown.h"
 #include "storage/localization/text_localization.h"
 #include "support/runtime_test.h"
 
@@ -53,6 +54,16 @@ TEST_F(TextLocalizersTest, ASubstitutorGetsTheTrimmedKey) {
   widget.AddComponent<ForPads>();
   widget.AddComponent<RichTextLocalizer>("  hint ");
   EXPECT_EQ(label.Text(), "Press A");
+}
+
+TEST_F(TextLocalizersTest, ADropdownIsLocalizedOnce) {
+  auto& dropdown = widget.AddComponent<runtime::Dropdown>();
+  dropdown.AddOptions({"first", "second"});
+  auto& localizer = widget.AddComponent<RichTextDropdownLocalizer>(std::vector<std::string>{"easy", "hard"});
+  L::Localizer()->SetPairs({{"hard", "Fierce"}});
+  localizer.SetEnabled(false);
+  localizer.SetEnabled(true);
+  EXPECT_THAT(dropdown.Options(), ElementsAre("Gentle", "hard"));
 }
 
 TEST_F(TextLocalizersTest, BeforeLoadingALabelShowsTheDevicesLanguageOrTheFirstText) {

@@ -5,6 +5,7 @@
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/widgets/dropdown.h"
 
 namespace Tessel::utils::localization {
 
@@ -42,6 +43,18 @@ void RichTextLocalizer::localize() {
   const std::string key =
       substitutor ? substitutor->Substitute(std::string(runtime::unicode::Trim(locKey))) : locKey;
   GetComponent<runtime::Label>()->SetText(Utils::StringUtil::Replace(L::LT(key), "<br>", "\n"));
+}
+
+void RichTextDropdownLocalizer::OnEnable() {
+  if (localizedDropdownItems) return;
+  const Ref<runtime::Dropdown> dropdown = GetComponent<runtime::Dropdown>();
+  if (std::ssize(dropdownKeys) < dropdown->OptionCount()) {
+    throw OutOfRangeException("The dropdown on " + sceneObject().Name() + " has more options than keys.");
+  }
+  for (int index = 0; index < dropdown->OptionCount(); ++index) {
+    dropdown->SetOptionText(index, L::LT(dropdownKeys[index]));
+  }
+  localizedDropdownItems = true;
 }
 
 void PreLocalizationRichTextLocalizer::OnEnable() { GetComponent<runtime::Label>()->SetText(chooseText()); }

@@ -33,6 +33,20 @@ class RichTextLocalizer : public Component {
   Transient<bool> lookedForSubstitutor;
 };
 
+/// Localizes the options of the dropdown on its object, once, when it is first enabled.
+class RichTextDropdownLocalizer : public Component {
+ public:
+  explicit RichTextDropdownLocalizer(std::vector<std::string> keys = {}) : dropdownKeys(std::move(keys)) {}
+
+  /// One for each option, by position.
+  std::vector<std::string> dropdownKeys;
+
+ private:
+  void OnEnable() override;
+
+  bool localizedDropdownItems = false;
+};
+
 /// Shows one of its own texts, chosen by the device's language, on screens that appear before the
 /// localization database is loaded.
 class PreLocalizationRichTextLocalizer : public Component {
