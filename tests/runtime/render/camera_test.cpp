@@ -1,6 +1,7 @@
 #include "runtime/scene/camera.h"
 
 #include "runtime/physics/physics.h"
+#include "runtime/render/particle_system.h"
 #include "runtime/render/virtual_camera.h"
 #include "support/runtime_test.h"
 
@@ -110,6 +111,22 @@ TEST_F(CameraTest, FramesTheLivingMembersOfAGroup) {
 
   EXPECT_THAT(Vector2(camera.WorldToViewportPoint({-2, 3, 0})), IsNear(Vector2(0.1F, 0.5F)));
   EXPECT_THAT(Vector2(camera.WorldToViewportPoint({-12, 3, 0})), IsNear(Vector2(0.9F, 0.5F)));
+}
+
+using ParticleTest = RuntimeTest;
+
+TEST_F(ParticleTest, ParticlesOutliveTheirEmissionAndThenThePictureRests) {
+  ParticleSystem& fire = Spawn<ParticleSystem>();
+  RunSeconds(3);
+  EXPECT_NEAR(fire.ParticleCount(), 30, 2);
+
+  fire.emitting = false;
+  RunFrames();
+  EXPECT_GT(fire.ParticleCount(), 0);
+  RunSeconds(fire.lifetime + 0.1);
+  const std::uint64_t revision = PictureRevision();
+  RunFrames();
+  EXPECT_EQ(PictureRevision(), revision);
 }
 
 }  // namespace

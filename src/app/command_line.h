@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "runtime/device/device_info.h"
+
+namespace app {
+
+enum class DeviceClass { Desktop, Tablet, Phone };
+
+enum class Program {
+  /// `lodge`, for players.
+  Window,
+  /// `lodge-drive`, which takes a few options more.
+  Drive,
+};
+
+struct Options {
+  std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::filesystem::path> configFile;
+  std::optional<runtime::Resolution> size;
+  DeviceClass deviceClass = DeviceClass::Desktop;
+  std::string firstScene = "Main";
+
+  /// For the drive tool only.
+  std::optional<std::uint64_t> seed;
+  bool android = false;
+};
+
+/// The options or, once help, the version or a mistake has been printed, the status to exit with.
+std::variant<Options, int> ParseCommandLine(Program program, int count, const char* const* arguments);
+
+}  // namespace app

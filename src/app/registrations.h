@@ -1,0 +1,12 @@
+#pragma once
+
+namespace app {
+
+/// Has each module register its types, templates and assets, lowest first, and wires the hooks by which a
+/// low module reaches a higher one.
+void RegisterModules();
+
+/// The list of scenes.
+void RegisterScenes();
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "app/start.h"
+
+#include "app/product.h"
+#include "app/registrations.h"
+#include "engine/screen/platform_util.h"
+#include "runtime/audio/audio_controller.h"
+#include "runtime/audio/audio_output.h"
+#include "runtime/audio/standard_sounds.h"
+#include "runtime/scene/scenes.h"
+
+namespace app {
+
+namespace {
+
+using namespace hfi::core::platformdependent;
+
+Platform PlatformOf(DeviceClass deviceClass) {
+  switch (deviceClass) {
+    case DeviceClass::Phone:
+      return QivPlatformUtil::PHONE;
+    case DeviceClass::Tablet:
+      return QivPlatformUtil::TABLET;
+    case DeviceClass::Desktop:
+      return QivPlatformUtil::DESKTOP;
+  }
+}
+
+}  // namespace
+
+void Start(const Options& options, std::shared_ptr<runtime::Device> device, Sound sound) {
+  runtime::Device::Install(std::move(device));
+  runtime::Application::SetProductInfo(Product());
+  if (options.configFile) {
+    runtime::Application::SetConfigPath(*options.configFile);
+  }
+  PlatformUtil::SetCurrentPlatform(PlatformOf(options.deviceClass));
+  auto output = sound == Sound::Speakers ? runtime::OpenSpeakers() : std::make_unique<runtime::AudioOutput>();
+  runtime::AddStandardSounds(runtime::AudioController::Install(std::move(output)));
+
+  RegisterModules();
+  RegisterScenes();
+  runtime::Scenes::LoadNow(options.firstScene);
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "runtime/core/event.h"
+#include "runtime/device/desktop_device.h"
+#include "runtime/device/window_input.h"
+#include "runtime/render/frame_renderer.h"
+#include "runtime/render/gl_window.h"
+
+struct SDL_Cursor;
+struct SDL_WindowEvent;
+
+namespace runtime {
+
+/// The desktop with the app's window on it. In each frame it reports what the user did, and draws the screen
+/// if that has changed. Make it once the runtime exists.
+class WindowDevice : public DesktopDevice {
+ public:
+  static constexpr int kDefaultFrameRate = 60;
+
+  /// The size is in the desktop's points. Throws as `GlWindow` does.
+  WindowDevice(const std::string& title, int width, int height,
+               const std::optional<std::filesystem::path>& dataFolder);
+
+  /// Sleeps for what is left of the frame at the app's frame rate.
+  void WaitForNextFrame();
+
+  std::optional<std::string> ClipboardText() const override;
+  void SetClipboardText(const std::string& text) override;
+  void SetResolution(int width, int height, WindowMode mode) override;
+  void SetCursor(const CursorImage* image) override;
+  void ApplySettings() override;
+
+ private:
+  void poll();
+  void handle(const SDL_WindowEvent& event);
+  void draw();
+  void readDisplay();
+
+  GlWindow window;
+  FrameRenderer renderer;
+  WindowInput input;
+  std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
+  std::chrono::steady_clock::time_point nextFrame;
+  Subscription polling;
+  Subscription drawing;
+};
+
+}  // namespace runtime

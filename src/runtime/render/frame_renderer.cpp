@@ -1,0 +1,186 @@
+#include "runtime/render/frame_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "runtime/device/screen.h"
+#include "runtime/render/renderer.h"
+#include "runtime/scene/camera.h"
+#include "runtime/scene/enabled_list.h"
+#include "runtime/scene/scene_object.h"
+#include "runtime/ui/canvas.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr unsigned kWindow = 0;
+/// The one count that every OpenGL ES 3.0 driver has.
+constexpr int kSamples = 4;
+
+Rect WholeScreen() { return Rect::FromMinMax({0, 0}, Screen::Size()); }
+
+void DrawWithin(const Rect& pixels) {
+  const glm::ivec2 min = glm::round(pixels.Min());
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
+  glViewport(min.x, min.y, size.x, size.y);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+gl::Framebuffer& ScreenSized(std::optional<gl::Framebuffer>& buffer, int samples) {
+  if (!buffer || !buffer->HasSize(Screen::Width(), Screen::Height())) {
+    buffer.emplace(Screen::Width(), Screen::Height(), samples);
+  }
+  return *buffer;
+}
+
+bool Sees(const Camera& camera, const Component& component) {
+  return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
+}
+
+bool WantsSmoothEdges() { return Screen::QualityLevel() > 0 && !EnabledList<Renderer>::All().empty(); }
+
+}  // namespace
+
+bool FrameRenderer::IsWindowStale() const { return windowRevision != PictureRevision(); }
+
+void FrameRenderer::DrawToWindow() {
+  windowRevision = PictureRevision();
+  draw(kWindow);
+}
+
+TexturePtr FrameRenderer::Capture() {
+  const unsigned target = ScreenSized(offscreen, 0).Name();
+  draw(target);
+
+  auto picture = std::make_shared<Texture>(Screen::Width(), Screen::Height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+  for (int row = 0; row < picture->Height(); ++row) {
+    glReadPixels(0, picture->Height() - 1 - row, picture->Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture->EditRow(row).data());
+  }
+  return picture;
+}
+
+void FrameRenderer::draw(unsigned target) {
+  drawCalls = 0;
+  overlayQuads.quads.clear();
+  for (Canvas* canvas : Canvas::InDrawOrder()) {
+    if (canvas->Mode() == CanvasMode::Overlay) {
+      canvas->Paint(overlayQuads);
+    }
+  }
+
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glPolygonOffset(-1, -2);
+
+  // A screen with an opaque background spares all the work behind it.
+  const std::vector<DrawQuad>& quads = overlayQuads.quads;
+  const auto background =
+      std::find_if(quads.rbegin(), quads.rend(),
+                   [screen = WholeScreen()](const DrawQuad& quad) { return Hides(quad, screen); });
+  if (background != quads.rend()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    drawOnScreen({std::prev(background.base()), quads.end()});
+  } else {
+    drawCameras(target);
+    drawOnScreen(quads);
+  }
+
+  textures.EndPicture();
+  meshPass.EndPicture();
+}
+
+void FrameRenderer::drawCameras(unsigned target) {
+  const bool smooth = WantsSmoothEdges();
+  if (!smooth) {
+    multisampled.reset();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, smooth ? ScreenSized(multisampled, kSamples).Name() : target);
+  DrawWithin(WholeScreen());
+  ClearColor(Color::Black());
+
+  cameras.clear();
+  for (const Camera* camera : Camera::All()) {
+    cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+  }
+  for (const Camera* camera : cameras) {
+    drawCamera(*camera);
+  }
+
+  if (smooth) {
+    // Samples can only be merged into a buffer of their own format, which the window's need not be.
+    DrawWithin(WholeScreen());
+    const gl::Framebuffer& merged = ScreenSized(offscreen, 0);
+    multisampled->CopyTo(merged.Name());
+    if (target != merged.Name()) {
+      merged.CopyTo(target);
+    }
+  }
+}
+
+void FrameRenderer::drawCamera(const Camera& camera) {
+  DrawWithin(camera.PixelRect());
+  if (camera.Background()) {
+    ClearColor(*camera.Background());
+  }
+
+  world.Clear();
+  cameraQuads.quads.clear();
+  for (const Renderer* renderer : EnabledList<Renderer>::All()) {
+    if (Sees(camera, *renderer) && camera.CanSee(renderer->WorldBounds())) {
+      renderer->Paint(world, camera);
+    }
+  }
+  for (Canvas* canvas : Canvas::InDrawOrder()) {
+    if (canvas->Mode() == CanvasMode::Camera && canvas->WorldCamera() == &camera) {
+      canvas->Paint(cameraQuads);
+    } else if (canvas->Mode() == CanvasMode::World && Sees(camera, *canvas)) {
+      canvas->Paint(world.Quads());
+      const float depth = camera.WorldToViewportPoint(canvas->transform().Position()).z;
+      world.AddSheet(canvas->PixelsToWorld(), {canvas->SortingOrder(), depth});
+    }
+  }
+  drawWorld(camera);
+  drawOnScreen(cameraQuads.quads);
+}
+
+void FrameRenderer::drawWorld(const Camera& camera) {
+  const std::vector<WorldItem>& items = world.Sorted();
+  if (items.empty()) return;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+
+  const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
+  meshPass.BeginCamera(worldToClip, camera.transform().Position());
+  for (const WorldItem& item : items) {
+    // Shadows and labels win against the surface that they lie on.
+    (item.IsOpaque() ? glDisable : glEnable)(GL_POLYGON_OFFSET_FILL);
+    if (item.surface.mesh) {
+      meshPass.Draw(item, textures);
+      ++drawCalls;
+    } else {
+      const auto sheet = std::span(world.Quads().quads).subspan(item.firstQuad, item.quadCount);
+      drawCalls += quadPass.Draw(sheet, worldToClip * item.toWorld, textures);
+    }
+  }
+}
+
+void FrameRenderer::drawOnScreen(std::span<const DrawQuad> quads) {
+  const Rect screen = WholeScreen();
+  DrawWithin(screen);
+  glDisable(GL_DEPTH_TEST);
+  drawCalls += quadPass.Draw(quads, glm::ortho(0.0F, screen.width, 0.0F, screen.height), textures);
+}
+
+}  // namespace runtime

@@ -1,0 +1,190 @@
+#include "runtime/render/gl/mesh_pass.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "runtime/assets/material.h"
+#include "runtime/render/mesh.h"
+#include "runtime/scene/enabled_list.h"
+#include "runtime/scene/transform.h"
+
+namespace runtime::gl {
+
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 localNormal;
+layout(location = 2) in vec2 localUv;
+uniform mat4 toWorld;
+uniform mat4 worldToClip;
+uniform mat3 normalToWorld;
+uniform vec4 tilingAndShift;
+out vec3 worldPoint;
+out vec3 worldNormal;
+out vec2 uv;
+
+void main() {
+  worldPoint = (toWorld * vec4(position, 1.0)).xyz;
+  worldNormal = normalize(normalToWorld * localNormal);
+  uv = localUv * tilingAndShift.xy + tilingAndShift.zw;
+  gl_Position = worldToClip * vec4(worldPoint, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+in vec3 worldPoint;
+in vec3 worldNormal;
+in vec2 uv;
+uniform lowp sampler2D picture;
+uniform vec4 color;
+uniform vec3 emission;
+uniform vec3 ambient;
+uniform float skyShare;
+uniform vec3 eye;
+uniform float gloss;
+uniform vec4 lightPlaces[4];
+uniform vec4 lightColors[4];
+out vec4 result;
+
+// Less than one step of 8-bit colour, which keeps wide dark gradients from showing bands.
+float dither() { return (fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5) / 270.0; }
+
+void main() {
+  vec4 surface = color;
+#if TEXTURED
+  // The bias keeps lettering sharp on a box that is turned a little.
+  surface *= texture(picture, uv, -0.6);
+#endif
+  vec3 normal = worldNormal;
+  vec3 light = ambient * (1.0 + skyShare * normal.y);
+  vec3 shine = vec3(0.0);
+  vec3 mirrored = reflect(normalize(worldPoint - eye), normal);
+  for (int index = 0; index < LIGHTS; ++index) {
+    vec3 toLight = lightPlaces[index].xyz - worldPoint * lightPlaces[index].w;
+    float squaredDistance = dot(toLight, toLight);
+    float fade = max(1.0 - squaredDistance * lightColors[index].w, 0.0);
+    vec3 arriving = lightColors[index].rgb * fade * fade;
+    toLight *= inversesqrt(squaredDistance);
+    // Light wraps a little round corners, as it does in a room that scatters it.
+    light += arriving * max(0.8 * dot(normal, toLight) + 0.2, 0.0);
+#if GLOSSY
+    float alignment = clamp(dot(mirrored, toLight), 0.0, 1.0);
+    shine += arriving * (alignment / (40.0 - 39.0 * alignment));
+#endif
+  }
+  result = vec4(surface.rgb * light + (shine * gloss + emission + dither()) * surface.a, surface.a);
+}
+)";
+
+constexpr float kSkyShare = 0.25F;
+
+Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+Sampling SamplingOf(const Material& material) {
+  const bool repeats =
+      material.HasProperty(Material::kTiling) || material.HasProperty(Material::kTextureOffset);
+  return repeats ? Sampling::Tiled : Sampling::Reduced;
+}
+
+void SetSurface(const Program& program, const SurfaceDraw& surface) {
+  const Material& material = *surface.material;
+  const Color color = material.GetColor(Material::kColor);
+  const float alpha = material.IsTransparent() ? color.a : 1;
+  const Vector3 emission = Rgb(material.GetColor(Material::kEmission, Color::Black()) + surface.glow);
+  const Vector4 tilingAndShift(Vector2(material.GetVector(Material::kTiling, Vector4(1))),
+                               material.TextureShift());
+  glUniform4fv(program.Uniform("color"), 1, glm::value_ptr(Vector4(Rgb(color) * alpha, alpha)));
+  glUniform3fv(program.Uniform("emission"), 1, glm::value_ptr(emission));
+  glUniform4fv(program.Uniform("tilingAndShift"), 1, glm::value_ptr(tilingAndShift));
+  glUniform1f(program.Uniform("gloss"), material.GetFloat(Material::kGloss));
+}
+
+void SetRasterState(const WorldItem& item) {
+  (item.IsOpaque() ? glDisable : glEnable)(GL_BLEND);
+  glDepthMask(item.IsOpaque() ? GL_TRUE : GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  const bool isMirrored = glm::determinant(item.toWorld) < 0;
+  glFrontFace(isMirrored ? GL_CCW : GL_CW);
+}
+
+}  // namespace
+
+MeshPass::MeshCopy::MeshCopy(const Mesh& mesh)
+    : geometry(sizeof(MeshVertex), {{3, offsetof(MeshVertex, position)},
+                                    {3, offsetof(MeshVertex, normal)},
+                                    {2, offsetof(MeshVertex, uv)}}) {
+  Mesh::Triangles indices;
+  for (const Mesh::Triangles& submesh : mesh.Submeshes()) {
+    submeshStarts.push_back(indices.size());
+    indices.insert(indices.end(), submesh.begin(), submesh.end());
+  }
+  geometry.Upload(std::as_bytes(mesh.Vertices()), indices, Geometry::Usage::Kept);
+}
+
+void MeshPass::BeginCamera(const Matrix4& cameraWorldToClip, Vector3 cameraEye) {
+  worldToClip = cameraWorldToClip;
+  eye = cameraEye;
+  lighting = sceneLighting();
+}
+
+MeshPass::Lighting MeshPass::sceneLighting() {
+  Lighting sum;
+  for (const Light* light : EnabledList<Light>::All()) {
+    const Vector3 color = Rgb(light->GetColor()) * light->Intensity();
+    if (light->Kind() == LightKind::Ambient) {
+      sum.ambient += color;
+    } else if (sum.count < Light::kMaxDirectLights && light->Range() > 0) {
+      const bool isPoint = light->Kind() == LightKind::Point;
+      const Transform& pose = light->transform();
+      sum.places[sum.count] = isPoint ? Vector4(pose.Position(), 1) : Vector4(-pose.Forward(), 0);
+      sum.colors[sum.count] = Vector4(color, isPoint ? 1 / (light->Range() * light->Range()) : 0);
+      ++sum.count;
+    }
+  }
+  return sum;
+}
+
+void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
+  const SurfaceDraw& surface = item.surface;
+  const Material& material = *surface.material;
+  const TexturePtr texture = material.GetTexture(Material::kTexture);
+  const Program& program = programFor({.lights = material.IsLit() ? lighting.count : 0,
+                                       .textured = texture != nullptr,
+                                       .glossy = material.GetFloat(Material::kGloss) > 0});
+  program.Use();
+  const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
+  glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(item.toWorld));
+  glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
+  glUniformMatrix3fv(program.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
+  SetSurface(program, surface);
+  setLighting(program, material);
+  SetRasterState(item);
+  if (texture) {
+    textures.Bind(*texture, SamplingOf(material));
+  }
+
+  const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
+  copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
+}
+
+const Program& MeshPass::programFor(Features features) {
+  if (const auto found = programs.find(features); found != programs.end()) return found->second;
+  const std::string definitions =
+      fmt::format("#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n", features.lights,
+                  features.textured, features.glossy);
+  return programs.try_emplace(features, kVertexShader, kFragmentShader, definitions).first->second;
+}
+
+void MeshPass::setLighting(const Program& program, const Material& material) const {
+  const bool isLit = material.IsLit() && !EnabledList<Light>::All().empty();
+  glUniform3fv(program.Uniform("ambient"), 1, glm::value_ptr(isLit ? lighting.ambient : Vector3(1)));
+  glUniform1f(program.Uniform("skyShare"), isLit ? kSkyShare : 0);
+  glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(eye));
+  glUniform4fv(program.Uniform("lightPlaces"), lighting.count, glm::value_ptr(lighting.places.front()));
+  glUniform4fv(program.Uniform("lightColors"), lighting.count, glm::value_ptr(lighting.colors.front()));
+}
+
+}  // namespace runtime::gl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "runtime/render/gl/texture_cache.h"
+#include "runtime/render/light.h"
+#include "runtime/render/world_list.h"
+
+namespace runtime::gl {
+
+/// Draws meshes with their materials, under the scene's lights.
+class MeshPass {
+ public:
+  /// Looks at the lights as they are now.
+  void BeginCamera(const Matrix4& worldToClip, Vector3 eye);
+  /// Takes one draw call.
+  void Draw(const WorldItem& item, TextureCache& textures);
+  void EndPicture() { meshes.EndPicture(); }
+
+ private:
+  struct MeshCopy {
+    explicit MeshCopy(const Mesh& mesh);
+
+    Geometry geometry;
+    std::vector<std::size_t> submeshStarts;
+  };
+
+  /// A program is made for each combination in use, so that no pixel pays for what it does not need.
+  struct Features {
+    int lights = 0;
+    bool textured = false;
+    bool glossy = false;
+
+    auto operator<=>(const Features&) const = default;
+  };
+
+  struct Lighting {
+    Vector3 ambient;
+    int count = 0;
+    /// A position with w = 1, or the way towards a distant light with w = 0.
+    std::array<Vector4, Light::kMaxDirectLights> places;
+    /// With 1 / range² in w.
+    std::array<Vector4, Light::kMaxDirectLights> colors;
+  };
+
+  static Lighting sceneLighting();
+  const Program& programFor(Features features);
+  void setLighting(const Program& program, const Material& material) const;
+
+  Matrix4 worldToClip;
+  Vector3 eye;
+  Lighting lighting;
+  std::map<Features, Program> programs;
+  CopyCache<MeshCopy> meshes;
+};
+
+}  // namespace runtime::gl

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/render/gl/texture_cache.h"
+#include "runtime/render/quad_batcher.h"
+
+namespace runtime::gl {
+
+/// Draws the quads of canvases and sheets, blended in their order.
+class QuadPass {
+ public:
+  QuadPass();
+
+  /// Returns the number of draw calls that it took.
+  int Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures);
+
+ private:
+  const Program& programFor(const Batch& batch) const;
+
+  Program plain;
+  Program shaped;
+  Program textured;
+  Geometry geometry;
+  QuadBatcher batcher;
+};
+
+}  // namespace runtime::gl

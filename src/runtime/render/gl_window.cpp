@@ -1,0 +1,69 @@
+#include "runtime/render/gl_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "runtime/core/exceptions.h"
+
+namespace runtime {
+
+namespace {
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value != '\0';
+}
+
+[[noreturn]] void ThrowUnusable(const std::string& what) {
+  throw NotSupportedException(what + " (" + SDL_GetError() + ").");
+}
+
+SDL_Window* OpenWindow(GlWindow::Kind kind, const std::string& title, int width, int height) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const Uint32 presence =
+      kind == GlWindow::Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_OPENGL | presence);
+}
+
+}  // namespace
+
+GlWindow::VideoSystem::VideoSystem(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads the events into which an interrupt would be turned.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!IsSet("SDL_VIDEODRIVER")) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+      throw NotSupportedException("There is no display to open a window on.");
+    }
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ThrowUnusable("There is no display to open a window on");
+  }
+}
+
+GlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
+    : video(kind),
+      window(OpenWindow(kind, title, width, height), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context) {
+    ThrowUnusable("OpenGL ES 3.0 is not available");
+  }
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(window.get()); }
+
+}  // namespace runtime

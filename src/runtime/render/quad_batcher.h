@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runtime/ui/draw_list.h"
+
+namespace runtime {
+
+/// A corner as the graphics driver reads it. Colours are multiplied by their alpha.
+struct BatchVertex {
+  Vector2 position;
+  Vector2 uv;
+  Color color;
+  Vector2 boxPoint;
+  /// The half size, the radius and 1 / softness of the rounded box.
+  Vector4 box;
+  /// The border's width, and 1 when the texture applies or else 0.
+  Vector2 style;
+  Color borderColor;
+};
+
+/// Triangles that one draw call can take.
+struct Batch {
+  const Texture* texture = nullptr;
+  /// The texture is shown so much smaller than it is that it needs mipmaps.
+  bool reduced = false;
+  /// Nothing but colour, which is far cheaper to fill.
+  bool plain = false;
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+};
+
+/// Turns quads into clipped triangles, in as few batches as their order allows.
+class QuadBatcher {
+ public:
+  /// Replaces what was built before.
+  void Build(std::span<const DrawQuad> quads);
+
+  std::span<const BatchVertex> Vertices() const { return vertices; }
+  std::span<const std::uint32_t> Indices() const { return indices; }
+  std::span<const Batch> Batches() const { return batches; }
+
+ private:
+  Batch& batchFor(const DrawQuad& quad);
+  void addPolygon(const DrawQuad& quad, std::span<const DrawVertex> corners);
+
+  std::vector<BatchVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+};
+
+/// Whether the quad hides everything that was drawn before it within `area`.
+bool Hides(const DrawQuad& quad, const Rect& area);
+
+}  // namespace runtime

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/drive_client.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Outcome {
+  std::string output;
+  int status;
+};
+
+Outcome RunLodge(const std::vector<std::string>& options,
+                 std::map<std::string, std::string> environment = {}) {
+  std::vector<std::string> arguments{ProgramPath("lodge")};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  ChildProcess lodge(arguments, {.environment = std::move(environment), .captureErrors = true});
+  return {lodge.ReadToEnd(), lodge.Wait()};
+}
+
+TEST(Lodge, ExplainsItselfAndRefusesBadOptions) {
+  EXPECT_THAT(RunLodge({"--help"}).output, HasSubstr("--data-dir DIR"));
+  EXPECT_THAT(RunLodge({"--version"}).output, testing::MatchesRegex("Game Lodge [0-9.]+\n"));
+
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"--size", "1280"},
+                                                  {"--size", "0x720"},
+                                                  {"--device", "watch"},
+                                                  {"--config", "/no/such/file"}}) {
+    const Outcome outcome = RunLodge(options);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.output, HasSubstr(options.front()));
+  }
+}
+
+TEST(Lodge, SaysInOneLineThatThereIsNoDisplay) {
+  for (const char* display : {"", ":4242"}) {
+    const Outcome outcome =
+        RunLodge({}, {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, testing::MatchesRegex("lodge: There is no display[^\n]*\n"));
+  }
+}
+
+TEST(Drive, ShowsTheShowroomAtTheSizeOfEachDevice) {
+  for (const auto& [device, width] : {std::pair("desktop", 1280), {"tablet", 2048}, {"phone", 2340}}) {
+    DriveClient app({"--scene", "Showroom", "--device", device});
+    app.Wait("Game Lodge");
+    EXPECT_THAT(app.Controls(), testing::SizeIs(6));
+
+    const runtime::TexturePtr shot = app.Shot();
+    ASSERT_EQ(shot->Width(), width);
+    const runtime::Pixel wall = shot->At(width / 2 + 20, shot->Height() / 5);
+    EXPECT_GT(wall.r, wall.b + 20) << "The lamp lights the wood warmly.";
+    app.Quit();
+  }
+}
+
+TEST(Drive, AFailedCommandSaysWhyAndTheNextOneRuns) {
+  DriveClient app({"--scene", "Showroom"});
+  const nlohmann::json reply = app.Try("click", "Buy now");
+  EXPECT_EQ(reply.at("error"), "\"Buy now\" did not appear.");
+  EXPECT_THAT(reply.at("texts"), Contains("Game Lodge"));
+
+  for (const auto& [command, argument] : {std::pair("dance", ""),
+                                          {"key", "Hyper"},
+                                          {"drag", "1 2 3"},
+                                          {"advance", "soon"},
+                                          {"shot", "/no/such/folder/a.png"}}) {
+    EXPECT_EQ(app.Try(command, argument).at("ok"), false) << command;
+  }
+  app.Wait("Lodge");
+  app.Wait("Boxes/Gobbet");
+}
+
+}  // namespace

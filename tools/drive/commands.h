@@ -1,0 +1,59 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <span>
+#include <string_view>
+
+#include "drive/user.h"
+
+namespace drive {
+
+/// The language of `lodge-drive`: a word, and the rest of the line as its argument.
+class Commands {
+ public:
+  explicit Commands(DrivenApp& app) : app(app), user(app) {}
+
+  /// The reply holds "ok", what the command has to report or else an "error", and the "errors" that the app
+  /// logged meanwhile, if any.
+  nlohmann::ordered_json Execute(std::string_view line);
+
+ private:
+  struct Entry {
+    std::string_view name;
+    std::string_view usage;
+    void (Commands::*run)(const std::string& argument);
+  };
+
+  static std::span<const Entry> table();
+
+  void wait(const std::string& target);
+  void gone(const std::string& target);
+  void click(const std::string& target);
+  void hover(const std::string& target);
+  void drag(const std::string& points);
+  void wheel(const std::string& notches);
+  void touch(const std::string& state);
+  void type(const std::string& text);
+  void key(const std::string& name);
+  void advance(const std::string& seconds);
+  void texts(const std::string& /*none*/);
+  void controls(const std::string& /*none*/);
+  void tree(const std::string& /*none*/);
+  void shot(const std::string& file);
+  void opened(const std::string& /*none*/);
+  void focus(const std::string& state);
+  void link(const std::string& url);
+  void quit(const std::string& /*none*/);
+  void help(const std::string& /*none*/);
+
+  enum class Aim { Anything, Usable };
+  runtime::Vector2 reach(const std::string& target, Aim aim);
+  [[noreturn]] void failShowingScreen(const std::string& message);
+
+  DrivenApp& app;
+  User user;
+  nlohmann::ordered_json reply;
+};
+
+}  // namespace drive

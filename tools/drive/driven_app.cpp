@@ -1,0 +1,139 @@
+#include "drive/driven_app.h"
+
+#include <thread>
+
+#include "app/start.h"
+#include "runtime/core/guid.h"
+#include "runtime/core/random.h"
+#include "runtime/core/task.h"
+#include "runtime/device/application.h"
+#include "runtime/device/desktop_device.h"
+#include "runtime/input/input_feed.h"
+#include "runtime/net/network.h"
+#include "runtime/render/screen_capture.h"
+
+namespace drive {
+
+namespace {
+
+using namespace runtime;
+namespace fs = std::filesystem;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+/// In the app's time.
+constexpr double kPatienceSeconds = 40;
+/// A wait that outlasts every animation is probably for another process, which needs real time to act.
+constexpr double kHastySeconds = 10;
+constexpr std::chrono::milliseconds kUnhurriedPause{2};
+
+DisplayInfo HandheldDisplay(Resolution size, float dpi) {
+  return {.width = size.width,
+          .height = size.height,
+          .dpi = dpi,
+          .mode = WindowMode::FullScreen,
+          .resolutions = {size}};
+}
+
+DisplayInfo DisplayFor(const app::Options& options) {
+  switch (options.deviceClass) {
+    case app::DeviceClass::Phone:
+      return HandheldDisplay(options.size.value_or(Resolution{2340, 1080}), 400);
+    case app::DeviceClass::Tablet:
+      return HandheldDisplay(options.size.value_or(Resolution{2048, 1536}), 264);
+    case app::DeviceClass::Desktop:
+      return options.size ? DisplayInfo{.width = options.size->width, .height = options.size->height}
+                          : DisplayInfo{};
+  }
+}
+
+std::shared_ptr<TestDevice> MakeDevice(const app::Options& options, const fs::path& sandbox) {
+  auto device = std::make_shared<TestDevice>(sandbox);
+  if (options.dataFolder) {
+    device->folders = DesktopDevice(options.dataFolder).folders;
+    device->android.obbFolder = device->folders.data / "obb";
+  }
+  if (options.android) {
+    device->PlayAndroid();
+  }
+  device->display = DisplayFor(options);
+  return device;
+}
+
+}  // namespace
+
+DrivenApp::ScratchFolder::ScratchFolder()
+    : path(fs::temp_directory_path() / ("lodge-drive-" + Guid::NewGuid().ToString())) {
+  fs::create_directory(path);
+}
+
+DrivenApp::ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+DrivenApp::DrivenApp(const app::Options& options)
+    : listening(Log::Listen([this](const LogEntry& entry) { record(entry); })) {
+  if (options.seed) {
+    Random::Seed(*options.seed);
+  }
+  device = MakeDevice(options, sandbox.path);
+  SetScreenSource([this] { return capture(); });
+  app::Start(options, device, app::Sound::Silent);
+  RunFrame();
+}
+
+void DrivenApp::RunFrame() {
+  if (Application::HasQuit()) return;
+  if (IsBackgroundWorkRunning() || Network::IsTrafficInFlight()) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+  }
+  clock->Advance(kFrameSeconds);
+  player.RunFrame();
+}
+
+void DrivenApp::RunSeconds(double seconds) {
+  for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) {
+    RunFrame();
+  }
+}
+
+bool DrivenApp::RunUntil(const std::function<bool()>& condition) {
+  const double start = clock->Elapsed();
+  while (!condition()) {
+    const double waited = clock->Elapsed() - start;
+    if (waited >= kPatienceSeconds || Application::HasQuit()) return false;
+    if (waited >= kHastySeconds) {
+      std::this_thread::sleep_for(kUnhurriedPause);
+    }
+    RunFrame();
+  }
+  return true;
+}
+
+void DrivenApp::DeliverInput() {
+  while (InputFeed::Pending() && !Application::HasQuit()) {
+    RunFrame();
+  }
+  // What a handler started, such as a dialog or a scene, shows in the frame after.
+  RunFrame();
+}
+
+std::vector<std::string> DrivenApp::TakeErrors() {
+  const std::scoped_lock lock(errorsMutex);
+  return std::exchange(errors, {});
+}
+
+void DrivenApp::record(const LogEntry& entry) {
+  if (entry.type == LogType::Log || entry.type == LogType::Warning) return;
+  const std::scoped_lock lock(errorsMutex);
+  errors.push_back(entry.text);
+}
+
+TexturePtr DrivenApp::capture() {
+  if (!renderer) {
+    renderer.emplace();
+  }
+  return renderer->Capture();
+}
+
+}  // namespace drive

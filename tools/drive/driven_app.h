@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "runtime/core/log.h"
+#include "runtime/device/test_device.h"
+#include "runtime/render/offscreen_renderer.h"
+#include "runtime/runtime.h"
+
+namespace drive {
+
+/// The real app, on a device that records instead of acting and a clock that moves only with its frames.
+/// Nothing is drawn, and OpenGL is not even started, until someone captures the screen.
+class DrivenApp {
+ public:
+  /// Without a data folder among the options, the app gets a new one that is deleted at the end.
+  explicit DrivenApp(const app::Options& options);
+
+  /// Frames run as fast as they can, except that they keep to real time while the app waits for the network
+  /// or for a worker. None runs once the app has quit.
+  void RunFrame();
+  void RunSeconds(double seconds);
+  /// False when `condition` still does not hold after a long wait.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
+  /// Runs frames until the app has seen all that was reported to its input devices.
+  void DeliverInput();
+
+  runtime::TestDevice& Device() { return *device; }
+  /// The errors that were logged since the last call.
+  std::vector<std::string> TakeErrors();
+
+ private:
+  /// A folder that is deleted with this object.
+  struct ScratchFolder {
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    std::filesystem::path path;
+  };
+
+  void record(const runtime::LogEntry& entry);
+  runtime::TexturePtr capture();
+
+  std::mutex errorsMutex;
+  std::vector<std::string> errors;
+  runtime::Log::ListenerToken listening;
+
+  ScratchFolder sandbox;
+  std::optional<runtime::OffscreenRenderer> renderer;
+  std::shared_ptr<runtime::SteppedClock> clock = std::make_shared<runtime::SteppedClock>();
+  std::shared_ptr<runtime::TestDevice> device;
+  runtime::Runtime player{clock};
+};
+
+}  // namespace drive

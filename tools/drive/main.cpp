@@ -1,0 +1,33 @@
+#include <iostream>
+
+#include "drive/commands.h"
+#include "runtime/device/application.h"
+
+namespace {
+
+/// Returns whether every command succeeded.
+bool Drive(const app::Options& options) {
+  drive::DrivenApp app(options);
+  drive::Commands commands(app);
+  bool allSucceeded = true;
+  for (std::string line; !runtime::Application::HasQuit() && std::getline(std::cin, line);) {
+    if (line.empty()) continue;
+    const nlohmann::ordered_json reply = commands.Execute(line);
+    allSucceeded = allSucceeded && reply.at("ok").get<bool>();
+    std::cout << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+  }
+  return allSucceeded;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    const auto parsed = app::ParseCommandLine(app::Program::Drive, count, arguments);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    return Drive(std::get<app::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::cerr << "lodge-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
