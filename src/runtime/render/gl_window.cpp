@@ -46,7 +46,8 @@ GlWindow::VideoSystem::VideoSystem(Kind kind) {
       throw NotSupportedException("There is no display to open a window on.");
     }
     // Left to itself, SDL falls back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    const char* drivers = IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ThrowUnusable("There is no display to open a window on");
