@@ -7,6 +7,7 @@
 #include "input/dispatch/pointer_event_dispatcher.h"
 #include "input/module/event_system_extensions.h"
 #include "runtime/ui/events/execute_events.h"
+#include "runtime/ui/widgets/dropdown.h"
 #include "runtime/ui/widgets/input_field.h"
 
 namespace hfi::core::input::compositeModule {
@@ -73,7 +74,7 @@ void CompositeInputModule::Process() {
 
   const bool consumed = system.sendNavigationEvents &&
                         (navigate(system) || eventDispatcher->DispatchEvents(*inputDetector, system));
-  if (!consumed) executeInputActions();
+  if (!consumed && !runtime::Dropdown::IsAnyExpanded()) executeInputActions();
 
   if (!allowPersistentSelection && !FindOn<runtime::InputField>(system.SelectedObject())) {
     system.SetSelectedObject(nullptr);

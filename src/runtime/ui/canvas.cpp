@@ -41,7 +41,7 @@ std::span<Canvas* const> Canvas::InDrawOrder() {
   auto& [enabled, drawOrder] = Static<Canvases>();
   drawOrder.clear();
   for (Canvas* canvas : enabled) {
-    if (!canvas->SortsItself() || !canvas->isShown()) continue;
+    if (!canvas->SortsItself() || !canvas->isShown() || canvas->IsDoomed()) continue;
     drawOrder.insert(std::ranges::upper_bound(drawOrder, drawKey(canvas), {}, drawKey), canvas);
   }
   return drawOrder;

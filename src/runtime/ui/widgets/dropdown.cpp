@@ -1,8 +1,10 @@
 #include "runtime/ui/widgets/dropdown.h"
 
 #include "runtime/core/exceptions.h"
+#include "runtime/core/statics.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/canvas.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/layout/layout.h"
 #include "runtime/ui/layout/layout_element.h"
@@ -16,6 +18,10 @@ namespace {
 constexpr int kListSortingOrder = 30000;
 /// Between the list and the dropdown, and between the list and the edge of the canvas.
 constexpr float kGap = 4;
+
+struct LastOpened {
+  Ref<Dropdown> dropdown;
+};
 
 /// Takes an object out of its parent's layout and masks, and puts it in front of everything else.
 void lift(SceneObject& object, int sortingOrder) {
@@ -56,9 +62,16 @@ void Dropdown::SetValueWithoutNotify(int index) {
   showCaption();
 }
 
+bool Dropdown::IsAnyExpanded() {
+  const Ref<Dropdown>& last = Static<LastOpened>().dropdown;
+  return last && last->IsExpanded();
+}
+
 void Dropdown::Show() {
   if (IsExpanded() || !IsUsable() || options.empty() || !listTemplate || !Canvas::Of(sceneObject())) return;
 
+  Select();
+  Static<LastOpened>().dropdown = this;
   open->list = Instantiate(*listTemplate, sceneObject());
   // With nowhere to navigate to, moves come to `OnMove`.
   open->ownNavigation = std::exchange(navigation, {.mode = Navigation::Mode::Explicit});
@@ -106,11 +119,6 @@ void Dropdown::OnMove(AxisEventData& event) {
   highlight(open->highlighted - static_cast<int>(VectorOf(event.moveDirection).y));
 }
 
-void Dropdown::OnDeselect(BaseEventData& event) {
-  Selectable::OnDeselect(event);
-  if (Input::GetKeyDown(KeyCode::Tab)) Hide();
-}
-
 void Dropdown::OnEnable() {
   Selectable::OnEnable();
   showCaption();
@@ -122,8 +130,11 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Update() {
+  if (!IsExpanded()) return;
+  const Ref<EventSystem> system = EventSystem::Current();
+  const bool selectionLeft = system && system->SelectedObject() && !HasFocus();
   // A list that was opened with the pointer is not selected, and so hears of no cancel.
-  if (IsExpanded() && (Input::GetButtonDown("Cancel") || !IsInteractable())) Hide();
+  if (selectionLeft || Input::GetButtonDown("Cancel") || !IsInteractable()) Hide();
 }
 
 void Dropdown::showCaption() {

@@ -31,6 +31,8 @@ class Dropdown : public Selectable,
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
 
+  /// While a list is open, keys are meant for it and for nothing behind it.
+  static bool IsAnyExpanded();
   bool IsExpanded() const { return static_cast<bool>(open->list); }
   /// Opens the list below the dropdown, or above it if that has more room and below has too little.
   void Show();
@@ -40,7 +42,6 @@ class Dropdown : public Selectable,
   void OnSubmit(BaseEventData& event) override;
   void OnCancel(BaseEventData& event) override;
   void OnMove(AxisEventData& event) override;
-  void OnDeselect(BaseEventData& event) override;
 
   Ref<Label> captionText;
   /// An inactive child, as tall as the list may get. Somewhere in it, usually as the content of a scroll

@@ -1,0 +1,173 @@
+#include "input/input_test.h"
+#include "input/module/module_type_views.h"
+#include "input/navigation/advanced_selectable_navigation.h"
+#include "input/navigation/selectors.h"
+#include "input/navigation/tab_navigation.h"
+
+namespace hfi::core::input {
+namespace {
+
+using runtime::Button, runtime::InputFeed;
+using testing::ElementsAre, testing::IsEmpty;
+
+struct NavigationTest : InputTest {
+  /// Named "0", "1" and so on, from the top.
+  std::vector<Ref<Button>> AddColumn(int count) {
+    std::vector<Ref<Button>> buttons;
+    for (int row = 0; row < count; ++row) {
+      buttons.emplace_back(
+          AddButton(canvas, std::to_string(row), {0, 650 - 50 * static_cast<float>(row), 100, 40}));
+    }
+    return buttons;
+  }
+
+  std::string From(Selectable& start, KeyCode key) {
+    start.Select();
+    Press(key);
+    return Selected();
+  }
+};
+
+TEST_F(NavigationTest, ThePadAndTheMouseTakeTurns) {
+  AddColumn(3);
+  auto& hints = canvas.AddComponent<compositeModule::EventsForInputModuleActivation>();
+  hints.inputModuleType = "Gamepad";
+  hints.onModuleActiveStateChange.AddListener(&hints,
+                                              [this](bool on) { seen.push_back(on ? "pad" : "no pad"); });
+  RunFrames();
+
+  Press(KeyCode::PadSouth);
+  EXPECT_EQ(ModuleType(), "Gamepad");
+  EXPECT_EQ(Selected(), "0");
+  Press(KeyCode::PadDown);
+  Press(KeyCode::PadSouth);
+  Hover({900, 100});
+  EXPECT_EQ(ModuleType(), "Pointer");
+  EXPECT_EQ(Selected(), "");
+
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(Selected(), "1");
+  EXPECT_THAT(seen, ElementsAre("no pad", "pad", "1", "no pad", "pad"));
+
+  DestroyImmediate(eventSystem);
+  BuildEventSystem();
+  RunFrames();
+  EXPECT_EQ(ModuleType(), "Gamepad");
+}
+
+TEST_F(NavigationTest, AHeldDirectionMovesAtOnceThenAfterADelayThenSteadily) {
+  AddColumn(8);
+  PickUpPad();
+  RunSeconds(1);
+  InputFeed::Pad(runtime::PadAxis::LeftY, -0.5F);
+  RunFrames(3);
+  EXPECT_EQ(Selected(), "0");
+
+  InputFeed::Pad(runtime::PadAxis::LeftY, -1);
+  for (const auto& [frames, expected] : {std::pair(1, "1"), {28, "1"}, {4, "2"}, {7, "3"}, {7, "4"}}) {
+    RunFrames(frames);
+    EXPECT_EQ(Selected(), expected);
+  }
+}
+
+TEST_F(NavigationTest, TheRayWinsOverTheConeAndTheConeIsLimited) {
+  Button& start = AddButton(canvas, "start", {0, 300, 40, 40});
+  AddButton(canvas, "steep", {50, 400, 40, 40});
+  Button& diagonal = AddButton(canvas, "diagonal", {100, 200, 40, 40});
+  Button& ahead = AddButton(canvas, "ahead", {600, 300, 40, 40});
+  PickUpPad();
+
+  EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
+  ahead.SetInteractable(false);
+  EXPECT_EQ(From(start, KeyCode::PadRight), "diagonal");
+  diagonal.sceneObject().SetActive(false);
+  EXPECT_EQ(From(start, KeyCode::PadRight), "start");
+  ahead.sceneObject().AddComponent<AdvancedSelectableNavigation>().AllowSelectionWhenNoninteractable = true;
+  EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
+}
+
+TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {
+  const auto rows = AddColumn(4);
+  Button& top = *rows[0];
+  PickUpPad();
+
+  top.navigation.mode = Navigation::Mode::Horizontal;
+  EXPECT_EQ(From(top, KeyCode::PadDown), "0");
+  top.navigation = {.mode = Navigation::Mode::Explicit, .down = rows[2]};
+  EXPECT_EQ(From(top, KeyCode::PadDown), "2");
+  rows[2]->SetInteractable(false);
+  EXPECT_EQ(From(top, KeyCode::PadDown), "0");
+
+  top.navigation = {};
+  auto& down = top.sceneObject().AddComponent<AdvancedSelectableNavigation>().NavigateDown;
+  down.TargetSelectables = {rows[2], rows[3]};
+  EXPECT_EQ(From(top, KeyCode::PadDown), "3");
+  down = {.TargetSelectables = {}, .FallbackToAutomaticSearchBehaviour = false};
+  EXPECT_EQ(From(top, KeyCode::PadDown), "0");
+}
+
+TEST_F(NavigationTest, AFormIsFilledInWithTheKeyboard) {
+  auto& name = AddField(canvas, "Name", {0, 200, 300, 40});
+  auto& password = AddField(canvas, "Password", {0, 100, 300, 40});
+  AddButton(canvas, "Sign in");
+
+  Click(name);
+  Type("Rok");
+  Press(KeyCode::LeftArrow);
+  Type("o");
+  Press(KeyCode::Tab);
+  Type("se");
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "Sign in");
+  Press(KeyCode::Return);
+  EXPECT_THAT(seen, ElementsAre("Sign in"));
+
+  Press(KeyCode::LeftShift, KeyCode::Tab);
+  Hover({800, 600});
+  Type("cret");
+  EXPECT_EQ(name.Text(), "Rook");
+  EXPECT_EQ(password.Text(), "secret");
+
+  Click({800, 600});
+  EXPECT_FALSE(name.IsFocused() || password.IsFocused());
+}
+
+TEST_F(NavigationTest, DirectedTabPassesInactiveNeighboursButNotARingOfThem) {
+  const auto rows = AddColumn(4);
+  rows[0]->sceneObject().AddComponent<TabNavigation>();
+  for (int row = 0; row < 3; ++row) {
+    rows[row]->navigation = {.mode = Navigation::Mode::Explicit, .down = rows[row + 1]};
+  }
+  rows[1]->sceneObject().SetActive(false);
+  rows[2]->sceneObject().SetActive(false);
+  PickUpPad();
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "3");
+
+  rows[2]->navigation.down = rows[1];
+  rows[0]->Select();
+  RunFrames();
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "0");
+}
+
+TEST_F(NavigationTest, SelectInHierarchyCountsUsableElementsAndRemembers) {
+  canvas.AddComponent<VersionedParentTransform>();
+  auto& selector = canvas.AddComponent<ui::selectable::SelectInHierarchy>();
+  selector.reuseLastSelected = true;
+  selector.onSelectionFailed.AddListener(&selector, [this] { seen.push_back("failed"); });
+  AddColumn(3)[0]->SetInteractable(false);
+  PickUpPad();
+
+  selector.Event_SelectIndexInHierarchy(1);
+  RunFrames();
+  EventSystem::Current()->SetSelectedObject(nullptr);
+  selector.Event_SelectInHierarchy();
+  EXPECT_EQ(Selected(), "2");
+  EXPECT_THAT(seen, IsEmpty());
+  selector.Event_SelectIndexInHierarchy(2);
+  EXPECT_THAT(seen, ElementsAre("failed"));
+}
+
+}  // namespace
+}  // namespace hfi::core::input
