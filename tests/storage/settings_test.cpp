@@ -23,7 +23,7 @@ class SettingsTest : public RuntimeTest {
   void StartWith(const std::string& configuration) {
     Restart();
     runtime::ReplaceFile(folder.Path() / "packaged.cfg", configuration);
-    config::MultiConfig::UsePackagedFile(folder.Path() / "packaged.cfg");
+    runtime::Application::SetConfigPath(folder.Path() / "packaged.cfg");
   }
 
   static std::string SignIn(AccountProvider& provider) {
@@ -59,7 +59,7 @@ TEST_F(SettingsTest, EveryStartReplacesTheCopyButAMissingPackageLeavesIt) {
   EXPECT_EQ(Prefs().Environment.Get(), "Two");
 
   Restart();
-  config::MultiConfig::UsePackagedFile(folder.Path() / "missing.cfg");
+  runtime::Application::SetConfigPath(folder.Path() / "missing.cfg");
   EXPECT_EQ(Prefs().Environment.Get(), "Two");
   EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Error received when attempting to get config")));
 }

@@ -11,7 +11,4 @@ inline constexpr char kFileName[] = "game.cfg";
 /// failure is logged and leaves an earlier copy in place.
 std::filesystem::path GetDirectory();
 
-/// Takes this file for the packaged one. Call it before any setting is used.
-void UsePackagedFile(std::filesystem::path file);
-
 }  // namespace hfi::core::settings::config::MultiConfig
