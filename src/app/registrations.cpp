@@ -2,15 +2,17 @@
 
 #include "app/showroom.h"
 #include "runtime/scene/scenes.h"
+#include "theme/theme.h"
 
 namespace app {
 
-void RegisterModules() {}
+void RegisterModules() { theme::Register(); }
 
 void RegisterScenes() {
   using runtime::Scenes::Register;
   Register("Main", BuildShowroom);
   Register("Showroom", BuildShowroom);
+  Register("Gallery", BuildGallery);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/event_system_builder.h"
 #include "runtime/assets/resources.h"
 #include "runtime/physics/collider.h"
 #include "runtime/render/light.h"
@@ -15,6 +16,9 @@
 #include "runtime/ui/events/handlers.h"
 #include "runtime/ui/label.h"
 #include "runtime/vocabulary.h"
+#include "theme/kit.h"
+#include "theme/screen_registry.h"
+#include "theme/screens/gallery.h"
 
 namespace app {
 
@@ -168,6 +172,13 @@ void BuildShowroom(SceneObject& scene) {
     x += kBoxPitch;
   }
   AddCamera(scene, boxes);
+}
+
+void BuildGallery(SceneObject& scene) {
+  theme::Screens::UseEnglishTexts();
+  hfi::core::input::BuildEventSystem(scene);
+  BuildShowroom(scene);
+  theme::BuildGallery(theme::ScreenCanvas(scene, "Kit", 1));
 }
 
 }  // namespace app

@@ -10,4 +10,7 @@ namespace app {
 /// works on a machine.
 void BuildShowroom(runtime::SceneObject& scene);
 
+/// The same shelf behind pages that show every widget of the kit.
+void BuildGallery(runtime::SceneObject& scene);
+
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "drive/screen_faults.h"
 #include "drive/screen_query.h"
 #include "runtime/assets/image_codec.h"
 #include "runtime/device/application.h"
@@ -11,6 +12,7 @@
 #include "runtime/input/input_feed.h"
 #include "runtime/render/screen_capture.h"
 #include "runtime/scene/scenes.h"
+#include "theme/screen_registry.h"
 
 namespace drive {
 
@@ -58,6 +60,11 @@ std::span<const Commands::Entry> Commands::table() {
       {"texts", "(what can be read)", &Commands::texts},
       {"controls", "(what can be pressed)", &Commands::controls},
       {"tree", "(the active objects)", &Commands::tree},
+      {"screens", "(the names of all screens)", &Commands::screens},
+      {"screen", "NAME: brings that screen up with sample data; start with --scene Preview",
+       &Commands::screen},
+      {"inspect", "(fails on raw keys, missing pictures, spilt text and controls out of reach)",
+       &Commands::inspect},
       {"shot", "FILE.png", &Commands::shot},
       {"opened", "(the addresses that were handed to the system)", &Commands::opened},
       {"focus", "on|off", &Commands::focus},
@@ -167,6 +174,26 @@ void Commands::controls(const std::string& /*none*/) {
 }
 
 void Commands::tree(const std::string& /*none*/) { reply["tree"] = DescribeTree(); }
+
+void Commands::screens(const std::string& /*none*/) { reply["screens"] = theme::Screens::Names(); }
+
+void Commands::screen(const std::string& name) {
+  if (std::ranges::count(theme::Screens::Names(), name) == 0) {
+    throw ArgumentException(fmt::format("There is no screen \"{}\"; try \"screens\".", name));
+  }
+  SceneObject& opener = SceneObject::Create("Screen Opener");
+  opener.KeepAcrossScenes();
+  const RoutineHandle opening = opener.transform().StartRoutine(theme::Screens::Open(name));
+  if (!app.RunUntil([&] { return !opening.IsRunning(); })) {
+    failShowingScreen(fmt::format("\"{}\" did not come up.", name));
+  }
+}
+
+void Commands::inspect(const std::string& /*none*/) {
+  if (const std::vector<std::string> faults = FindScreenFaults(); !faults.empty()) {
+    throw InvalidOperationException(fmt::format("{}", fmt::join(faults, "\n")));
+  }
+}
 
 void Commands::shot(const std::string& file) {
   if (file.empty()) throw ArgumentException("Expected the name of a file.");

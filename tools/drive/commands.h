@@ -40,6 +40,9 @@ class Commands {
   void texts(const std::string& /*none*/);
   void controls(const std::string& /*none*/);
   void tree(const std::string& /*none*/);
+  void screens(const std::string& /*none*/);
+  void screen(const std::string& name);
+  void inspect(const std::string& /*none*/);
   void shot(const std::string& file);
   void opened(const std::string& /*none*/);
   void focus(const std::string& state);

@@ -61,27 +61,6 @@ std::vector<Graphic*> ShownGraphics() {
   return shown;
 }
 
-/// Front to back, followed by everything else in the lists that show.
-std::vector<Graphic*> ReachableGraphics() {
-  std::vector<Graphic*> graphics = ShownGraphics();
-  std::ranges::reverse(graphics);
-  std::vector<Ref<ScrollView>> lists;
-  for (const Graphic* graphic : graphics) {
-    const Ref<ScrollView> list = graphic->GetComponentInParent<ScrollView>();
-    if (list && std::ranges::find(lists, list) == lists.end()) {
-      lists.push_back(list);
-    }
-  }
-  for (const Ref<ScrollView>& list : lists) {
-    for (const Ref<Graphic>& graphic : list->GetComponentsInChildren<Graphic>()) {
-      if (graphic->IsActiveAndEnabled() && !graphic->IsDoomed()) {
-        graphics.push_back(graphic.Get());
-      }
-    }
-  }
-  return graphics;
-}
-
 /// Empty for anything but a label that can be read.
 std::string TextOf(const Graphic& graphic) {
   const auto* label = dynamic_cast<const Label*>(&graphic);
@@ -173,6 +152,26 @@ void DescribeAll(const Objects& objects, std::size_t depth, std::vector<std::str
 }
 
 }  // namespace
+
+std::vector<Graphic*> ReachableGraphics() {
+  std::vector<Graphic*> graphics = ShownGraphics();
+  std::ranges::reverse(graphics);
+  std::vector<Ref<ScrollView>> lists;
+  for (const Graphic* graphic : graphics) {
+    const Ref<ScrollView> list = graphic->GetComponentInParent<ScrollView>();
+    if (list && std::ranges::find(lists, list) == lists.end()) {
+      lists.push_back(list);
+    }
+  }
+  for (const Ref<ScrollView>& list : lists) {
+    for (const Ref<Graphic>& graphic : list->GetComponentsInChildren<Graphic>()) {
+      if (graphic->IsActiveAndEnabled() && !graphic->IsDoomed()) {
+        graphics.push_back(graphic.Get());
+      }
+    }
+  }
+  return graphics;
+}
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;

@@ -7,8 +7,15 @@
 
 #include "runtime/scene/scene_object.h"
 
+namespace runtime {
+class Graphic;
+}
+
 /// What someone in front of the screen could read and press.
 namespace drive {
+
+/// What shows, front to back, followed by everything else in the lists that show.
+std::vector<runtime::Graphic*> ReachableGraphics();
 
 /// Without markup, back to front. Texts that are faded out, scrolled away or behind a full-screen page are
 /// left out.

@@ -1,0 +1,156 @@
+#include "theme/kit/frames.h"
+
+#include "engine/animation/animation_signal.h"
+#include "engine/screen/platform_util.h"
+#include "runtime/audio/standard_sounds.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/canvas_group.h"
+
+namespace theme {
+namespace {
+
+using Kind = FrameStyle::Kind;
+
+constexpr Vector2 kDesignSize{1280, 720};
+constexpr Vector2 kPhoneDesignSize{1040, 540};
+
+constexpr float kPopupRadius = 16;
+constexpr float kPopupTitleSize = 26;
+constexpr float kScrimOpacity = 0.66F;
+constexpr Vector2 kRise{0, -16};
+constexpr std::string_view kTitleName = "Title";
+
+/// The device class may be chosen after a canvas was built.
+class DeviceScale : public Component {
+  void OnEnable() override {
+    using namespace hfi::core::platformdependent;
+    const bool isPhone = PlatformUtil::CurrentPlatform() == QivPlatformUtil::PHONE;
+    GetComponent<runtime::CanvasScaler>()->referenceResolution = isPhone ? kPhoneDesignSize : kDesignSize;
+  }
+};
+
+Box AddPanel(Box stage, const FrameStyle& style) {
+  if (style.kind != Kind::Popup) return stage.Pad(kPageMargin, kWideGap);
+
+  const Box panel = stage.Pad(kGap).Centered().Column().Named("Panel").MaxWidth(style.width).Pad(kWideGap);
+  panel.Object().GetComponent<runtime::LayoutElement>()->SetFlexibleHeight(0);
+  return panel.Gap(20)
+      .Backed(Tone::Panel)
+      .Outlined(Tone::Line)
+      .Rounded(kPopupRadius)
+      .Shadowed({.color = Color::Black().WithAlpha(0.5F), .offset = {0, -12}, .blur = 48});
+}
+
+Box AddHeader(Box panel, const FrameStyle& style) {
+  const Box header = panel.Row().Named("Header");
+  const TextWidget title = header.Title(style.title).Named(std::string(kTitleName)).Grow();
+  if (style.kind == Kind::Popup) {
+    title.FontSize(kPopupTitleSize);
+  } else {
+    title.OneLine().ShrinksTo(kPopupTitleSize);
+    header.MinHeight(kTarget);
+  }
+  header.Object().SetActive(!style.title.IsBlank());
+  return header;
+}
+
+Box AddBody(Box panel, const FrameStyle& style) {
+  if (style.kind == Kind::Page) return panel.Column().Named("Body").Grow();
+
+  const auto scroll = panel.Scroll().Named("Body");
+  if (style.kind == Kind::Popup) return scroll.Content();
+  return scroll.Align(Anchor::UpperCenter).Column().MaxWidth(style.width);
+}
+
+void AddTransition(Box root, Box moving) {
+  using namespace runtime::clips;
+  auto& transition = root.Add<FrameTransition>();
+  const auto settle = [&] { return Call(transition, &FrameTransition::Settle).AtEnd(); };
+  auto& group = root.Add<runtime::CanvasGroup>();
+  const auto stopPointer = [&](bool stops) {
+    return Set(group, &runtime::CanvasGroup::BlocksRaycasts, &runtime::CanvasGroup::SetBlocksRaycasts, stops);
+  };
+  root.Animated().usesUnscaledTime = true;
+  Animate(root).Visibility(
+      "Visible",
+      {Fade(root, 1).Over(kShowSeconds), Slide(moving, {}).Over(kShowSeconds), stopPointer(true), settle()},
+      {Fade(root, 0).Over(kHideSeconds), Slide(moving, kRise).Over(kHideSeconds),
+       stopPointer(false).After(kHideSeconds), settle()});
+}
+
+}  // namespace
+
+Box ScreenCanvas(SceneObject& parent, std::string name, int sortingOrder) {
+  SceneObject& object = parent.CreateChild<runtime::RectTransform>(std::move(name));
+  object.AddComponent<runtime::CanvasScaler>();
+  object.AddComponent<DeviceScale>();
+  object.AddComponent<runtime::Canvas>().SetSortingOrder(sortingOrder);
+  return object;
+}
+
+FrameStyle Popup(Words title, float width) { return {Kind::Popup, std::move(title), width}; }
+
+FrameStyle Page(Words title) { return {Kind::Page, std::move(title)}; }
+
+FrameStyle ScrollingPage(Words title, float width) { return {Kind::ScrollingPage, std::move(title), width}; }
+
+FrameStyle Bare() { return {}; }
+
+void FrameTransition::Settle() {
+  if (const auto signal = GetComponent<hfi::core::animation::AnimationSignal>()) {
+    signal->RaiseSignal("Unblock");
+  }
+  onSettled.Invoke();
+}
+
+Frame::Frame(SceneObject& parent, std::string name, const FrameStyle& style)
+    : Frame(build(parent, std::move(name), style), style.kind) {}
+
+Frame::Frame(const Parts& parts, Kind kind)
+    : Box(parts.body), root(parts.root), header(parts.header), footer(parts.footer), kind(kind) {}
+
+Frame::Parts Frame::build(SceneObject& parent, std::string name, const FrameStyle& style) {
+  const Box root = Box(parent).Stack().Named(std::move(name)).Stretch();
+  if (style.kind == Kind::Bare) {
+    const Box body = root.Stack().Named("Body");
+    AddTransition(root, body);
+    return {root, body};
+  }
+
+  if (style.kind == Kind::Popup) {
+    root.Backed(Color::Black().WithAlpha(kScrimOpacity));
+  } else {
+    root.Backed(Tone::Ground);
+  }
+  const Box stage = root.Column().Named("Stage");
+  const Box panel = AddPanel(stage, style);
+  AddTransition(root, stage);
+  const Box header = AddHeader(panel, style);
+  const Box body = AddBody(panel, style);
+  return {root, body, header,
+          panel.Row(12).Named("Buttons").Align(Anchor::MiddleRight).Refillable().Hidden()};
+}
+
+TextWidget Frame::TitleLabel() const {
+  return TextWidget(*Header().Object().Find(kTitleName)->GetComponent<runtime::RichLabel>());
+}
+
+Box Frame::Header() const {
+  header->SetActive(true);
+  return *header;
+}
+
+ButtonWidget Frame::BackButton() const {
+  const ButtonWidget button = Header().IconButton(kind == Kind::Popup ? "close" : "arrow_back");
+  if (kind != Kind::Popup) {
+    button.Object().SetAsFirstSibling();
+  }
+  return button.Named("Back").Sound(runtime::Sounds::kBack);
+}
+
+Box Frame::Buttons() const {
+  footer->SetActive(true);
+  return *footer;
+}
+
+}  // namespace theme

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "theme/kit/widget.h"
+
+namespace theme {
+
+/// A canvas over the whole screen, scaled for the device. What is put into it fills it, unless pinned.
+Box ScreenCanvas(SceneObject& parent, std::string name, int sortingOrder = 0);
+
+/// The shape of a dialog or prompt. Make one with the functions below.
+struct FrameStyle {
+  enum class Kind { Popup, Page, ScrollingPage, Bare };
+
+  Kind kind = Kind::Bare;
+  Words title{};
+  float width = 0;
+};
+
+inline constexpr float kNarrowPopup = 480;
+inline constexpr float kWidePopup = 760;
+
+/// A panel over a dimmed screen, as high as its body, which scrolls when the screen is too low.
+FrameStyle Popup(Words title = {}, float width = kNarrowPopup);
+/// The whole screen. The body is a column that does not scroll: give it a list or panes that take the room.
+FrameStyle Page(Words title = {});
+/// The whole screen, with a body that scrolls and is no wider than `width`.
+FrameStyle ScrollingPage(Words title = {}, float width = kWidePopup);
+/// Only the fading: the body fills the screen, draws nothing and lays nothing out.
+FrameStyle Bare();
+
+/// Sits beside a frame's animator, and reports each time that showing or hiding has ended: by `onSettled`,
+/// and by the signal "Unblock" when the object has an `AnimationSignal`.
+class FrameTransition : public Component {
+ public:
+  void Settle();
+
+  Event<> onSettled;
+};
+
+/// The body of a dialog or prompt, and the way to what surrounds it. The frame's animator fades it in while
+/// the bool "Visible" is set, and is in the state "Hidden" once it has faded out.
+class Frame : public Box {
+ public:
+  /// Builds a frame that starts hidden, on an active object.
+  Frame(SceneObject& parent, std::string name, const FrameStyle& style);
+
+  /// The object with the animator.
+  Box Root() const { return root; }
+  runtime::Animator& Animator() const { return root.Animated(); }
+  FrameTransition& Transition() const { return *root.Object().GetComponent<FrameTransition>(); }
+
+  // A bare frame has none of these.
+
+  TextWidget TitleLabel() const;
+  /// The row of the title. What is added goes to its right end.
+  Box Header() const;
+  /// Adds an arrow before a page's title, or a cross after a popup's.
+  ButtonWidget BackButton() const;
+  /// The row at the bottom, which never scrolls away. Put the primary button last.
+  Box Buttons() const;
+
+ private:
+  struct Parts {
+    Box root;
+    Box body;
+    Ref<SceneObject> header{};
+    Ref<SceneObject> footer{};
+  };
+
+  Frame(const Parts& parts, FrameStyle::Kind kind);
+  static Parts build(SceneObject& parent, std::string name, const FrameStyle& style);
+
+  Box root;
+  Ref<SceneObject> header;
+  Ref<SceneObject> footer;
+  FrameStyle::Kind kind;
+};
+
+template <class Behaviour>
+struct Framed {
+  Behaviour& behaviour;
+  Frame body;
+};
+
+/// A dialog: an object that is always active and carries the behaviour, around a frame that is switched
+/// off until it is shown. The behaviour's `animator` is set to the frame's.
+template <std::derived_from<Component> Behaviour>
+Framed<Behaviour> Dialog(SceneObject& parent, const FrameStyle& style) {
+  const Box holder = Box(parent).Stack().Named(TypeOf<Behaviour>().ShortName()).Stretch();
+  const Frame frame(holder, "Frame", style);
+  frame.Root().Hidden();
+  auto& behaviour = holder.Add<Behaviour>();
+  behaviour.animator = frame.Animator();
+  return {behaviour, frame};
+}
+
+}  // namespace theme

@@ -1,0 +1,168 @@
+#include "runtime/audio/standard_sounds.h"
+#include "theme/kit/making.h"
+
+namespace theme {
+namespace {
+
+using namespace making;
+using runtime::Button, runtime::Toggle;
+
+constexpr float kButtonPadding = 20;
+constexpr float kMarkSize = 22;
+constexpr Vector2 kSwitchSize{44, 24};
+constexpr float kKnobSize = 18;
+constexpr float kUnderlineHeight = 3;
+
+constexpr Colors kAccented{{Tone::Accent}, Tone::Ground};
+constexpr Colors kRaised{{Tone::Raised, Tone::Line}};
+constexpr Coat kCard{Tone::Panel, Tone::Line};
+constexpr Coat kChosenCard{Tone::Raised, Tone::Accent};
+
+template <class Control>
+Widget<Control> Finish(ControlLook& look) {
+  const Widget<Control> control = AddControl<Control>(look);
+  if constexpr (std::same_as<Control, Toggle>) {
+    look.SetChoice(ControlLook::Choice::WhileOn);
+    look.sound = runtime::Sounds::kTick;
+  }
+  return control;
+}
+
+ToggleWidget InGroup(ToggleWidget toggle) {
+  toggle->SetGroup(toggle->GetComponentInParent<runtime::ToggleGroup>());
+  return toggle;
+}
+
+template <class Control>
+Widget<Control> Captioned(SceneObject& parent, const Words& words, float radius, Colors plain,
+                          Colors chosen) {
+  const Box row = AsRow(Child(parent, words.NameOr("Button")), kSmallGap).Pad(kButtonPadding, 0).Centered();
+  ControlLook& look = AddLook(row, radius, plain.surface, chosen.surface);
+  look.AddInk(AddCaption(row, TextRole::Strong, words), plain.ink, chosen.ink);
+  return Finish<Control>(look);
+}
+
+template <class Control>
+Widget<Control> AddPill(SceneObject& parent, const Words& words) {
+  return Captioned<Control>(parent, words, kRound, {{{Tone::Raised, 0.85F}}}, kAccented);
+}
+
+template <class Control>
+Widget<Control> AddTab(SceneObject& parent, const Words& words) {
+  const auto tab = Captioned<Control>(parent, words, kControlRadius, {{}, Tone::Muted}, {{}, Tone::Accent});
+  runtime::Image& underline = AddImage(Child(tab, "Underline"), kRound);
+  Box(underline.sceneObject()).Stretch();
+  underline.rectTransform().SetAnchors({0, 0}, {1, 0});
+  underline.rectTransform().SetOffsets({kGap, 0}, {-kGap, kUnderlineHeight});
+  tab.Object().template GetComponent<ControlLook>()->AddInk(underline, kClear, Tone::Accent);
+  return tab;
+}
+
+template <class Control>
+Widget<Control> AddCard(SceneObject& parent) {
+  const Box column = AsColumn(Child(parent, "Card"), kSmallGap).Pad(kGap);
+  return Finish<Control>(AddLook(column, kCardRadius, kCard, kChosenCard));
+}
+
+template <class Control>
+Widget<Control> AddCardRow(SceneObject& parent) {
+  const Box row = AsRow(Child(parent, "Row"), kGap).Pad(kGap, 10);
+  return Finish<Control>(AddLook(row, kCardRadius, kCard, kChosenCard));
+}
+
+/// A toggle that shows its state in a small mark beside a caption that may wrap.
+struct MarkedToggle {
+  MarkedToggle(SceneObject& parent, const Words& words, Vector2 markSize, float markRadius, Coat off, Coat on)
+      : row(AsRow(Child(parent, words.NameOr("Toggle")), 12)),
+        look(AddLook(row, kControlRadius, {}, {})),
+        mark(AddImage(Child(row, "Mark"), markRadius)) {
+    Box(mark.sceneObject()).Size(markSize.x, markSize.y);
+    mark.SetBorder(2, Color::Clear());
+    look.AddSurface(mark, off, on);
+
+    runtime::Label& caption = AddCaption(row, TextRole::Body, words);
+    caption.SetWrap(runtime::TextWrap::Wrap);
+    look.AddInk(caption, Tone::Text, Tone::Text);
+    row.Pad(
+        {.left = kSmallGap, .right = words.IsBlank() ? 2 : kSmallGap, .top = kSmallGap, .bottom = kSmallGap});
+  }
+
+  void AddDot(Vector2 place, float size, Shade off, Shade on) const {
+    runtime::Image& dot = AddImage(Child(mark.sceneObject(), "Dot"), kRound);
+    dot.rectTransform().Pin({0.5F, 0.5F}, {size, size}, place);
+    look.AddInk(dot, off, on);
+  }
+
+  Box row;
+  ControlLook& look;
+  runtime::Image& mark;
+};
+
+}  // namespace
+
+ButtonWidget Container::Primary(const Words& words) const {
+  return Captioned<Button>(*inside, words, kControlRadius, kAccented, kAccented);
+}
+
+ButtonWidget Container::Secondary(const Words& words) const {
+  return Captioned<Button>(*inside, words, kControlRadius, kRaised, {kChosenCard, Tone::Accent});
+}
+
+ButtonWidget Container::Quiet(const Words& words) const {
+  return Captioned<Button>(*inside, words, kControlRadius, {{}, Tone::Accent}, {{Tone::Raised}, Tone::Accent})
+      .Pad(kGap, 0);
+}
+
+ButtonWidget Container::Danger(const Words& words) const {
+  constexpr Colors kAlarming{{Tone::Bad}, Tone::Ground};
+  return Captioned<Button>(*inside, words, kControlRadius, kAlarming, kAlarming);
+}
+
+ButtonWidget Container::IconButton(std::string_view icon) const {
+  SceneObject& object = Child(*inside, std::string(icon));
+  ControlLook& look = AddLook(object, kRound, {}, {Tone::Raised});
+  runtime::Label& glyph = AddIcon(object, icon, 24);
+  glyph.sceneObject().SetName(std::string(kCaptionName));
+  look.AddInk(glyph, Tone::Text, Tone::Accent);
+  return Finish<Button>(look).Size(kTarget, kTarget);
+}
+
+ButtonWidget Container::CardButton() const { return AddCard<Button>(*inside); }
+
+ButtonWidget Container::RowButton() const { return AddCardRow<Button>(*inside); }
+
+ButtonWidget Container::PillButton(const Words& words) const { return AddPill<Button>(*inside, words); }
+
+ButtonWidget Container::TabButton(const Words& words) const { return AddTab<Button>(*inside, words); }
+
+ToggleWidget Container::Checkbox(const Words& words) const {
+  const MarkedToggle toggle(*inside, words, Vector2(kMarkSize), 6, {kClear, Tone::Muted},
+                            {Tone::Accent, Tone::Accent});
+  toggle.look.AddInk(AddIcon(toggle.mark.sceneObject(), "check", 18), kClear, Tone::Ground);
+  return Finish<Toggle>(toggle.look);
+}
+
+ToggleWidget Container::Switch(const Words& words) const {
+  const MarkedToggle toggle(*inside, words, kSwitchSize, kRound, {Tone::Line}, {Tone::Accent});
+  const float travel = (kSwitchSize.x - kSwitchSize.y) / 2;
+  toggle.AddDot({-travel, 0}, kKnobSize, Tone::Muted, kClear);
+  toggle.AddDot({travel, 0}, kKnobSize, kClear, Tone::Ground);
+  return Finish<Toggle>(toggle.look);
+}
+
+ToggleWidget Container::Radio(const Words& words) const {
+  const MarkedToggle toggle(*inside, words, Vector2(kMarkSize), kRound, {kClear, Tone::Muted},
+                            {kClear, Tone::Accent});
+  toggle.AddDot({}, 12, kClear, Tone::Accent);
+  return InGroup(Finish<Toggle>(toggle.look));
+}
+
+ToggleWidget Container::Pill(const Words& words) const { return InGroup(AddPill<Toggle>(*inside, words)); }
+
+ToggleWidget Container::Tab(const Words& words) const { return InGroup(AddTab<Toggle>(*inside, words)); }
+
+ToggleWidget Container::CardToggle() const { return InGroup(AddCard<Toggle>(*inside)); }
+
+ToggleWidget Container::RowToggle() const { return InGroup(AddCardRow<Toggle>(*inside)); }
+
+}  // namespace theme
