@@ -2,6 +2,8 @@
 
 #include "foundation/lookup/finder.h"
 
+bool GameManagers::Exists() { return static_cast<bool>(Static<Ref<GameManagers>>()); }
+
 GameManagers& GameManagers::Get() {
   const auto& instance = Static<Ref<GameManagers>>();
   if (!instance) {

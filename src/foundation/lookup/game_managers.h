@@ -12,6 +12,7 @@ class IGameManager {
 /// The managers on one persistent object, by type. None is handed out once the app is quitting.
 class GameManagers : public Component, public hfi::core::client::IApplicationQuitHandler {
  public:
+  static bool Exists();
   /// Throws when no instance is alive, and so do the two lookups that go through it.
   static GameManagers& Get();
 

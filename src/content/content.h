@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers this module's messages and fills the hooks that lower modules leave for it. Call it once for
+/// each runtime, before the first scene.
+void RegisterContent();
