@@ -7,7 +7,10 @@
 
 namespace app {
 
-void RegisterModules() { theme::Register();  RegisterContent(); }
+void RegisterModules() {
+  theme::Register();
+  RegisterContent();
+}
 
 void RegisterScenes() {
   using runtime::Scenes::Register;
