@@ -1,0 +1,5 @@
+#include "shell/lodge_scenes.h"
+
+#include "runtime/core/statics.h"
+
+LodgeSceneNames& LodgeScenes() { return runtime::Static<LodgeSceneNames>(); }
