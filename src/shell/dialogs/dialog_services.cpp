@@ -1,0 +1,54 @@
+#include "shell/dialogs/dialog_services.h"
+
+#include <algorithm>
+
+#include "runtime/input/input.h"
+#include "runtime/ui/canvas_group.h"
+#include "shell/dialogs/dialog_renderer.h"
+
+namespace qiv::src::menus {
+namespace {
+
+void setDepth(const DialogRenderer& dialog, float depth) {
+  Vector3 position = dialog.transform().LocalPosition();
+  position.z = depth;
+  dialog.transform().SetLocalPosition(position);
+}
+
+}  // namespace
+
+void ClickShield::DisableClicks() { shield->SetBlocksRaycasts(true); }
+
+void ClickShield::EnableClicks() { shield->SetBlocksRaycasts(false); }
+
+Routine DialogRendererStack::ShowOnStack(Ref<DialogRenderer> dialog) {
+  clearEmpties();
+  if (!dialog) co_return;
+  co_yield dialog->Show();
+  if (!dialog) co_return;
+  dialogs.push_back(dialog);
+  setDepth(*dialog, stackZBuffer * static_cast<float>(dialogs.size()));
+}
+
+Routine DialogRendererStack::HideOnStack(Ref<DialogRenderer> dialog) {
+  if (const auto entry = std::ranges::find(dialogs, dialog); entry != dialogs.end()) {
+    dialogs.erase(entry);
+    clearEmpties();
+  }
+  setDepth(*dialog, 0);
+  co_yield dialog->HideAndWait();
+}
+
+void DialogRendererStack::clearEmpties() {
+  std::erase_if(dialogs, [](const Ref<DialogRenderer>& dialog) { return !dialog; });
+}
+
+void DialogRendererHardwareBackEvents::Update() {
+  if (!runtime::Input::GetKeyDown(runtime::KeyCode::Escape)) return;
+  const Ref<DialogRenderer> top = DialogRenderer::Top();
+  if (!top || top == GetComponentInParent<DialogRenderer>()) {
+    onHardwareBack.Invoke();
+  }
+}
+
+}  // namespace qiv::src::menus

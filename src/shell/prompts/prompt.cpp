@@ -1,0 +1,26 @@
+#include "shell/prompts/prompt.h"
+
+#include <ranges>
+#include <string_view>
+
+#include "runtime/core/type_info.h"
+#include "runtime/core/unicode.h"
+
+namespace hfi::core::ui::prompt::prompts {
+
+std::string PromptBase::ToString() const { return runtime::TypeOf(*this).FullName(); }
+
+bool TopLevelMenuPrompt::YieldsTo(const IPrompt& otherPrompt) const {
+  return dynamic_cast<const TopLevelMenuPrompt*>(&otherPrompt) != nullptr;
+}
+
+void SimpleFlavoredPrompt::AddFlavors(const Flavors& entries) {
+  for (const std::string& entry : entries) {
+    for (const auto piece : std::views::split(entry, ',')) {
+      if (piece.empty()) continue;
+      instanceFlavors.emplace_back(runtime::unicode::Trim(std::string_view(piece.begin(), piece.end())));
+    }
+  }
+}
+
+}  // namespace hfi::core::ui::prompt::prompts
