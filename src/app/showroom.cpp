@@ -159,6 +159,7 @@ Label& AddCaption(SceneObject& scene) {
 }  // namespace
 
 void BuildShowroom(SceneObject& scene) {
+  hfi::core::input::BuildEventSystem(scene);
   Label& caption = AddCaption(scene);
   SceneObject& room = scene.CreateChild("Room");
   AddLights(room);

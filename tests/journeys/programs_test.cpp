@@ -58,6 +58,17 @@ TEST(Drive, ShowsTheShowroomAtTheSizeOfEachDevice) {
   }
 }
 
+TEST(Drive, MouseAndFingerReachTheBoxes) {
+  DriveClient app({"--scene", "Showroom"});
+  app.Click("Boxes/Halcyon");
+  EXPECT_THAT(app.Texts(), testing::ElementsAre("Halcyon"));
+
+  app.UseTouch(true);
+  app.Click("Boxes/Cascade");
+  app.WaitUntilGone("Halcyon");
+  EXPECT_THAT(app.Texts(), testing::ElementsAre("Cascade"));
+}
+
 TEST(Drive, AFailedCommandSaysWhyAndTheNextOneRuns) {
   DriveClient app({"--scene", "Showroom"});
   const nlohmann::json reply = app.Try("click", "Buy now");

@@ -18,6 +18,9 @@ namespace runtime {
 namespace {
 
 constexpr Resolution kSmallestWindow{640, 360};
+constexpr int kDefaultFrameRate = 60;
+constexpr int kRestingFrameRate = 24;
+constexpr int kQuietFramesUntilRest = 120;
 
 /// One entry for each landscape size that fits the desktop, from small to large.
 std::vector<Resolution> ResolutionsOf(int screen) {
@@ -74,14 +77,20 @@ WindowDevice::WindowDevice(const std::string& title, int width, int height,
 
 void WindowDevice::WaitForNextFrame() {
   using namespace std::chrono_literals;
-  const int rate = settings.targetFrameRate > 0 ? settings.targetFrameRate : kDefaultFrameRate;
   // A late frame is not made up for by hurrying the next ones.
-  nextFrame = std::max(nextFrame + 1'000'000'000ns / rate, std::chrono::steady_clock::now());
+  nextFrame = std::max(nextFrame + 1'000'000'000ns / frameRate(), std::chrono::steady_clock::now());
   std::this_thread::sleep_until(nextFrame);
 }
 
+int WindowDevice::frameRate() const {
+  const int rate = settings.targetFrameRate > 0 ? settings.targetFrameRate : kDefaultFrameRate;
+  return quietFrames < kQuietFramesUntilRest ? rate : std::min(rate, kRestingFrameRate);
+}
+
 void WindowDevice::poll() {
+  quietFrames = std::min(quietFrames + 1, kQuietFramesUntilRest);
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    quietFrames = 0;
     input.Handle(event);
     if (event.type == SDL_WINDOWEVENT) {
       handle(event.window);
@@ -116,9 +125,10 @@ void WindowDevice::handle(const SDL_WindowEvent& event) {
 }
 
 void WindowDevice::draw() {
-  if (Application::IsPaused() || !renderer.IsWindowStale()) return;
-  renderer.DrawToWindow();
-  window.Present();
+  if (!Application::IsPaused() && renderer.UpdateWindow()) {
+    quietFrames = 0;
+    window.Present();
+  }
 }
 
 void WindowDevice::readDisplay() {

@@ -18,13 +18,11 @@ namespace runtime {
 /// if that has changed. Make it once the runtime exists.
 class WindowDevice : public DesktopDevice {
  public:
-  static constexpr int kDefaultFrameRate = 60;
-
   /// The size is in the desktop's points. Throws as `GlWindow` does.
   WindowDevice(const std::string& title, int width, int height,
                const std::optional<std::filesystem::path>& dataFolder);
 
-  /// Sleeps for what is left of the frame at the app's frame rate.
+  /// Sleeps for what is left of the frame at the app's frame rate, or at a lower one while nothing happens.
   void WaitForNextFrame();
 
   std::optional<std::string> ClipboardText() const override;
@@ -34,6 +32,7 @@ class WindowDevice : public DesktopDevice {
   void ApplySettings() override;
 
  private:
+  int frameRate() const;
   void poll();
   void handle(const SDL_WindowEvent& event);
   void draw();
@@ -44,6 +43,8 @@ class WindowDevice : public DesktopDevice {
   WindowInput input;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
   std::chrono::steady_clock::time_point nextFrame;
+  /// Frames since the last event or picture.
+  int quietFrames = 0;
   Subscription polling;
   Subscription drawing;
 };

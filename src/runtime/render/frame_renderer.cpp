@@ -47,18 +47,29 @@ bool Sees(const Camera& camera, const Component& component) {
 
 bool WantsSmoothEdges() { return Screen::QualityLevel() > 0 && !EnabledList<Renderer>::All().empty(); }
 
+bool IsSoftwareDriver() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 }  // namespace
 
-bool FrameRenderer::IsWindowStale() const { return windowRevision != PictureRevision(); }
+FrameRenderer::FrameRenderer() : isSoftwareDriver(IsSoftwareDriver()) {}
 
-void FrameRenderer::DrawToWindow() {
-  windowRevision = PictureRevision();
-  draw(kWindow);
+bool FrameRenderer::UpdateWindow() {
+  const bool changed = std::exchange(windowRevision, PictureRevision()) != PictureRevision();
+  const bool isMoving = std::exchange(changedLastFrame, changed) && changed;
+  if (!changed && !windowIsDraft) return false;
+
+  // Without a graphics card, smooth edges halve the frame rate. They wait until the picture rests.
+  windowIsDraft = isMoving && isSoftwareDriver && WantsSmoothEdges();
+  draw(kWindow, windowIsDraft ? Edges::Rough : Edges::Smooth);
+  return true;
 }
 
 TexturePtr FrameRenderer::Capture() {
   const unsigned target = ScreenSized(offscreen, 0).Name();
-  draw(target);
+  draw(target, Edges::Smooth);
 
   auto picture = std::make_shared<Texture>(Screen::Width(), Screen::Height());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
@@ -69,7 +80,7 @@ TexturePtr FrameRenderer::Capture() {
   return picture;
 }
 
-void FrameRenderer::draw(unsigned target) {
+void FrameRenderer::draw(unsigned target, Edges edges) {
   drawCalls = 0;
   overlayQuads.quads.clear();
   for (Canvas* canvas : Canvas::InDrawOrder()) {
@@ -92,7 +103,7 @@ void FrameRenderer::draw(unsigned target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     drawOnScreen({std::prev(background.base()), quads.end()});
   } else {
-    drawCameras(target);
+    drawCameras(target, edges);
     drawOnScreen(quads);
   }
 
@@ -100,9 +111,9 @@ void FrameRenderer::draw(unsigned target) {
   meshPass.EndPicture();
 }
 
-void FrameRenderer::drawCameras(unsigned target) {
-  const bool smooth = WantsSmoothEdges();
-  if (!smooth) {
+void FrameRenderer::drawCameras(unsigned target, Edges edges) {
+  const bool smooth = edges == Edges::Smooth && WantsSmoothEdges();
+  if (!WantsSmoothEdges()) {
     multisampled.reset();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, smooth ? ScreenSized(multisampled, kSamples).Name() : target);

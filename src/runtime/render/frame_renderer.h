@@ -13,10 +13,11 @@ class Camera;
 /// It needs a current OpenGL ES 3.0 context for as long as it lives.
 class FrameRenderer {
  public:
-  /// Whether anything visible has changed since `DrawToWindow`.
-  bool IsWindowStale() const;
-  /// Into the window's back buffer.
-  void DrawToWindow();
+  FrameRenderer();
+
+  /// Call once a frame. Draws into the window's back buffer, unless nothing visible has changed, and returns
+  /// whether it did.
+  bool UpdateWindow();
   /// Draws the screen anew, beside the window, and reads it back.
   TexturePtr Capture();
 
@@ -24,8 +25,10 @@ class FrameRenderer {
   int DrawCalls() const { return drawCalls; }
 
  private:
-  void draw(unsigned target);
-  void drawCameras(unsigned target);
+  enum class Edges { Rough, Smooth };
+
+  void draw(unsigned target, Edges edges);
+  void drawCameras(unsigned target, Edges edges);
   void drawCamera(const Camera& camera);
   void drawWorld(const Camera& camera);
   void drawOnScreen(std::span<const DrawQuad> quads);
@@ -42,6 +45,9 @@ class FrameRenderer {
   DrawList overlayQuads;
 
   std::optional<std::uint64_t> windowRevision;
+  bool isSoftwareDriver;
+  bool changedLastFrame = false;
+  bool windowIsDraft = false;
   int drawCalls = 0;
 };
 

@@ -36,7 +36,7 @@ SDL_Window* OpenWindow(GlWindow::Kind kind, const std::string& title, int width,
 
 }  // namespace
 
-GlWindow::VideoSystem::VideoSystem(Kind kind) {
+GlWindow::VideoSystem::VideoSystem(Kind kind) : kind(kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads the events into which an interrupt would be turned.
@@ -54,7 +54,11 @@ GlWindow::VideoSystem::VideoSystem(Kind kind) {
   }
 }
 
-GlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+GlWindow::VideoSystem::~VideoSystem() {
+  if (kind == Kind::OnScreen) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
 
 GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
     : video(kind),
@@ -62,6 +66,10 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context) {
     ThrowUnusable("OpenGL ES 3.0 is not available");
+  }
+  if (kind == Kind::Offscreen) {
+    // The driver stays loaded until the process ends: when it is unloaded, it leaks what it keeps in globals.
+    SDL_GL_LoadLibrary(nullptr);
   }
 }
 

@@ -29,6 +29,8 @@ class GlWindow {
     explicit VideoSystem(Kind kind);
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem();
+
+    Kind kind;
   };
 
   VideoSystem video;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "runtime/device/files.h"
+#include "support/drive_client.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using runtime::Pixel;
+
+/// An X server that keeps its screen in a file, with a mouse that can be moved from outside.
+class VirtualDesktop {
+ public:
+  static constexpr std::size_t kWidth = 1280;
+  static constexpr std::size_t kHeight = 720;
+
+  ~VirtualDesktop() {
+    server.Terminate();
+    server.Wait();
+  }
+
+  ChildProcess::Options Session() const {
+    // SDL's link to the desktop bus leaks. The app's own memory is checked in the journeys without a window.
+    return {.environment = {{"DISPLAY", display},
+                            {"WAYLAND_DISPLAY", ""},
+                            {"SDL_VIDEODRIVER", ""},
+                            {"SDL_AUDIODRIVER", "dummy"},
+                            {"LSAN_OPTIONS", "detect_leaks=0"}}};
+  }
+
+  void Perform(std::vector<std::string> action) const {
+    action.insert(action.begin(), {"/usr/bin/env", "xdotool"});
+    EXPECT_EQ(ChildProcess(action, Session()).Wait(), 0);
+  }
+
+  /// From the top left.
+  Pixel At(std::size_t x, std::size_t y) const {
+    const std::string dump = runtime::ReadFile(folder.Path() / "Xvfb_screen0");
+    const std::size_t blue = dump.size() - 4 * ((kHeight - y) * kWidth - x);
+    const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(dump.at(index)); };
+    return {byte(blue + 2), byte(blue + 1), byte(blue), 255};
+  }
+
+ private:
+  TemporaryFolder folder;
+  ChildProcess server{{"/usr/bin/env", "Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen",
+                       "0", "1280x720x24", "-fbdir", folder.Path().string()}};
+  std::string display = ":" + server.ReadLine().value();
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + ChildProcess::kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+TEST(Window, DrawsFollowsTheMouseAndQuitsWhenAsked) {
+  const VirtualDesktop desktop;
+  const TemporaryFolder data;
+  desktop.Perform({"mousemove", "5", "5"});
+  ChildProcess lodge({ProgramPath("lodge"), "--scene", "Showroom", "--data-dir", data.Path().string()},
+                     desktop.Session());
+
+  const auto besideTheLastBox = [&] { return desktop.At(1207, 310).r; };
+  ASSERT_TRUE(Eventually([&] { return besideTheLastBox() > 0; }));
+  const int unlit = besideTheLastBox();
+
+  desktop.Perform({"mousemove", "1110", "300"});
+  EXPECT_TRUE(Eventually([&] { return besideTheLastBox() > unlit + 20; }))
+      << "The box under the mouse glows.";
+  desktop.Perform({"mousemove", "1110", "560"});
+  EXPECT_TRUE(Eventually([&] { return besideTheLastBox() == unlit; }));
+
+  lodge.Terminate();
+  EXPECT_EQ(lodge.Wait(), 0);
+}
+
+}  // namespace

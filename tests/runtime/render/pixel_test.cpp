@@ -1,0 +1,237 @@
+#include "runtime/render/light.h"
+#include "runtime/render/offscreen_renderer.h"
+#include "runtime/render/particle_system.h"
+#include "runtime/scene/camera.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/canvas_group.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/image.h"
+#include "support/runtime_test.h"
+
+namespace runtime {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+  *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+  return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(color.r, color.g, color.b)) < 0.02F;
+}
+
+/// A screen of 200 by 100 pixels, on which a world unit is 10 pixels and the origin is in the middle.
+class PixelTest : public RuntimeTest {
+ protected:
+  PixelTest() {
+    device->SetResolution(200, 100, WindowMode::Windowed);
+    camera.SetOrthographic(true);
+    camera.transform().SetPosition({0, 0, -10});
+  }
+
+  static Canvas& MakeCanvas() { return SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>(); }
+
+  static Image& AddImage(const Component& parent, Rect area, Color color) {
+    auto& image = parent.sceneObject().CreateChild<RectTransform>("Image").AddComponent<Image>();
+    image.rectTransform().Pin({0, 0}, area.Size(), area.Min());
+    image.SetColor(color);
+    return image;
+  }
+
+  static MeshRenderer& AddMesh(MeshPtr mesh, MaterialPtr material, Vector3 position = {}) {
+    auto& shape = Spawn<MeshRenderer>(std::move(mesh), std::move(material));
+    shape.transform().SetPosition(position);
+    return shape;
+  }
+
+  /// Red above blue.
+  static TexturePtr Flag() {
+    auto flag = std::make_shared<Texture>(32, 32, Pixel{0, 0, 255, 255});
+    flag->Paste(Texture(32, 16, {255, 0, 0, 255}), 0, 0);
+    return flag;
+  }
+
+  void Draw() {
+    RunFrames();
+    picture = renderer.Capture();
+  }
+
+  /// From the bottom left.
+  Color At(int x, int y) const {
+    const Pixel pixel = picture->At(x, picture->Height() - 1 - y);
+    return Color(pixel.r, pixel.g, pixel.b, pixel.a) * (1.0F / 255);
+  }
+
+  OffscreenRenderer renderer;
+  TexturePtr picture;
+  Camera& camera = Spawn<Camera>();
+};
+
+using WindowDrawingTest = RuntimeTest;
+
+TEST_F(WindowDrawingTest, AStillScreenIsNotDrawnAgain) {
+  const GlWindow window(GlWindow::Kind::Offscreen, "", 16, 16);
+  FrameRenderer renderer;
+  Spawn<Camera>();
+  auto& box = Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kRed));
+  const auto picturesIn = [&](int frames) {
+    int pictures = 0;
+    for (; frames > 0; --frames) {
+      Material::SetGlobalFloat(Material::kPanTime, static_cast<float>(Time::Now()));
+      RunFrames();
+      pictures += renderer.UpdateWindow() ? 1 : 0;
+    }
+    return pictures;
+  };
+  EXPECT_EQ(picturesIn(5), 1);
+
+  box.transform().SetPosition({0, 0, 5});
+  EXPECT_EQ(picturesIn(5), 1);
+
+  box.GetMaterial()->SetVector(Material::kTextureOffset, {1, 0, 0, 0});
+  EXPECT_EQ(picturesIn(5), 5) << "The clock counts once a material pans by it.";
+
+  box.SetEnabled(false);
+  EXPECT_EQ(picturesIn(1), 1);
+  EXPECT_EQ(picturesIn(5), 0);
+}
+
+TEST_F(PixelTest, BoxesAreRoundedBorderedBlendedAndClippedInOneDrawCall) {
+  const Canvas& canvas = MakeCanvas();
+  Image& panel = AddImage(canvas, {10, 10, 80, 80}, kRed);
+  panel.SetCornerRadius(20);
+  panel.SetBorder(2, kGreen);
+  const Image& window = AddImage(canvas, {50, 40, 100, 20}, kBlue.WithAlpha(0.5F));
+  window.sceneObject().AddComponent<RectMask>();
+  AddImage(window, {80, -20, 60, 60}, Color::White());
+  canvas.sceneObject().CreateChild<RectTransform>("Text").AddComponent<PlainLabel>().SetText("Lodge");
+  Draw();
+
+  EXPECT_THAT(At(30, 30), Shows(kRed));
+  EXPECT_THAT(At(10, 50), Shows(kGreen));
+  EXPECT_THAT(At(12, 50), Shows(kRed));
+  EXPECT_THAT(At(9, 50), Shows(Color::Black()));
+  EXPECT_THAT(At(12, 12), Shows(Color::Black()));
+  EXPECT_THAT(At(60, 45), Shows(Color(0.5F, 0, 0.5F)));
+  EXPECT_THAT(At(149, 59), Shows(Color::White()));
+  EXPECT_THAT(At(150, 59), Shows(Color::Black()));
+  EXPECT_THAT(At(149, 60), Shows(Color::Black()));
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(PixelTest, TexturesStandUprightAndFollowTheirEdits) {
+  const TexturePtr flag = Flag();
+  AddImage(MakeCanvas(), {0, 0, 40, 40}, Color::White()).SetSprite(std::make_shared<Sprite>("Flag", flag));
+  AddMesh(MakeBoxMesh({4, 4, 1}, 0.1F), Material::Lit(Color::White(), flag));
+  Draw();
+  EXPECT_THAT((std::array{At(20, 35), At(100, 65)}), testing::Each(Shows(kRed)));
+  EXPECT_THAT((std::array{At(20, 5), At(100, 35)}), testing::Each(Shows(kBlue)));
+
+  flag->Paste(Texture(32, 16, {0, 255, 0, 255}), 0, 16);
+  Draw();
+  EXPECT_THAT((std::array{At(20, 35), At(100, 65)}), testing::Each(Shows(kRed)));
+  EXPECT_THAT((std::array{At(20, 5), At(100, 35)}), testing::Each(Shows(kGreen)));
+}
+
+TEST_F(PixelTest, FineDetailIsAveragedWhenShownSmall) {
+  auto stripes = std::make_shared<Texture>(256, 256, Pixel{0, 0, 0, 255});
+  for (int row = 0; row < 256; row += 4) {
+    std::ranges::fill(stripes->EditRow(row), Pixel{255, 255, 255, 255});
+  }
+  AddImage(MakeCanvas(), {0, 0, 16, 16}, Color::White())
+      .SetSprite(std::make_shared<Sprite>("Stripes", stripes));
+  AddMesh(MakeQuadMesh({1.6F, 1.6F}), Material::Lit(Color::White(), stripes));
+  Draw();
+  EXPECT_THAT((std::array{At(8, 8), At(100, 50)}), testing::Each(Shows(Color(0.25F, 0.25F, 0.25F))));
+}
+
+TEST_F(PixelTest, NearThingsHideFarOnesAndShadowsLieOnTheirSurface) {
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {0, 0, -1}).transform().SetLocalScale({-1, 1, 1});
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kRed));
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kBlue), {0, 0, -2}).sceneObject().SetLayer(5);
+  camera.SetCullingMask(~MaskOfLayer(5));
+  Spawn<SoftShape>(Vector2(10, 8), 1.0F, Color::Black().WithAlpha(0.5F));
+  Draw();
+
+  EXPECT_THAT(At(100, 50), Shows(kGreen));
+  EXPECT_THAT(At(130, 50), Shows(kRed * 0.5F));
+  EXPECT_NEAR(At(150, 50).r, 0.78F, 0.05F);
+  EXPECT_THAT(At(160, 50), Shows(kRed));
+}
+
+TEST_F(PixelTest, LampsFadeWithDistanceAndLeaveUnlitSurfacesAlone) {
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(Color::White()));
+  AddMesh(MakeQuadMesh({1, 1}), Material::Unlit(kGreen), {9, 4, -1});
+  Spawn<Light>(LightKind::Ambient, kBlue, 0.5F);
+  Spawn<Light>(LightKind::Point, kRed, 1.0F, 8.0F).transform().SetPosition({-5, 0, -1});
+  Draw();
+
+  EXPECT_GT(At(50, 50).r, 0.9F);
+  EXPECT_NEAR(At(80, 50).r, 0.3F, 0.1F);
+  EXPECT_THAT(At(150, 50), Shows(kBlue * 0.5F));
+  EXPECT_THAT(At(190, 90), Shows(kGreen));
+}
+
+TEST_F(PixelTest, EdgesAreSmoothExceptAtTheLowestQuality) {
+  AddMesh(MakeQuadMesh({2.1F, 2}), Material::Lit(kRed));
+  Draw();
+  EXPECT_THAT(At(110, 50), Shows(kRed * 0.5F));
+
+  device->settings.qualityLevel = 0;
+  Draw();
+  EXPECT_THAT(At(110, 50), testing::AnyOf(Shows(kRed), Shows(Color::Black())));
+}
+
+TEST_F(PixelTest, WorldsCanvasesAndCamerasStackInOrder) {
+  Canvas& sheet = MakeCanvas();
+  sheet.SetMode(CanvasMode::World);
+  sheet.rectTransform().Pin({0.5F, 0.5F}, {100, 100});
+  sheet.rectTransform().SetLocalScale(Vector3(0.1F));
+  AddImage(sheet, {0, 0, 100, 100}, Color::White());
+  AddMesh(MakeQuadMesh({4, 4}), Material::Lit(kRed), {0, 0, -1});
+  Canvas& view = MakeCanvas();
+  view.SetMode(CanvasMode::Camera);
+  view.SetWorldCamera(camera);
+  AddImage(view, {90, 40, 110, 20}, kGreen);
+  auto& inset = Spawn<Camera>();
+  inset.SetDepth(1);
+  inset.SetViewport({0.9F, 0, 0.1F, 1});
+  inset.SetBackground(kBlue);
+  inset.SetCullingMask(0);
+  AddImage(MakeCanvas(), {190, 40, 10, 20}, kRed);
+  Draw();
+
+  EXPECT_THAT(At(45, 50), Shows(Color::Black()));
+  EXPECT_THAT(At(55, 50), Shows(Color::White()));
+  EXPECT_THAT(At(85, 50), Shows(kRed));
+  EXPECT_THAT(At(100, 50), Shows(kGreen));
+  EXPECT_THAT(At(185, 50), Shows(kBlue));
+  EXPECT_THAT(At(195, 50), Shows(kRed));
+}
+
+TEST_F(PixelTest, OnlyAnOpaquePageSparesDrawingWhatIsBehindIt) {
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kRed));
+  Image& page = AddImage(MakeCanvas(), {0, 0, 200, 100}, kBlue);
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+
+  page.SetColor(kBlue.WithAlpha(0.5F));
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(Color(0.5F, 0, 0.5F)));
+}
+
+TEST_F(PixelTest, ParticlesShowWhereTheyHaveDrifted) {
+  auto& sparks = Spawn<ParticleSystem>();
+  sparks.velocity = {3, 0, 0};
+  sparks.velocitySpread = {};
+  sparks.startSize = sparks.endSize = 1;
+  sparks.startColor = sparks.endColor = kRed;
+  RunSeconds(1);
+  Draw();
+  EXPECT_THAT(At(120, 50), Shows(kRed));
+  EXPECT_THAT(At(80, 50), Shows(Color::Black()));
+}
+
+}  // namespace
+}  // namespace runtime
