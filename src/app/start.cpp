@@ -7,7 +7,6 @@
 #include "runtime/audio/audio_output.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/scene/scenes.h"
-#include "storage/settings/config/multi_config.h"
 
 namespace app {
 
@@ -32,7 +31,7 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
   runtime::Device::Install(std::move(device));
   runtime::Application::SetProductInfo(Product());
   if (options.configFile) {
-    hfi::core::settings::config::MultiConfig::UsePackagedFile(*options.configFile);
+    runtime::Application::SetConfigPath(*options.configFile);
   }
   PlatformUtil::SetCurrentPlatform(PlatformOf(options.deviceClass));
   auto output = sound == Sound::Speakers ? runtime::OpenSpeakers() : std::make_unique<runtime::AudioOutput>();

@@ -1,5 +1,6 @@
 #include "runtime/device/application.h"
 
+#include <optional>
 #include <utility>
 
 #include "runtime/core/log.h"
@@ -13,6 +14,7 @@ namespace {
 
 struct State {
   Product product;
+  std::optional<std::filesystem::path> configPath;
   bool focused = true;
   bool paused = false;
   bool quit = false;
@@ -41,6 +43,8 @@ void SetProductInfo(Product product) { state().product = std::move(product); }
 const std::filesystem::path& PersistentDataPath() { return Device::Current().folders.data; }
 const std::filesystem::path& TemporaryCachePath() { return Device::Current().folders.cache; }
 const std::filesystem::path& AssetsPath() { return Device::Current().folders.assets; }
+std::filesystem::path ConfigPath() { return state().configPath.value_or(AssetsPath() / "game.cfg"); }
+void SetConfigPath(std::filesystem::path file) { state().configPath = std::move(file); }
 
 const SystemInfo& System() { return Device::Current().system; }
 RuntimePlatform Platform() { return System().platform; }

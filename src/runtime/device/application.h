@@ -25,6 +25,9 @@ void SetProductInfo(Product product);
 const std::filesystem::path& PersistentDataPath();
 const std::filesystem::path& TemporaryCachePath();
 const std::filesystem::path& AssetsPath();
+/// The configuration that ships with the app: game.cfg among the assets, unless another file has been set.
+std::filesystem::path ConfigPath();
+void SetConfigPath(std::filesystem::path file);
 
 const SystemInfo& System();
 RuntimePlatform Platform();
