@@ -1,12 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
 namespace hfi::core::util {
 
 /// Counts the users of something that is given back explicitly, such as a loaded content bundle. The count
-/// starts at 1 and says nothing about the object's own lifetime. Main thread only.
+/// starts at 1 and says nothing about the object's own lifetime. Any thread may change it, and the
+/// clean-up handler runs on the one that took it to 0.
 class RefCounted {
  public:
   using CleanupHandler = std::function<void(RefCounted&)>;
@@ -24,7 +26,7 @@ class RefCounted {
 
   virtual std::string ToString() const;
 
-  int refCount = 1;
+  std::atomic<int> refCount = 1;
   std::string id;
 
  protected:

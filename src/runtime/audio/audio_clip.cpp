@@ -35,6 +35,15 @@ std::optional<AudioClip::Samples> DecodeWave(std::string_view bytes) {
   return samples;
 }
 
+/// Nothing for a missing clip, and null for a damaged one.
+std::optional<std::shared_ptr<AudioClip>> LookUp(const std::string& path) {
+  if (auto registered = Resources::Load<AudioClip>(path)) return registered;
+  const std::string file = path + ".wav";
+  const std::optional<std::string> bytes = Resources::LoadText(file);
+  if (!bytes) return std::nullopt;
+  return AudioClip::FromWave(file, *bytes);
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, float seconds, std::function<Samples()> render)
@@ -52,12 +61,12 @@ std::shared_ptr<AudioClip> AudioClip::FromWave(std::string name, std::string_vie
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  if (auto registered = Resources::Load<AudioClip>(path)) return registered;
-  const std::string file = path + ".wav";
-  if (const std::optional<std::string> bytes = Resources::LoadText(file)) return FromWave(file, *bytes);
-  Log::Error("The sound " + file + " is missing.");
+  if (const auto clip = LookUp(path)) return *clip;
+  Log::Error("The sound " + path + ".wav is missing.");
   return nullptr;
 }
+
+std::shared_ptr<AudioClip> AudioClip::Find(const std::string& path) { return LookUp(path).value_or(nullptr); }
 
 const AudioClip::Samples& AudioClip::Data() const {
   if (render) {

@@ -26,6 +26,8 @@ class AudioClip {
   /// The clip registered as a resource at the path, or else the assets' file of that name plus ".wav".
   /// Null, with an error logged, when it is missing or damaged.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
+  /// The same for callers that expect some clips not to exist: only a damaged one is logged.
+  static std::shared_ptr<AudioClip> Find(const std::string& path);
 
   const std::string& Name() const { return name; }
   float Length() const { return seconds; }
