@@ -15,6 +15,7 @@ constexpr float kFieldPadding = 14;
 constexpr float kTextAreaPadding = 10;
 constexpr float kUsualWidth = 220;
 constexpr float kNarrowestWidth = 120;
+constexpr float kNumberWidth = 56;
 constexpr float kHandleSize = 22;
 constexpr float kTrackHeight = 6;
 constexpr float kTallestList = 6.5F * kTarget;
@@ -30,12 +31,12 @@ runtime::RectTransform& AddListTemplate(Box dropdown) {
   list.Backed(Tone::Raised).Outlined(Tone::Line).Rounded(kControlRadius + 2).Shadowed({.blur = 24});
 
   const Box item = AsRow(Child(list.Scroll(0).Content(), "Item"), kSmallGap).Pad(10, 0);
-  ControlLook& look = AddLook(item, kControlRadius - 2, {}, {});
-  look.AddInk(AddCaption(item, TextRole::Body, {}), Tone::Text, Tone::Accent);
+  ControlLook& look = AddLook(item, kControlRadius - 2, {}, {Tone::Line});
+  look.AddInk(AddCaption(item, TextRole::Body, {}), Tone::Text, Tone::Text);
   item.OneLine().CaptionLabel().Grow();
-  look.AddInk(AddIcon(item, "check", 18), kClear, Tone::Accent);
-  AddControl<runtime::Toggle>(look).Sound(runtime::Sounds::kTick);
-  look.SetChoice(ControlLook::Choice::WhileOn);
+  AddControl<runtime::Toggle>(look).Sound(runtime::Sounds::kTick)->checkmark =
+      item.Icon("check", 18).Tinted(Tone::Accent);
+  look.SetChoice(ControlLook::Choice::WhileFocused);
   return list.Rectangle();
 }
 
@@ -49,8 +50,10 @@ Widget<NumberStepper> Container::Stepper(int min, int max) const {
     return row.IconButton(icon).Sound(runtime::Sounds::kTick).OnClick(stepper, &NumberStepper::Step, steps);
   };
   stepper.decrease = addButton("remove", -1);
-  stepper.number =
-      row.Strong().Named(std::string(kCaptionName)).FontSize(20).Width(56).Centered().ShrinksTo(12);
+  stepper.number = row.Strong().Named(std::string(kCaptionName)).FontSize(20).Centered().ShrinksTo(12);
+  stepper.number->sceneObject().AddComponent<runtime::LayoutElement>().SetWidth(
+      {kNumberWidth, kNumberWidth, 1});
+  row.Add<runtime::LayoutElement>().SetFlexibleWidth(0);
   stepper.increase = addButton("add", 1);
   stepper.SetRange(min, max);
   return Widget<NumberStepper>(stepper);
@@ -58,17 +61,17 @@ Widget<NumberStepper> Container::Stepper(int min, int max) const {
 
 Widget<runtime::Slider> Container::Slider(float min, float max) const {
   SceneObject& object = Child(*inside, "Slider");
-  ControlLook& look = AddLook(object, kControlRadius, {}, {});
+  ControlLook& look = AddLook(object);
   AskForUsualWidth(object);
 
   const auto track = Box(object).Shape(Tone::Line, kRound).Named("Track");
   track.Rectangle().SetAnchors({0, 0.5F}, {1, 0.5F});
-  track.Rectangle().SetSizeDelta({-kHandleSize - kSmallGap, kTrackHeight});
+  track.Rectangle().SetSizeDelta({-kHandleSize, kTrackHeight});
   const auto fill = track.Shape(Tone::Accent, kRound).Named("Fill");
   runtime::Image& handle = AddImage(Child(track, "Handle"), kRound);
   handle.rectTransform().SetSizeDelta({kHandleSize, kHandleSize - kTrackHeight});
   handle.SetShadow(runtime::Shadow{.offset = {0, -1}, .blur = 6});
-  look.AddSurface(handle, {Tone::Text}, {});
+  look.AddSurface(handle, {Tone::Accent}, {});
 
   const auto slider = AddControl<runtime::Slider>(look).Sound(runtime::Sounds::kTick);
   slider->fillRect = fill;

@@ -30,7 +30,14 @@ class DeviceScale : public Component {
 };
 
 Box AddPanel(Box stage, const FrameStyle& style) {
-  if (style.kind != Kind::Popup) return stage.Pad(kPageMargin, kWideGap);
+  if (style.kind == Kind::Page) return stage.Pad(kPageMargin, kWideGap);
+  if (style.kind == Kind::ScrollingPage) {
+    return stage.Pad(kPageMargin, kWideGap)
+        .Align(Anchor::UpperCenter)
+        .Column()
+        .Named("Panel")
+        .MaxWidth(style.width);
+  }
 
   const Box panel = stage.Pad(kGap).Centered().Column().Named("Panel").MaxWidth(style.width).Pad(kWideGap);
   panel.Object().GetComponent<runtime::LayoutElement>()->SetFlexibleHeight(0);
@@ -57,9 +64,7 @@ Box AddHeader(Box panel, const FrameStyle& style) {
 Box AddBody(Box panel, const FrameStyle& style) {
   if (style.kind == Kind::Page) return panel.Column().Named("Body").Grow();
 
-  const auto scroll = panel.Scroll().Named("Body");
-  if (style.kind == Kind::Popup) return scroll.Content();
-  return scroll.Align(Anchor::UpperCenter).Column().MaxWidth(style.width);
+  return panel.Scroll().Named("Body").Content();
 }
 
 void AddTransition(Box root, Box moving) {

@@ -23,7 +23,7 @@ inline constexpr float kWidePopup = 760;
 FrameStyle Popup(Words title = {}, float width = kNarrowPopup);
 /// The whole screen. The body is a column that does not scroll: give it a list or panes that take the room.
 FrameStyle Page(Words title = {});
-/// The whole screen, with a body that scrolls and is no wider than `width`.
+/// The whole screen, with all of it no wider than `width`, and a body that scrolls.
 FrameStyle ScrollingPage(Words title = {}, float width = kWidePopup);
 /// Only the fading: the body fills the screen, draws nothing and lays nothing out.
 FrameStyle Bare();

@@ -57,13 +57,18 @@ runtime::RichLabel& AddCaption(SceneObject& control, TextRole role, const Words&
 
 ControlLook& AddLook(SceneObject& object, float radius, Coat plain, Coat chosen) {
   runtime::Image& surface = AddImage(object, radius);
+  ControlLook& look = AddLook(object);
+  look.cornerRadius = radius;
+  look.AddSurface(surface, plain, chosen);
+  return look;
+}
+
+ControlLook& AddLook(SceneObject& object) {
   object.AddComponent<runtime::CanvasGroup>();
   Box(object).MinHeight(kTarget);
 
   auto& look = object.AddComponent<ControlLook>();
-  look.cornerRadius = radius;
   look.sound = runtime::Sounds::kPress;
-  look.AddSurface(surface, plain, chosen);
   return look;
 }
 

@@ -26,6 +26,8 @@ struct Colors {
 /// Gives an object the background and the look of a control. The selectable is added afterwards, so that
 /// its click sounds before a handler can switch it off.
 ControlLook& AddLook(SceneObject& object, float radius, Coat plain, Coat chosen);
+/// The same without a background.
+ControlLook& AddLook(SceneObject& object);
 
 template <std::derived_from<runtime::Selectable> Control>
 Widget<Control> AddControl(ControlLook& look) {

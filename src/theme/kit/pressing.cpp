@@ -8,6 +8,8 @@ using namespace making;
 using runtime::Button, runtime::Toggle;
 
 constexpr float kButtonPadding = 20;
+constexpr float kShortestButton = 104;
+constexpr float kMarkGap = 12;
 constexpr float kMarkSize = 22;
 constexpr Vector2 kSwitchSize{44, 24};
 constexpr float kKnobSize = 18;
@@ -42,6 +44,18 @@ Widget<Control> Captioned(SceneObject& parent, const Words& words, float radius,
   return Finish<Control>(look);
 }
 
+/// Keeps a button with a short caption from looking stubby. A longer caption outvotes it.
+class ShortButtonFloor : public runtime::UIComponent, public runtime::ILayoutElement {
+  runtime::LayoutSize MeasureWidth() override { return {.preferred = kShortestButton}; }
+  runtime::LayoutSize MeasureHeight(float /*width*/) override { return {}; }
+};
+
+ButtonWidget AddButton(SceneObject& parent, const Words& words, Colors plain, Colors chosen) {
+  const ButtonWidget button = Captioned<Button>(parent, words, kControlRadius, plain, chosen);
+  button.Add<ShortButtonFloor>();
+  return button;
+}
+
 template <class Control>
 Widget<Control> AddPill(SceneObject& parent, const Words& words) {
   return Captioned<Control>(parent, words, kRound, {{{Tone::Raised, 0.85F}}}, kAccented);
@@ -73,8 +87,8 @@ Widget<Control> AddCardRow(SceneObject& parent) {
 /// A toggle that shows its state in a small mark beside a caption that may wrap.
 struct MarkedToggle {
   MarkedToggle(SceneObject& parent, const Words& words, Vector2 markSize, float markRadius, Coat off, Coat on)
-      : row(AsRow(Child(parent, words.NameOr("Toggle")), 12)),
-        look(AddLook(row, kControlRadius, {}, {})),
+      : row(AsRow(Child(parent, words.NameOr("Toggle")), kMarkGap)),
+        look(AddLook(row)),
         mark(AddImage(Child(row, "Mark"), markRadius)) {
     Box(mark.sceneObject()).Size(markSize.x, markSize.y);
     mark.SetBorder(2, Color::Clear());
@@ -84,7 +98,7 @@ struct MarkedToggle {
     caption.SetWrap(runtime::TextWrap::Wrap);
     look.AddInk(caption, Tone::Text, Tone::Text);
     row.Pad(
-        {.left = kSmallGap, .right = words.IsBlank() ? 2 : kSmallGap, .top = kSmallGap, .bottom = kSmallGap});
+        {.right = std::max(kTarget - markSize.x - kMarkGap, 0.0F), .top = kSmallGap, .bottom = kSmallGap});
   }
 
   void AddDot(Vector2 place, float size, Shade off, Shade on) const {
@@ -101,11 +115,11 @@ struct MarkedToggle {
 }  // namespace
 
 ButtonWidget Container::Primary(const Words& words) const {
-  return Captioned<Button>(*inside, words, kControlRadius, kAccented, kAccented);
+  return AddButton(*inside, words, kAccented, kAccented);
 }
 
 ButtonWidget Container::Secondary(const Words& words) const {
-  return Captioned<Button>(*inside, words, kControlRadius, kRaised, {kChosenCard, Tone::Accent});
+  return AddButton(*inside, words, kRaised, {kChosenCard, Tone::Accent});
 }
 
 ButtonWidget Container::Quiet(const Words& words) const {
@@ -115,7 +129,7 @@ ButtonWidget Container::Quiet(const Words& words) const {
 
 ButtonWidget Container::Danger(const Words& words) const {
   constexpr Colors kAlarming{{Tone::Bad}, Tone::Ground};
-  return Captioned<Button>(*inside, words, kControlRadius, kAlarming, kAlarming);
+  return AddButton(*inside, words, kAlarming, kAlarming);
 }
 
 ButtonWidget Container::IconButton(std::string_view icon) const {

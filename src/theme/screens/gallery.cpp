@@ -104,11 +104,11 @@ void BuildMatchRow(Box list, const SampleTitle& title, Animator& popup) {
     const bool isTaken = seat < title.seatsTaken;
     seats.Shape(isTaken ? Tone::Good : kClear, kRound).Size(14, 14).Outlined(isTaken ? kClear : Tone::Muted);
   }
-  row.Secondary("kit.gallery.join").Width(104).OnClick(popup, Open);
+  row.Secondary("kit.gallery.join").OnClick(popup, Open);
 }
 
 void BuildLists(Box page, Animator& popup) {
-  const Box tiles = page.Grid({160, 132}, 12).Exclusive();
+  const Box tiles = page.Grid({172, 132}, 12).Exclusive();
   for (const SampleTitle& title : kTitles) {
     const ToggleWidget tile = tiles.CardToggle().Pad(6).Gap(4);
     tile.Picture(ArtOf(title.alias, "key")).Rounded(kControlRadius).Grow();

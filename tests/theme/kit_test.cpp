@@ -1,0 +1,179 @@
+#include "engine/animation/animation_signal.h"
+#include "foundation/commands/command_executor.h"
+#include "kit_test_base.h"
+#include "runtime/scene/templates.h"
+#include "runtime/ui/canvas_group.h"
+
+namespace theme {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Recorder : Component {
+  void Note(int value) { notes.push_back(value); }
+
+  std::vector<int> notes;
+  Ref<runtime::Label> label;
+  Ref<SceneObject> marker;
+};
+
+SceneObject& BuildRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton();
+  auto& view = row.Add<Recorder>();
+  row.Animated();
+  row.OnClick(view, &Recorder::Note, 7);
+  view.label = row.Text("generic.yes").TintedWhen("Selected", Tone::Accent);
+  view.marker = row.Pip().ShownWhen("Selected");
+  return row;
+}
+
+float ContrastOf(Color first, Color second) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b) + 0.05F;
+  };
+  return std::max(luminance(first) / luminance(second), luminance(second) / luminance(first));
+}
+
+TEST(PaletteTest, TextIsReadableOnEverySurface) {
+  for (const Palette* palette : {&kLodge, &kZephyr, &kBarrow, &kBarrowAdrift, &kBarrowCrypts, &kTamarind}) {
+    for (const Color surface : {palette->ground, palette->panel}) {
+      for (const Color ink : {palette->text, palette->muted, palette->accent, palette->good, palette->bad}) {
+        EXPECT_GE(ContrastOf(ink, surface), 4.5F);
+      }
+    }
+    EXPECT_GE(ContrastOf(palette->muted, palette->raised), 4.5F);
+  }
+}
+
+TEST_F(KitTest, InstancesOfATemplateTakeTheirPlacesPaletteAndActAlone) {
+  const Box list = canvas.Column().InPalette(kZephyr);
+  Recorder& first = *Instantiate(runtime::TemplateOf(BuildRow), list).GetComponent<Recorder>();
+  Recorder& second = *Instantiate(runtime::TemplateOf(BuildRow), list).GetComponent<Recorder>();
+  second.GetComponent<runtime::Animator>()->SetBool("Selected", true);
+  RunFrames(2);
+  Click(second);
+
+  EXPECT_EQ(first.label->Text(), "Yes");
+  EXPECT_EQ(first.label->GetColor(), kZephyr.text);
+  EXPECT_EQ(first.GetComponent<runtime::Image>()->GetColor(), kZephyr.panel);
+  EXPECT_FALSE(first.marker->ActiveSelf());
+  EXPECT_TRUE(first.notes.empty());
+  EXPECT_EQ(second.label->GetColor(), kZephyr.accent);
+  EXPECT_TRUE(second.marker->ActiveSelf());
+  EXPECT_THAT(second.notes, ElementsAre(7));
+}
+
+TEST_F(KitTest, AColourSetByCodeSurvivesBeingHidden) {
+  const TextWidget text = canvas.Text();
+  text->SetColor(Color::Hex(0x123456));
+  text.Hidden().Object().SetActive(true);
+  EXPECT_EQ(text->GetColor(), Color::Hex(0x123456));
+}
+
+TEST_F(KitTest, FollowingAFlagWithoutAnAnimatorIsRefused) {
+  EXPECT_THROW(canvas.Text().ShownWhen("Open"), InvalidOperationException);
+}
+
+TEST_F(KitTest, AControlLooksDifferentInEveryState) {
+  const ToggleWidget pill = canvas.Row().Pill("generic.ok");
+  std::set<std::array<float, 4>> looks;
+  const auto noteLook = [&] {
+    RunFrames(2);
+    const Color fill = pill->targetGraphic->GetColor();
+    looks.insert({fill.r, fill.g, fill.b, fill.a * runtime::GroupEffect::On(pill).alpha});
+  };
+
+  noteLook();
+  Hover(*pill);
+  noteLook();
+  runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+  noteLook();
+  pill->SetIsOnWithoutNotify(true);
+  noteLook();
+  pill.Disabled();
+  noteLook();
+
+  EXPECT_EQ(looks.size(), 5U);
+}
+
+TEST_F(KitTest, AFrameReportsTheEndOfShowingAndOfHiding) {
+  SpawnService<hfi::core::commands::CommandExecutor>();
+  const Frame frame(canvas, "Frame", Popup("generic.ok"));
+  auto& settled = frame.Root().Add<Recorder>();
+  auto& signal = frame.Root().Add<hfi::core::animation::AnimationSignal>();
+  frame.Transition().onSettled.Bind(settled, &Recorder::Note, 0);
+  RunFrames(2);
+  EXPECT_TRUE(frame.Animator().IsInState("Hidden"));
+  EXPECT_TRUE(settled.notes.empty());
+
+  frame.Animator().SetBool("Visible", true);
+  const RoutineHandle waiting = signal.WaitForSignal("Unblock");
+  ASSERT_TRUE(RunUntil([&] { return !waiting.IsRunning(); }, 0.5));
+  EXPECT_EQ(runtime::GroupEffect::On(frame).alpha, 1);
+
+  frame.Animator().SetBool("Visible", false);
+  ASSERT_TRUE(RunUntil([&] { return frame.Animator().IsInState("Hidden"); }, 0.4));
+  EXPECT_EQ(settled.notes.size(), 2U);
+  EXPECT_FALSE(runtime::GroupEffect::On(frame).blocksRaycasts);
+}
+
+TEST_F(KitTest, APopupTooTallForTheScreenKeepsItsButtonsInReach) {
+  const Frame body(canvas, "Frame", Popup("generic.ok"));
+  for (int line = 0; line < 60; ++line) {
+    body.Text("generic.yes");
+  }
+  auto& clicks = body.Root().Add<Recorder>();
+  const ButtonWidget button = body.Buttons().Primary("generic.ok").OnClick(clicks, &Recorder::Note, 1);
+  body.Animator().SetBool("Visible", true);
+  RunSeconds(0.5);
+
+  Click(*button);
+
+  EXPECT_THAT(clicks.notes, ElementsAre(1));
+  EXPECT_GT(button.Rectangle().ScreenRect().y, 0);
+}
+
+TEST_F(KitTest, AListExplainsWhyItShowsNoRows) {
+  const auto list = canvas.Column().List();
+  const auto shown = [&] {
+    RunFrames(2);
+    std::vector<std::string> texts;
+    for (const Ref<runtime::Label>& label : list->GetComponentsInChildren<runtime::Label>()) {
+      if (!label->VisibleText().empty()) texts.push_back(label->VisibleText());
+    }
+    return texts;
+  };
+
+  EXPECT_THAT(shown(), ElementsAre("Nothing here yet."));
+  list->SetState(ListView::State::Loading);
+  EXPECT_THAT(shown(), ElementsAre("Loading…"));
+  const Ref<SceneObject> row = list.Text("generic.yes");
+  EXPECT_THAT(shown(), ElementsAre("Yes"));
+
+  list.OnRetry(*list, &ListView::SetState, ListView::State::Ready)->SetState(ListView::State::Failed);
+  EXPECT_THAT(shown(), ElementsAre(testing::HasSubstr("could not"), "Try again"));
+  Click(list->retryButton);
+  EXPECT_THAT(shown(), ElementsAre("Yes"));
+  Destroy(row);
+  EXPECT_THAT(shown(), ElementsAre("Nothing here yet."));
+}
+
+TEST_F(KitTest, AStepperStopsAtItsLimits) {
+  const Box row = canvas.Row();
+  auto& changes = row.Add<Recorder>();
+  const auto stepper = row.Stepper(1, 3).OnChange(changes, &Recorder::Note);
+  RunFrames(2);
+  for (int click = 0; click < 3; ++click) {
+    Click(stepper->increase);
+  }
+
+  EXPECT_THAT(changes.notes, ElementsAre(2, 3));
+  EXPECT_EQ(stepper->number->Text(), "3");
+  EXPECT_FALSE(stepper->increase->Interactable());
+}
+
+}  // namespace
+}  // namespace theme
