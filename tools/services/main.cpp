@@ -31,6 +31,7 @@ std::filesystem::path DefaultDataFolder() {
 
 void AddServices(const services::Host& host) {
   services::AddContent(host);
+  services::AddCatalog(host);
   services::AddAnalytics(host);
   services::AddUpdates(host);
   services::AddExpansionFiles(host);

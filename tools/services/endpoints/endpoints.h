@@ -15,8 +15,14 @@ struct Host {
   std::filesystem::path packagedContent;
 };
 
-/// GET /content/PATH: a file of the data folder's `content/`, or else of the packaged content.
+/// A file of the data folder's `content/`, or else of the packaged content.
+Response ContentResponse(const Host& host, const Request& request, const std::string& path);
+
+/// GET /content/PATH: any content file.
 void AddContent(const Host& host);
+
+/// GET /prod/commerce/v1/getgamescatalog: the content file `catalog/titles.json`.
+void AddCatalog(const Host& host);
 
 /// POST /prod/analytics/v1/collector: appends the event to `analytics.jsonl` in the data folder.
 void AddAnalytics(const Host& host);

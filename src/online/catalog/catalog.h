@@ -1,0 +1,20 @@
+#pragma once
+
+#include "online/catalog/catalog_provider.h"
+#include "online/catalog/gamebox_assets.h"
+#include "online/catalog/gamebox_data_component.h"
+
+namespace ldg::catalog {
+
+/// The titles that ship with the app, all of them owned.
+Titles BuiltInTitles();
+/// Where the boxes and the art of those titles are.
+GameboxAssetsPtr BuiltInAssets();
+
+/// Gives a scene its `CatalogProvider` and `GameboxAssetsProvider`.
+void BuildCatalogProviders(SceneObject& scene);
+
+/// Requests the data of both providers of the scene, and waits for it.
+Routine WaitForCatalog();
+
+}  // namespace ldg::catalog
