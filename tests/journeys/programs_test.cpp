@@ -69,6 +69,32 @@ TEST(Drive, MouseAndFingerReachTheBoxes) {
   EXPECT_THAT(app.Texts(), testing::ElementsAre("Cascade"));
 }
 
+TEST(Drive, TypesScrollsAndReachesOnlyWhatAPlayerCould) {
+  DriveClient app({"--scene", "Gallery", "--device", "phone"});
+  app.Click("Boxes/Gobbet");
+  app.Wait("Gobbet");
+  app.Click("Controls");
+  app.WaitUntilGone("Gobbet");
+
+  app.Click("What others will call you");
+  app.Type("Rook");
+  app.Fill("Rook", "Zoë");
+  EXPECT_THAT(app.Texts(), Contains("Zoë"));
+  EXPECT_EQ(app.Try("click", "Waiting for players").at("ok"), false);
+
+  app.Click("Lists");
+  app.Wait("Alder");
+  EXPECT_THAT(app.Texts(), testing::Not(Contains("Alder")));
+  app.Hover("Alder");
+  EXPECT_THAT(app.Texts(), Contains("Alder"));
+
+  app.Click("Join");
+  app.Wait("Take a seat");
+  EXPECT_THAT(app.Controls(), testing::Not(Contains("Palettes")));
+  app.Click("Join");
+  app.WaitUntilGone("Take a seat");
+}
+
 TEST(Drive, AFailedCommandSaysWhyAndTheNextOneRuns) {
   DriveClient app({"--scene", "Showroom"});
   const nlohmann::json reply = app.Try("click", "Buy now");

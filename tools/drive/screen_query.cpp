@@ -9,7 +9,7 @@
 #include "runtime/core/type_info.h"
 #include "runtime/device/screen.h"
 #include "runtime/physics/collider.h"
-#include "runtime/render/quad_batcher.h"
+#include "runtime/render/occlusion.h"
 #include "runtime/scene/camera.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/canvas_walk.h"
@@ -35,12 +35,17 @@ float AlphaOf(const Graphic& graphic, const GroupEffect& groups) {
   return graphic.GetColor().a * graphic.Tint().a * groups.alpha;
 }
 
-bool HidesTheScreen(Graphic& graphic, const Placement& placement, const Rect& area) {
-  if (area.width < Screen::Size().x - 1 || area.height < Screen::Size().y - 1) return false;
+/// Takes what a page hides out of `shown`. Smaller graphics are not worth painting to find that out.
+void RemoveHiddenBy(Graphic& page, const Placement& placement, std::vector<Graphic*>& shown) {
+  const Rect area = placement.toPixels.Apply(page.rectTransform().LocalRect());
+  if (area.width * area.height < Screen::Size().x * Screen::Size().y / 2) return;
   DrawList list;
   Painter painter(list, placement.toPixels, placement.clip, Color::White().WithAlpha(placement.groups.alpha));
-  graphic.Draw(painter);
-  return std::ranges::any_of(list.quads, [](const DrawQuad& quad) { return Hides(quad, WholeScreen()); });
+  page.Draw(painter);
+  std::erase_if(shown, [&](const Graphic* graphic) {
+    return !page.sceneObject().IsChildOf(graphic->sceneObject()) &&
+           IsHiddenBy(graphic->rectTransform().ScreenRect().Intersection(WholeScreen()), list.quads);
+  });
 }
 
 /// Back to front.
@@ -52,8 +57,8 @@ std::vector<Graphic*> ShownGraphics() {
       const Rect area = placement.toPixels.Apply(graphic.rectTransform().LocalRect());
       if (placement.groups.alpha < kFaintestAlpha || !area.Overlaps(placement.clip)) return;
       if (!isFlat && !graphic.rectTransform().ScreenRect().Overlaps(WholeScreen())) return;
-      if (isFlat && HidesTheScreen(graphic, placement, area)) {
-        shown.clear();
+      if (isFlat) {
+        RemoveHiddenBy(graphic, placement, shown);
       }
       shown.push_back(&graphic);
     });
@@ -64,8 +69,9 @@ std::vector<Graphic*> ShownGraphics() {
 /// Empty for anything but a label that can be read.
 std::string TextOf(const Graphic& graphic) {
   const auto* label = dynamic_cast<const Label*>(&graphic);
-  if (!label || AlphaOf(graphic, GroupEffect::On(graphic.sceneObject())) < kFaintestAlpha) return {};
-  return label->VisibleText();
+  if (!label || !label->IsActiveAndEnabled()) return {};
+  return AlphaOf(graphic, GroupEffect::On(graphic.sceneObject())) < kFaintestAlpha ? ""
+                                                                                   : label->VisibleText();
 }
 
 Objects ObjectsAtPath(std::string_view path, const std::vector<Graphic*>& graphics) {

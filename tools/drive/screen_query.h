@@ -17,7 +17,7 @@ namespace drive {
 /// What shows, front to back, followed by everything else in the lists that show.
 std::vector<runtime::Graphic*> ReachableGraphics();
 
-/// Without markup, back to front. Texts that are faded out, scrolled away or behind a full-screen page are
+/// Without markup, back to front. Texts that are faded out, scrolled away or behind a  page are
 /// left out.
 std::vector<std::string> VisibleTexts();
 

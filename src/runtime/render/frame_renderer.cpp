@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "runtime/device/screen.h"
+#include "runtime/render/occlusion.h"
 #include "runtime/render/renderer.h"
 #include "runtime/scene/camera.h"
 #include "runtime/scene/enabled_list.h"
@@ -43,6 +44,15 @@ gl::Framebuffer& ScreenSized(std::optional<gl::Framebuffer>& buffer, int samples
 
 bool Sees(const Camera& camera, const Component& component) {
   return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
+}
+
+/// Leaves out what lies under the last quad that hides the whole screen.
+std::span<const DrawQuad> WithoutBuriedQuads(std::span<const DrawQuad> quads) {
+  const Rect screen = WholeScreen();
+  for (std::size_t index = quads.size(); index-- > 0;) {
+    if (IsHiddenBy(screen, quads.subspan(index, 1))) return quads.subspan(index);
+  }
+  return quads;
 }
 
 bool WantsSmoothEdges() { return Screen::QualityLevel() > 0 && !EnabledList<Renderer>::All().empty(); }
@@ -94,18 +104,13 @@ void FrameRenderer::draw(unsigned target, Edges edges) {
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(-1, -2);
 
-  // A screen with an opaque background spares all the work behind it.
-  const std::vector<DrawQuad>& quads = overlayQuads.quads;
-  const auto background =
-      std::find_if(quads.rbegin(), quads.rend(),
-                   [screen = WholeScreen()](const DrawQuad& quad) { return Hides(quad, screen); });
-  if (background != quads.rend()) {
+  const std::span<const DrawQuad> overlay = WithoutBuriedQuads(overlayQuads.quads);
+  if (IsHiddenBy(WholeScreen(), overlay)) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    drawOnScreen({std::prev(background.base()), quads.end()});
   } else {
     drawCameras(target, edges);
-    drawOnScreen(quads);
   }
+  drawOnScreen(overlay);
 
   textures.EndPicture();
   meshPass.EndPicture();

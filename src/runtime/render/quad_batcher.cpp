@@ -131,17 +131,4 @@ void QuadBatcher::addPolygon(const DrawQuad& quad, std::span<const DrawVertex> c
   }
 }
 
-bool Hides(const DrawQuad& quad, const Rect& area) {
-  const auto isOpaque = [](const DrawVertex& corner) { return corner.color.a >= 1; };
-  if (!IsPlain(quad) || !std::ranges::all_of(quad.vertices, isOpaque)) return false;
-
-  const Vector2 min = quad.vertices[0].position;
-  const Vector2 max = quad.vertices[2].position;
-  const bool isUpright = quad.vertices[1].position == Vector2(min.x, max.y) &&
-                         quad.vertices[3].position == Vector2(max.x, min.y);
-  // A pixel is filled when its centre is, so an edge may fall a little short.
-  const Rect hidden = Rect::FromMinMax(min, max).Intersection(quad.clip);
-  return isUpright && hidden.Contains(area.Min() + 0.4F) && hidden.Contains(area.Max() - 0.4F);
-}
-
 }  // namespace runtime

@@ -51,7 +51,4 @@ class QuadBatcher {
   std::vector<Batch> batches;
 };
 
-/// Whether the quad hides everything that was drawn before it within `area`.
-bool Hides(const DrawQuad& quad, const Rect& area);
-
 }  // namespace runtime

@@ -209,9 +209,12 @@ TEST_F(PixelTest, WorldsCanvasesAndCamerasStackInOrder) {
   EXPECT_THAT(At(195, 50), Shows(kRed));
 }
 
-TEST_F(PixelTest, OnlyAnOpaquePageSparesDrawingWhatIsBehindIt) {
+TEST_F(PixelTest, TheWorldIsSkippedOnlyWhenOpaquePagesHideAllOfIt) {
   AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kRed));
-  Image& page = AddImage(MakeCanvas(), {0, 0, 200, 100}, kBlue);
+  const Canvas& canvas = MakeCanvas();
+  AddImage(canvas, {0, 19, 200, 1}, kGreen);
+  AddImage(canvas, {0, 20, 200, 80}, kGreen);
+  Image& page = AddImage(canvas, {0, 0, 200, 19}, kBlue);
   Draw();
   EXPECT_THAT(At(0, 0), Shows(kBlue));
   EXPECT_EQ(renderer.DrawCalls(), 1);
