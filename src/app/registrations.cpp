@@ -3,6 +3,7 @@
 #include "app/showroom.h"
 #include "content/content.h"
 #include "runtime/scene/scenes.h"
+#include "shell/shell.h"
 #include "theme/theme.h"
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 void RegisterModules() {
   theme::Register();
   RegisterContent();
+  shell::Register();
 }
 
 void RegisterScenes() {

@@ -138,7 +138,9 @@ std::optional<std::string> LoadText(std::string_view path) {
 }
 
 void RegisterTemplate(std::string path, std::function<TreeBuilder> build) {
-  Static<Store>().templates.insert_or_assign(std::move(path), Template{std::move(build), nullptr});
+  Template& entry = Static<Store>().templates[std::move(path)];
+  Destroy(entry.root);
+  entry = {std::move(build), nullptr};
 }
 
 Ref<SceneObject> LoadTemplate(std::string_view path) {

@@ -18,6 +18,7 @@ constexpr float kPopupRadius = 16;
 constexpr float kPopupTitleSize = 26;
 constexpr float kScrimOpacity = 0.66F;
 constexpr Vector2 kRise{0, -16};
+constexpr Vector2 kSlideIn{48, 0};
 constexpr std::string_view kTitleName = "Title";
 
 /// The device class may be chosen after a canvas was built.
@@ -29,6 +30,8 @@ class DeviceScale : public Component {
   }
 };
 
+bool IsPanel(Kind kind) { return kind == Kind::Popup || kind == Kind::SidePanel; }
+
 Box AddPanel(Box stage, const FrameStyle& style) {
   if (style.kind == Kind::Page) return stage.Pad(kPageMargin, kWideGap);
   if (style.kind == Kind::ScrollingPage) {
@@ -37,6 +40,10 @@ Box AddPanel(Box stage, const FrameStyle& style) {
         .Column()
         .Named("Panel")
         .MaxWidth(style.width);
+  }
+  if (style.kind == Kind::SidePanel) {
+    const Box side = stage.Align(Anchor::UpperRight).Column().Named("Panel").MaxWidth(style.width).Grow();
+    return side.Pad(kWideGap).Backed(Tone::Panel).Shadowed({.offset = {-8, 0}, .blur = 48});
   }
 
   const Box panel = stage.Pad(kGap).Centered().Column().Named("Panel").MaxWidth(style.width).Pad(kWideGap);
@@ -51,7 +58,7 @@ Box AddPanel(Box stage, const FrameStyle& style) {
 Box AddHeader(Box panel, const FrameStyle& style) {
   const Box header = panel.Row().Named("Header");
   const TextWidget title = header.Title(style.title).Named(std::string(kTitleName)).Grow();
-  if (style.kind == Kind::Popup) {
+  if (IsPanel(style.kind)) {
     title.FontSize(kPopupTitleSize);
   } else {
     title.OneLine().ShrinksTo(kPopupTitleSize);
@@ -62,12 +69,12 @@ Box AddHeader(Box panel, const FrameStyle& style) {
 }
 
 Box AddBody(Box panel, const FrameStyle& style) {
-  if (style.kind == Kind::Page) return panel.Column().Named("Body").Grow();
+  if (style.kind == Kind::Page || style.kind == Kind::SidePanel) return panel.Column().Named("Body").Grow();
 
   return panel.Scroll().Named("Body").Content();
 }
 
-void AddTransition(Box root, Box moving) {
+void AddTransition(Box root, Box moving, Vector2 away = kRise) {
   using namespace runtime::clips;
   auto& transition = root.Add<FrameTransition>();
   const auto settle = [&] { return Call(transition, &FrameTransition::Settle).AtEnd(); };
@@ -79,7 +86,7 @@ void AddTransition(Box root, Box moving) {
   Animate(root).Visibility(
       "Visible",
       {Fade(root, 1).Over(kShowSeconds), Slide(moving, {}).Over(kShowSeconds), stopPointer(true), settle()},
-      {Fade(root, 0).Over(kHideSeconds), Slide(moving, kRise).Over(kHideSeconds),
+      {Fade(root, 0).Over(kHideSeconds), Slide(moving, away).Over(kHideSeconds),
        stopPointer(false).After(kHideSeconds), settle()});
 }
 
@@ -94,6 +101,8 @@ Box ScreenCanvas(SceneObject& parent, std::string name, int sortingOrder) {
 }
 
 FrameStyle Popup(Words title, float width) { return {Kind::Popup, std::move(title), width}; }
+
+FrameStyle SidePanel(Words title, float width) { return {Kind::SidePanel, std::move(title), width}; }
 
 FrameStyle Page(Words title) { return {Kind::Page, std::move(title)}; }
 
@@ -122,14 +131,14 @@ Frame::Parts Frame::build(SceneObject& parent, std::string name, const FrameStyl
     return {root, body};
   }
 
-  if (style.kind == Kind::Popup) {
+  if (IsPanel(style.kind)) {
     root.Backed(Color::Black().WithAlpha(kScrimOpacity));
   } else {
     root.Backed(Tone::Ground);
   }
   const Box stage = root.Column().Named("Stage");
   const Box panel = AddPanel(stage, style);
-  AddTransition(root, stage);
+  AddTransition(root, stage, style.kind == Kind::SidePanel ? kSlideIn : kRise);
   const Box header = AddHeader(panel, style);
   const Box body = AddBody(panel, style);
   return {root, body, header,
@@ -146,8 +155,8 @@ Box Frame::Header() const {
 }
 
 ButtonWidget Frame::BackButton() const {
-  const ButtonWidget button = Header().IconButton(kind == Kind::Popup ? "close" : "arrow_back");
-  if (kind != Kind::Popup) {
+  const ButtonWidget button = Header().IconButton(IsPanel(kind) ? "close" : "arrow_back");
+  if (!IsPanel(kind)) {
     button.Object().SetAsFirstSibling();
   }
   return button.Named("Back").Sound(runtime::Sounds::kBack);

@@ -9,7 +9,7 @@ Box ScreenCanvas(SceneObject& parent, std::string name, int sortingOrder = 0);
 
 /// The shape of a dialog or prompt. Make one with the functions below.
 struct FrameStyle {
-  enum class Kind { Popup, Page, ScrollingPage, Bare };
+  enum class Kind { Popup, SidePanel, Page, ScrollingPage, Bare };
 
   Kind kind = Kind::Bare;
   Words title{};
@@ -21,6 +21,8 @@ inline constexpr float kWidePopup = 760;
 
 /// A panel over a dimmed screen, as high as its body, which scrolls when the screen is too low.
 FrameStyle Popup(Words title = {}, float width = kNarrowPopup);
+/// A panel down the right side of a dimmed screen. Its body is like a page's.
+FrameStyle SidePanel(Words title = {}, float width = kNarrowPopup);
 /// The whole screen. The body is a column that does not scroll: give it a list or panes that take the room.
 FrameStyle Page(Words title = {});
 /// The whole screen, with all of it no wider than `width`, and a body that scrolls.
@@ -54,7 +56,7 @@ class Frame : public Box {
   TextWidget TitleLabel() const;
   /// The row of the title. What is added goes to its right end.
   Box Header() const;
-  /// Adds an arrow before a page's title, or a cross after a popup's.
+  /// Adds an arrow before a page's title, or a cross after a panel's.
   ButtonWidget BackButton() const;
   /// The row at the bottom, which never scrolls away. Put the primary button last.
   Box Buttons() const;
@@ -75,23 +77,5 @@ class Frame : public Box {
   Ref<SceneObject> footer;
   FrameStyle::Kind kind;
 };
-
-template <class Behaviour>
-struct Framed {
-  Behaviour& behaviour;
-  Frame body;
-};
-
-/// A dialog: an object that is always active and carries the behaviour, around a frame that is switched
-/// off until it is shown. The behaviour's `animator` is set to the frame's.
-template <std::derived_from<Component> Behaviour>
-Framed<Behaviour> Dialog(SceneObject& parent, const FrameStyle& style) {
-  const Box holder = Box(parent).Stack().Named(TypeOf<Behaviour>().ShortName()).Stretch();
-  const Frame frame(holder, "Frame", style);
-  frame.Root().Hidden();
-  auto& behaviour = holder.Add<Behaviour>();
-  behaviour.animator = frame.Animator();
-  return {behaviour, frame};
-}
 
 }  // namespace theme

@@ -1,0 +1,51 @@
+#include "shell/screens/preview.h"
+
+#include "content/loading/loader.h"
+#include "engine/pooling/pool_manager.h"
+#include "foundation/commands/command_executor.h"
+#include "shell/dialogs/dialog_services.h"
+#include "shell/screens/furniture.h"
+#include "theme/screen_registry.h"
+
+namespace shell {
+namespace {
+
+template <class Service>
+void addIfMissing(SceneObject& services) {
+  if (Finder::TryFind<Service>()) return;
+  services.AddComponent<Service>();
+}
+
+}  // namespace
+
+void AddPreviewServices(SceneObject& parent) {
+  SceneObject& services = parent.CreateChild("Services");
+  services.SetTag(Finder::TAG);
+  addIfMissing<hfi::core::commands::CommandExecutor>(services);
+  addIfMissing<amber::UpdateManager>(services);
+  addIfMissing<amber::PoolManager>(services);
+  if (!Loader::Instance()) {
+    services.AddComponent<Loader>();
+  }
+  if (!Finder::TryFind<qiv::src::menus::ClickShield>()) {
+    BuildClickShield(parent);
+  }
+}
+
+void detail::RegisterDialogScreen(const std::string& name, std::function<void(SceneObject& canvas)> build,
+                                  std::function<void(DialogRenderer&)> fill) {
+  const auto built = std::make_shared<Ref<DialogRenderer>>();
+  theme::Screens::Register(
+      name,
+      [built, build = std::move(build)](theme::Box canvas) {
+        AddPreviewServices(*canvas.Object().Parent());
+        build(canvas);
+        *built = canvas.Object().GetComponentInChildren<DialogRenderer>();
+      },
+      [built, fill = std::move(fill)] {
+        fill(**built);
+        return (*built)->Show();
+      });
+}
+
+}  // namespace shell
