@@ -176,8 +176,10 @@ void BuildShowroom(SceneObject& scene) {
 }
 
 void BuildGallery(SceneObject& scene) {
-  theme::Screens::UseEnglishTexts();
-  hfi::core::input::BuildEventSystem(scene);
+  if (!EventSystem::Current()) {
+    theme::Screens::UseEnglishTexts();
+    hfi::core::input::BuildEventSystem(scene);
+  }
   BuildShowroom(scene);
   theme::BuildGallery(theme::ScreenCanvas(scene, "Kit", 1));
 }

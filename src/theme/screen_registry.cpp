@@ -78,7 +78,7 @@ Routine Open(std::string name) {
     co_yield Scenes::Load(kPreviewScene);
     Assemble([&entry] { BuildPreview(entry); });
     co_yield NextFrame();
-  } else if (Scenes::ActiveName() == kPreviewScene) {
+  } else if (!runtime::EventSystem::Current()) {
     co_yield Scenes::Load("Main");
   }
   if (entry.routine) {

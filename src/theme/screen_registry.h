@@ -17,8 +17,8 @@ inline constexpr const char* kPreviewScene = "Preview";
 /// `fill` runs once all is awake, for behaviour that must be given its data then.
 void Register(const std::string& name, std::function<void(Box canvas)> build,
               std::function<Routine()> fill = {});
-/// A screen that needs the running app: the app is started, and `open` waits for what it needs and goes
-/// there.
+/// A screen that needs the running app: the app is started if it was not, and `open` waits for what it needs
+/// and goes there.
 void RegisterInApp(const std::string& name, std::function<Routine()> open);
 
 /// In the order of registration.

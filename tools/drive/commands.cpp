@@ -24,6 +24,8 @@ using namespace runtime;
 constexpr float kRestingStep = 0.25F;
 /// A target that never rests, such as one that bobs, is pressed after this many frames all the same.
 constexpr int kMaxMovingFrames = 90;
+/// The object that runs the opening of a screen; it stays, as a sign that the start-up is over.
+constexpr const char* kOpenerName = "Screen Opener";
 
 template <std::size_t Count>
 std::array<float, Count> Numbers(const std::string& text) {
@@ -181,7 +183,13 @@ void Commands::screen(const std::string& name) {
   if (std::ranges::count(theme::Screens::Names(), name) == 0) {
     throw ArgumentException(fmt::format("There is no screen \"{}\"; try \"screens\".", name));
   }
-  SceneObject& opener = SceneObject::Create("Screen Opener");
+  const auto isReady = [] {
+    return FindObjectByPath(kOpenerName) || Scenes::ActiveName() == theme::Screens::kPreviewScene;
+  };
+  if (!app.RunUntil(isReady)) {
+    failShowingScreen("Screens are opened from --scene Preview.");
+  }
+  SceneObject& opener = SceneObject::Create(kOpenerName);
   opener.KeepAcrossScenes();
   const RoutineHandle opening = opener.transform().StartRoutine(theme::Screens::Open(name));
   if (!app.RunUntil([&] { return !opening.IsRunning(); })) {
