@@ -1,0 +1,140 @@
+#include "content/diagnostics/client_error_reporter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "content/web/network_status_provider.h"
+#include "foundation/commands/command_registry.h"
+#include "foundation/lookup/finder.h"
+#include "runtime/scene/scenes.h"
+
+namespace hfi::core::diagnostics {
+namespace {
+
+struct ExceptionInfo {
+  std::string logString;
+  std::string stackTrace;
+
+  auto operator<=>(const ExceptionInfo&) const = default;
+};
+
+std::string LatencyText(const networking::NetworkStatusProvider& network) {
+  try {
+    return std::to_string(network.LatencyAverage());
+  } catch (...) {
+    return "Not connected";
+  }
+}
+
+std::string OnePerLine(const std::vector<std::shared_ptr<commands::Command>>& commands) {
+  std::vector<std::string> lines(commands.size());
+  std::ranges::transform(commands, lines.begin(), &commands::Command::ToString);
+  return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+}  // namespace
+
+/// The reports that wait for the main thread, and those seen lately. Any thread may use it.
+class ClientErrorReporter::Inbox {
+ public:
+  void Add(ExceptionInfo report) {
+    const std::scoped_lock lock(mutex);
+    if (lastOccurrences.insert_or_assign(report, Time::TickCount()).second) {
+      waiting.push_back(std::move(report));
+    }
+  }
+
+  std::size_t Count() {
+    const std::scoped_lock lock(mutex);
+    return waiting.size();
+  }
+
+  ExceptionInfo Take() {
+    const std::scoped_lock lock(mutex);
+    ExceptionInfo oldest = std::move(waiting.front());
+    waiting.pop_front();
+    return oldest;
+  }
+
+  void ForgetOldRepeats() {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(lastOccurrences, [now = Time::TickCount()](const auto& seen) {
+      return now - seen.second > REPEAT_THRESHOLD_MILLISECONDS;
+    });
+  }
+
+ private:
+  std::mutex mutex;
+  std::deque<ExceptionInfo> waiting;
+  std::map<ExceptionInfo, std::uint32_t> lastOccurrences;
+};
+
+void ClientErrorReporter::RegisterErrorHandler(Ref<IClientErrorHandler> handler) {
+  if (std::ranges::count(errorHandlers, handler) == 0) {
+    errorHandlers.push_back(handler);
+  }
+}
+
+void ClientErrorReporter::RemoveErrorHandler(Ref<IClientErrorHandler> handler) {
+  std::erase(errorHandlers, handler);
+}
+
+void ClientErrorReporter::Start() {
+  const auto inbox = std::make_shared<Inbox>();
+  listening->inbox = inbox;
+  listening->log = Log::Listen([inbox](const runtime::LogEntry& entry) {
+    if (entry.type == runtime::LogType::Error || entry.type == runtime::LogType::Exception) {
+      inbox->Add({entry.text, entry.stack});
+    }
+  });
+  listening->unhandledExceptions =
+      runtime::UnhandledExceptions::Listen([inbox](const std::exception_ptr& error) {
+        if (error) {
+          inbox->Add({runtime::MessageOf(error), Log::StackText()});
+        }
+      });
+}
+
+void ClientErrorReporter::Update() {
+  const std::shared_ptr<Inbox> inbox = listening->inbox;
+  // What a handler logs itself waits for the next frame.
+  std::size_t count = inbox->Count();
+  const std::string context = count > 0 ? generateContextInfoForErrorReport() : "";
+  for (; count > 0; --count) {
+    const ExceptionInfo report = inbox->Take();
+    for (const Ref<IClientErrorHandler>& handler : std::vector(errorHandlers)) {
+      if (handler) {
+        handler->HandleError(report.logString, report.stackTrace, context);
+      }
+    }
+  }
+
+  if (Time::Now() > nextRepeatPurge) {
+    nextRepeatPurge = Time::Now() + REPEAT_THRESHOLD_SECONDS;
+    inbox->ForgetOldRepeats();
+  }
+}
+
+std::string ClientErrorReporter::generateContextInfoForErrorReport() {
+  std::string text;
+  try {
+    text += fmt::format("Active Scene: {}\n", runtime::Scenes::ActiveName());
+    if (const auto network = Finder::TryFind<networking::NetworkStatusProvider>()) {
+      text += fmt::format("Latency Average: {}\n", LatencyText(*network));
+    }
+    text +=
+        fmt::format("\nRunning Commands: {}\n", OnePerLine(commands::CommandRegistry::GetRunningCommands()));
+    text +=
+        fmt::format("\nPending Commands: {}\n", OnePerLine(commands::CommandRegistry::GetPendingCommands()));
+  } catch (...) {
+    text += fmt::format("Exception thrown while collecting metadata:\n{}\n\n{}",
+                        runtime::MessageOf(std::current_exception()), Log::StackText());
+  }
+  return text;
+}
+
+}  // namespace hfi::core::diagnostics
