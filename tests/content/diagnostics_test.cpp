@@ -5,6 +5,7 @@
 #include "content/diagnostics/engine_logger.h"
 #include "content/web/network_status_provider.h"
 #include "foundation/commands/small_commands.h"
+#include "foundation/vocabulary.h"
 #include "support/ui_test.h"
 
 namespace {
