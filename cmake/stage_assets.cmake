@@ -2,12 +2,28 @@
 file(REMOVE_RECURSE ${TARGET})
 file(COPY ${SOURCE}/ DESTINATION ${TARGET} REGEX "/assets/texts$" EXCLUDE)
 
-file(GLOB locales RELATIVE ${SOURCE}/texts ${SOURCE}/texts/*)
-foreach(locale IN LISTS locales)
+function(read_texts locale result)
+  set(merged "")
   file(GLOB text_files ${SOURCE}/texts/${locale}/*.txt)
   foreach(text_file IN LISTS text_files)
     file(READ ${text_file} texts)
     string(STRIP "${texts}" texts)
-    file(APPEND ${TARGET}/Localization/${locale}.txt "${texts}\n")
+    string(APPEND merged "${texts}\n")
   endforeach()
+  set(${result} "${merged}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB translations RELATIVE ${SOURCE}/texts ${SOURCE}/texts/*)
+list(REMOVE_ITEM translations en_US)
+list(JOIN translations "\n" lines)
+file(WRITE ${TARGET}/Localization/translations.txt "${lines}\n")
+
+read_texts(en_US english)
+file(WRITE ${TARGET}/Localization/en_US.txt "${english}")
+
+# The app has no fallback from one locale to another. So every translation, and every locale that start-up
+# may choose, begins with the English texts, which its own later lines replace.
+foreach(locale IN LISTS translations ITEMS zh_CN cs_CZ fr_FR de_DE it_IT ru_RU uk_UA)
+  read_texts(${locale} own)
+  file(WRITE ${TARGET}/Localization/${locale}.txt "${english}${own}")
 endforeach()

@@ -47,6 +47,7 @@ void AddCommonOptions(CLI::App& parser, Options& options) {
       ->option_text("phone|tablet|desktop")
       ->check(CLI::IsMember(kDeviceClasses))
       ->each([&](const std::string& name) { options.deviceClass = kDeviceClasses.at(name); });
+  parser.add_option("link", options.link, "A link to open the app with")->option_text("URL");
 }
 
 void AddDriveOptions(CLI::App& parser, Options& options) {
@@ -55,6 +56,13 @@ void AddDriveOptions(CLI::App& parser, Options& options) {
       ->option_text("android")
       ->check(CLI::IsMember({"android"}))
       ->each([&](const std::string&) { options.android = true; });
+  parser.add_option("--language", "The language of the device, such as de")
+      ->option_text("CODE")
+      ->each([&](const std::string& code) { options.language = runtime::LanguageOfLocale(code); });
+  parser.add_option("--assets", "Read the assets from this folder")
+      ->option_text("DIR")
+      ->check(CLI::ExistingDirectory)
+      ->each([&](const std::string& folder) { options.assetsFolder = std::filesystem::absolute(folder); });
   parser.footer("Reads one command a line from standard input; \"help\" lists them.");
 }
 

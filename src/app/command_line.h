@@ -25,10 +25,14 @@ struct Options {
   std::optional<runtime::Resolution> size;
   DeviceClass deviceClass = DeviceClass::Desktop;
   std::string firstScene = "Main";
+  /// A link that the app is opened with.
+  std::optional<std::string> link;
 
   /// For the drive tool only.
   std::optional<std::uint64_t> seed;
   bool android = false;
+  runtime::SystemLanguage language = runtime::SystemLanguage::English;
+  std::optional<std::filesystem::path> assetsFolder;
 };
 
 /// The options or, once help, the version or a mistake has been printed, the status to exit with.

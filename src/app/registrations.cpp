@@ -1,9 +1,18 @@
 #include "app/registrations.h"
 
+#include <algorithm>
+#include <array>
+
+#include "app/main_scene.h"
 #include "app/showroom.h"
 #include "content/content.h"
+#include "hub/hub.h"
 #include "runtime/scene/scenes.h"
+#include "shell/lodge_scenes.h"
+#include "shell/scenes/scene_names.h"
 #include "shell/shell.h"
+#include "storage/account/account_messages.h"
+#include "theme/screen_registry.h"
 #include "theme/theme.h"
 
 namespace app {
@@ -11,14 +20,27 @@ namespace app {
 void RegisterModules() {
   theme::Register();
   RegisterContent();
+  RegisterAccountMessages();
   shell::Register();
+  hub::Register();
 }
 
 void RegisterScenes() {
   using runtime::Scenes::Register;
-  Register("Main", BuildShowroom);
+  Register(SceneNames::Main, BuildMain);
+  Register(SceneNames::Loading, BuildLoading);
+  Register(LodgeScenes().Splash, BuildSplash);
+  for (const char* shelf : {"Shelf_Phone", "Shelf_Tablet", "Shelf_Desktop"}) {
+    Register(shelf, BuildSplash);
+  }
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
+}
+
+bool NeedsStartup(const std::string& scene) {
+  static constexpr std::array<std::string_view, 4> kSelfSufficient{SceneNames::Main, "Showroom", "Gallery",
+                                                                   theme::Screens::kPreviewScene};
+  return std::ranges::find(kSelfSufficient, scene) == kSelfSufficient.end();
 }
 
 }  // namespace app

@@ -1,11 +1,13 @@
 #include "app/start.h"
 
+#include "app/main_scene.h"
 #include "app/product.h"
 #include "app/registrations.h"
 #include "engine/screen/platform_util.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/audio_output.h"
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/core/exceptions.h"
 #include "runtime/scene/scenes.h"
 
 namespace app {
@@ -39,7 +41,18 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
 
   RegisterModules();
   RegisterScenes();
-  runtime::Scenes::LoadNow(options.firstScene);
+  if (options.link) {
+    runtime::Application::NotifyDeepLink(*options.link);
+  }
+  if (NeedsStartup(options.firstScene)) {
+    if (!runtime::Scenes::Exists(options.firstScene)) {
+      throw runtime::ArgumentException("There is no scene named '" + options.firstScene + "'.");
+    }
+    OpenAfterStartup(options.firstScene);
+    runtime::Scenes::LoadNow("Main");
+  } else {
+    runtime::Scenes::LoadNow(options.firstScene);
+  }
 }
 
 }  // namespace app

@@ -2,12 +2,14 @@
 
 #include "shell/screens/standard_dialogs.h"
 #include "shell/screens/standard_prompts.h"
+#include "shell/screens/startup_screens.h"
 
 namespace shell {
 
 void Register() {
   RegisterStandardDialogScreens();
   RegisterStandardPromptScreens();
+  RegisterStartupScreens();
 }
 
 }  // namespace shell

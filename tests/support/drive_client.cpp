@@ -44,9 +44,17 @@ void DriveClient::Fill(std::string_view field, std::string_view text) {
 
 void DriveClient::Advance(double seconds) { Run("advance", fmt::to_string(seconds)); }
 
-void DriveClient::Quit() {
+DriveClient::Ending DriveClient::Quit() {
   Run("quit");
+  return WaitForEnd();
+}
+
+DriveClient::Ending DriveClient::WaitForEnd() {
+  if (!ending) {
+    Run("ended");
+  }
   process.Wait();
+  return ending.value();
 }
 
 std::vector<std::string> DriveClient::Controls() {
@@ -84,6 +92,9 @@ nlohmann::json DriveClient::Try(std::string_view command, std::string_view argum
   anyFailed = anyFailed || !reply.at("ok").get<bool>();
   for (const std::string& error : reply.value("errors", std::vector<std::string>())) {
     noteError(error);
+  }
+  if (reply.contains("ended")) {
+    ending = {reply.at("ended").at("opened"), reply.at("ended").at("log")};
   }
   return reply;
 }

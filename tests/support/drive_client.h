@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ std::string ProgramPath(std::string_view name);
 /// A target is a visible text, or an object path with a "/" in it.
 class DriveClient {
  public:
+  /// What an app that has quit handed to the system, and all that it logged.
+  struct Ending {
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> log;
+  };
+
   /// Without "--data-dir" among the options, the app starts with no files and leaves none.
   explicit DriveClient(std::vector<std::string> options = {});
   /// Ends the app, and fails the test unless it ends cleanly.
@@ -41,7 +48,9 @@ class DriveClient {
   void SetFocus(bool focused) { Run("focus", focused ? "on" : "off"); }
   void OpenLink(std::string_view url) { Run("link", url); }
   /// As closing the window would; returns once the process has ended.
-  void Quit();
+  Ending Quit();
+  /// For an app that quits by itself, or already has.
+  Ending WaitForEnd();
 
   std::vector<std::string> Texts() { return Run("texts").at("texts"); }
   std::string Scene() { return Run("texts").at("scene"); }
@@ -65,5 +74,6 @@ class DriveClient {
   ChildProcess process;
   std::vector<std::string> allowedErrors;
   std::vector<std::string> errors;
+  std::optional<Ending> ending;
   bool anyFailed = false;
 };

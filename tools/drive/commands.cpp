@@ -72,6 +72,7 @@ std::span<const Commands::Entry> Commands::table() {
       {"focus", "on|off", &Commands::focus},
       {"link", "URL: activates the app with a link", &Commands::link},
       {"quit", "(as closing the window would)", &Commands::quit},
+      {"ended", "(until the app quits by itself)", &Commands::ended},
       {"help", "(this list)", &Commands::help},
   });
   return kTable;
@@ -93,6 +94,10 @@ nlohmann::ordered_json Commands::Execute(std::string_view line) {
   }
   if (const std::vector<std::string> errors = app.TakeErrors(); !errors.empty()) {
     reply["errors"] = errors;
+  }
+  // There will be no further command to ask for these.
+  if (Application::HasQuit()) {
+    reply["ended"] = {{"opened", app.Device().openedUrls}, {"log", app.LogLines()}};
   }
   return std::move(reply);
 }
@@ -223,6 +228,10 @@ void Commands::link(const std::string& url) {
 
 void Commands::quit(const std::string& /*none*/) {
   Application::Quit();
+  ended({});
+}
+
+void Commands::ended(const std::string& /*none*/) {
   if (!app.RunUntil(Application::HasQuit)) {
     failShowingScreen("The app did not quit.");
   }

@@ -48,6 +48,7 @@ class Commands {
   void focus(const std::string& state);
   void link(const std::string& url);
   void quit(const std::string& /*none*/);
+  void ended(const std::string& /*none*/);
   void help(const std::string& /*none*/);
 
   enum class Aim { Anything, Usable };

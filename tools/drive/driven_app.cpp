@@ -52,6 +52,10 @@ std::shared_ptr<TestDevice> MakeDevice(const app::Options& options, const fs::pa
     device->folders = DesktopDevice(options.dataFolder).folders;
     device->android.obbFolder = device->folders.data / "obb";
   }
+  if (options.assetsFolder) {
+    device->folders.assets = *options.assetsFolder;
+  }
+  device->system.language = options.language;
   if (options.android) {
     device->PlayAndroid();
   }
@@ -119,14 +123,21 @@ void DrivenApp::DeliverInput() {
 }
 
 std::vector<std::string> DrivenApp::TakeErrors() {
-  const std::scoped_lock lock(errorsMutex);
+  const std::scoped_lock lock(logMutex);
   return std::exchange(errors, {});
 }
 
+std::vector<std::string> DrivenApp::LogLines() {
+  const std::scoped_lock lock(logMutex);
+  return lines;
+}
+
 void DrivenApp::record(const LogEntry& entry) {
-  if (entry.type == LogType::Log || entry.type == LogType::Warning) return;
-  const std::scoped_lock lock(errorsMutex);
-  errors.push_back(entry.text);
+  const std::scoped_lock lock(logMutex);
+  lines.push_back(entry.text);
+  if (entry.type != LogType::Log && entry.type != LogType::Warning) {
+    errors.push_back(entry.text);
+  }
 }
 
 TexturePtr DrivenApp::capture() {

@@ -34,6 +34,8 @@ class DrivenApp {
   runtime::TestDevice& Device() { return *device; }
   /// The errors that were logged since the last call.
   std::vector<std::string> TakeErrors();
+  /// All that has been logged so far.
+  std::vector<std::string> LogLines();
 
  private:
   /// A folder that is deleted with this object.
@@ -48,8 +50,9 @@ class DrivenApp {
   void record(const runtime::LogEntry& entry);
   runtime::TexturePtr capture();
 
-  std::mutex errorsMutex;
+  std::mutex logMutex;
   std::vector<std::string> errors;
+  std::vector<std::string> lines;
   runtime::Log::ListenerToken listening;
 
   ScratchFolder sandbox;

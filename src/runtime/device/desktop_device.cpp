@@ -128,6 +128,7 @@ DesktopDevice::DesktopDevice(const std::optional<fs::path>& dataFolder) {
     // A trailing separator would make the folder its own parent.
     folders.data = (fs::absolute(*dataFolder) / "").lexically_normal().parent_path();
     folders.cache = folders.data / "cache";
+    folders.namedByUser = true;
   } else {
     folders.data = UserFolder("XDG_DATA_HOME", ".local/share") / "data";
     folders.cache = UserFolder("XDG_CACHE_HOME", ".cache") / "cache";

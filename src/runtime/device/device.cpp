@@ -9,6 +9,9 @@
 namespace runtime {
 namespace {
 
+/// Marks a folder that the user named and that the app found empty.
+constexpr char kOwnerMark[] = ".app-folder";
+
 struct Installed {
   std::shared_ptr<Device> device;
 };
@@ -29,9 +32,19 @@ Device& Device::Current() {
 }
 
 void Device::Install(std::shared_ptr<Device> device) {
-  Prepare(device->folders.data);
-  Prepare(device->folders.cache);
+  const DeviceFolders& folders = device->folders;
+  const bool isUnused = !std::filesystem::exists(folders.data) || std::filesystem::is_empty(folders.data);
+  Prepare(folders.data);
+  if (folders.namedByUser && isUnused) {
+    ReplaceFile(folders.data / kOwnerMark, "");
+  }
+  Prepare(folders.cache);
   Static<Installed>().device = std::move(device);
+}
+
+bool Device::OwnsItsFolders() const {
+  std::error_code ignored;
+  return !folders.namedByUser || std::filesystem::exists(folders.data / kOwnerMark, ignored);
 }
 
 void Device::SetResolution(int width, int height, WindowMode mode) {

@@ -47,6 +47,10 @@ class Device {
   DisplayInfo display;
   DisplaySettings settings;
 
+  /// Whether all that is in the data and cache folders is the app's. That is not so when the user named a
+  /// folder that already held something.
+  bool OwnsItsFolders() const;
+
   virtual NetworkReachability Reachability() const = 0;
   virtual MemoryUsage Memory() const = 0;
 
@@ -61,6 +65,8 @@ class Device {
   virtual void SetResolution(int width, int height, WindowMode mode);
   /// Null brings back the system's arrow.
   virtual void SetCursor(const CursorImage* /*image*/) {}
+  /// Until the next frame is drawn.
+  virtual void ClearToBlack() {}
   /// Called after each change of `settings`.
   virtual void ApplySettings() {}
 

@@ -76,6 +76,8 @@ struct DeviceFolders {
   std::filesystem::path cache;
   /// The read-only assets that ship with the program.
   std::filesystem::path assets;
+  /// The user chose the data folder, and the cache lies inside it.
+  bool namedByUser = false;
 };
 
 struct GraphicsInfo {

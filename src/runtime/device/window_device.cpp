@@ -176,6 +176,14 @@ void WindowDevice::SetCursor(const CursorImage* image) {
   SDL_SetCursor(cursor ? cursor.get() : SDL_GetDefaultCursor());
 }
 
+void WindowDevice::ClearToBlack() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  window.Present();
+  InvalidatePicture();
+}
+
 void WindowDevice::ApplySettings() {
   SDL_GL_SetSwapInterval(settings.verticalSync ? 1 : 0);
   SDL_ShowCursor(settings.cursorVisible ? SDL_ENABLE : SDL_DISABLE);

@@ -29,6 +29,7 @@ class WindowDevice : public DesktopDevice {
   void SetClipboardText(const std::string& text) override;
   void SetResolution(int width, int height, WindowMode mode) override;
   void SetCursor(const CursorImage* image) override;
+  void ClearToBlack() override;
   void ApplySettings() override;
 
  private:

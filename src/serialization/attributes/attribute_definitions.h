@@ -17,7 +17,7 @@ class IAttributeDefinitions {
   virtual std::vector<const IAttributeDefinition*> All() const = 0;
 
   /// Throws KeyNotFoundException for an unknown key.
-  const runtime::TypeInfo& GetAttributeType(int key) const;
+  virtual const runtime::TypeInfo& GetAttributeType(int key) const;
 };
 
 /// A fixed set of definitions. Of two with one key, the later holds.

@@ -26,7 +26,7 @@ void PutBeforeTitle(const ScreenBody& body, Sign sign) {
 }
 
 template <class Notice>
-void BuildNotice(SceneObject& canvas, const char* titleKey, Sign sign) {
+Notice& BuildNotice(SceneObject& canvas, const char* titleKey, Sign sign) {
   auto [dialog, body] = Dialog<Notice>(canvas, Popup());
   PutBeforeTitle(body, sign);
   dialog.defaultTitleKey = titleKey;
@@ -35,6 +35,7 @@ void BuildNotice(SceneObject& canvas, const char* titleKey, Sign sign) {
   dialog.message = body.Text().Named("Message");
   const ButtonWidget ok = body.PressedByBackKey(body.Buttons().Primary().Named("Ok"));
   dialog.button = ok.OnClick(dialog, &ConfirmDialog::Ok).CaptionLabel();
+  return dialog;
 }
 
 void BuildOk(SceneObject& canvas) { BuildNotice<OkDialog>(canvas, "dialog.ok.title", {"info_outline"}); }
@@ -44,7 +45,9 @@ void BuildError(SceneObject& canvas) {
 }
 
 void BuildPermissionsOk(SceneObject& canvas) {
-  BuildNotice<PermissionsOkDialog>(canvas, "dialog.permission.title", {"folder_open"});
+  auto& dialog = BuildNotice<PermissionsOkDialog>(canvas, "dialog.permission.title", {"folder_open"});
+  // The storage warning passes its message as the title too, so this dialog keeps its own.
+  Key(dialog.defaultTitleKey).ShowIn(*std::exchange(dialog.title, nullptr));
 }
 
 template <class Question>

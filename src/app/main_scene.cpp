@@ -1,0 +1,138 @@
+#include "app/main_scene.h"
+
+#include "content/analytics/analytics_manager.h"
+#include "content/analytics/performance_metrics.h"
+#include "content/diagnostics/client_error_reporter.h"
+#include "content/loading/loader.h"
+#include "engine/app/exit_application_control.h"
+#include "engine/app/memory_watchdog.h"
+#include "engine/pooling/pool_manager.h"
+#include "engine/scene/persist_on_load.h"
+#include "foundation/commands/command_executor.h"
+#include "foundation/commands/command_queue.h"
+#include "hub/screens/splash.h"
+#include "hub/startup/lodge_init.h"
+#include "input/event_system_builder.h"
+#include "input/module/input_module_type_notifier.h"
+#include "runtime/scene/camera.h"
+#include "serialization/session/session_provider.h"
+#include "shell/app/app_commands.h"
+#include "shell/app/app_components.h"
+#include "shell/audio/amber_audio_controller.h"
+#include "shell/scenes/change_scene.h"
+#include "shell/screen/safe_area.h"
+#include "shell/screen/screen_settings.h"
+#include "shell/screens/furniture.h"
+#include "shell/screens/orders.h"
+#include "shell/screens/status_signs.h"
+#include "shell/startup/update_check.h"
+#include "storage/localization/localization_provider.h"
+#include "storage/saves/save_meta_data_provider.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDesktopFrameRate = 60;
+
+struct Destination {
+  std::string scene;
+};
+
+/// The hub's start-up, but for where it ends.
+class StartInScene : public LodgeInit {
+ private:
+  Routine firstSceneCommand() override {
+    initPlatformScenes();
+    co_yield Make<ChangeScene>(Static<Destination>().scene, /*forced=*/true);
+  }
+};
+
+/// An object whose components `Finder` finds.
+SceneObject& AddServices(SceneObject& parent, std::string name) {
+  SceneObject& object = parent.CreateChild(std::move(name));
+  object.SetTag(Finder::TAG);
+  return object;
+}
+
+void AddManagers(SceneObject& managers) {
+  managers.AddComponent<GameManagers>();
+  managers.AddComponent<hfi::core::commands::CommandExecutor>();
+  managers.AddComponent<hfi::core::commands::CommandQueue>();
+  managers.AddComponent<amber::UpdateManager>();
+  managers.AddComponent<amber::PoolManager>();
+  managers.AddComponent<MemoryWatchdog>();
+  managers.AddComponent<hfi::core::loading::Loader>();
+  managers.AddComponent<amber::AmberAudioController>();
+  managers.AddComponent<ldg::analytics::LDGAnalyticsManager>();
+  managers.AddComponent<qiv::analytics::PerformanceMetrics>();
+  managers.AddComponent<hfi::core::diagnostics::ClientErrorReporter>();
+}
+
+void AddStorage(SceneObject& storage) {
+  using namespace Tessel::utils::localization::service;
+  storage.AddComponent<saves::SaveMetaDataProvider>();
+  storage.AddComponent<SqliteLocaleRepository>();
+  storage.AddComponent<LocalizationProvider>().includeBuildLoc = true;
+}
+
+void AddEndorsers(SceneObject& endorsers) {
+  endorsers.AddComponent<SceneChangeEndorser>();
+  endorsers.AddComponent<LogoutEndorser>();
+  endorsers.AddComponent<ExitApplicationEndorser>();
+  endorsers.AddComponent<hfi::core::client::ExitApplicationControl>();
+}
+
+void AddScreenServices(SceneObject& screen) {
+  screen.AddComponent<GLClearImmediate>();
+  screen.AddComponent<GameScreenOrientation>();
+  screen.AddComponent<SafeAreaManager>();
+}
+
+void AddInput(SceneObject& parent) {
+  SceneObject& events = hfi::core::input::BuildEventSystem(parent);
+  events.AddComponent<hfi::core::input::InputModuleTypeNotifier>();
+}
+
+void AddStartup(SceneObject& startup) {
+  const bool endsOnShelves = Static<Destination>().scene.empty();
+  LodgeInit& init = endsOnShelves ? startup.AddComponent<LodgeInit>() : startup.AddComponent<StartInScene>();
+  init.highQualityTargetFrameRate = kDesktopFrameRate;
+  startup.AddComponent<boardgames::menus::AutoUpdateCheck>();
+}
+
+void AddCamera(SceneObject& scene) {
+  SceneObject& camera = scene.CreateChild("Camera");
+  camera.SetTag(runtime::kMainCameraTag);
+  camera.AddComponent<runtime::Camera>().SetBackground(theme::kLodge.ground);
+}
+
+}  // namespace
+
+void BuildMain(SceneObject& scene) {
+  SceneObject& lasting = scene.CreateChild("App");
+  lasting.AddComponent<PersistOnLoad>();
+  AddManagers(AddServices(lasting, "Managers"));
+  AddServices(lasting, "Session").AddComponent<hfi::core::session::SessionProvider>();
+  AddStorage(AddServices(lasting, "Storage"));
+  AddEndorsers(AddServices(lasting, "Endorsers"));
+  AddScreenServices(AddServices(lasting, "Screen"));
+  AddInput(lasting);
+  shell::BuildMenuFurniture(lasting);
+  shell::BuildStatusSigns(theme::ScreenCanvas(lasting, "Signs", shell::Orders::kSpinners));
+  AddStartup(AddServices(lasting, "Startup"));
+
+  AddCamera(scene);
+  hub::BuildSplashBackdrop(theme::ScreenCanvas(scene, "Backdrop"));
+}
+
+void OpenAfterStartup(std::string scene) { Static<Destination>().scene = std::move(scene); }
+
+void BuildLoading(SceneObject& scene) { AddCamera(scene); }
+
+void BuildSplash(SceneObject& scene) {
+  AddCamera(scene);
+  hub::BuildSplash(theme::ScreenCanvas(scene, "Splash"));
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/vocabulary.h"
+#include "runtime/json/members.h"
+
+namespace boardgames::menus {
+
+/// A version of the app, and what the update service says about the newest one.
+struct UpdateVersionInfo {
+  /// Reads the first three numbers of "1.8.3.987"; none unless there are three.
+  static std::optional<UpdateVersionInfo> FromString(std::string_view text);
+
+  /// The newer of the two; this one when they are equal.
+  const UpdateVersionInfo& compareVersion(const UpdateVersionInfo& other) const;
+  /// "1.8.3"
+  std::string ToVersionString() const;
+  std::string ToString() const;
+  void Describe(runtime::MemberList& members);
+
+  int majorVersion = 0;
+  int minorVersion = 0;
+  int hotfixVersion = 0;
+  std::string upgradeURL{};
+  /// The app quits after offering the upgrade, whatever the answer.
+  bool forceClose = false;
+};
+
+/// Asks the update service for the newest version, and offers it to the player.
+class AutoUpdateCheck : public Component {
+ public:
+  static constexpr char PlatformAndroid[] = "android";
+  static constexpr char PlatformIos[] = "ios";
+  static constexpr char PlatformSwitch[] = "switch";
+  static constexpr char PlatformSteam[] = "steam";
+
+  /// A request that fails leaves what an earlier one found. Throws for an answer that cannot be read.
+  Routine autoUpdateCheck();
+  bool shouldUpgrade() const;
+  /// Needs a `ConfirmOrCancelDialog`. Does nothing unless a check has found both versions.
+  Routine DoUpgrade();
+
+  std::string confirmKey = "confirm";
+  std::string cancelKey = "cancel";
+  std::string editorTestingPlatform = "ios";
+
+ private:
+  std::string platformName() const;
+
+  std::string platformString;
+  std::optional<UpdateVersionInfo> upgradeVersion;
+  std::optional<UpdateVersionInfo> currentVersion;
+};
+
+}  // namespace boardgames::menus
+
+/// Runs the check and the offer of the `AutoUpdateCheck`, if there is one.
+class PromptForUpdateCheck : public Command {
+ private:
+  Routine execute() override;
+};

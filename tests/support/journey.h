@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/drive_client.h"
+#include "support/local_services.h"
+#include "support/temporary_folder.h"
+
+/// One player's copy of the app: a data folder that lasts from launch to launch, and the packaged game.cfg
+/// with its addresses pointed at the given services.
+class Installation {
+ public:
+  explicit Installation(const LocalServices& services) : port(services.Port()) {}
+
+  /// The app ends when the result does.
+  DriveClient Launch(std::vector<std::string> options = {}) const;
+
+  std::filesystem::path DataFolder() const { return folder.Path() / "data"; }
+  /// As it stands on disk, so after the app has saved it; null when there is none.
+  nlohmann::json Preference(const std::string& key) const;
+
+  /// Keys of game.cfg that differ from the packaged ones, for the launches from now on.
+  std::map<std::string, std::string> settings;
+
+ private:
+  TemporaryFolder folder;
+  int port;
+};
+
+/// The real app and its services, each in a process of its own. A second player is another `Installation`.
+class Journey : public testing::Test {
+ protected:
+  DriveClient Launch(std::vector<std::string> options = {}) const {
+    return installation.Launch(std::move(options));
+  }
+
+  /// The analytics events of this name that the services have taken so far.
+  std::vector<nlohmann::json> AnalyticsEvents(const std::string& eventName) const;
+  /// Lets the app run until there is such an event, and gives the first. Throws when none comes.
+  nlohmann::json AwaitAnalyticsEvent(DriveClient& app, const std::string& eventName) const;
+
+  LocalServices services;
+  Installation installation{services};
+};
