@@ -1,0 +1,76 @@
+#include "input/zoom/renderer_content.h"
+
+#include "engine/screen/engine_gui_util.h"
+
+namespace hfi::core::ui::moz {
+
+ScreenRect MozContentRendererBase::GetScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition) {
+  if (!Active()) throw InvalidOperationException("Our screen area cannot be queried while we're inactive!");
+  register_();
+  if (!manager()) throw InvalidOperationException("No manager available for some reason!");
+
+  if (!held->mockRenderConfig) {
+    held->mockRenderConfig = generateMockRenderConfigData();
+  }
+  const auto config = held->mockRenderConfig->GetOne<VisibilityConfiguration>();
+  return getScreenAreaOccupiedAtRootPosition(
+      rootScreenPosition, manager()->TemplateProvider()->GetBoundsForData(TargetData(), *config));
+}
+
+void MozContentRendererBase::updateCards(rendererManagement::CardMap& cards) {
+  if (held->shownSource != TargetData()) {
+    held->shownSource = TargetData();
+    held->shown = TargetData() ? generateShownDataForTargetData(TargetData()) : nullptr;
+  }
+  if (held->shown) {
+    updateRenderConfigData(getConfig(cards, held->shown));
+  }
+}
+
+void MozContentRendererBase::updateRenderConfigData(VisibilityConfiguration& config) const {
+  config.Show = Active();
+  config.Transform = GlobalTransform(getRenderConfigReferenceTransform());
+  config.Transform.scale *= targetScale;
+  config.Transform.position = targetWorldPosition.value_or(config.Transform.position);
+}
+
+MozData MozContentRendererBase::generateMockRenderConfigData() const {
+  return data::composition::DataComposition::Create(std::make_shared<VisibilityConfiguration>());
+}
+
+namespace cameraspace {
+
+void MozCamSpaceContentRendererBase::SetRootScreenPosition(Vector2 newRootScreenPosition) {
+  targetWorldPosition = contentCamera->ScreenToWorldPoint({newRootScreenPosition, cameraDepth});
+}
+
+ScreenRect MozCamSpaceContentRendererBase::getScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition,
+                                                                               Bounds cardBounds) {
+  cardBounds.size *= targetScale;
+  return MozUtil::AreaBeforeCamera(rootScreenPosition, cardBounds,
+                                   GlobalTransform(getRenderConfigReferenceTransform()), *contentCamera,
+                                   cameraDepth);
+}
+
+}  // namespace cameraspace
+
+namespace canvasspace {
+
+void MozCanvasContentRendererBase::SetRootScreenPosition(Vector2 newRootScreenPosition) {
+  transform().SetLocalPosition(
+      {EngineGUIUtil::ScreenPointToCanvasPoint(newRootScreenPosition, *contentCanvas), 0});
+  targetWorldPosition = transform().Position();
+}
+
+ScreenRect MozCanvasContentRendererBase::getScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition,
+                                                                             Bounds cardBounds) {
+  ScreenRect area = MozUtil::AreaOnCanvas(rootScreenPosition, cardBounds, getRenderConfigReferenceTransform(),
+                                          transform(), *contentCanvas, targetScale);
+  for (const ScreenRect& additional : getAllAdditionalScreenRectsForRootScreenPosition(rootScreenPosition)) {
+    area.Encapsulate(additional);
+  }
+  return area;
+}
+
+}  // namespace canvasspace
+}  // namespace hfi::core::ui::moz
