@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "shell/screens/rules.h"
 #include "shell/screens/standard_dialogs.h"
 #include "shell/screens/standard_prompts.h"
 #include "shell/screens/startup_screens.h"
@@ -10,6 +11,7 @@ void Register() {
   RegisterStandardDialogScreens();
   RegisterStandardPromptScreens();
   RegisterStartupScreens();
+  RegisterRulesScreens();
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "foundation/text/l.h"
 #include "runtime/device/application.h"
 #include "runtime/ui/label.h"
+#include "shell/app/app_commands.h"
 
 namespace qiv::src::menus {
 
@@ -20,7 +21,7 @@ Routine UpgradeDialog::openStoreAndQuit(std::string url) {
     runtime::Application::OpenUrl(url);
     co_yield NextFrame();
   }
-  runtime::Application::Quit();
+  co_yield Make<ExitApplication>(true);
 }
 
 Routine ConfirmScreenChangeDialogRenderer::show() {

@@ -16,7 +16,8 @@ void RegisterDialogScreen(const std::string& name, std::function<void(SceneObjec
                           std::function<void(DialogRenderer&)> fill);
 }
 
-/// Enters a dialog in the screen registry. `fill` gives it its sample data, and then it is shown.
+/// Enters a dialog, the first that `build` makes, in the screen registry. `fill` gives it its sample data
+/// before it is shown.
 template <std::derived_from<DialogRenderer> Behaviour>
 void RegisterDialogScreen(const std::string& name, std::function<void(SceneObject& canvas)> build,
                           std::function<void(Behaviour&)> fill = {}) {

@@ -53,7 +53,7 @@ void BuildPermissionsOk(SceneObject& canvas) {
 template <class Question>
 void BuildQuestion(SceneObject& canvas, const Words& title) {
   auto [dialog, body] = Dialog<Question>(canvas, Popup(title));
-  dialog.message = body.Lead().Named("Message");
+  dialog.message = (title.IsBlank() ? body.Lead() : body.Text()).Named("Message");
   dialog.cancelButtonLabel =
       body.CancelButton({}).Named("Cancel").OnClick(dialog, &Question::Event_Cancel).CaptionLabel();
   dialog.confirmButtonLabel =

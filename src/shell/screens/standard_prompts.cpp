@@ -46,7 +46,7 @@ void ShowNameAndDescription(const ScreenBody& body) {
   auto& name = body.Root().Add<NameLabel>();
   name.label = body.TitleLabel();
   name.holder = body.Header().Hidden();
-  ShowDescription(body, body.Text().Named("Message"));
+  ShowDescription(body, body.Lead().Named("Message"));
 }
 
 void BuildQuestion(SceneObject& parent) {
