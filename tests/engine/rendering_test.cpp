@@ -1,3 +1,5 @@
+#include "engine/animation/animation_signal.h"
+#include "engine/animation/targeted_effect.h"
 #include "engine/rendering/render_animator.h"
 #include "support/card_renderer.h"
 #include "support/runtime_test.h"
@@ -32,6 +34,29 @@ struct Digit : RenderRootModule {
   }
 
   int order;
+};
+
+/// The all-zero id stands for `from`, and any other for `to`.
+class Arrow : public hfi::core::animation::commands::TargetedEffect<std::string> {
+ public:
+  using Entity = hfi::core::data::composition::DataComponent;
+
+  Arrow(Card from, Card to) : TargetedEffect(EntityID(), EntityID::New(), "Red"), from(from), to(to) {}
+
+ private:
+  std::string ApplyContext(std::string colour) override { return colour + " arrow"; }
+  std::shared_ptr<Entity> GetEntity(const EntityID& entity) override {
+    return (entity == EntityID() ? from : to)->GetOne<VisibilityConfiguration>();
+  }
+  RenderAnimator& GetAnimator() override {
+    return SceneObject::Create(Context())
+        .AddComponent<RenderRoot>()
+        .sceneObject()
+        .AddComponent<RenderAnimator>();
+  }
+
+  Card from;
+  Card to;
 };
 
 class RenderingTest : public RuntimeTest {
@@ -83,6 +108,28 @@ TEST_F(RenderingTest, AnAnimatorRunsItsCardsThroughTheModulesInOrder) {
   RunFrames();
   EXPECT_EQ(DrawnAt(), 712);
   EXPECT_EQ(root.InitialConfig()->Transform.position.x, 7);
+}
+
+TEST_F(RenderingTest, AnEffectStartsAtItsSourceAndLastsUntilUnblocked) {
+  const Card source = DataComposition::Create(std::make_shared<VisibilityConfiguration>());
+  const Card target = DataComposition::Create(std::make_shared<VisibilityConfiguration>());
+  Spawn<Shelf>(3, source);
+  RunFrames();
+  RunToEnd(Make<Arrow>(source, target));
+  RunToEnd(Make<Arrow>(target, source));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Trying to fire a projectile to nowhere.",
+                                                     "Trying to fire a projectile from nowhere."));
+
+  Spawn<Shelf>(8, target);
+  RunFrames();
+  const RoutineHandle flight = Start(Make<Arrow>(source, target));
+  RunFrames(3);
+  const Ref<SceneObject> arrow = runtime::FindObjectByPath("Red arrow");
+  EXPECT_EQ(arrow->GetComponent<RenderRoot>()->InitialConfig()->Transform.position.x, 3);
+  EXPECT_TRUE(flight.IsRunning());
+  arrow->GetComponent<hfi::core::animation::AnimationSignal>()->RaiseSignal("Unblock");
+  RunFrames();
+  EXPECT_FALSE(flight.IsRunning());
 }
 
 }  // namespace

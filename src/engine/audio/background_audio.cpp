@@ -21,19 +21,19 @@ auto FindByName(std::vector<Named>& all, const std::string& name) {
 }  // namespace
 
 std::string Track::Play() {
-  if (*activeSequence && !(*activeSequence)->Completed()) return "";
+  if (activeSequence && !activeSequence->Completed()) return "";
 
   const auto emptyItems = std::ranges::count(sequence, "");
   if (emptyItems < Count()) {
     const auto playing = Make<PlayAudioSequence>(*this);
-    *activeSequence = playing.get();
+    activeSequence = playing.get();
     CommandUtil::Execute(playing);
   }
   return emptyItems > 0 ? Format("Track {0} contains empty elements!", name) : "";
 }
 
 void Track::Stop() {
-  if (const auto playing = std::exchange(*activeSequence, nullptr)) {
+  if (const auto playing = std::exchange(activeSequence, nullptr)) {
     playing->Stop();
   }
 }

@@ -30,7 +30,7 @@ class Track {
  private:
   std::string name;
   std::vector<std::string> sequence;
-  Transient<Ref<PlayAudioSequence>> activeSequence;
+  Ref<PlayAudioSequence> activeSequence;
 };
 
 /// One playing of a track.

@@ -126,6 +126,11 @@ std::vector<std::string> ContentBundle::EntryNames() const {
 
 bool ContentBundle::Contains(std::string_view name) const { return find(name) != entries.end(); }
 
+std::optional<std::string> ContentBundle::PathOf(std::string_view name) const {
+  const auto entry = find(name);
+  return entry != entries.end() ? std::optional(entry->first) : std::nullopt;
+}
+
 std::optional<std::string> ContentBundle::LoadText(std::string_view name) const {
   const auto entry = find(name);
   return entry != entries.end() ? std::optional(entry->second) : std::nullopt;

@@ -44,6 +44,8 @@ class ContentBundle {
 
   std::vector<std::string> EntryNames() const;
   bool Contains(std::string_view name) const;
+  /// The whole path of the entry that a name means.
+  std::optional<std::string> PathOf(std::string_view name) const;
   /// The entry's bytes.
   std::optional<std::string> LoadText(std::string_view name) const;
   /// Every .txt and .json entry, in order of path.
