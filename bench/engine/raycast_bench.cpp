@@ -3,6 +3,7 @@
 #include "engine/raycast/ray_util.h"
 #include "engine/raycast/screen_rects.h"
 #include "runtime/device/screen.h"
+#include "runtime/device/test_device.h"
 #include "runtime/runtime.h"
 #include "support/allocations.h"
 
@@ -11,6 +12,7 @@ namespace {
 /// What a pointer costs in one frame, with two cameras and a number of boxes in a row before them.
 void Raycasts(benchmark::State& state) {
   const runtime::Runtime app(std::make_shared<runtime::SteppedClock>());
+  runtime::Device::Install(std::make_shared<runtime::TestDevice>(std::filesystem::temp_directory_path()));
   SceneObject::Create("Back").AddComponent<runtime::Camera>();
   SceneObject::Create("Front").AddComponent<runtime::Camera>().SetDepth(1);
   Ref<SceneObject> box;

@@ -6,6 +6,7 @@
 #include "content/loading/loader.h"
 #include "engine/app/exit_application_control.h"
 #include "engine/app/memory_watchdog.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/pooling/pool_manager.h"
 #include "engine/scene/persist_on_load.h"
 #include "foundation/commands/command_executor.h"
@@ -13,7 +14,11 @@
 #include "hub/screens/splash.h"
 #include "hub/startup/lodge_init.h"
 #include "input/event_system_builder.h"
+#include "input/gestures/clicks.h"
+#include "input/gestures/drags.h"
+#include "input/gestures/multitouch.h"
 #include "input/module/input_module_type_notifier.h"
+#include "input/mouse/mouse_manager.h"
 #include "runtime/scene/camera.h"
 #include "serialization/session/session_provider.h"
 #include "shell/app/app_commands.h"
@@ -57,6 +62,8 @@ SceneObject& AddServices(SceneObject& parent, std::string name) {
 
 void AddManagers(SceneObject& managers) {
   managers.AddComponent<GameManagers>();
+  // Start-up would add one too late for the components that begin to listen when they start.
+  managers.AddComponent<hfi::core::events::EventDispatcher>();
   managers.AddComponent<hfi::core::commands::CommandExecutor>();
   managers.AddComponent<hfi::core::commands::CommandQueue>();
   managers.AddComponent<amber::UpdateManager>();
@@ -92,6 +99,13 @@ void AddScreenServices(SceneObject& screen) {
 void AddInput(SceneObject& parent) {
   SceneObject& events = hfi::core::input::BuildEventSystem(parent);
   events.AddComponent<hfi::core::input::InputModuleTypeNotifier>();
+
+  SceneObject& presses = AddServices(parent, "Presses");
+  presses.AddComponent<hfi::core::input::InputManager>();
+  presses.AddComponent<hfi::core::input::ClickDispatcher>();
+  presses.AddComponent<hfi::core::input::DragDispatcher>();
+  presses.AddComponent<hfi::core::input::MultitouchInputManager>();
+  presses.AddComponent<hfi::core::input::MouseManager>();
 }
 
 void AddStartup(SceneObject& startup) {

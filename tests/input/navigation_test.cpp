@@ -55,6 +55,20 @@ TEST_F(NavigationTest, ThePadAndTheMouseTakeTurns) {
   EXPECT_EQ(ModuleType(), "Gamepad");
 }
 
+TEST_F(NavigationTest, ThePadIsIgnoredWhileAnotherAppIsInFront) {
+  AddColumn(3);
+  PickUpPad();
+  const auto stepDownAndPress = [this](bool focused) {
+    runtime::InputFeed::Focus(focused);
+    Press(KeyCode::PadDown);
+    Press(KeyCode::PadSouth);
+    return TakeSeen();
+  };
+
+  EXPECT_THAT(stepDownAndPress(false), testing::IsEmpty());
+  EXPECT_THAT(stepDownAndPress(true), ElementsAre("1"));
+}
+
 TEST_F(NavigationTest, AHeldDirectionMovesAtOnceThenAfterADelayThenSteadily) {
   AddColumn(8);
   PickUpPad();

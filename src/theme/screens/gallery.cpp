@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/context/context_creators.h"
 #include "theme/kit.h"
 #include "theme/screen_registry.h"
 
@@ -40,6 +41,8 @@ Frame BuildPopup(Box canvas) {
   body.Root().Hidden();
   body.Transition().onSettled.Bind(
       body.Animator(), [](Animator& frame) { frame.sceneObject().SetActive(frame.GetBool("Visible")); });
+  auto& context = body.Root().Add<hfi::core::input::context::CreateHeirarchicalInputContext>();
+  context.inputActions.emplace_back("Cancel").Action->Bind(body.Animator(), Close);
   body.BackButton().OnClick(body.Animator(), Close);
   body.Text("kit.gallery.popup.body").Tinted(Tone::Muted);
   body.Labelled("kit.gallery.password").PasswordField("kit.gallery.password.hint");
