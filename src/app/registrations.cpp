@@ -5,6 +5,7 @@
 
 #include "app/main_scene.h"
 #include "app/showroom.h"
+#include "companions/framework/framework.h"
 #include "content/content.h"
 #include "hub/hub.h"
 #include "runtime/scene/scenes.h"
@@ -23,6 +24,7 @@ void RegisterModules() {
   RegisterAccountMessages();
   shell::Register();
   hub::Register();
+  companions::Register();
 }
 
 void RegisterScenes() {

@@ -76,10 +76,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const Options& op
 }
 
 ChildProcess::~ChildProcess() {
-  if (!exitStatus) {
-    kill(id, SIGKILL);
-    Wait();
-  }
+  Kill();
   CloseInput();
   close(output);
 }
@@ -109,6 +106,12 @@ std::string ChildProcess::ReadToEnd() {
   while (readMore()) {
   }
   return std::exchange(unread, {});
+}
+
+void ChildProcess::Kill() {
+  if (exitStatus) return;
+  kill(id, SIGKILL);
+  Wait();
 }
 
 void ChildProcess::Terminate() {

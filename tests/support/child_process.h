@@ -40,6 +40,8 @@ class ChildProcess {
 
   /// Asks the program to end, as Ctrl+C would.
   void Terminate();
+  /// Ends it at once, as a crash would.
+  void Kill();
   /// The exit status, or 128 plus the signal that ended the program.
   int Wait();
 

@@ -25,6 +25,7 @@ std::string ProgramPath(std::string_view name) {
 DriveClient::DriveClient(std::vector<std::string> options) : process(DriveCommandLine(std::move(options))) {}
 
 DriveClient::~DriveClient() {
+  if (wasKilled) return;
   process.CloseInput();
   EXPECT_EQ(process.Wait(), anyFailed ? EXIT_FAILURE : EXIT_SUCCESS) << "The app did not end cleanly.";
 }
@@ -55,6 +56,11 @@ DriveClient::Ending DriveClient::WaitForEnd() {
   }
   process.Wait();
   return ending.value();
+}
+
+void DriveClient::Kill() {
+  wasKilled = true;
+  process.Kill();
 }
 
 std::vector<std::string> DriveClient::Controls() {

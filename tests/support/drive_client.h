@@ -51,6 +51,8 @@ class DriveClient {
   Ending Quit();
   /// For an app that quits by itself, or already has.
   Ending WaitForEnd();
+  /// As a crash would: the app gets no chance to save.
+  void Kill();
 
   std::vector<std::string> Texts() { return Run("texts").at("texts"); }
   std::string Scene() { return Run("texts").at("scene"); }
@@ -76,4 +78,5 @@ class DriveClient {
   std::vector<std::string> errors;
   std::optional<Ending> ending;
   bool anyFailed = false;
+  bool wasKilled = false;
 };

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "drive/screen_faults.h"
-#include "drive/screen_query.h"
+#include "screen_query/screen_query.h"
 #include "runtime/assets/image_codec.h"
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
@@ -52,6 +52,7 @@ std::span<const Commands::Entry> Commands::table() {
       {"wait", "TARGET: until it shows. A target is a text, or an object path with a /", &Commands::wait},
       {"gone", "TARGET: until it no longer shows", &Commands::gone},
       {"click", "TARGET: waits until it can be hit, scrolls to it, presses and releases", &Commands::click},
+      {"press", "X Y: clicks that pixel, whatever is there", &Commands::press},
       {"hover", "TARGET: the same, but only moves the mouse there", &Commands::hover},
       {"drag", "X1 Y1 X2 Y2: in pixels from the bottom left", &Commands::drag},
       {"wheel", "NOTCHES: where the mouse is; negative scrolls down", &Commands::wheel},
@@ -116,6 +117,11 @@ void Commands::gone(const std::string& target) {
 
 void Commands::click(const std::string& target) { user.Click(reach(target, Aim::Usable)); }
 
+void Commands::press(const std::string& point) {
+  const auto [x, y] = Numbers<2>(point);
+  user.Click({x, y});
+}
+
 void Commands::hover(const std::string& target) { user.Hover(reach(target, Aim::Anything)); }
 
 Vector2 Commands::reach(const std::string& target, Aim aim) {
@@ -175,6 +181,7 @@ void Commands::controls(const std::string& /*none*/) {
   for (const Control& control : PressableControls()) {
     list.push_back({{"text", control.text},
                     {"path", control.path},
+                    {"field", control.isField},
                     {"x", RoundToInt(control.point.x)},
                     {"y", RoundToInt(control.point.y)}});
   }

@@ -30,6 +30,7 @@ class Commands {
   void wait(const std::string& target);
   void gone(const std::string& target);
   void click(const std::string& target);
+  void press(const std::string& point);
   void hover(const std::string& target);
   void drag(const std::string& points);
   void wheel(const std::string& notches);

@@ -4,7 +4,7 @@
 #include <regex>
 #include <set>
 
-#include "drive/screen_query.h"
+#include "screen_query/screen_query.h"
 #include "foundation/text/l.h"
 #include "runtime/device/screen.h"
 #include "runtime/ui/canvas.h"

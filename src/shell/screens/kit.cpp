@@ -39,6 +39,13 @@ ScreenBody ScreenBody::ForPrompt(SceneObject& parent, std::string name, const th
   return body;
 }
 
+ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme::FrameStyle& style, int layer) {
+  const ScreenBody body(parent, std::move(name), style);
+  body.context->layer = layer;
+  body.Animator().SetBool("Visible", true);
+  return body;
+}
+
 theme::ButtonWidget ScreenBody::CancelButton(const theme::Words& words) const {
   return PressedByBackKey(Buttons().Secondary(words).Sound(runtime::Sounds::kBack));
 }

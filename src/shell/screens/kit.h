@@ -39,6 +39,8 @@ class ScreenBody : public theme::Frame {
   /// For `Dialog` and `Prompt` below.
   static ScreenBody ForDialog(DialogRenderer& dialog, const theme::FrameStyle& style);
   static ScreenBody ForPrompt(SceneObject& parent, std::string name, const theme::FrameStyle& style);
+  /// For a screen that is up from the moment it is made until it is destroyed, on this input layer.
+  static ScreenBody Shown(SceneObject& parent, std::string name, const theme::FrameStyle& style, int layer);
 
  private:
   ScreenBody(SceneObject& parent, std::string name, const theme::FrameStyle& style);

@@ -40,6 +40,7 @@ struct Control {
   std::string path;
   std::string text;
   runtime::Vector2 point;
+  bool isField = false;
 };
 
 /// What can be pressed now.

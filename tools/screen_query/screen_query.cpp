@@ -1,4 +1,4 @@
-#include "drive/screen_query.h"
+#include "screen_query/screen_query.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +17,7 @@
 #include "runtime/ui/events/execute_events.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/painter.h"
+#include "runtime/ui/widgets/input_field.h"
 #include "runtime/ui/widgets/scroll_view.h"
 #include "runtime/ui/widgets/selectable.h"
 
@@ -244,7 +245,7 @@ std::vector<Control> PressableControls() {
     SceneObject& object = transform->sceneObject();
     if (ReceiverOf(object) != &object || !IsUsable(object)) continue;
     if (const std::optional<Vector2> point = PointOn(object)) {
-      controls.push_back({"/" + object.Path(), CaptionOf(object), *point});
+      controls.push_back({"/" + object.Path(), CaptionOf(object), *point, static_cast<bool>(object.GetComponent<InputField>())});
     }
   }
   return controls;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/vocabulary.h"
+
+namespace companions {
+
+class CompanionsManager;
+
+/// Keeps a companion's model in one JSON file. A file that cannot be read is logged, counts as no saved game,
+/// and stays until the next save or delete.
+class DataController : public Component {
+ public:
+  /// Replaces the file atomically. Throws when it cannot be written; the folder must exist.
+  void PersistGameInProgress();
+  void LoadGameInProgress() { deserialize(); }
+  /// Leaves the loaded model as it is.
+  void DeleteGameInProgressFromDisk();
+  bool GameProgessExistsOnDisk() const;
+  virtual void PrepareResumeGameInProgress() { prepareResumeGameInProgress(); }
+
+ protected:
+  /// Loads the file, so a subclass sets `modelPath` first.
+  void Start() override;
+
+  void serialize() { PersistGameInProgress(); }
+  void deserialize();
+
+  /// After the file has been deleted.
+  virtual void deleteGameInProgressFromDisk() {}
+  /// Rebuilds the live game from the loaded model.
+  virtual void prepareResumeGameInProgress() = 0;
+  virtual std::string modelToJson() = 0;
+  /// Throws for a text that is no usable model, and is then called again without one.
+  virtual void jsonToModel(const std::optional<std::string>& json) = 0;
+
+  std::string modelPath;
+  Ref<CompanionsManager> compMan;
+};
+
+}  // namespace companions

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "companions/framework/prompts/companion_prompts.h"
+
+namespace runtime {
+class Label;
+class Toggle;
+}  // namespace runtime
+
+namespace companions {
+
+/// For templates that may do without some of their labels: shows the key's text if there is a label.
+void ShowKey(const Ref<runtime::Label>& label, const std::string& key);
+
+class AboutPromptBehavior : public PromptBehaviour<AboutPrompt> {
+ public:
+  void Event_Dismiss() { Prompt()->Dismiss(); }
+};
+
+class ConfirmPromptBehavior : public PromptBehaviour<ConfirmPrompt> {
+ public:
+  void Event_Confirm() { Prompt()->Dismiss(); }
+
+  Ref<runtime::Label> title;
+  Ref<runtime::Label> body;
+  Ref<runtime::Label> confirm;
+
+ protected:
+  void initialize() override;
+};
+
+class ConfirmOrCancelPromptBehavior : public PromptBehaviour<ConfirmOrCancelPrompt> {
+ public:
+  void Event_Confirm() { Prompt()->Resolve(true); }
+  void Event_Cancel() { Prompt()->Resolve(false); }
+
+  Ref<runtime::Label> title;
+  Ref<runtime::Label> body;
+  Ref<runtime::Label> confirm;
+  Ref<runtime::Label> cancel;
+
+ protected:
+  void initialize() override;
+};
+
+class SettingsPromptBehavior : public PromptBehaviour<SettingsPrompt> {
+ public:
+  void Event_ToggleAudio(bool audio);
+  void Event_Dismiss() { Prompt()->Dismiss(); }
+
+  Ref<runtime::Toggle> audioToggle;
+  std::vector<Ref<SceneObject>> landingOnlyOptions;
+
+ protected:
+  void initialize() override;
+};
+
+}  // namespace companions

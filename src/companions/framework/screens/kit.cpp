@@ -1,0 +1,74 @@
+#include "companions/framework/screens/kit.h"
+
+#include "companions/framework/views/managers.h"
+#include "runtime/audio/standard_sounds.h"
+
+namespace companions {
+namespace {
+
+using namespace theme;
+using Kind = FrameStyle::Kind;
+
+constexpr float kLandingMenuWidth = 400;
+constexpr float kLandingTitleSize = 56;
+
+bool IsPage(const FrameStyle& style) { return style.kind == Kind::Page || style.kind == Kind::ScrollingPage; }
+
+void PressHomeButton(Transform& /*view*/) {
+  const Ref<Managers> managers = Managers::Get();
+  if (!managers || !managers->ui->backButton) return;
+  if (const auto button = managers->ui->backButton->GetComponent<runtime::Button>(); button->IsUsable()) {
+    button->onClick.Invoke();
+  }
+}
+
+}  // namespace
+
+std::string Look::Art(std::string_view name) const { return fmt::format("art/titles/{}/{}", alias, name); }
+
+Words Look::Text(std::string_view name) const { return Key(fmt::format("companions.{}.{}", alias, name)); }
+
+void detail::ShowBackdropThrough(const shell::ScreenBody& body, const FrameStyle& style) {
+  if (!IsPage(style)) return;
+  body.Root().Tinted(kClear);
+}
+
+shell::ScreenBody detail::BuildViewFrame(SceneObject& parent, std::string name, const FrameStyle& style) {
+  const bool isPopup = style.kind == Kind::Popup || style.kind == Kind::SidePanel;
+  const auto body = shell::ScreenBody::Shown(parent, std::move(name), style,
+                                             isPopup ? shell::Orders::kPopupPrompts : shell::Orders::kPages);
+  ShowBackdropThrough(body, style);
+  if (!isPopup) {
+    body.OnBackKey(*body.Root(), PressHomeButton);
+  }
+  if (style.kind == Kind::Page) {
+    body.Header().Space(kTarget).Object().SetAsFirstSibling();
+  }
+  return body;
+}
+
+Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Words& backWords) {
+  body.Picture(look.Art("key"));
+  body.Stack().Backed({Tone::Ground, 0}, {Tone::Ground, 0.85F});
+
+  const Box page = body.Column().Pad(kPageMargin, kWideGap);
+  const Box bar = page.Row();
+  const ButtonWidget back = bar.Secondary(backWords).WithIcon("arrow_back").Named("Back");
+  body.PressedByBackKey(back.Sound(runtime::Sounds::kBack));
+  bar.Spacer();
+  const Box tools = bar.Row().Named("Tools").Backed({Tone::Panel, 0.9F}).Rounded(kRound);
+
+  const Box panes = page.Panes(kPageMargin);
+  const Box heading = panes.Column(4).Grow();
+  heading.Spacer();
+  heading.Display(look.Text("title")).FontSize(kLandingTitleSize);
+  heading.Lead(look.Text("tagline"));
+
+  const Box side = panes.Column(0).Width(kLandingMenuWidth);
+  side.Spacer();
+  const Box card = side.Card().Tinted({Tone::Panel, 0.92F});
+  card.Object().GetOrAddComponent<runtime::LayoutElement>().SetFlexibleHeight(0);
+  return {card.Scroll(12).Named("Menu").Content(), tools, back};
+}
+
+}  // namespace companions

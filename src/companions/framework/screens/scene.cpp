@@ -1,0 +1,98 @@
+#include "companions/framework/screens/scene.h"
+
+#include "companions/framework/screens/shared_screens.h"
+#include "companions/framework/services/twitter_plugin.h"
+#include "companions/framework/views/managers.h"
+#include "runtime/audio/standard_sounds.h"
+#include "runtime/scene/camera.h"
+#include "shell/screens/preview.h"
+#include "theme/screen_registry.h"
+
+namespace companions {
+namespace {
+
+using namespace theme;
+namespace Orders = shell::Orders;
+
+void BuildCamera(SceneObject& scene, const Look& look) {
+  SceneObject& camera = scene.CreateChild("Camera");
+  camera.SetTag(runtime::kMainCameraTag);
+  camera.AddComponent<runtime::Camera>().SetBackground(look.palette.ground);
+}
+
+Box BuildBackdrop(SceneObject& scene, const Look& look) {
+  const Box backdrop =
+      ScreenCanvas(scene, "BackdropCanvas", kBackdropOrder).InPalette(look.palette).Stack().Named("Backdrop");
+  backdrop.Picture(look.Art("key"));
+  backdrop.Stack().Named("Veil").Backed({Tone::Ground, 0.84F}, {Tone::Ground, 0.94F});
+  return backdrop;
+}
+
+barrow::HomeButtonView& BuildHomeButton(Box canvas) {
+  const ButtonWidget button = canvas.IconButton("arrow_back").Named("Back").Sound(runtime::Sounds::kBack);
+  auto& view = button.Pin(Anchor::UpperLeft, {kPageMargin, -kWideGap}).Hidden().Add<barrow::HomeButtonView>();
+  button.OnClick(view, &barrow::HomeButtonView::OnHomeButtonClicked);
+  return view;
+}
+
+/// Gives the data controllers their `Start` first.
+Routine OpenWhenStarted(std::function<void()> open) {
+  co_yield NextFrame();
+  open();
+  co_yield WaitFrames(2);
+}
+
+}  // namespace
+
+Box detail::Furnish(SceneObject& scene, ScreenController& screen, const Look& look, shell::PromptTable prompts) {
+  SceneObject& controllers = screen.sceneObject();
+  controllers.SetTag(Finder::TAG);
+  controllers.AddComponent<CompanionsManager>().twit = controllers.AddComponent<TwitterPlugin>();
+
+  AddSharedPrompts(prompts, look);
+  const shell::PromptScopes scopes = shell::BuildPrompters(scene, prompts, look.palette);
+  screen.menusScope = scopes.menus;
+  screen.settingsScope = scopes.settings;
+  screen.popupScope = scopes.popup;
+  screen.curtainScope = scopes.curtain;
+  screen.prompters = scopes.prompters;
+
+  BuildCamera(scene, look);
+  return BuildBackdrop(scene, look);
+}
+
+Managers& BuildViewStack(SceneObject& scene, ScreenController& screen, const Look& look) {
+  const Box pages = ScreenCanvas(scene, "Pages", Orders::kPages).InPalette(look.palette);
+  screen.uiContainer = pages.Stack().Named("Views");
+  screen.homeButton = screen.backButton = BuildHomeButton(pages);
+
+  const Box popups = ScreenCanvas(scene, "Popups", Orders::kPopupPrompts).InPalette(look.palette);
+  screen.modalBlockerContainer = popups.Stack().Named("Blocker");
+  screen.popupContainer = popups.Stack().Named("Stack");
+  SetDialogTemplates(screen);
+
+  auto& managers = screen.sceneObject().AddComponent<Managers>();
+  managers.csc = screen;
+  managers.ui = screen;
+  managers.twit = screen.GetComponent<TwitterPlugin>();
+  return managers;
+}
+
+void RegisterScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<void()> open) {
+  const auto build = [buildScene = std::move(buildScene)](Box canvas) {
+    SceneObject& stage = *canvas.Hidden().Object().Parent();
+    shell::AddPreviewServices(stage);
+    buildScene(stage);
+    stage.GetComponentInChildren<ScreenController>()->SetEnabled(false);
+  };
+  Screens::Register(name, build, [open = std::move(open)] { return OpenWhenStarted(open); });
+}
+
+void RegisterPromptScreen(const std::string& name, runtime::SceneBuilder buildScene,
+                          std::function<PromptPtr()> makePrompt) {
+  RegisterScreen(name, std::move(buildScene), [makePrompt = std::move(makePrompt)] {
+    CommandUtil::Execute(Display(ModalScope::None, makePrompt()));
+  });
+}
+
+}  // namespace companions
