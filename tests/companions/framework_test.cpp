@@ -51,8 +51,9 @@ TEST_F(Framework, TheSoundSwitchSilencesTheCompanion) {
 
 TEST_F(Framework, AQuestionIsAnsweredByItsButtonsOrTheBackKey) {
   const auto ask = [&] {
-    const auto prompt = std::make_shared<ConfirmOrCancelPrompt>("No key", "confirm.exit.game.body", "generic.yes",
-                                                                "generic.no", Screen().Section()->SectionFlavors());
+    const auto prompt =
+        std::make_shared<ConfirmOrCancelPrompt>("No key", "confirm.exit.game.body", "generic.yes",
+                                                "generic.no", Screen().Section()->SectionFlavors());
     Start(Display(Screen().PopupScope(), prompt));
     WaitFor("No key");
     RunSeconds(0.5);
@@ -78,11 +79,6 @@ TEST_F(Framework, SettingsReplaceTheAboutScreen) {
   WaitUntilGone("The companion to");
   WaitFor("Sound");
 }
-
-struct BlockingNotice : ConfirmPrompt, IBlockWorldSpacePrompt, virtual IReturnablePrompt {
-  BlockingNotice() : ConfirmPrompt("Blocking", "", "OK") {}
-  std::shared_ptr<IReturnablePrompt> Return() override { return std::make_shared<BlockingNotice>(); }
-};
 
 TEST_F(Framework, OnlyPromptsThatSaySoBlockTheTable) {
   Screen().prompters.emplace_back();
@@ -130,8 +126,10 @@ struct Deck {
 TEST_F(Framework, FaultsInContentNameTheFileAndTheEntry) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"cards": [{"id": 1, "nmae": "ok"}]})", "deck.json: cards[0].nmae"},
-      {R"({"cards": [{"id": 1, "name": "ok"}, {"id": 2, "name": "gone"}]})", "deck.json: cards[1].name: There is no text"},
-      {R"({"cards": [{"id": 1, "name": "ok"}, {"id": 1, "name": "ok"}]})", "deck.json: cards[1]: 1 is used twice."},
+      {R"({"cards": [{"id": 1, "name": "ok"}, {"id": 2, "name": "gone"}]})",
+       "deck.json: cards[1].name: There is no text"},
+      {R"({"cards": [{"id": 1, "name": "ok"}, {"id": 1, "name": "ok"}]})",
+       "deck.json: cards[1]: 1 is used twice."},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { companions::ParseContent<Deck>("deck.json", text); },

@@ -32,7 +32,15 @@ class SampleData : public DataController {
   }
 };
 
-/// A companion with prompts and views, and no screens of its own.
+struct BlockingNotice : DismissablePrompt, IBlockWorldSpacePrompt, virtual IReturnablePrompt {
+  std::shared_ptr<IReturnablePrompt> Return() override { return std::make_shared<BlockingNotice>(); }
+
+  static void Build(SceneObject& parent) {
+    companions::Prompt<PromptBehaviour<BlockingNotice>>(parent, theme::Page(theme::Literal("Blocking")));
+  }
+};
+
+/// A companion with prompts and views.
 class SampleCompanionTest : public CompanionTest {
  protected:
   SampleCompanionTest() { OpenSample(); }
@@ -40,8 +48,8 @@ class SampleCompanionTest : public CompanionTest {
   void OpenSample() {
     Open("Sample", [](SceneObject& scene) {
       const companions::Look look{"zephyr", theme::kZephyr};
-      const auto companion =
-          companions::BuildCompanionScene<BackStackScreenController>(scene, look, shell::PromptTable("sample"));
+      const auto companion = companions::BuildCompanionScene<BackStackScreenController>(
+          scene, look, shell::PromptTable("sample").Add<BlockingNotice>(BlockingNotice::Build));
       companion.AddSection<SampleSection>(companion.controllers.AddComponent<SampleData>());
       companions::BuildViewStack(scene, companion.screen, look);
     });

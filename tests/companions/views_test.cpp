@@ -45,7 +45,8 @@ TEST_F(Views, PopupsFormAStackOverOneBlocker) {
 }
 
 TEST_F(Views, ADialogStaysWhileItsCallbackRefuses) {
-  Screen().confirmDialog([](UIView& /*dialog*/, int answer) { return answer != 0; }, "Sure?", "", "OK", "Cancel");
+  Screen().confirmDialog([](UIView& /*dialog*/, int answer) { return answer != 0; }, "Sure?", "", "OK",
+                         "Cancel");
   ClickOn("OK");
   EXPECT_TRUE(Shows("Sure?"));
   ClickOn("Cancel");
@@ -64,7 +65,7 @@ TEST_F(Views, TheHomeButtonAsksTheViewHowToGoBack) {
   EXPECT_EQ(page->timesLeft, 1);
 
   Screen().showViewTemplate(ViewTemplate(Build<Home>));
-  WaitFor("Home");
+  RunFrames();
   EXPECT_FALSE(page);
   EXPECT_FALSE(Shows("Pages/Back"));
 }
@@ -79,9 +80,10 @@ TEST_F(Views, ItemsAreFoundByIdAndMistakesAreLogged) {
 
   EXPECT_EQ(items.Get(0), newer);
   EXPECT_FALSE(items.Get(4));
-  EXPECT_THAT(log.TakeErrors(),
-              testing::ElementsAre("[LocalDataManager] Item of type:LocalDataBehaviour has an already existing ID:0",
-                                   "[DATA:LocalDataBehaviour] could not find id of:4"));
+  EXPECT_THAT(
+      log.TakeErrors(),
+      testing::ElementsAre("[LocalDataManager] Item of type:LocalDataBehaviour has an already existing ID:0",
+                           "[DATA:LocalDataBehaviour] could not find id of:4"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "companions/framework/screens/scene.h"
+#include "engine/app/memory_watchdog.h"
 #include "input/event_system_builder.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/standard_sounds.h"
@@ -61,6 +62,7 @@ class CompanionTest : public PlayerTest {
     app.KeepAcrossScenes();
     Assemble([&app] {
       app.SetTag(Finder::TAG);
+      app.AddComponent<MemoryWatchdog>();
       app.AddComponent<SceneChangeModel>();
       app.AddComponent<SceneChangeEndorser>();
       hfi::core::input::BuildEventSystem(app);

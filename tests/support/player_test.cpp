@@ -7,7 +7,8 @@
 namespace {
 
 [[noreturn]] void GiveUp(std::string_view target, std::string_view reason) {
-  throw std::runtime_error(fmt::format("\"{}\" {}. On the screen: {}", target, reason, drive::VisibleTexts()));
+  throw std::runtime_error(
+      fmt::format("\"{}\" {}. On the screen: {}", target, reason, drive::VisibleTexts()));
 }
 
 std::optional<Vector2> PointToPress(std::string_view target) {
@@ -36,8 +37,9 @@ void PlayerTest::WaitUntilGone(std::string_view target) {
 void PlayerTest::ClickOn(std::string_view target) {
   std::optional<Vector2> point;
   const auto isAtRest = [&] {
- const std::optional<Vector2> before = std::exchange(point, PointToPress(target));
- return point && point == before; };
+    const std::optional<Vector2> before = std::exchange(point, PointToPress(target));
+    return point && point == before;
+  };
   if (!RunUntil(isAtRest)) GiveUp(target, "could not be pressed");
   Click(point.value());
 }

@@ -7,7 +7,8 @@
 #include "support/ui_test.h"
 
 /// An interface test that finds things as a player does. A target is a visible text or an object path with a
-/// "/" in it, as for `lodge-drive`. One that does not turn up ends the test, and shows what was on the screen.
+/// "/" in it, as for `lodge-drive`. One that does not turn up ends the test, and shows what was on the
+/// screen.
 class PlayerTest : public UiTest {
  protected:
   static std::vector<std::string> Texts();

@@ -18,8 +18,8 @@ constexpr double kSeldomWeight = 0.01;
 constexpr double kOftenWeight = 2;
 
 constexpr auto kEntries = std::to_array<const char*>(
-    {"Wren", "Alder", "Moss", "Pike", "7", "12", "0", "-3", "99999999999", "", " ", "<b>{0}</b>", "../Zoë \"\\",
-     "Мирослава", "Bartholomew Featherstonehaugh the Third of Nether Wallop"});
+    {"Wren", "Alder", "Moss", "Pike", "7", "12", "0", "-3", "99999999999", "", " ", "<b>{0}</b>",
+     "../Zoë \"\\", "Мирослава", "Bartholomew Featherstonehaugh the Third of Nether Wallop"});
 
 }  // namespace
 
@@ -33,7 +33,8 @@ bool RandomPlayer::Control::MatchesAny(const std::vector<std::string>& parts) co
 }
 
 bool RandomPlayer::HasSeen(std::string_view part) const {
-  return std::ranges::any_of(seenTexts, [part](const auto& seen) { return seen.find(part) != std::string::npos; });
+  return std::ranges::any_of(seenTexts,
+                             [part](const auto& seen) { return seen.find(part) != std::string::npos; });
 }
 
 void RandomPlayer::Play(int moves) {
@@ -45,7 +46,8 @@ void RandomPlayer::Play(int moves) {
     look(app.Texts());
     move(controls);
     app.Advance(kSecondsPerMove);
-    if (app.Errors().size() > earlierErrors && testing::Test::HasFailure()) giveUp("The app logged an error.");
+    if (app.Errors().size() > earlierErrors && testing::Test::HasFailure())
+      giveUp("The app logged an error.");
   }
 }
 
@@ -56,7 +58,9 @@ std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::stri
     std::vector<Control> controls;
     const nlohmann::json reply = app.Run("controls");
     for (const nlohmann::json& each : reply.at("controls")) {
-      controls.push_back({each.at("text"), each.at("path"), each.at("field"),
+      controls.push_back({each.at("text"),
+                          each.at("path"),
+                          each.at("field"),
                           {each.at("x").get<float>(), each.at("y").get<float>()}});
     }
     std::erase_if(controls, [this](const Control& control) { return control.MatchesAny(options.avoid); });
@@ -131,6 +135,6 @@ void RandomPlayer::press(const Control& control) {
 
 void RandomPlayer::giveUp(const std::string& reason) {
   const auto lastMoves = std::span(history).last(std::min(history.size(), kMovesReported));
-  throw std::runtime_error(fmt::format("Seed {}: {}\nOn the screen: {}\nThe last moves:\n  {}", options.seed, reason,
-                                       app.Texts(), fmt::join(lastMoves, "\n  ")));
+  throw std::runtime_error(fmt::format("Seed {}: {}\nOn the screen: {}\nThe last moves:\n  {}", options.seed,
+                                       reason, app.Texts(), fmt::join(lastMoves, "\n  ")));
 }

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "drive/screen_faults.h"
-#include "screen_query/screen_query.h"
 #include "runtime/assets/image_codec.h"
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
 #include "runtime/input/input_feed.h"
 #include "runtime/render/screen_capture.h"
 #include "runtime/scene/scenes.h"
+#include "screen_query/screen_query.h"
 #include "theme/screen_registry.h"
 
 namespace drive {

@@ -4,7 +4,6 @@
 #include <regex>
 #include <set>
 
-#include "screen_query/screen_query.h"
 #include "foundation/text/l.h"
 #include "runtime/device/screen.h"
 #include "runtime/ui/canvas.h"
@@ -13,6 +12,7 @@
 #include "runtime/ui/layout/layout.h"
 #include "runtime/ui/layout/layout_group.h"
 #include "runtime/ui/widgets/scrollbar.h"
+#include "screen_query/screen_query.h"
 #include "storage/localization/text_localizers.h"
 #include "theme/kit/frames.h"
 

@@ -245,7 +245,8 @@ std::vector<Control> PressableControls() {
     SceneObject& object = transform->sceneObject();
     if (ReceiverOf(object) != &object || !IsUsable(object)) continue;
     if (const std::optional<Vector2> point = PointOn(object)) {
-      controls.push_back({"/" + object.Path(), CaptionOf(object), *point, static_cast<bool>(object.GetComponent<InputField>())});
+      controls.push_back({"/" + object.Path(), CaptionOf(object), *point,
+                          static_cast<bool>(object.GetComponent<InputField>())});
     }
   }
   return controls;

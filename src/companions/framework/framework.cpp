@@ -11,7 +11,8 @@ constexpr const char* kTitle = "confirm.exit.game.title";
 constexpr const char* kBody = "confirm.exit.game.body";
 
 void BuildSampleScene(SceneObject& scene) {
-  const auto companion = BuildCompanionScene<ScreenController>(scene, kSampleLook, shell::PromptTable("companions"));
+  const auto companion =
+      BuildCompanionScene<ScreenController>(scene, kSampleLook, shell::PromptTable("companions"));
   BuildViewStack(scene, companion.screen, kSampleLook);
 }
 
@@ -37,7 +38,8 @@ void Register() {
   RegisterDialog("ConfirmDialog", [](UIManager& ui) { ui.confirmDialog({}, kTitle, kBody, "OK", "Cancel"); });
   RegisterDialog("ConfirmDialogWithClose",
                  [](UIManager& ui) { ui.confirmDialogWithClose({}, kTitle, kBody, "OK", "Cancel"); });
-  RegisterDialog("SettingsDialog", [](UIManager& ui) { ui.showPopupTemplate(ViewTemplate(BuildSettingsDialog)); });
+  RegisterDialog("SettingsDialog",
+                 [](UIManager& ui) { ui.showPopupTemplate(ViewTemplate(BuildSettingsDialog)); });
 }
 
 }  // namespace companions

@@ -39,7 +39,8 @@ ScreenBody ScreenBody::ForPrompt(SceneObject& parent, std::string name, const th
   return body;
 }
 
-ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme::FrameStyle& style, int layer) {
+ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme::FrameStyle& style,
+                             int layer) {
   const ScreenBody body(parent, std::move(name), style);
   body.context->layer = layer;
   body.Animator().SetBool("Visible", true);

@@ -44,7 +44,8 @@ Routine OpenWhenStarted(std::function<void()> open) {
 
 }  // namespace
 
-Box detail::Furnish(SceneObject& scene, ScreenController& screen, const Look& look, shell::PromptTable prompts) {
+Box detail::Furnish(SceneObject& scene, ScreenController& screen, const Look& look,
+                    shell::PromptTable prompts) {
   SceneObject& controllers = screen.sceneObject();
   controllers.SetTag(Finder::TAG);
   controllers.AddComponent<CompanionsManager>().twit = controllers.AddComponent<TwitterPlugin>();

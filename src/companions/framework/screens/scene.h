@@ -32,7 +32,8 @@ struct CompanionScene {
 };
 
 namespace detail {
-theme::Box Furnish(SceneObject& scene, ScreenController& screen, const Look& look, shell::PromptTable prompts);
+theme::Box Furnish(SceneObject& scene, ScreenController& screen, const Look& look,
+                   shell::PromptTable prompts);
 }
 
 /// All that companions' scenes have in common: camera, backdrop, the `CompanionsManager`, and the screen

@@ -37,8 +37,10 @@ SceneObject& BuildDialog(SceneObject& parent) {
   dialog.titleLabel = body.TitleLabel();
   dialog.bodyLabel = body.Lead().Named("Message");
   if (kAnswers != Answers::Ok) {
-    dialog.cancelButtonLabel =
-        body.CancelButton({}).Named("Cancel").OnClick(dialog, &ConfirmDialog::closeModal, kCancelled).CaptionLabel();
+    dialog.cancelButtonLabel = body.CancelButton({})
+                                   .Named("Cancel")
+                                   .OnClick(dialog, &ConfirmDialog::closeModal, kCancelled)
+                                   .CaptionLabel();
   }
   if (kAnswers == Answers::OkCancelOrClose) {
     body.BackButton().OnClick(dialog, &ConfirmDialog::closeModal, kClosed);
@@ -82,7 +84,8 @@ void FillConfirmOrCancel(ConfirmOrCancelPromptBehavior& prompt, const shell::Scr
   using Behavior = ConfirmOrCancelPromptBehavior;
   prompt.title = body.TitleLabel();
   prompt.body = body.Lead().Named("Message");
-  prompt.cancel = body.CancelButton({}).Named("Cancel").OnClick(prompt, &Behavior::Event_Cancel).CaptionLabel();
+  prompt.cancel =
+      body.CancelButton({}).Named("Cancel").OnClick(prompt, &Behavior::Event_Cancel).CaptionLabel();
   prompt.confirm =
       body.Buttons().Primary().Named("Confirm").OnClick(prompt, &Behavior::Event_Confirm).CaptionLabel();
 }

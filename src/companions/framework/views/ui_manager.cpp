@@ -56,7 +56,8 @@ void UIManager::hidePopup(const Ref<UIView>& popup) {
 
 void UIManager::confirmDialog(Callback callback, const std::string& title, const std::string& body,
                               const std::string& confirmButton, const std::string& cancelButton) {
-  showPopupTemplate(confirmDialogTemplate)->Init(title, body, confirmButton, cancelButton, std::move(callback));
+  showPopupTemplate(confirmDialogTemplate)
+      ->Init(title, body, confirmButton, cancelButton, std::move(callback));
 }
 
 void UIManager::confirmDialogWithClose(Callback callback, const std::string& title, const std::string& body,
