@@ -9,6 +9,7 @@
 namespace theme {
 namespace {
 
+using hfi::core::input::context::CreateHeirarchicalInputContext;
 using runtime::Animator;
 
 constexpr float kBarHeight = 64;
@@ -41,7 +42,7 @@ Frame BuildPopup(Box canvas) {
   body.Root().Hidden();
   body.Transition().onSettled.Bind(
       body.Animator(), [](Animator& frame) { frame.sceneObject().SetActive(frame.GetBool("Visible")); });
-  auto& context = body.Root().Add<hfi::core::input::context::CreateHeirarchicalInputContext>();
+  auto& context = body.Root().Add<CreateHeirarchicalInputContext>();
   context.inputActions.emplace_back("Cancel").Action->Bind(body.Animator(), Close);
   body.BackButton().OnClick(body.Animator(), Close);
   body.Text("kit.gallery.popup.body").Tinted(Tone::Muted);
@@ -159,6 +160,7 @@ void BuildPalettes(Box page) {
 
 void BuildGalleryAt(Box canvas, int firstPage) {
   const Frame gallery(canvas, "Gallery", Bare());
+  gallery.Root().Add<CreateHeirarchicalInputContext>();
   Animator& pages = gallery.Animator();
   Open(pages);
   pages.SetInteger("Page", firstPage);
