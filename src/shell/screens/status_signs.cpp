@@ -35,7 +35,7 @@ Sign AddSign(Box parent, std::string name) {
 
 /// A row on a small floating panel, clear of notches.
 Box AddChip(Box content, Anchor place) {
-  const Box area = content.Column().Pad(kGap).Align(place);
+  const Box area = content.Row().Pad(kGap).Align(place);
   area.Add<SafeAreaTransform>();
   const Box chip =
       area.Row(12).Pad(20, 12).Backed(Tone::Raised).Outlined(Tone::Line).Rounded(kRound).Shadowed();

@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/vocabulary.h"
 #include "storage/localization/locale.h"
+
+namespace hfi::core::archetypes {
+class ArchetypeComponent;
+}
 
 namespace hfi::core::notifications {
 class INotificationsSource;
@@ -63,6 +68,10 @@ class GameInit : public Component {
   virtual Routine firstSceneCommand();
 
   // For an app's own flow; start-up does not call these.
+  virtual std::vector<std::shared_ptr<hfi::core::archetypes::ArchetypeComponent>> getArchetypes() {
+    return {};
+  }
+  virtual Routine start() { return WaitFrames(1); }
   virtual void initRatePrompt() {}
   virtual std::uint32_t getSteamAppID() const { return 0; }
 
