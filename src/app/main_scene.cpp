@@ -31,6 +31,7 @@
 #include "shell/screens/orders.h"
 #include "shell/screens/status_signs.h"
 #include "shell/startup/update_check.h"
+#include "storage/account/account_provider.h"
 #include "storage/localization/localization_provider.h"
 #include "storage/saves/save_meta_data_provider.h"
 
@@ -128,6 +129,7 @@ void BuildMain(SceneObject& scene) {
   lasting.AddComponent<PersistOnLoad>();
   AddManagers(AddServices(lasting, "Managers"));
   AddServices(lasting, "Session").AddComponent<hfi::core::session::SessionProvider>();
+  AddServices(lasting, "Account").AddComponent<hfi::core::account::AccountProvider>();
   AddStorage(AddServices(lasting, "Storage"));
   AddEndorsers(AddServices(lasting, "Endorsers"));
   AddScreenServices(AddServices(lasting, "Screen"));

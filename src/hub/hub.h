@@ -2,7 +2,7 @@
 
 namespace hub {
 
-/// Enters the hub's screens in the registry.
+/// Registers the hub's scenes, box templates and screens.
 void Register();
 
 }  // namespace hub

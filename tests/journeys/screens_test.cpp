@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/drive_client.h"
+#include "support/journey.h"
 
 namespace {
 
@@ -16,10 +16,12 @@ TEST_P(ScreenSweep, EveryScreenIsSound) {
                                             GetParam().name, "--size",  GetParam().size};
   const std::vector<std::string> names = DriveClient(options).Run("screens").at("screens");
   ASSERT_FALSE(names.empty());
+  const LocalServices services;
 
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    DriveClient app(options);
+    const Installation installation(services);
+    DriveClient app = installation.Launch(options);
     app.Run("screen", name);
     const nlohmann::json reply = app.Try("inspect");
     EXPECT_TRUE(reply.at("ok")) << reply.value("error", "");

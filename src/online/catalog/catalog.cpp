@@ -58,6 +58,15 @@ void BuildCatalogProviders(SceneObject& scene) {
   providers.AddComponent<GameboxAssetsProvider>().assets = BuiltInAssets();
 }
 
+Routine RefreshOrWait(Ref<CatalogProvider> provider) {
+  if (!provider->IsRefreshing()) {
+    co_yield provider->Refresh();
+  }
+  while (provider->IsRefreshing()) {
+    co_yield NextFrame();
+  }
+}
+
 Routine WaitForCatalog() {
   co_yield StepThrough(WaitForData<CatalogProvider>());
   co_yield StepThrough(WaitForData<GameboxAssetsProvider>());

@@ -16,5 +16,7 @@ void BuildCatalogProviders(SceneObject& scene);
 
 /// Requests the data of both providers of the scene, and waits for it.
 Routine WaitForCatalog();
+/// Refreshes the statuses, or waits for the refresh that someone else has begun.
+Routine RefreshOrWait(Ref<CatalogProvider> provider);
 
 }  // namespace ldg::catalog

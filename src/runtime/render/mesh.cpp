@@ -99,4 +99,29 @@ MeshPtr MakeBoxMesh(Vector3 size, float bevel) {
   return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
 }
 
+MeshPtr MakeLatheMesh(const std::vector<Vector2>& outline) {
+  constexpr std::uint32_t kSides = 24;
+  std::vector<MeshVertex> vertices;
+  Mesh::Triangles triangles;
+  for (std::size_t ring = 0; ring < outline.size(); ++ring) {
+    const Vector2 point = outline[ring];
+    const Vector2 below = outline[ring == 0 ? 0 : ring - 1];
+    const Vector2 above = outline[std::min(ring + 1, outline.size() - 1)];
+    const Vector2 slope = Normalized(Normalized(point - below) + Normalized(above - point));
+    for (std::uint32_t side = 0; side <= kSides; ++side) {
+      const Vector2 uv(static_cast<float>(side) / kSides,
+                       1 - static_cast<float>(ring) / static_cast<float>(outline.size() - 1));
+      const float angle = glm::radians(360 * uv.x);
+      const Vector3 outward(std::sin(angle), 0, -std::cos(angle));
+      const auto here = static_cast<std::uint32_t>(vertices.size());
+      vertices.push_back({outward * point.x + kUp * point.y, outward * slope.y - kUp * slope.x, uv});
+      if (ring > 0 && side > 0) {
+        const std::uint32_t under = here - kSides - 1;
+        triangles.insert(triangles.end(), {under - 1, here - 1, here, under - 1, here, under});
+      }
+    }
+  }
+  return std::make_shared<Mesh>(std::move(vertices), std::vector<Mesh::Triangles>{std::move(triangles)});
+}
+
 }  // namespace runtime

@@ -1,0 +1,91 @@
+#include "hub/menu/games_menu.h"
+
+#include "input/module/event_system_extensions.h"
+
+namespace ldg::menus {
+
+using namespace catalog;
+
+Routine LodgeGamesMenu::create() {
+  co_yield StepThrough(WaitForCatalog());
+  catalogProvider = Finder::FindOrThrow<CatalogProvider>();
+  assetsProvider = Finder::FindOrThrow<GameboxAssetsProvider>();
+  spawnAll();
+}
+
+Routine LodgeGamesMenu::show() {
+  if (gameProviders.empty()) co_return;
+  co_yield NextFrame();
+  // The rows may have been rebuilt in the meantime.
+  if (gameProviders.empty()) co_return;
+  const SubscriptionProvider& first = *gameProviders.front();
+  ShowGame(first.Data()->GetOne<CatalogGameboxDataComponent>());
+  if (const auto toggle = first.GetComponent<runtime::Toggle>()) {
+    toggle->SetIsOn(true);
+    hfi::core::input::SelectIfAllowed(runtime::EventSystem::Current(), toggle);
+  }
+}
+
+void LodgeGamesMenu::ShowGame(const std::shared_ptr<CatalogGameboxDataComponent>& component) {
+  if (!component) return;
+  descriptionProvider->sceneObject().SetActive(true);
+  descriptionProvider->SetData(component->ToComposition());
+}
+
+void LodgeGamesMenu::OnApplicationFocus(bool focused) {
+  if (focused && refreshOnFocus && assetsProvider) {
+    StartRoutine(refresh());
+  }
+}
+
+Routine LodgeGamesMenu::refresh() {
+  co_yield RefreshOrWait(catalogProvider);
+  for (const Ref<SubscriptionProvider>& row : std::exchange(gameProviders, {})) {
+    Destroy(row->sceneObject());
+  }
+  spawnAll();
+}
+
+void LodgeGamesMenu::spawnAll() {
+  spawnMenuItems(getShelfGames(), *gameContainer);
+  spawnMenuItems(catalogProvider->Apps(), *appContainer);
+}
+
+void LodgeGamesMenu::spawnMenuItems(Titles titles, Transform& container) {
+  for (const CatalogGameboxData& title : SortedByName(std::move(titles))) {
+    const auto art = assetsProvider->GetGameMenuItemAssets(title.Alias);
+    const SceneObject& row = Instantiate(*menuItemTemplate, container.sceneObject());
+    const Ref<SubscriptionProvider> provider = row.GetComponent<SubscriptionProvider>();
+    gameProviders.push_back(provider);
+    provider->SetData(DataComposition::Create(std::make_shared<CatalogGameboxDataComponent>(
+        title, art.icon, shelf, art.logoArt, art.keyArt, art.backgroundArt)));
+    if (const auto toggle = row.GetComponent<runtime::Toggle>()) {
+      toggle->SetGroup(toggleGroup);
+    }
+  }
+}
+
+Titles LodgeGamesMenu::getShelfGames() const {
+  Titles games = catalogProvider->OwnedGames();
+  std::ranges::move(catalogProvider->UnownedGames(), std::back_inserter(games));
+  return games;
+}
+
+void LodgeGamesMenuItem::Event_ShowGameDescription() {
+  Finder::FindOrThrow<LodgeGamesMenu>().ShowGame(Model());
+}
+
+void LodgeGamesMenuItem::Refresh() {
+  freeMarker->SetActive(Model() && Model()->Internal());
+  ownedMarker->SetActive(Model() && !Model()->Internal());
+}
+
+Routine LodgeExploreGamesMenu::Show() {
+  for (const Ref<SceneObject>& row : gameContainer->sceneObject().Children()) {
+    Destroy(row);
+  }
+  co_yield DialogRenderer::Show();
+  co_yield Make<FetchCatalog>();
+}
+
+}  // namespace ldg::menus

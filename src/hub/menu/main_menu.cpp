@@ -1,0 +1,192 @@
+#include "hub/menu/main_menu.h"
+
+#include <algorithm>
+
+#include "content/analytics/analytics_manager.h"
+#include "engine/app/client_version.h"
+#include "engine/app/hfi_application.h"
+#include "foundation/util/string_util.h"
+#include "hub/menu/games_menu.h"
+#include "hub/widgets/account_widgets.h"
+#include "storage/settings/prefs.h"
+
+namespace ldg::menus {
+
+namespace {
+
+namespace HFIApplication = hfi::core::Engine::HFI::HFIApplication;
+
+void LogCollectionView(const char* view) {
+  using namespace qiv::analytics;
+  AnalyticsManager::LogAnalyticsMessage(std::make_shared<BaseAnalyticsMessage>(
+      "CollectionViewChanged", JsonValue{{"device_id", hfi::core::device::DeviceUniqueIdentifier::ID()},
+                                         {"client_platform", ToString(HFIApplication::platform())},
+                                         {"client_version", ClientVersion::Version()},
+                                         {"collection_view", view}}));
+}
+
+}  // namespace
+
+void LodgeMainMenu::Start() {
+  SetTop(this);
+  loginButton->SetActive(Prefs().RememberedUser.Get().empty());
+  signIn.silentLogin();
+  usernameField->SetText("");
+  account = hfi::core::account::AccountProvider::Find();
+  errorText->SetActive(false);
+}
+
+void LodgeMainMenu::Update() {
+  const bool isInitialized = account && account->Initialized();
+  std::string name;
+  std::string id;
+  if (isInitialized) {
+    name = Utils::StringUtil::Ellipsify(Prefs().RememberedScreenname.Get(), maxUsernameLength, "...");
+    id = Prefs().RememberedScreennameID.Get();
+  }
+  if (isInitialized == accountWasInitialized && name == cachedScreenName && id == cachedScreenNameID) return;
+  accountWasInitialized = isInitialized;
+  cachedScreenName = name;
+  cachedScreenNameID = id;
+  updateUserName();
+}
+
+void LodgeMainMenu::updateUserName() {
+  usernameField->SetLiteralText(ui::FullScreenName(cachedScreenName, cachedScreenNameID));
+  loginButton->SetActive(cachedScreenName.empty());
+}
+
+void LodgeMainMenu::Event_GoToNews() {
+  if (beginOnlineChoice([this] { Event_GoToNews(); })) {
+    open(news);
+  }
+}
+
+void LodgeMainMenu::Event_GoToPromos() {
+  beginOfflineChoice();
+  open(promos);
+}
+
+void LodgeMainMenu::Event_GoToChatFriends(bool enabled) {
+  if (!beginOnlineChoice([this, enabled] { Event_GoToChatFriends(enabled); })) return;
+  if (!enabled && chatView && chatView->Visible()) {
+    registerLoginCancelAction();
+    chatView->Hide();
+    openSections = {signIn.form, chatView};
+  } else {
+    openThroughLogin(chatView);
+  }
+}
+
+void LodgeMainMenu::Event_GoToFriendsList() {
+  signIn.whenCanceled([toggle = friendsToggle] {
+    if (!toggle) return;
+    toggle->SetIsOn(false);
+  });
+  pushLoginForm(friendsList);
+}
+
+void LodgeMainMenu::Event_HideFriendsList() {
+  if (friendsList) {
+    friendsList->Hide();
+  }
+}
+
+void LodgeMainMenu::Event_GoToLobby() {
+  if (beginOnlineChoice([this] { Event_GoToLobby(); })) {
+    openThroughLogin(lobby);
+  }
+}
+
+void LodgeMainMenu::Event_GotoGames() {
+  beginOfflineChoice();
+  openSections.emplace_back(Push<LodgeGamesMenu>());
+  LogCollectionView("games");
+}
+
+void LodgeMainMenu::Event_GoToCollection() {
+  beginOfflineChoice();
+  LogCollectionView("collection");
+}
+
+void LodgeMainMenu::Event_HideOpenSections() {
+  std::exchange(checkConnectivity, {}).Stop();
+  for (const Ref<DialogRenderer>& section : std::exchange(openSections, {})) {
+    if (section && section->Visible()) {
+      section->Hide();
+    }
+  }
+}
+
+void LodgeMainMenu::HandleLogin() {
+  for (const Ref<DialogRenderer>& section : {lobby, chatView}) {
+    if (section && std::ranges::count(openSections, section) > 0) {
+      logInWithOpenSection(section);
+      return;
+    }
+  }
+  pushLoginForm(nullptr);
+}
+
+Routine LodgeMainMenu::CheckForConnectivity(Action onConnectionEstablished) {
+  while (!HFIApplication::NetworkAvailable()) {
+    co_yield NextFrame();
+  }
+  onConnectionEstablished();
+}
+
+bool LodgeMainMenu::beginOnlineChoice(Action retry) {
+  Event_HideOpenSections();
+  const bool isOnline = HFIApplication::NetworkAvailable();
+  errorText->SetActive(!isOnline);
+  if (!isOnline) {
+    checkConnectivity = StartRoutine(CheckForConnectivity(std::move(retry)));
+  }
+  return isOnline;
+}
+
+void LodgeMainMenu::beginOfflineChoice() {
+  errorText->SetActive(false);
+  Event_HideOpenSections();
+}
+
+void LodgeMainMenu::open(const OpenedSection& section) {
+  section.open();
+  openSections.push_back(section.dialog);
+}
+
+void LodgeMainMenu::openThroughLogin(const Ref<DialogRenderer>& section) {
+  registerLoginCancelAction();
+  pushLoginForm(section);
+  openSections.insert(openSections.end(), {signIn.form, section});
+}
+
+void LodgeMainMenu::pushLoginForm(const Ref<DialogRenderer>& next) {
+  if (!signIn.form) return;
+  Push(*signIn.form).SetContinueTo(next);
+}
+
+void LodgeMainMenu::logInWithOpenSection(const Ref<DialogRenderer>& section) {
+  signIn.whenFailed([self = Ref(this), section] {
+    if (!self) return;
+    section->Hide();
+    std::erase(self->openSections, section);
+    self->returnToDefaultPrompt();
+  });
+  pushLoginForm(section);
+}
+
+void LodgeMainMenu::registerLoginCancelAction() {
+  if (signIn.isLoggedIn()) return;
+  signIn.whenCanceled([self = Ref(this)] {
+    if (!self) return;
+    self->returnToDefaultPrompt();
+  });
+}
+
+void LodgeMainMenu::returnToDefaultPrompt() {
+  toggleGroup->SetAllTogglesOff();
+  defaultPromptToggle->SetIsOn(true);
+}
+
+}  // namespace ldg::menus

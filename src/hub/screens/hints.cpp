@@ -1,0 +1,42 @@
+#include "hub/screens/hints.h"
+
+#include "foundation/vocabulary.h"
+#include "hub/hints/tooltip.h"
+#include "runtime/scene/templates.h"
+#include "runtime/ui/canvas_group.h"
+#include "shell/screens/orders.h"
+
+namespace hub {
+
+namespace {
+
+using namespace theme;
+
+SceneObject& BuildTooltip(SceneObject& parent) {
+  // Its corner is put on the middle of the control, which the margin keeps clear.
+  const Box margin = Box(parent).Row().Named("Tooltip").Pin(Anchor::LowerLeft).Pad(0, kTarget / 2 + 6);
+  margin.Add<runtime::CanvasGroup>().SetBlocksRaycasts(false);
+  const Box bubble = margin.Row().Pad(12, kSmallGap).Backed(Tone::Raised).Outlined(Tone::Line);
+  bubble.Rounded(kControlRadius).Shadowed().Caption("hub.name").Tinted(Tone::Text);
+  return margin;
+}
+
+}  // namespace
+
+void BuildHintOverlay(SceneObject& scene) {
+  constexpr int kOrder = shell::Orders::kSpinners - 1;
+  SceneObject& hints = scene.CreateChild("Hints");
+  hints.SetTag(Finder::TAG);
+  hints.AddComponent<ldg::moz::MozManager>();
+  auto& overlay = hints.AddComponent<ldg::moz::OverlayUI>();
+  overlay.mozCanvas = ScreenCanvas(hints, "Moz", kOrder);
+  overlay.tooltipCanvas = ScreenCanvas(hints, "Tooltips", kOrder);
+}
+
+void AddTooltip(SceneObject& control, std::string key) {
+  auto& tooltip = control.AddComponent<ldg::moz::LdgTooltip>();
+  tooltip.tooltipTemplate = runtime::TemplateOf(BuildTooltip);
+  tooltip.SetLocKey(std::move(key));
+}
+
+}  // namespace hub

@@ -1,0 +1,82 @@
+#include "hub/screens/navigation_bar.h"
+
+#include "hub/screens/hints.h"
+#include "hub/widgets/toggle_widgets.h"
+#include "shell/dialogs/app_dialogs.h"
+#include "shell/screens/kit.h"
+
+namespace hub {
+
+namespace {
+
+using namespace ldg::menus;
+using namespace theme;
+
+template <class... Constants>
+ToggleWidget AddTab(Box row, const Words& words, LodgeMainMenu& menu,
+                    void (LodgeMainMenu::*choose)(Constants...), Constants... constants) {
+  return row.Tab(words).OnChange(menu, [=](LodgeMainMenu& receiver, bool isOn) {
+    if (isOn) (receiver.*choose)(constants...);
+  });
+}
+
+Box AddOfflineNotice(Box canvas) {
+  const Box notice =
+      canvas.CardRow().Named("Offline").Pin(Anchor::LowerCenter, {0, kNavigationBarHeight + kGap});
+  notice.Icon("cloud_off").Tinted(Tone::Bad);
+  notice.Text("menu.offline");
+  return notice.Shadowed().Hidden();
+}
+
+void GoHomeOrAskToQuit(LodgeMainNav& nav) {
+  if (nav.collection->IsOn()) {
+    Finder::FindOrThrow<qiv::src::menus::QuitConfirmDialog>().Event_Show();
+  } else {
+    nav.SimulateCollectClick();
+  }
+}
+
+}  // namespace
+
+NavigationBar BuildNavigationBar(Box canvas) {
+  // The bar lies outside the dialog's frame: it stays when a dialog takes the place of the home dialog.
+  auto [menu, frame] = shell::Dialog<LodgeMainMenu>(canvas, Bare());
+  frame.TakeNoInput();
+  auto& nav = menu.sceneObject().AddComponent<LodgeMainNav>();
+  menu.sceneObject().AddComponent<ldg::ui::AndroidBackButtonHandler>().onDefaultDialogBack.Bind(
+      nav, GoHomeOrAskToQuit);
+  menu.errorText = AddOfflineNotice(canvas);
+
+  const Box root = canvas.Column().Named("Navigation").Stretch();
+  root.Spacer();
+  const Box edge = root.Column(0);
+  edge.Divider();
+  const Box bar = edge.Row().Named("Bar").Height(kNavigationBarHeight - 1).Pad(kPageMargin, 0);
+  bar.Backed(Tone::Ground).Exclusive();
+  menu.toggleGroup = bar.Object().GetComponent<runtime::ToggleGroup>();
+  menu.toggleGroup->allowSwitchOff = true;
+
+  bar.Row().Grow().Heading("hub.name").FontSize(24).OneLine();
+  const Box tabs = bar.Row(4);
+  nav.collection = AddTab(tabs, "menu.collection", menu, &LodgeMainMenu::Event_GoToCollection).On();
+  nav.games = AddTab(tabs, "menu.games", menu, &LodgeMainMenu::Event_GotoGames);
+  nav.lobby = AddTab(tabs, "menu.lobby", menu, &LodgeMainMenu::Event_GoToLobby);
+  nav.chat = AddTab(tabs, "menu.chat", menu, &LodgeMainMenu::Event_GoToChatFriends, true);
+  nav.news = AddTab(tabs, "menu.news", menu, &LodgeMainMenu::Event_GoToNews);
+  nav.collection->sceneObject().AddComponent<ldg::ui::FallbackToggle>();
+  menu.defaultPromptToggle = nav.collection;
+
+  const Box account = bar.Row().Grow().Align(Anchor::MiddleRight);
+  const Box icons = account.Row(0);
+  const ToggleWidget promos = AddTab(icons, IconNamed("local_offer"), menu, &LodgeMainMenu::Event_GoToPromos);
+  AddTooltip(promos.Named("Promotions").FontSize(22).Pad(0).Width(48), "menu.promotions");
+  menu.usernameField = account.Text().Named("Player").Tinted(Tone::Muted).OneLine();
+  menu.loginButton = account.Secondary("menu.signin").OnClick(menu, &LodgeMainMenu::Event_GoToLogin);
+  return {root, menu, nav, promos, icons};
+}
+
+void TieToDialog(runtime::Toggle& tab, DialogRenderer& dialog) {
+  tab.sceneObject().AddComponent<ldg::ui::DisableToggleOnDialogHidden>().dialogRenderer = dialog;
+}
+
+}  // namespace hub

@@ -1,0 +1,68 @@
+#include "hub/screens/previews.h"
+
+#include "hub/gamebox/gamebox.h"
+#include "hub/menu/landing_menu.h"
+#include "hub/menu/main_nav.h"
+#include "hub/screens/shelf_scene.h"
+#include "hub/shelf/game_shelf_cycle.h"
+#include "shell/lodge_scenes.h"
+#include "shell/scenes/change_scene.h"
+#include "theme/screen_registry.h"
+
+namespace hub {
+
+namespace {
+
+using namespace ldg::menus;
+using ldg::ui::gamebox::Gamebox;
+using ldg::ui::shelf::Shelf;
+
+Routine ShowShelf(Shelf shelf) {
+  co_yield WaitForShelves();
+  Finder::FindOrThrow<ldg::ui::shelf::ShelfVirtualCameraController>().SetShelfActive(shelf);
+  co_yield WaitForSecondsRealtime(theme::kShowSeconds);
+}
+
+Routine ShowBox() {
+  co_yield WaitForShelves();
+  runtime::BaseEventData press;
+  runtime::FindComponentsOfType<Gamebox>().at(2)->OnSubmit(press);
+  co_yield WaitForSecondsRealtime(theme::kShowSeconds);
+}
+
+Routine ShowGamesMenu() {
+  co_yield WaitForShelves();
+  Finder::FindOrThrow<LodgeMainNav>().SimulateGamesClick();
+}
+
+Routine ShowLanding() {
+  co_yield WaitForShelves();
+  co_yield Make<ChangeScene>(LodgeScenes().Landing, /*forced=*/true);
+}
+
+Routine ShowExploreGames() {
+  co_yield ShowLanding();
+  Finder::FindOrThrow<LodgeLandingSelectMenu>().Event_OpenExploreGames();
+  co_yield WaitForSecondsRealtime(1);
+}
+
+}  // namespace
+
+Routine WaitForShelves() {
+  co_yield WaitWhile([] { return runtime::FindComponentsOfType<Gamebox>().empty(); });
+  // The spinner of the catalog's request has to fade.
+  co_yield WaitForSecondsRealtime(2 * theme::kShowSeconds);
+}
+
+void RegisterHubScreens() {
+  using theme::Screens::RegisterInApp;
+  RegisterInApp("hub/MyGames", [] { return ShowShelf(Shelf::MyGames); });
+  RegisterInApp("hub/Companions", [] { return ShowShelf(Shelf::MyApps); });
+  RegisterInApp("hub/Shop", [] { return ShowShelf(Shelf::Shop); });
+  RegisterInApp("hub/GameboxPrompt", ShowBox);
+  RegisterInApp("hub/GamesMenu", ShowGamesMenu);
+  RegisterInApp("hub/Landing", ShowLanding);
+  RegisterInApp("hub/ExploreGames", ShowExploreGames);
+}
+
+}  // namespace hub

@@ -1,0 +1,64 @@
+#include "hub/screens/shelf_scene.h"
+
+#include "hub/screens/games_menu.h"
+#include "hub/screens/hints.h"
+#include "hub/screens/shelves.h"
+#include "input/context/context_creators.h"
+#include "shell/screens/orders.h"
+
+namespace hub {
+
+namespace {
+
+using ldg::ui::shelf::Shelf;
+using theme::Box, theme::ScreenCanvas;
+
+constexpr int kBarOrder = shell::Orders::kPages + 5;
+constexpr int kPopupOrder = shell::Orders::kPages + 10;
+
+void AddGames(const HubScene& hub) { TieToDialog(*hub.bar.nav.games, BuildGamesMenu(hub.pages)); }
+
+/// Each section builds its dialogs, and hands the main menu those that it opens.
+void AddSections(const HubScene& hub) { AddGames(hub); }
+
+void LetPagesReachTheBar(const HubScene& hub) {
+  using hfi::core::input::context::CreateMultiHeirarchyInputContext;
+  for (const auto& page :
+       hub.pages.Object().GetComponentsInChildren<CreateMultiHeirarchyInputContext>(Inactive::Include)) {
+    page->hierarchyParents.emplace_back(hub.bar.root.Object().transform());
+  }
+}
+
+HubScene BuildHub(SceneObject& scene, Shelf firstShelf) {
+  ldg::catalog::BuildCatalogProviders(scene);
+  BuildHintOverlay(scene);
+  SceneObject& services = scene.CreateChild("Services");
+  services.SetTag(Finder::TAG);
+
+  const NavigationBar bar = BuildNavigationBar(ScreenCanvas(scene, "MainMenu", kBarOrder));
+  const Box aboveBar = ScreenCanvas(scene, "Hub", shell::Orders::kPages).Stack().Named("AboveBar");
+  aboveBar.Stretch({.bottom = kNavigationBarHeight});
+  BuildShelves(scene, aboveBar.Stack().Named("Shelves"), bar.root, firstShelf);
+
+  const HubScene hub{services, aboveBar.Stack().Named("Pages"), ScreenCanvas(scene, "Popups", kPopupOrder),
+                     bar};
+  AddSections(hub);
+  LetPagesReachTheBar(hub);
+  return hub;
+}
+
+class ChooseLobbyAtStart : public Component {
+  void Start() override { GetComponent<ldg::menus::LodgeMainNav>()->SimulateLobbyClick(); }
+};
+
+}  // namespace
+
+void BuildShelfScene(SceneObject& scene) { BuildHub(scene, Shelf::MyGames); }
+
+void BuildCompanionsScene(SceneObject& scene) { BuildHub(scene, Shelf::MyApps); }
+
+void BuildLobbyScene(SceneObject& scene) {
+  BuildHub(scene, Shelf::MyGames).bar.nav.sceneObject().AddComponent<ChooseLobbyAtStart>();
+}
+
+}  // namespace hub

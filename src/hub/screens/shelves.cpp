@@ -1,0 +1,145 @@
+#include "hub/screens/shelves.h"
+
+#include "hub/screens/gamebox_prompt.h"
+#include "hub/screens/room/props.h"
+#include "hub/screens/room/room.h"
+#include "hub/shelf/game_shelf_cycle.h"
+#include "hub/shelf/gamebox_shelf.h"
+#include "input/context/context_creators.h"
+#include "input/versioned_parent_transform.h"
+#include "runtime/ui/canvas.h"
+
+namespace hub {
+
+namespace {
+
+using namespace ldg::ui::shelf;
+using namespace theme;
+using hfi::core::input::TouchSwipeHandler;
+using room::Place;
+using runtime::VirtualCamera;
+
+/// Where a row begins, and how its camera shows it.
+struct ShelfPlan {
+  const char* name;
+  Shelf shelf;
+  float rowStart;
+  /// The share of the screen's width that the row takes, and how far up the screen it stands.
+  float widthOnScreen;
+  float heightOnScreen;
+  /// Of the camera, while the row is empty.
+  float distance;
+};
+
+constexpr ShelfPlan kGamesPlan{"MyGames", Shelf::MyGames, -6.5F, 0.875F, 0.455F, 16.5F};
+constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.7F, 0.37F, 12};
+constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.7F, 0.37F, 12};
+constexpr float kTilt = 6;
+
+template <std::derived_from<GameboxShelf> Kind>
+GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
+                       ShelfVirtualCameraController& controller) {
+  SceneObject& row = Place(shelves, plan.name, {0, room::HeightOf(plan.shelf), 0});
+  row.AddComponent<hfi::core::input::VersionedParentTransform>();
+  auto& shelf = row.AddComponent<Kind>();
+  shelf.shelf = plan.shelf;
+  shelf.firstSlot = Place(row, "FirstSlot", {plan.rowStart, 0, 0}).transform();
+  shelf.padding = 0.13F;
+  shelf.targetGroup = row.AddComponent<runtime::TargetGroup>();
+
+  const float eyeHeight = 0.75F + plan.distance * std::tan(glm::radians(kTilt));
+  SceneObject& view = Place(row, "View", {0, eyeHeight, -plan.distance}, {kTilt, 0, 0});
+  auto& camera = view.AddComponent<VirtualCamera>();
+  camera.fieldOfView = 28;
+  camera.group = shelf.targetGroup;
+  camera.framing = {plan.widthOnScreen, 1};
+  camera.groupPosition = {0.5F, plan.heightOnScreen};
+  camera.minDistance = 10;
+  auto& shelfCamera = view.AddComponent<GameboxShelfVirtualCamera>();
+  shelfCamera.vCam = camera;
+  controller.shelfCameras.push_back({plan.shelf, shelfCamera});
+  return shelf;
+}
+
+/// A slate that stands where the boxes for sale would.
+SceneObject& AddEmptyShopSign(SceneObject& row) {
+  constexpr Vector2 kSize{4.2F, 1.6F};
+  constexpr float kUnitsPerLength = 130;
+  SceneObject& sign = Place(row, "Sign");
+  sign.SetActive(false);
+  SceneObject& slate = room::BuildFrame(sign, kSize, room::Matt(Color::Hex(0x222B28)));
+
+  SceneObject& sheet = slate.CreateChild<runtime::RectTransform>("Chalk");
+  auto& canvas = sheet.AddComponent<runtime::Canvas>();
+  canvas.SetMode(runtime::CanvasMode::World);
+  canvas.SetScaleFactor(2);
+  runtime::RectTransform::Of(sheet)->SetSize(kSize * kUnitsPerLength);
+  sheet.transform().SetLocalPosition({0, 0, -0.01F});
+  sheet.transform().SetLocalScale(Vector3(1 / kUnitsPerLength));
+  const Box lines = Box(sheet).Column(kSmallGap).Pad(kWideGap).Centered();
+  lines.Title("shelf.shop.empty.title").Tinted(Tone::Accent);
+  lines.Lead("shelf.shop.empty.body");
+  return sign;
+}
+
+/// The view gives a little, and springs back. A row that has boxes places its camera by them.
+runtime::Clip Bump(const GameboxShelf& shelf, float rise) {
+  using namespace runtime::clips;
+  constexpr float kOut = 0.12F;
+  constexpr float kBack = 0.3F;
+  VirtualCamera& camera = *shelf.GetComponentInChildren<VirtualCamera>(Inactive::Include);
+  const Vector3 eye = camera.transform().LocalPosition();
+  const Vector2 rest = camera.groupPosition;
+  return {Move(camera, eye + Vector3(0, rise, 0)).Over(kOut), Move(camera, eye).After(kOut).Over(kBack),
+          Set(camera, &VirtualCamera::groupPosition, rest - Vector2(0, rise / 8)).Over(kOut),
+          Set(camera, &VirtualCamera::groupPosition, rest).After(kOut).Over(kBack)};
+}
+
+Box AddToggles(Box stage, ShelfVirtualCameraController& controller, GameShelfCycle& cycle) {
+  const Box toggles =
+      stage.Row(4).Named("ShelfToggles").Pin(Anchor::UpperCenter, {0, -kGap}).Pad(4).Exclusive();
+  toggles.Backed(Tone::Ground).Outlined(Tone::Line).Rounded(kRound);
+  toggles.Shadowed({.color = Color::Black().WithAlpha(0.6F), .blur = 32});
+  const auto add = [&](Shelf shelf, const char* key, auto handler) {
+    cycle.m_ShelfToggles.push_back({shelf, toggles.Pill(key).OnChange(controller, handler)});
+  };
+  add(Shelf::MyGames, "shelf.mygames", &ShelfVirtualCameraController::Event_SetMyGamesShelfActive);
+  add(Shelf::MyApps, "shelf.myapps", &ShelfVirtualCameraController::Event_SetMyAppsShelfActive);
+  add(Shelf::Shop, "shelf.shop", &ShelfVirtualCameraController::Event_SetShopShelfActive);
+  return toggles;
+}
+
+}  // namespace
+
+void BuildShelves(SceneObject& scene, Box stage, SceneObject& navigation, Shelf first) {
+  room::BuildCamera(scene);
+  SceneObject& shelves = Place(room::BuildRoom(scene), "Shelves");
+  shelves.SetTag(Finder::TAG);
+  auto& controller = shelves.AddComponent<ShelfVirtualCameraController>();
+  const GameboxShelf& games = AddShelf<MyGamesShelf>(shelves, kGamesPlan, controller);
+  AddShelf<MyAppsShelf>(shelves, kAppsPlan, controller);
+  GameboxShelf& shop = AddShelf<ShopShelf>(shelves, kShopPlan, controller);
+  shop.emptyNotice = AddEmptyShopSign(shop.sceneObject());
+
+  auto& cycle = shelves.AddComponent<GameShelfCycle>();
+  cycle.index = static_cast<int>(first);
+  runtime::Animate(shelves)
+      .OnTrigger("TopBump", Bump(games, 0.3F))
+      .OnTrigger("BottomBump", Bump(shop, -0.3F));
+  cycle.cameraBumpAnimator = shelves.GetComponent<runtime::Animator>();
+  auto& swipes = shelves.AddComponent<TouchSwipeHandler>();
+  swipes.minSwipeDistance = kSwipeDistance;
+  swipes.onSwipe.Bind(cycle, &GameShelfCycle::Event_DoPan);
+
+  const Box toggles = AddToggles(stage, controller, cycle);
+  auto& context = shelves.AddComponent<hfi::core::input::context::CreateMultiHeirarchyInputContext>();
+  context.hierarchyParents = {toggles.Object().transform(), shelves.transform(), navigation.transform()};
+
+  // While a box is held, the way to another shelf is to put it back.
+  using runtime::clips::Enable;
+  runtime::Animate(BuildGameboxPrompt(stage, navigation))
+      .Hides("Visible", {toggles})
+      .Flag("Visible", {Enable(swipes, false)}, {Enable(swipes, true)});
+}
+
+}  // namespace hub

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/ui/label.h"
+#include "runtime/vocabulary.h"
+
+namespace ldg::ui {
+
+/// "Rook+1234"; empty for an empty name.
+std::string FullScreenName(const std::string& name, const std::string& id);
+
+/// Keeps a label showing the remembered screen name, whole.
+class SetLoginUsername : public Component {
+ public:
+  Ref<runtime::Label> usernameField;
+
+ private:
+  void Awake() override { redraw(); }
+  void Update() override;
+  void redraw();
+
+  std::string cachedScreenName;
+  std::string cachedScreenNameID;
+};
+
+}  // namespace ldg::ui
