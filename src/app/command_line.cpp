@@ -40,6 +40,8 @@ void AddCommonOptions(CLI::App& parser, Options& options) {
       ->option_text("FILE")
       ->check(CLI::ExistingFile)
       ->each([&](const std::string& file) { options.configFile = std::filesystem::absolute(file); });
+  parser.add_option("-t,--token", options.platformToken, "Credential Token from Platform")
+      ->option_text("BASE64");
   parser.add_option("--size", "The size of the window")
       ->option_text("WxH")
       ->each([&](const std::string& size) { options.size = ParseSize(size); });

@@ -25,6 +25,8 @@ struct Options {
   std::optional<runtime::Resolution> size;
   DeviceClass deviceClass = DeviceClass::Desktop;
   std::string firstScene = "Main";
+  /// A launcher's sign-in, still encoded.
+  std::string platformToken;
   /// A link that the app is opened with.
   std::optional<std::string> link;
 

@@ -19,6 +19,9 @@
 #include "input/gestures/multitouch.h"
 #include "input/module/input_module_type_notifier.h"
 #include "input/mouse/mouse_manager.h"
+#include "platform/notifications/platform_notifications_source.h"
+#include "platform/social/social_service.h"
+#include "platform/vocabulary.h"
 #include "runtime/scene/camera.h"
 #include "serialization/session/session_provider.h"
 #include "shell/app/app_commands.h"
@@ -109,10 +112,21 @@ void AddInput(SceneObject& parent) {
   presses.AddComponent<hfi::core::input::MouseManager>();
 }
 
+void AddPlatform(SceneObject& platform) {
+  platform.AddComponent<PlatformProvider>();
+  platform.AddComponent<hfi::core::social::SocialServiceProvider>();
+}
+
+auto MakeNotificationsSource(const std::string& url, const std::string& client) {
+  using Source = platformCore::notifications::PlatformNotificationsSource;
+  return std::make_shared<Source>(url, Source::NEVER_AUTO_ACKNOWLEDGE, client);
+}
+
 void AddStartup(SceneObject& startup) {
   const bool endsOnShelves = Static<Destination>().scene.empty();
   LodgeInit& init = endsOnShelves ? startup.AddComponent<LodgeInit>() : startup.AddComponent<StartInScene>();
   init.highQualityTargetFrameRate = kDesktopFrameRate;
+  init.makeNotificationsSource = MakeNotificationsSource;
   startup.AddComponent<boardgames::menus::AutoUpdateCheck>();
 }
 
@@ -130,6 +144,7 @@ void BuildMain(SceneObject& scene) {
   AddManagers(AddServices(lasting, "Managers"));
   AddServices(lasting, "Session").AddComponent<hfi::core::session::SessionProvider>();
   AddServices(lasting, "Account").AddComponent<hfi::core::account::AccountProvider>();
+  AddPlatform(AddServices(lasting, "Platform"));
   AddStorage(AddServices(lasting, "Storage"));
   AddEndorsers(AddServices(lasting, "Endorsers"));
   AddScreenServices(AddServices(lasting, "Screen"));

@@ -4,6 +4,7 @@
 #include "app/product.h"
 #include "app/registrations.h"
 #include "engine/screen/platform_util.h"
+#include "platform/util/platform_util.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/audio_output.h"
 #include "runtime/audio/standard_sounds.h"
@@ -35,6 +36,7 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
   if (options.configFile) {
     runtime::Application::SetConfigPath(*options.configFile);
   }
+  hfi::core::platform::util::PlatformUtil::SetCommandLineToken(options.platformToken);
   PlatformUtil::SetCurrentPlatform(PlatformOf(options.deviceClass));
   auto output = sound == Sound::Speakers ? runtime::OpenSpeakers() : std::make_unique<runtime::AudioOutput>();
   runtime::AddStandardSounds(runtime::AudioController::Install(std::move(output)));

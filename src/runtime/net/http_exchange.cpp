@@ -124,6 +124,9 @@ void HttpExchange::configureTls() {
     set(CURLOPT_CAINFO, trustFile->c_str());
     set(CURLOPT_CAPATH, nullptr);
   }
+  if (!request.checkCertificate) {
+    request.checkCertificate = Network::AddedCertificateChecks();
+  }
   if (!request.checkCertificate) return;
 
   // The check covers the host name too, and its verdict must hold for this request alone.

@@ -13,6 +13,7 @@ constexpr auto kAnswerAllowance = std::chrono::milliseconds(500);
 
 struct State {
   std::optional<std::string> trustFile;
+  CertificateCheck certificateChecks;
   TrafficToken traffic = std::make_shared<char>();
   RealClock::time_point quietAfter;
 };
@@ -22,6 +23,16 @@ struct State {
 void SetTrustFile(std::string path) { Static<State>().trustFile = std::move(path); }
 
 const std::optional<std::string>& TrustFile() { return Static<State>().trustFile; }
+
+void AddCertificateCheck(CertificateCheck check) {
+  CertificateCheck& checks = Static<State>().certificateChecks;
+  checks = [earlier = checks, check = std::move(check)](const CertificateReport& report) {
+    const bool acceptedSoFar = earlier ? earlier(report) : report.IsValid();
+    return check(report) && acceptedSoFar;
+  };
+}
+
+const CertificateCheck& AddedCertificateChecks() { return Static<State>().certificateChecks; }
 
 bool IsTrafficInFlight() {
   const State* state = StaticIfMade<State>();

@@ -4,12 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "runtime/net/certificate.h"
+
 /// What HTTP and WebSocket connections have in common. Main thread only.
 namespace runtime::Network {
 
 /// Trusts only the authorities in this PEM file, in place of the system's, for later connections.
 void SetTrustFile(std::string path);
 const std::optional<std::string>& TrustFile();
+
+/// For HTTP requests that bring no check of their own. It can refuse a server, but never accept one that
+/// standard validation or an earlier check refuses.
+void AddCertificateCheck(CertificateCheck check);
+/// All that were added, as one; empty when there are none.
+const CertificateCheck& AddedCertificateChecks();
 
 /// Whether an answer may be on its way: a request or handshake is under way, or a socket has only just
 /// been used. A stepped clock keeps to real time meanwhile, or the app's time-outs would overtake it.
