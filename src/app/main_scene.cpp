@@ -13,6 +13,7 @@
 #include "foundation/commands/command_queue.h"
 #include "hub/screens/splash.h"
 #include "hub/startup/lodge_init.h"
+#include "hub/startup/lodge_obb_configuration.h"
 #include "input/event_system_builder.h"
 #include "input/gestures/clicks.h"
 #include "input/gestures/drags.h"
@@ -31,6 +32,7 @@
 #include "shell/screen/safe_area.h"
 #include "shell/screen/screen_settings.h"
 #include "shell/screens/furniture.h"
+#include "shell/screens/obb_loader.h"
 #include "shell/screens/orders.h"
 #include "shell/screens/status_signs.h"
 #include "shell/startup/update_check.h"
@@ -158,6 +160,12 @@ void BuildMain(SceneObject& scene) {
 }
 
 void OpenAfterStartup(std::string scene) { Static<Destination>().scene = std::move(scene); }
+
+void BuildObbLoader(SceneObject& scene) {
+  AddCamera(scene);
+  hfi::core::input::BuildEventSystem(scene);
+  shell::BuildObbLoader(theme::ScreenCanvas(scene, "Loader")).sceneObject().AddComponent<LodgeObbConfiguration>();
+}
 
 void BuildLoading(SceneObject& scene) { AddCamera(scene); }
 

@@ -20,4 +20,7 @@ void BuildLoading(runtime::SceneObject& scene);
 
 void BuildSplash(runtime::SceneObject& scene);
 
+/// Comes before `Main` on an Android device, where the content may have to be downloaded first.
+void BuildObbLoader(runtime::SceneObject& scene);
+
 }  // namespace app

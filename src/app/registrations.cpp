@@ -29,6 +29,7 @@ void RegisterModules() {
 
 void RegisterScenes() {
   using runtime::Scenes::Register;
+  Register("ObbLoader", BuildObbLoader);
   Register(SceneNames::Main, BuildMain);
   Register(SceneNames::Loading, BuildLoading);
   Register(LodgeScenes().Splash, BuildSplash);
@@ -37,7 +38,7 @@ void RegisterScenes() {
 }
 
 bool NeedsStartup(const std::string& scene) {
-  static constexpr std::array<std::string_view, 4> kSelfSufficient{SceneNames::Main, "Showroom", "Gallery",
+  static constexpr std::array<std::string_view, 5> kSelfSufficient{"ObbLoader", SceneNames::Main, "Showroom", "Gallery",
                                                                    theme::Screens::kPreviewScene};
   return std::ranges::find(kSelfSufficient, scene) == kSelfSufficient.end();
 }

@@ -36,12 +36,12 @@ class HfiDownloadHandler {
   virtual void receiveData(std::string_view bytes) = 0;
 
   ErrorInfo status;
+  std::int64_t bytesExpected = 0;
   /// What was there before this response; progress counts it as done.
   std::int64_t initialBytes = 0;
 
  private:
   DownloadRateMeter rate;
-  std::int64_t bytesExpected = 0;
   std::int64_t bytesReceived = 0;
 };
 

@@ -17,6 +17,8 @@ class AndroidBridge {
   virtual bool HasPermission(std::string_view permission) const = 0;
   /// Shows the system's prompt and returns without waiting for the answer.
   virtual void RequestPermission(std::string_view permission) = 0;
+  /// Whether such a prompt is still waiting for the user.
+  virtual bool IsPermissionPromptOpen() const = 0;
 
   /// The installed package file.
   virtual std::filesystem::path PackagePath() const = 0;

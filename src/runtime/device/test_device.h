@@ -27,6 +27,7 @@ class TestAndroid : public AndroidBridge {
 
   bool HasPermission(std::string_view permission) const override;
   void RequestPermission(std::string_view permission) override;
+  bool IsPermissionPromptOpen() const override { return false; }
   std::filesystem::path PackagePath() const override { return packagePath; }
   bool IsInstalledOnExternalStorage(std::string_view) const override { return installedOnExternalStorage; }
   bool IsExternalStorageMounted() const override { return externalStorageMounted; }

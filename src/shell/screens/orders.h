@@ -13,5 +13,6 @@ inline constexpr int kStandardDialogs = 100;
 inline constexpr int kSpinners = 200;
 inline constexpr int kClickShield = 300;
 inline constexpr int kSceneCurtain = 400;
+inline constexpr int kDiagnostics = 500;
 
 }  // namespace shell::Orders
