@@ -91,6 +91,9 @@ std::variant<Options, int> ParseCommandLine(Program program, int count, const ch
   } catch (const CLI::ParseError& error) {
     return parser.exit(error);
   }
+  if (options.android && scene->empty()) {
+    options.firstScene = kObbLoaderScene;
+  }
   return options;
 }
 

@@ -19,6 +19,9 @@ enum class Program {
   Drive,
 };
 
+/// Where Android starts unless told otherwise.
+inline constexpr char kObbLoaderScene[] = "ObbLoader";
+
 struct Options {
   std::optional<std::filesystem::path> dataFolder;
   std::optional<std::filesystem::path> configFile;

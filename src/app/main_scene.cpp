@@ -164,7 +164,9 @@ void OpenAfterStartup(std::string scene) { Static<Destination>().scene = std::mo
 void BuildObbLoader(SceneObject& scene) {
   AddCamera(scene);
   hfi::core::input::BuildEventSystem(scene);
-  shell::BuildObbLoader(theme::ScreenCanvas(scene, "Loader")).sceneObject().AddComponent<LodgeObbConfiguration>();
+  shell::BuildObbLoader(theme::ScreenCanvas(scene, "Loader"))
+      .sceneObject()
+      .AddComponent<LodgeObbConfiguration>();
 }
 
 void BuildLoading(SceneObject& scene) { AddCamera(scene); }

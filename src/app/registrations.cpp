@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/command_line.h"
 #include "app/main_scene.h"
 #include "app/showroom.h"
 #include "companions/framework/framework.h"
@@ -29,7 +30,7 @@ void RegisterModules() {
 
 void RegisterScenes() {
   using runtime::Scenes::Register;
-  Register("ObbLoader", BuildObbLoader);
+  Register(kObbLoaderScene, BuildObbLoader);
   Register(SceneNames::Main, BuildMain);
   Register(SceneNames::Loading, BuildLoading);
   Register(LodgeScenes().Splash, BuildSplash);
@@ -38,8 +39,8 @@ void RegisterScenes() {
 }
 
 bool NeedsStartup(const std::string& scene) {
-  static constexpr std::array<std::string_view, 5> kSelfSufficient{"ObbLoader", SceneNames::Main, "Showroom", "Gallery",
-                                                                   theme::Screens::kPreviewScene};
+  static constexpr std::array<std::string_view, 5> kSelfSufficient{
+      kObbLoaderScene, SceneNames::Main, "Showroom", "Gallery", theme::Screens::kPreviewScene};
   return std::ranges::find(kSelfSufficient, scene) == kSelfSufficient.end();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/shell.h"
 
-#include "shell/screens/rules.h"
 #include "shell/screens/diagnostics_overlay.h"
 #include "shell/screens/obb_loader.h"
+#include "shell/screens/rules.h"
 #include "shell/screens/standard_dialogs.h"
 #include "shell/screens/standard_prompts.h"
 #include "shell/screens/startup_screens.h"

@@ -20,7 +20,8 @@ const std::string kContents = "abc";
 const std::string kDigest = "900150983CD24FB0D6963F7D28E17F72";
 
 services::Response Served(std::string body, const std::string& digest = kDigest) {
-  return {.headers = {{"x-amz-meta-s3cmd-attrs", "uid:1,MD5:" + digest + "/mode:644"}}, .body = std::move(body)};
+  return {.headers = {{"x-amz-meta-s3cmd-attrs", "uid:1,MD5:" + digest + "/mode:644"}},
+          .body = std::move(body)};
 }
 
 class ObbCommandsTest : public RuntimeTest {
@@ -62,7 +63,8 @@ TEST_F(ObbCommandsTest, TheCheckComparesLengthAndThenDigest) {
   server.Answer(kTarget, Served(kContents), 2);
   EXPECT_EQ(Check("abc"), 0);
   EXPECT_EQ(Check("abd"), 1000004);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("S3 Checksum 900150983cd24fb0d6963f7d28e17f72 does not")));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("S3 Checksum 900150983cd24fb0d6963f7d28e17f72 does not")));
 
   server.Answer(kTarget, {.body = kContents}, 1);
   EXPECT_EQ(Check("abd"), 0);

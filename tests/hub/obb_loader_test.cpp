@@ -87,7 +87,8 @@ TEST_F(ObbLoaderTest, ResumesAPartialFileAndThenNeverAsksAgainWhileItIsThere) {
 }
 
 TEST_F(ObbLoaderTest, AWrongDigestEndsInAnErrorAfterSixDownloads) {
-  server.Answer("/obb/", {.headers = {{"x-amz-meta-s3cmd-attrs", "md5:" + std::string(32, '0')}}, .body = contents});
+  server.Answer("/obb/",
+                {.headers = {{"x-amz-meta-s3cmd-attrs", "md5:" + std::string(32, '0')}}, .body = contents});
   Launch();
   const double started = Time::Now();
   ASSERT_TRUE(ShowsError(loader->generalError));

@@ -40,7 +40,7 @@ TEST_F(Reporting, TheConfigurationSwitchesAnalyticsOffAndDiagnosticsOn) {
 using ExpansionFile = Journey;
 
 TEST_F(ExpansionFile, APhoneFetchesItOnTheSecondTryAndStartsTheApp) {
-  DriveClient app = Launch({"--device", "phone", "--scene", "ObbLoader"});
+  DriveClient app = Launch({"--device", "phone", "--os", "android"});
   app.AllowError("403");
   app.Wait("Download failed");
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "drive/driven_app.h"
+#include "runtime/device/application.h"
 #include "runtime/maths/vector.h"
 
 namespace drive {
@@ -32,7 +33,8 @@ class User {
   void release(runtime::Vector2 point);
 
   DrivenApp& app;
-  bool touching = false;
+  /// A handheld has no mouse.
+  bool touching = runtime::Application::IsMobilePlatform();
 };
 
 }  // namespace drive

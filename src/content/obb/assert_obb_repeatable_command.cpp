@@ -11,7 +11,8 @@ using namespace AssertObbErrorCodes;
 /// What is wrong with the answer to a request that was stopped on purpose as soon as its headers were in.
 ErrorInfo FailureOf(const runtime::HttpResponse& response) {
   try {
-    if (response.failure != runtime::HttpFailure::Aborted) throw runtime::Exception(response.error.value_or(""));
+    if (response.failure != runtime::HttpFailure::Aborted)
+      throw runtime::Exception(response.error.value_or(""));
     if (response.status / 100 != 2) {
       Log::Error("Assert OBB Web Response Failed");
       return Get_HEADER_ERROR(response.status);

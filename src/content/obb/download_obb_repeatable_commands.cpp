@@ -69,10 +69,12 @@ int DownloadObbRepeatableCommandV2::AverageBytesReadPerSecond() const {
   return webCommand && !webCommand->Completed() ? webCommand->AverageDownloadRate() : 0;
 }
 
-Routine DownloadObbRepeatableCommandV2::transfer(runtime::HttpHeaders requestHeaders, std::int64_t freeSpace) {
+Routine DownloadObbRepeatableCommandV2::transfer(runtime::HttpHeaders requestHeaders,
+                                                 std::int64_t freeSpace) {
   WebRequestOptions options{.headers = std::move(requestHeaders)};
   try {
-    options.downloadHandler = std::make_shared<Handler>(std::make_shared<AppendingFileStream>(file.outPath), freeSpace);
+    options.downloadHandler =
+        std::make_shared<Handler>(std::make_shared<AppendingFileStream>(file.outPath), freeSpace);
   } catch (...) {
     status = DiskFullOr(DOWNLOAD_INCOMPLETE, std::current_exception());
     co_return;
@@ -94,7 +96,8 @@ int DownloadObbRepeatableCommand::AverageBytesReadPerSecond() const {
 Routine DownloadObbRepeatableCommand::transfer(runtime::HttpHeaders requestHeaders, std::int64_t freeSpace) {
   webCommand = Make<HttpWebRequestCommand>(
       file.url, std::bind_front(&DownloadObbRepeatableCommand::openFile, this, freeSpace),
-      [requestHeaders](runtime::HttpRequest& request) { request.headers = requestHeaders; }, file.remoteCallback);
+      [requestHeaders](runtime::HttpRequest& request) { request.headers = requestHeaders; },
+      file.remoteCallback);
   co_yield StepThrough(webCommand);
 
   if (webCommand->Succeeded()) {

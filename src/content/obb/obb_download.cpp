@@ -27,7 +27,8 @@ std::optional<std::int64_t> FreeSpace() {
 runtime::HttpHeaders RangeAfter(std::int64_t existingBytes) {
   if (existingBytes > std::numeric_limits<int>::max()) {
     throw InvalidOperationException(
-        "A partial file over 2147483647 bytes cannot be resumed, because range requests take 32-bit offsets.");
+        "A partial file over 2147483647 bytes cannot be resumed, because range requests take 32-bit "
+        "offsets.");
   }
   if (existingBytes == 0) return {};
   return {{"Range", fmt::format("bytes={}-", existingBytes)}};

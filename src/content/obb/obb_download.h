@@ -4,9 +4,9 @@
 
 namespace boardgames::obb {
 
-/// One attempt to fetch what the local file lacks, and then to verify the whole. Whatever arrives stays in the
-/// file for the next attempt. The status is one of the `DownloadObbErrorCodes` or a request's own, and reads
-/// `DOWNLOAD_INCOMPLETE` while the command runs.
+/// One attempt to fetch what the local file lacks, and then to verify the whole. Whatever arrives stays in
+/// the file for the next attempt. The status is one of the `DownloadObbErrorCodes` or a request's own, and
+/// reads `DOWNLOAD_INCOMPLETE` while the command runs.
 class ObbDownload : public FailableCommand {
  public:
   bool Success() const { return status.Succeeded(); }

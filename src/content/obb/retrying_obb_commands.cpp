@@ -77,9 +77,12 @@ Routine DownloadObbCommand::execute() {
 
 AssertOrDownloadObbCommand::AssertOrDownloadObbCommand(ObbFile file, RetryPolicy retries,
                                                        std::function<void(bool)> downloadingCallback)
-    : file(std::move(file)), retries(std::move(retries)), downloadingCallback(std::move(downloadingCallback)) {}
+    : file(std::move(file)),
+      retries(std::move(retries)),
+      downloadingCallback(std::move(downloadingCallback)) {}
 
-AssertOrDownloadObbCommand::AssertOrDownloadObbCommand(const AssertOrDownloadObbCommand& other, LocalFile localFile)
+AssertOrDownloadObbCommand::AssertOrDownloadObbCommand(const AssertOrDownloadObbCommand& other,
+                                                       LocalFile localFile)
     : AssertOrDownloadObbCommand(other.file, other.retries, other.downloadingCallback) {
   if (localFile == LocalFile::Delete) {
     Obb::DeleteLocalFile(file.outPath);

@@ -16,7 +16,9 @@ struct RetryPolicy {
 
   void Report(const ErrorInfo& status) const;
   /// Thresholds above the highest count as that.
-  bool IsReached(int failedAttempts) const { return failedAttempts >= std::min(retryThreshold, kHighestThreshold); }
+  bool IsReached(int failedAttempts) const {
+    return failedAttempts >= std::min(retryThreshold, kHighestThreshold);
+  }
 
   int retryThreshold = 0;
   /// Gets the status of every attempt from the threshold on.
@@ -40,7 +42,8 @@ class AssertObbCommand : public FailableCommand {
 /// Downloads until the file is whole, or the storage, the digest or the server rules that out.
 class DownloadObbCommand : public FailableCommand {
  public:
-  DownloadObbCommand(ObbFile file, RetryPolicy retries) : file(std::move(file)), retries(std::move(retries)) {}
+  DownloadObbCommand(ObbFile file, RetryPolicy retries)
+      : file(std::move(file)), retries(std::move(retries)) {}
 
   bool Success() const { return status.Succeeded(); }
   /// Never goes back. Reading it reports a success to the callback whenever the download has moved on, so

@@ -30,12 +30,14 @@ std::optional<std::string> ServerDigest(const std::vector<std::string>& attribut
     const std::size_t mark = lowered.find(kDigestMark);
     if (mark == std::string::npos) continue;
     digest = lowered.substr(mark + kDigestMark.size(), kDigestLength);
-    if (digest->size() < kDigestLength) throw FormatException("The server's digest is cut short: " + attribute);
+    if (digest->size() < kDigestLength)
+      throw FormatException("The server's digest is cut short: " + attribute);
   }
   return digest;
 }
 
-std::string LocalDigest(const std::filesystem::path& path, std::atomic<int>& percent, const std::stop_token& stop) {
+std::string LocalDigest(const std::filesystem::path& path, std::atomic<int>& percent,
+                        const std::stop_token& stop) {
   const std::int64_t length = std::max<std::int64_t>(Obb::LocalLength(path), 1);
   std::ifstream file(path, std::ios::binary);
   runtime::crypto::Hasher hasher(runtime::crypto::Hash::Md5);
@@ -53,7 +55,8 @@ std::string LocalDigest(const std::filesystem::path& path, std::atomic<int>& per
 
 }  // namespace
 
-ValidateObbChecksum::ValidateObbChecksum(std::vector<std::string> s3Attributes, std::filesystem::path filePath)
+ValidateObbChecksum::ValidateObbChecksum(std::vector<std::string> s3Attributes,
+                                         std::filesystem::path filePath)
     : s3Attributes(std::move(s3Attributes)), filePath(std::move(filePath)) {}
 
 std::shared_ptr<ValidateObbChecksum> ValidateObbChecksum::For(const ObbFile& file,
@@ -73,8 +76,10 @@ Routine ValidateObbChecksum::execute() {
     co_return;
   }
 
-  const auto digest = runtime::RunInBackground(
-      [path = filePath, percent = percent](const std::stop_token& stop) { return LocalDigest(path, *percent, stop); });
+  const auto digest =
+      runtime::RunInBackground([path = filePath, percent = percent](const std::stop_token& stop) {
+        return LocalDigest(path, *percent, stop);
+      });
   co_yield digest;
 
   if (digest.IsFaulted()) {

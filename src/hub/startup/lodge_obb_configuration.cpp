@@ -21,7 +21,9 @@ std::string LodgeObbConfiguration::ClientVersion() const { return LodgeClientVer
 
 std::string LodgeObbConfiguration::AndroidStartupScene() const { return SceneNames::Main; }
 
-bool LodgeObbConfiguration::ObbDownloaded() const { return Preferences::GetString(kVersionKey) == ClientVersion(); }
+bool LodgeObbConfiguration::ObbDownloaded() const {
+  return Preferences::GetString(kVersionKey) == ClientVersion();
+}
 
 void LodgeObbConfiguration::SetObbDownloaded(bool downloaded) {
   if (downloaded) {

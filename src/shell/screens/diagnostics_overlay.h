@@ -2,7 +2,8 @@
 
 namespace shell {
 
-/// Registers the template "diagnostics/DiagnosticsDisplay", which start-up uses when the configuration allows.
+/// Registers the template "diagnostics/DiagnosticsDisplay", which start-up uses when the configuration
+/// allows.
 void RegisterDiagnosticsOverlay();
 
 }  // namespace shell

@@ -27,21 +27,24 @@ void GiveTexts(Loader& loader) {
                  "Verifica dei contenuti…", "Comprobando el contenido…");
   loader.errorTitle = Translated("Download failed", "Échec du téléchargement", "Download fehlgeschlagen",
                                  "Download non riuscito", "Error de descarga");
-  loader.networkError = Translated("The server could not be reached. Check your connection and try again.",
-                                   "Le serveur est injoignable. Vérifiez votre connexion et réessayez.",
-                                   "Der Server ist nicht erreichbar. Prüfe deine Verbindung und versuche es erneut.",
-                                   "Impossibile raggiungere il server. Controlla la connessione e riprova.",
-                                   "No se pudo contactar con el servidor. Revisa tu conexión e inténtalo de nuevo.");
-  loader.diskError = Translated("There is not enough room on this device. Free some space and try again.",
-                                "Espace insuffisant sur cet appareil. Libérez de la place et réessayez.",
-                                "Auf diesem Gerät ist zu wenig Speicher frei. Schaffe Platz und versuche es erneut.",
-                                "Spazio insufficiente sul dispositivo. Libera spazio e riprova.",
-                                "No hay espacio suficiente en el dispositivo. Libera espacio e inténtalo de nuevo.");
-  loader.generalError = Translated("The game content could not be installed. Please try again.",
-                                   "Le contenu n’a pas pu être installé. Veuillez réessayer.",
-                                   "Die Spielinhalte konnten nicht installiert werden. Bitte versuche es erneut.",
-                                   "Impossibile installare i contenuti. Riprova.",
-                                   "No se pudo instalar el contenido. Inténtalo de nuevo.");
+  loader.networkError =
+      Translated("The server could not be reached. Check your connection and try again.",
+                 "Le serveur est injoignable. Vérifiez votre connexion et réessayez.",
+                 "Der Server ist nicht erreichbar. Prüfe deine Verbindung und versuche es erneut.",
+                 "Impossibile raggiungere il server. Controlla la connessione e riprova.",
+                 "No se pudo contactar con el servidor. Revisa tu conexión e inténtalo de nuevo.");
+  loader.diskError =
+      Translated("There is not enough room on this device. Free some space and try again.",
+                 "Espace insuffisant sur cet appareil. Libérez de la place et réessayez.",
+                 "Auf diesem Gerät ist zu wenig Speicher frei. Schaffe Platz und versuche es erneut.",
+                 "Spazio insufficiente sul dispositivo. Libera spazio e riprova.",
+                 "No hay espacio suficiente en el dispositivo. Libera espacio e inténtalo de nuevo.");
+  loader.generalError =
+      Translated("The game content could not be installed. Please try again.",
+                 "Le contenu n’a pas pu être installé. Veuillez réessayer.",
+                 "Die Spielinhalte konnten nicht installiert werden. Bitte versuche es erneut.",
+                 "Impossibile installare i contenuti. Riprova.",
+                 "No se pudo instalar el contenido. Inténtalo de nuevo.");
 }
 
 Words Localized(const LocPairs& texts) { return Literal(Loader::getLocalizedValue(texts)); }
@@ -56,7 +59,8 @@ void BuildErrorDialog(Box canvas, Loader& loader) {
   const Box buttons = card.Row().Align(Anchor::MiddleRight);
   buttons.Secondary(Localized(Translated("Quit", "Quitter", "Beenden", "Esci", "Salir")))
       .OnClick(loader, &Loader::Event_Exit);
-  buttons.Primary(Localized(Translated("Try again", "Réessayer", "Erneut versuchen", "Riprova", "Reintentar")))
+  buttons
+      .Primary(Localized(Translated("Try again", "Réessayer", "Erneut versuchen", "Riprova", "Reintentar")))
       .OnClick(loader, &Loader::Event_HandleRetryRequest);
 }
 
