@@ -9,6 +9,7 @@
 #include "companions/framework/framework.h"
 #include "content/content.h"
 #include "hub/hub.h"
+#include "lobby/lobby.h"
 #include "runtime/scene/scenes.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/scene_names.h"
@@ -24,6 +25,7 @@ void RegisterModules() {
   RegisterContent();
   RegisterAccountMessages();
   shell::Register();
+  lobby::Register();
   hub::Register();
   companions::Register();
 }

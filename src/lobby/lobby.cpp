@@ -1,0 +1,7 @@
+#include "lobby/lobby.h"
+
+namespace lobby {
+
+void Register() {}
+
+}  // namespace lobby
