@@ -68,6 +68,29 @@ void LocalServices::Publish(const std::string& name, const std::string& bytes) c
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+TestPlayer LocalServices::Register(const std::string& screenName) const {
+  const std::string email = screenName + "@example.test";
+  const std::string password = "Abcdefg1";
+  const Json form{{"username", email}, {"password", password}, {"ScreenName", screenName}};
+  const Response response =
+      Fetch({.method = "POST", .target = Url("/prod/account/v2/createaccount"), .body = form.dump()});
+  if (response.status != 200) {
+    throw std::runtime_error("The services did not register " + screenName + ": " + response.body);
+  }
+  const Json token = Json::parse(response.body);
+  const std::string friendCode = token["attributes"]["client"]["ScreenNameID"];
+  return {email, password, token["accountID"], screenName + "+" + friendCode, token};
+}
+
+void LocalServices::Befriend(const TestPlayer& one, const TestPlayer& other) const {
+  control("POST", "friends", Json::array({one.accountID, other.accountID}));
+}
+
+std::string LocalServices::Notify(const TestPlayer& player, const std::string& name,
+                                  const Json& value) const {
+  return control("POST", "notifications", {{"account", player.accountID}, {"name", name}, {"value", value}});
+}
+
 void LocalServices::Stop() { process.reset(); }
 
 void LocalServices::Start() {

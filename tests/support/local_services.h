@@ -13,6 +13,19 @@
 /// answer came. The request's `target` is the whole URL, and its path goes out as it is written.
 services::Response Fetch(const services::Request& request);
 
+/// An account of the local services.
+struct TestPlayer {
+  /// For `Fetch`.
+  services::Fields Headers() const { return {{"hfi_platform_token", token.dump()}}; }
+
+  std::string email;
+  std::string password;
+  std::string accountID;
+  /// "Name+0001".
+  std::string username;
+  services::Json token;
+};
+
 /// The `lodge-services` program on a free port, with a data folder of its own and the test control on.
 /// Every `path` below matches all request targets that start with it.
 class LocalServices {
@@ -29,6 +42,13 @@ class LocalServices {
   const std::filesystem::path& DataFolder() const { return folder.Path(); }
   /// Writes a file under the data folder, such as "content/motd/motd.json" or "obb/NAME".
   void Publish(const std::string& name, const std::string& bytes) const;
+
+  /// Makes the account NAME@example.test. Friend codes count up from 0001.
+  TestPlayer Register(const std::string& screenName) const;
+  /// For players who have not connected yet: open sockets are not told.
+  void Befriend(const TestPlayer& one, const TestPlayer& other) const;
+  /// Leaves a notification with that message as its payload, and gives its id.
+  std::string Notify(const TestPlayer& player, const std::string& name, const services::Json& value) const;
 
   void Stop();
   /// After `Stop`: on the same port, with the same data.

@@ -17,6 +17,7 @@ constexpr int kDefaultPort = 47800;
 struct Options {
   int port = kDefaultPort;
   std::string dataFolder;
+  std::string feedbackKey = {};
   bool testControl = false;
   bool verbose = false;
 };
@@ -35,13 +36,29 @@ void AddServices(const services::Host& host) {
   services::AddAnalytics(host);
   services::AddUpdates(host);
   services::AddExpansionFiles(host);
+  services::AddAccounts(host);
+  services::AddPlatformSocket(host);
+  services::AddNotifications(host);
+  services::AddScoreboard(host);
 }
 
 void Serve(const Options& options) {
   services::Server server(options.port);
   std::filesystem::create_directories(options.dataFolder);
-  const services::Host host{server, server.Routes(), options.dataFolder, LODGE_SERVICES_CONTENT};
+  services::Database database(std::filesystem::path(options.dataFolder) / "services.db");
+  services::Accounts accounts(database);
+  services::Friends friends(database);
+  services::Inbox inbox(database);
+  const services::Host host{.server = server,
+                            .routes = server.Routes(),
+                            .dataFolder = options.dataFolder,
+                            .packagedContent = LODGE_SERVICES_CONTENT,
+                            .database = database,
+                            .accounts = accounts,
+                            .friends = friends,
+                            .inbox = inbox};
   AddServices(host);
+  services::AddFeedback(host, options.feedbackKey);
   if (options.testControl) {
     services::AddTestControl(host);
   }
@@ -63,6 +80,9 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder, "Where the services keep their data")
       ->type_name("DIR")
       ->capture_default_str();
+  app.add_option("--feedback-key", options.feedbackKey, "Take feedback only with this API key")
+      ->type_name("KEY")
+      ->envname("LODGE_FEEDBACK_KEY");
   app.add_flag("--test-control", options.testControl, "Let tests see the traffic and make it fail");
   app.add_flag("--verbose", options.verbose, "Log every request");
   CLI11_PARSE(app, argc, argv);

@@ -16,14 +16,17 @@ Json ReadEvent(const std::string& body) {
 
 }  // namespace
 
+void AppendJsonLine(const Host& host, const std::string& fileName, const Json& value) {
+  std::ofstream file(host.dataFolder / fileName, std::ios::app);
+  file << ToText(value) << '\n' << std::flush;
+  if (!file) {
+    throw std::runtime_error(fileName + " could not be written.");
+  }
+}
+
 void AddAnalytics(const Host& host) {
   host.routes.Post("/prod/analytics/v1/collector", [&host](const Request& request) {
-    const Json event = ReadEvent(request.body);
-    std::ofstream events(host.dataFolder / "analytics.jsonl", std::ios::app);
-    events << ToText(event) << '\n' << std::flush;
-    if (!events) {
-      throw std::runtime_error("The event could not be stored.");
-    }
+    AppendJsonLine(host, "analytics.jsonl", ReadEvent(request.body));
     return JsonResponse(Json::object());
   });
 }

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "services/server/server.h"
+#include "services/store/accounts.h"
+#include "services/store/friends.h"
+#include "services/store/inbox.h"
 
 namespace services {
 
@@ -13,10 +16,17 @@ struct Host {
   /// Everything that the services store, and content that replaces the packaged files.
   std::filesystem::path dataFolder;
   std::filesystem::path packagedContent;
+  Database& database;
+  Accounts& accounts;
+  Friends& friends;
+  Inbox& inbox;
 };
 
 /// A file of the data folder's `content/`, or else of the packaged content.
 Response ContentResponse(const Host& host, const Request& request, const std::string& path);
+
+/// Adds one line to a file of the data folder.
+void AppendJsonLine(const Host& host, const std::string& fileName, const Json& value);
 
 /// GET /content/PATH: any content file.
 void AddContent(const Host& host);
@@ -32,6 +42,21 @@ void AddUpdates(const Host& host);
 
 /// GET /obb/NAME: an expansion file of the data folder's `obb/`, with its digest.
 void AddExpansionFiles(const Host& host);
+
+/// /prod/account/v2/: registration, sign-in, passwords, invitation mail and deletion.
+void AddAccounts(const Host& host);
+
+/// The socket /platform/...: friends, invitations, presence, blocks and one-to-one chat.
+void AddPlatformSocket(const Host& host);
+
+/// /prod/notifications/v1/: the player's side of `Host::inbox`.
+void AddNotifications(const Host& host);
+
+/// POST /prod/notifications/v1/submitfeedback: appends to `feedback.jsonl`. An empty key lets everybody in.
+void AddFeedback(const Host& host, const std::string& apiKey);
+
+/// /prod/scoreboard/v1/: each player's sum of deltas, by product and in all.
+void AddScoreboard(const Host& host);
 
 /// The endpoints under /control/, by which tests see the traffic and make it fail.
 void AddTestControl(const Host& host);

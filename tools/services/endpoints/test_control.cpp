@@ -102,6 +102,15 @@ void AddTestControl(const Host& host) {
     control->traffic.clear();
     return Response();
   });
+  routes.Post("/control/friends", [&host](const Request& request) {
+    const Json pair = ParseJson(request.body);
+    host.friends.Befriend(pair.at(0), pair.at(1));
+    return Response();
+  });
+  routes.Post("/control/notifications", [&host](const Request& request) {
+    const Json order = ParseJson(request.body);
+    return TextResponse(host.inbox.Post(order.at("account"), order.at("name"), order.at("value")));
+  });
   routes.Post("/control/faults", [control](const Request& request) {
     control->faults.push_back(ReadFault(ParseJson(request.body)));
     return Response();
