@@ -16,8 +16,8 @@ using testing::ElementsAre;
 class SocketControlTest : public RuntimeTest {
  protected:
   SocketControlTest() {
-    services::AddTestControl(host);
-    host.routes.WebSocket("/numbers", [](const std::shared_ptr<services::Socket>& client) {
+    services::AddTestControl(server.Routes());
+    server.Routes().WebSocket("/numbers", [](const std::shared_ptr<services::Socket>& client) {
       client->onMessage = [client](const std::string& text) {
         client->Send(services::ParseJson(text).at("n").dump());
       };
@@ -47,7 +47,6 @@ class SocketControlTest : public RuntimeTest {
   }
 
   services::Server server{0};
-  services::Host host{server, server.Routes(), folder.Path(), folder.Path()};
   std::string address = "127.0.0.1:" + std::to_string(server.Port());
   std::thread thread;
   Object listener;

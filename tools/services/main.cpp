@@ -60,7 +60,8 @@ void Serve(const Options& options) {
   AddServices(host);
   services::AddFeedback(host, options.feedbackKey);
   if (options.testControl) {
-    services::AddTestControl(host);
+    services::AddTestControl(host.routes);
+    services::AddPlayerControl(host);
   }
   server.StopOnSignals();
 

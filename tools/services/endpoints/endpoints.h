@@ -59,6 +59,8 @@ void AddFeedback(const Host& host, const std::string& apiKey);
 void AddScoreboard(const Host& host);
 
 /// The endpoints under /control/, by which tests see the traffic and make it fail.
-void AddTestControl(const Host& host);
+void AddTestControl(Router& routes);
+/// Those by which tests give players friends and notifications.
+void AddPlayerControl(const Host& host);
 
 }  // namespace services

@@ -92,24 +92,14 @@ class TestControl : public Interceptor {
 
 }  // namespace
 
-void AddTestControl(const Host& host) {
+void AddTestControl(Router& routes) {
   auto control = std::make_shared<TestControl>();
-  Router& routes = host.routes;
   routes.SetInterceptor(control);
 
   routes.Get("/control/requests", [control](const Request&) { return JsonResponse(control->traffic); });
   routes.Add("DELETE", "/control/requests", [control](const Request&) {
     control->traffic.clear();
     return Response();
-  });
-  routes.Post("/control/friends", [&host](const Request& request) {
-    const Json pair = ParseJson(request.body);
-    host.friends.Befriend(pair.at(0), pair.at(1));
-    return Response();
-  });
-  routes.Post("/control/notifications", [&host](const Request& request) {
-    const Json order = ParseJson(request.body);
-    return TextResponse(host.inbox.Post(order.at("account"), order.at("name"), order.at("value")));
   });
   routes.Post("/control/faults", [control](const Request& request) {
     control->faults.push_back(ReadFault(ParseJson(request.body)));
@@ -131,6 +121,18 @@ void AddTestControl(const Host& host) {
       }
     });
     return Response();
+  });
+}
+
+void AddPlayerControl(const Host& host) {
+  host.routes.Post("/control/friends", [&host](const Request& request) {
+    const Json pair = ParseJson(request.body);
+    host.friends.Befriend(pair.at(0), pair.at(1));
+    return Response();
+  });
+  host.routes.Post("/control/notifications", [&host](const Request& request) {
+    const Json order = ParseJson(request.body);
+    return TextResponse(host.inbox.Post(order.at("account"), order.at("name"), order.at("value")));
   });
 }
 
