@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "companions/barrow/data/encounter_data.h"
+
+// A game for several players as it stands. Here and in all saved records, `OnBeforeWrite` turns the links to
+// authored records into ids, and `Relink` turns them back after reading.
+
+namespace barrow {
+
+struct BarrowContent;
+
+struct EncounterAttack {
+  std::string ToString() const;
+
+  void Describe(MemberList& members);
+  void OnBeforeWrite() { dataID = IdOf(data); }
+
+  const MonsterAttack* data = nullptr;
+  int dataID = 0;
+  int numOccurences = 0;
+};
+
+struct Monster {
+  Monster() = default;
+  explicit Monster(const MonsterData& data);
+
+  /// Raises both `severity` and `currentThreat`.
+  void AddThreat(int threat);
+  /// The mood that `severity` calls for, which the caller then stores in `mood`.
+  MonsterSeverity MoodForSeverity() const;
+  /// Rolls a severity, and draws an attack of that or else a lower one. Null when the monster fizzles.
+  std::shared_ptr<EncounterAttack> RollAttack() const;
+  /// Pays for the attack and counts it.
+  void Spend(EncounterAttack& attack);
+
+  void Describe(MemberList& members);
+  void OnBeforeWrite();
+  void Relink(const BarrowContent& content);
+
+  const MonsterData* data = nullptr;
+  MonsterSeverity mood = MonsterSeverity::Calm;
+  /// All the threat there has been, and what of it is not yet spent.
+  int severity = 0;
+  int currentThreat = 0;
+  int dataID = 0;
+  std::vector<std::shared_ptr<EncounterAttack>> attacks;
+  /// The one of `attacks` that is on show.
+  std::shared_ptr<EncounterAttack> currentAttack;
+  int currentAttackID = 0;
+};
+
+struct PlayerEvent {
+  void Describe(MemberList& members);
+  void OnBeforeWrite() { dataID = IdOf(data); }
+
+  const PlayerEventData* data = nullptr;
+  int dataID = 0;
+};
+
+struct Encounter {
+  Encounter() = default;
+  /// Draws its events; `testEvent` is put first, whatever its threat.
+  explicit Encounter(const EncounterData& data, const PlayerEventData* testEvent = nullptr);
+
+  /// Each point of unspent threat adds this chance, and half as much right after an attack was due.
+  bool RollAttackIsDue(float threatRollPercentModifier) const;
+  std::string ToString() const;
+
+  void Describe(MemberList& members);
+  void OnBeforeWrite() { dataID = IdOf(data); }
+  /// False when it cannot be played, because it or its monster is not authored.
+  bool Relink(const BarrowContent& content);
+
+  const EncounterData* data = nullptr;
+  int dataID = 0;
+  Monster monster;
+  std::vector<PlayerEvent> events;
+  bool previousActionsTriggeredAttack = false;
+  bool viewShown = false;
+};
+
+}  // namespace barrow
