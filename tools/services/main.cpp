@@ -38,6 +38,7 @@ void AddServices(const services::Host& host) {
   services::AddExpansionFiles(host);
   services::AddAccounts(host);
   services::AddPlatformSocket(host);
+  services::AddLobbySocket(host);
   services::AddNotifications(host);
   services::AddScoreboard(host);
 }
@@ -49,6 +50,8 @@ void Serve(const Options& options) {
   services::Accounts accounts(database);
   services::Friends friends(database);
   services::Inbox inbox(database);
+  services::StartedGames games(database);
+  services::lobby::Members lobby;
   const services::Host host{.server = server,
                             .routes = server.Routes(),
                             .dataFolder = options.dataFolder,
@@ -56,7 +59,9 @@ void Serve(const Options& options) {
                             .database = database,
                             .accounts = accounts,
                             .friends = friends,
-                            .inbox = inbox};
+                            .inbox = inbox,
+                            .games = games,
+                            .lobby = lobby};
   AddServices(host);
   services::AddFeedback(host, options.feedbackKey);
   if (options.testControl) {

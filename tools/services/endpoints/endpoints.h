@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "services/endpoints/lobby/members.h"
 #include "services/server/server.h"
 #include "services/store/accounts.h"
 #include "services/store/friends.h"
 #include "services/store/inbox.h"
+#include "services/store/started_games.h"
 
 namespace services {
 
@@ -20,6 +22,8 @@ struct Host {
   Accounts& accounts;
   Friends& friends;
   Inbox& inbox;
+  StartedGames& games;
+  lobby::Members& lobby;
 };
 
 /// A file of the data folder's `content/`, or else of the packaged content.
@@ -48,6 +52,9 @@ void AddAccounts(const Host& host);
 
 /// The socket /platform/...: friends, invitations, presence, blocks and one-to-one chat.
 void AddPlatformSocket(const Host& host);
+
+/// The socket /lobby/...: open matches and chat. Other services add their messages to `Host::lobby`.
+void AddLobbySocket(const Host& host);
 
 /// /prod/notifications/v1/: the player's side of `Host::inbox`.
 void AddNotifications(const Host& host);
