@@ -18,7 +18,8 @@ void PointerEnterExitButton::Start() {
 }
 
 void PointerEnterExitButton::OnMouseEnter() {
-  setTapHovering(IsAnythingHeld());
+  // A mouse that is let go enters anew, before the release has been acted on.
+  setTapHovering(tapHovering || IsAnythingHeld());
   onPointerEnter.Invoke();
 }
 

@@ -1,12 +1,16 @@
 #include "hub/screens/previews.h"
 
 #include "hub/gamebox/gamebox.h"
+#include "hub/menu/catalog_dialog.h"
+#include "hub/menu/games_menu.h"
 #include "hub/menu/landing_menu.h"
 #include "hub/menu/main_nav.h"
-#include "hub/screens/shelf_scene.h"
+#include "hub/screens/catalog_dialog.h"
+#include "hub/screens/display_settings.h"
 #include "hub/shelf/game_shelf_cycle.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
+#include "shell/screens/preview.h"
 #include "theme/screen_registry.h"
 
 namespace hub {
@@ -42,8 +46,19 @@ Routine ShowLanding() {
 
 Routine ShowExploreGames() {
   co_yield ShowLanding();
-  Finder::FindOrThrow<LodgeLandingSelectMenu>().Event_OpenExploreGames();
-  co_yield WaitForSecondsRealtime(1);
+  co_yield WaitUntil([] { return DialogRenderer::IsOpen<LodgeLandingSelectMenu>(); });
+  co_yield Finder::FindOrThrow<LodgeExploreGamesMenu>().Show();
+}
+
+void BuildDisplayOptions(theme::Box canvas) {
+  const theme::Frame body(canvas, "Options", theme::Popup({}, 600));
+  BuildQualitySetting(body);
+  BuildScreenSettings(body);
+}
+
+void FillCatalog(qiv::src::menus::CatalogDialog& dialog) {
+  dialog.Configure({.catalog = {{{.key = "willow", .displayText = "Halcyon: seven calm days on the river."},
+                                 {.key = "mosaic", .displayText = "Gobbet: it is always hungry."}}}});
 }
 
 }  // namespace
@@ -63,6 +78,9 @@ void RegisterHubScreens() {
   RegisterInApp("hub/GamesMenu", ShowGamesMenu);
   RegisterInApp("hub/Landing", ShowLanding);
   RegisterInApp("hub/ExploreGames", ShowExploreGames);
+  theme::Screens::Register("hub/DisplayOptions", BuildDisplayOptions);
+  shell::RegisterDialogScreen<qiv::src::menus::CatalogDialog>("hub/CatalogDialog", BuildCatalogDialog,
+                                                              FillCatalog);
 }
 
 }  // namespace hub

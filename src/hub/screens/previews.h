@@ -4,7 +4,7 @@
 
 namespace hub {
 
-/// Enters the views of the shelf and landing scenes in the screen registry.
+/// Enters the shelves and the menus in the screen registry.
 void RegisterHubScreens();
 
 /// For screens that are registered in the app: ends once it has started and the boxes stand.

@@ -32,8 +32,8 @@ struct ShelfPlan {
 };
 
 constexpr ShelfPlan kGamesPlan{"MyGames", Shelf::MyGames, -6.5F, 0.875F, 0.455F, 16.5F};
-constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.7F, 0.37F, 12};
-constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.7F, 0.37F, 12};
+constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.7F, 0.37F, 13.5F};
+constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.7F, 0.37F, 13.5F};
 constexpr float kTilt = 6;
 
 template <std::derived_from<GameboxShelf> Kind>

@@ -22,7 +22,7 @@ bool IsValidStart(Vector2 position) {
 }  // namespace
 
 void TouchSwipeHandler::Update() {
-  if (Input::TouchSupported()) {
+  if (Input::TouchSupported() || Input::TouchCount() > 0) {
     followTouches();
   } else {
     followMouse();

@@ -10,7 +10,7 @@ namespace hfi::core::input {
 class TouchSwipeRaycastTarget : public Component {};
 
 /// Reports vertical swipes, however slow, that start on empty screen or over a `TouchSwipeRaycastTarget`. It
-/// follows the fingers on a touch screen, and the left mouse button elsewhere.
+/// follows the fingers, and the left mouse button unless the device is made for touch.
 class TouchSwipeHandler : public Component {
  public:
   enum class SwipeDirection { None = 0, Up = 1, Down = 2 };

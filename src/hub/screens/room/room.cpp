@@ -1,5 +1,6 @@
 #include "hub/screens/room/room.h"
 
+#include "hub/display/quality_tiers.h"
 #include "hub/screens/room/props.h"
 #include "runtime/render/light.h"
 #include "runtime/render/virtual_camera.h"
@@ -42,7 +43,10 @@ void AddLights(SceneObject& room) {
   const Color warm = Color::Hex(0xFFEBD2);
   Place(room, "Ambient").AddComponent<Light>(LightKind::Ambient, warm, 0.44F);
   Place(room, "Ceiling", {0, 2.2F, -6.5F}).AddComponent<Light>(LightKind::Point, warm, 0.95F, 17.0F);
-  Place(room, "Hearth", {0, -4.6F, -4.5F}).AddComponent<Light>(LightKind::Point, warm, 0.55F, 8.5F);
+  SceneObject& hearth = Place(room, "Hearth", {0, -4.6F, -4.5F});
+  hearth.AddComponent<Light>(LightKind::Point, warm, 0.55F, 8.5F);
+  // Every light costs time on every pixel.
+  room.AddComponent<ldg::quality::LodgeEnableForQuality>().disableObjects = {hearth};
 }
 
 /// Painted panels between raised stiles, and floorboards.
@@ -151,6 +155,7 @@ float HeightOf(Shelf shelf) { return -kShelfSpacing * static_cast<float>(shelf);
 
 SceneObject& BuildRoom(SceneObject& scene) {
   SceneObject& room = Place(scene, "Room", {}, {0, 180, 0});
+  room.AddComponent<ldg::quality::LodgeAppAutoDetectQuality>();
   AddLights(room);
   AddWallAndFloor(room);
   AddBookcase(room);

@@ -17,6 +17,12 @@ std::array<float, 4> cuts(float start, float length, float before, float after) 
   return {start, start + before * squeeze, start + length - after * squeeze, start + length};
 }
 
+/// Carries a position over from one set of cuts to another.
+float acrossCuts(float position, const std::array<float, 4>& from, const std::array<float, 4>& to) {
+  const std::size_t part = position < from[1] ? 0 : position <= from[2] ? 1 : 2;
+  return Lerp(to[part], to[part + 1], InverseLerp(from[part], from[part + 1], position));
+}
+
 /// Where a ray from the centre of a square, reaching 1 each way, leaves it. Angles run clockwise from up.
 Vector2 onSquare(float degrees) {
   const Vector2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
@@ -59,6 +65,34 @@ void Image::SetBorder(float width, Color color) {
 void Image::SetMaterial(std::shared_ptr<Material> value) {
   SetVisibleProperty(material, std::move(value));
   if (IsActiveAndEnabled()) applyMaterialModifiers();
+}
+
+std::optional<Vector2> Image::SpritePointAt(Vector2 localPoint) const {
+  const Rect area = rectTransform().LocalRect();
+  if (area.IsEmpty()) return std::nullopt;
+  const Vector2 fraction = (localPoint - area.Min()) / area.Size();
+  if (type == Type::Filled && !isFilledAt(fraction)) return std::nullopt;
+  if (type != Type::Sliced || !sprite) return fraction;
+
+  const SpriteBorder& border = sprite->Border();
+  const Vector2 size = sizeOf(*sprite);
+  return Vector2(acrossCuts(localPoint.x, cuts(area.x, area.width, border.left, border.right),
+                            cuts(0, 1, border.left / size.x, border.right / size.x)),
+                 acrossCuts(localPoint.y, cuts(area.y, area.height, border.bottom, border.top),
+                            cuts(0, 1, border.bottom / size.y, border.top / size.y)));
+}
+
+bool Image::isFilledAt(Vector2 fraction) const {
+  if (fillMethod == FillMethod::Horizontal) {
+    return (fillOrigin == FillOrigin::Right ? 1 - fraction.x : fraction.x) <= fillAmount;
+  }
+  if (fillMethod == FillMethod::Vertical) {
+    return (fillOrigin == FillOrigin::Top ? 1 - fraction.y : fraction.y) <= fillAmount;
+  }
+  const Fan fan = fanOf(fillMethod, fillOrigin);
+  const Vector2 direction = (fraction - fan.center) / fan.reach;
+  const float swept = glm::mod(glm::degrees(std::atan2(direction.x, direction.y)) - fan.startDegrees, 360.0F);
+  return (fillClockwise ? swept : fan.fullDegrees - swept) <= fan.fullDegrees * fillAmount;
 }
 
 void Image::Draw(Painter& painter) {

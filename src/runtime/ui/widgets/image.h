@@ -76,6 +76,10 @@ class Image : public Graphic, public ILayoutElement {
   const std::shared_ptr<Material>& GetMaterial() const { return material; }
   void SetMaterial(std::shared_ptr<Material> value);
 
+  /// The point of the sprite, in fractions from its bottom left, that a point of the rectangle shows. None in
+  /// the unfilled part of a filled image. Fitting and covering are taken as stretching.
+  std::optional<Vector2> SpritePointAt(Vector2 localPoint) const;
+
   void Draw(Painter& painter) override;
   LayoutSize MeasureWidth() override;
   LayoutSize MeasureHeight(float width) override;
@@ -88,6 +92,7 @@ class Image : public Graphic, public ILayoutElement {
   void applyMaterialModifiers();
   bool asksForSpriteSize() const;
   Rect drawnArea() const;
+  bool isFilledAt(Vector2 fraction) const;
   BoxStyle style() const;
   void drawShadow(Painter& painter, const Rect& area) const;
   void drawSliced(Painter& painter, const Rect& area, const TextureRegion& picture) const;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/vocabulary.h"
+
+namespace hub {
+
+void BuildCatalogDialog(SceneObject& canvas);
+
+}  // namespace hub

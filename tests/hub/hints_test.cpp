@@ -1,0 +1,117 @@
+#include "hub/screens/hints.h"
+
+#include "hub/hints/pointer_enter_exit_button.h"
+#include "hub/hints/tooltip.h"
+#include "shell/screen_test.h"
+
+namespace {
+
+using namespace ldg::moz;
+
+class HintsTest : public ScreenTest {
+ protected:
+  HintsTest() {
+    Assemble([] { hub::BuildHintOverlay(SceneObject::Create("Scene")); });
+  }
+
+  SceneObject& AddTarget(SceneObject& parent, Rect area, const std::string& key = {}) {
+    SceneObject& target = MakeRect(parent, "Target", area);
+    target.AddComponent<runtime::EmptyImage>();
+    if (!key.empty()) {
+      hub::AddTooltip(target, key);
+    }
+    RunFrames();
+    return target;
+  }
+
+  SceneObject& canvas = MakeCanvas();
+};
+
+TEST_F(HintsTest, ATooltipWaitsOpensInwardsAndStepsBackForTheWheel) {
+  SceneObject& target = AddTarget(canvas, {1000, 600, 100, 50}, "generic.yes");
+
+  Hover(target);
+  RunSeconds(0.45);
+  EXPECT_FALSE(Shown("Yes"));
+  RunSeconds(0.2);
+  ASSERT_TRUE(Shown("Yes"));
+  const Vector2 corner = Shown("Yes")->rectTransform().ScreenRect().Max();
+  EXPECT_TRUE(Rect(1000, 550, 50, 50).Contains(corner)) << corner.x << ' ' << corner.y;
+
+  Wheel(target, -1);
+  RunSeconds(0.7);
+  EXPECT_FALSE(Shown("Yes"));
+  RunSeconds(0.4);
+  EXPECT_TRUE(Shown("Yes"));
+
+  Destroy(target);
+  RunFrames(2);
+  EXPECT_FALSE(Shown("Yes"));
+}
+
+TEST_F(HintsTest, OfNestedHintsTheLaterReplacesTheEarlier) {
+  SceneObject& outer = AddTarget(canvas, {100, 100, 400, 400});
+  auto& hinter = outer.AddComponent<HinterMoz>();
+  hinter.animator = outer.AddComponent<runtime::Animator>();
+  SceneObject& inner = AddTarget(outer, {0, 0, 100, 100}, "generic.no");
+
+  Hover(inner);
+  EXPECT_TRUE(hinter.animator->GetBool("Mouseover"));
+  RunSeconds(0.7);
+  EXPECT_TRUE(Shown("No"));
+  EXPECT_FALSE(hinter.animator->GetBool("Mouseover"));
+}
+
+TEST_F(HintsTest, HintsStayAwayUntilEverySourceLetsThem) {
+  SceneObject& target = AddTarget(canvas, {100, 100, 100, 100}, "generic.yes");
+  auto& first = Spawn<DisableMoz>();
+  auto& second = Spawn<DisableMoz>();
+  Hover(target);
+
+  first.SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_FALSE(Shown("Yes"));
+  second.SetEnabled(false);
+  RunFrames();
+  EXPECT_TRUE(Shown("Yes"));
+}
+
+TEST_F(HintsTest, ASourceSuppliesTheTextAndAnEmptyOneShowsNothing) {
+  struct Source : Component, ILdgTooltipSource {
+    std::string GetLocalizedTooltip() override { return text; }
+    std::string text;
+  };
+  SceneObject& target = AddTarget(canvas, {100, 100, 100, 100}, "generic.yes");
+  auto& source = target.AddComponent<Source>();
+  Hover(target);
+  RunSeconds(1);
+  EXPECT_EQ(Finder::FindOrThrow<OverlayUI>().TooltipCanvas()->sceneObject().ChildCount(), 0);
+
+  source.text = "Three coins";
+  Hover({900, 600});
+  Hover(target);
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Three coins"));
+}
+
+TEST_F(HintsTest, ASlideOntoButtonIsPressedOnceHoweverThePointerGotThere) {
+  SceneObject& target = AddTarget(canvas, {100, 100, 100, 100});
+  int presses = 0;
+  auto& button = target.AddComponent<runtime::Button>();
+  button.onClick.Bind(button, [&](runtime::Button&) { ++presses; });
+  target.AddComponent<utils::PointerEnterExitButton>();
+  RunFrames();
+
+  Drag({400, 150}, target);
+  EXPECT_EQ(presses, 1);
+  Click(target);
+  EXPECT_EQ(presses, 2);
+  Hover({400, 150});
+  Tap(target);
+  RunFrames(3);
+  EXPECT_EQ(presses, 3);
+  Drag({400, 150}, {20, 150}, 40);
+  EXPECT_EQ(presses, 3);
+}
+
+}  // namespace

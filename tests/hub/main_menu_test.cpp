@@ -1,0 +1,156 @@
+#include "hub/hub_test.h"
+#include "hub/menu/games_menu.h"
+#include "runtime/device/application.h"
+#include "serialization/messages/accounts.h"
+#include "shell/dialogs/app_dialogs.h"
+#include "storage/settings/prefs.h"
+
+namespace {
+
+using namespace ldg::menus;
+using runtime::NetworkReachability;
+using testing::ElementsAre;
+
+class Section : public DialogRenderer {};
+
+class MainMenuTest : public HubTest {
+ protected:
+  MainMenuTest() {
+    LoadHub({Game("An Owl", "harbor"),
+             Game("Maple", "rivet", GameStatus::Unowned),
+             Game("The Ladder", "qiv"),
+             {.Id = "internal.app.tmd", .Name = "Wells", .Alias = "tmd"}});
+  }
+
+  static Ref<DialogRenderer> AddSection() {
+    Ref<DialogRenderer> section;
+    Assemble([&] {
+      section =
+          shell::Dialog<Section>(theme::ScreenCanvas(SceneObject::Create("Section"), "Canvas"), theme::Bare())
+              .behaviour;
+    });
+    return section;
+  }
+
+  void Choose(const std::string& tab) {
+    Click(TabNamed(tab));
+    RunTransition();
+  }
+
+  static Ref<runtime::Label> TabNamed(const std::string& name) {
+    const auto labels = runtime::FindObjectByPath("Navigation")->GetComponentsInChildren<runtime::Label>();
+    return *std::ranges::find(labels, name, [](const auto& label) { return label->Text(); });
+  }
+
+  static LodgeGamesMenu& Games() { return Finder::FindOrThrow<LodgeGamesMenu>(); }
+
+  static std::vector<std::string> TextsOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const auto& label : object.GetComponentsInChildren<runtime::Label>()) {
+      texts.push_back(label->Text());
+    }
+    return texts;
+  }
+};
+
+TEST_F(MainMenuTest, TheGamesMenuListsSortedRowsAndDescribesTheChosenOne) {
+  Choose("Games");
+  const auto games = ElementsAre("The Ladder", "Owned", "Maple", "Owned", "An Owl", "Owned");
+  EXPECT_THAT(TextsOf(Games().gameContainer->sceneObject()), games);
+  EXPECT_THAT(TextsOf(Games().appContainer->sceneObject()), ElementsAre("Wells", "Free"));
+  EXPECT_THAT(TextsOf(Games().descriptionProvider->sceneObject()),
+              testing::IsSupersetOf({"The Ladder", "Play online"}));
+
+  runtime::Application::NotifyFocus(false);
+  runtime::Application::NotifyFocus(true);
+  RunTransition();
+  EXPECT_THAT(TextsOf(Games().gameContainer->sceneObject()), games);
+  Click(Shown("Wells"));
+  EXPECT_THAT(TextsOf(Games().descriptionProvider->sceneObject()), testing::IsSupersetOf({"Wells", "Open"}));
+}
+
+TEST_F(MainMenuTest, EscapeLeadsBackToTheCollectionAndThenAsksAboutQuitting) {
+  const auto& quit = Finder::FindOrThrow<qiv::src::menus::QuitConfirmDialog>();
+  Choose("Games");
+
+  Press(KeyCode::Escape);
+  RunTransition();
+  EXPECT_FALSE(Games().Visible() || quit.Visible());
+  EXPECT_TRUE(Nav().collection->IsOn());
+
+  for (const bool asks : {true, false, true}) {
+    Press(KeyCode::Escape);
+    RunTransition();
+    EXPECT_EQ(quit.Visible(), asks);
+  }
+}
+
+TEST_F(MainMenuTest, OnlyTheLastOfflineChoiceOpensWhenTheNetworkIsBack) {
+  int newsOpened = 0;
+  Menu().news.open = [&] { ++newsOpened; };
+  Menu().signIn.form = AddSection();
+  Menu().lobby = AddSection();
+
+  Choose("News");
+  Choose("Lobby");
+  EXPECT_TRUE(Menu().errorText->ActiveSelf());
+  EXPECT_FALSE(Menu().signIn.form->Visible());
+  device->reachability = NetworkReachability::ViaLocalAreaNetwork;
+  RunTransition();
+
+  EXPECT_EQ(newsOpened, 0);
+  EXPECT_FALSE(Menu().errorText->ActiveSelf());
+  EXPECT_TRUE(Menu().signIn.form->Visible());
+  EXPECT_EQ(Menu().signIn.form->ContinueTo(), Menu().lobby);
+
+  Choose("News");
+  EXPECT_EQ(newsOpened, 1);
+  EXPECT_FALSE(Menu().signIn.form->Visible());
+}
+
+TEST_F(MainMenuTest, ACancelledOrFailedSignInReturnsToTheCollection) {
+  device->reachability = NetworkReachability::ViaLocalAreaNetwork;
+  SignInHooks::Action cancel;
+  SignInHooks::Action fail;
+  Menu().signIn = {.form = AddSection(),
+                   .whenCanceled = [&](auto action) { cancel = action; },
+                   .whenFailed = [&](auto action) { fail = action; }};
+  Menu().chatView = AddSection();
+
+  Choose("Chat");
+  cancel();
+  RunTransition();
+  EXPECT_TRUE(Nav().collection->IsOn());
+  EXPECT_FALSE(Menu().signIn.form->Visible());
+
+  Choose("Chat");
+  Menu().signIn.form->ContinueOrHide();
+  RunTransition();
+  ASSERT_TRUE(Menu().chatView->Visible());
+  Choose("Sign in");
+  fail();
+  RunTransition();
+  EXPECT_TRUE(Nav().collection->IsOn());
+  EXPECT_FALSE(Menu().chatView->Visible());
+}
+
+TEST_F(MainMenuTest, TheNameOfWhoeverIsSignedInTakesThePlaceOfTheButton) {
+  auto& account = hfi::core::account::AccountProvider::Find();
+  Prefs().RememberedScreennameID.Set("1234");
+  account.Initialize({});
+  for (const auto& [name, shown] : {std::pair{"Thirteen-char", "Thirteen-char+1234"},
+                                    {"Fourteen-chars", "Fourteen-char...+1234"},
+                                    {"<b>Rook", "<b>Rook+1234"}}) {
+    Prefs().RememberedScreenname.Set(name);
+    RunFrames();
+    EXPECT_EQ(Menu().usernameField->VisibleText(), shown);
+    EXPECT_FALSE(Menu().loginButton->ActiveSelf());
+  }
+
+  account.Clear();
+  RunFrames();
+  EXPECT_EQ(Menu().usernameField->Text(), "");
+  EXPECT_TRUE(Menu().loginButton->ActiveSelf());
+}
+
+}  // namespace

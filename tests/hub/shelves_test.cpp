@@ -1,0 +1,184 @@
+#include "hub/hub_test.h"
+#include "hub/shelf/game_shelf_cycle.h"
+#include "runtime/device/application.h"
+#include "runtime/physics/collider.h"
+#include "runtime/scene/camera.h"
+#include "shell/scenes/change_scene.h"
+
+namespace {
+
+using namespace ldg::ui::shelf;
+using ldg::ui::gamebox::CatalogGameboxPrompt, ldg::ui::gamebox::Gamebox;
+using testing::ElementsAre, testing::IsEmpty;
+
+class ShelvesTest : public HubTest {
+ protected:
+  static Gamebox& BoxOf(const std::string& path) {
+    return *runtime::FindObjectByPath(path)->GetComponent<Gamebox>();
+  }
+
+  static Vector2 PointOf(const Gamebox& box) {
+    return runtime::Camera::Main()->WorldToScreenPoint(
+        box.GetComponent<runtime::Collider>()->WorldBounds().center);
+  }
+
+  void Open(const std::string& path) {
+    Click(PointOf(BoxOf(path)));
+    RunTransition();
+  }
+
+  /// From the left of the screen to the right.
+  static std::vector<std::string> Row() {
+    auto boxes = runtime::FindComponentsOfType<Gamebox>();
+    std::ranges::sort(boxes, {}, [](const Ref<Gamebox>& box) { return PointOf(*box).x; });
+    std::vector<std::string> names;
+    for (const Ref<Gamebox>& box : boxes) {
+      names.push_back(box->Model()->Name());
+    }
+    return names;
+  }
+
+  static ShelfVirtualCameraController& Cameras() {
+    return Finder::FindOrThrow<ShelfVirtualCameraController>();
+  }
+  static bool PromptIsOpen() {
+    return Finder::FindOrThrow<CatalogGameboxPrompt>().animator->GetBool("Visible");
+  }
+
+  void RegainFocus() {
+    runtime::Application::NotifyFocus(false);
+    runtime::Application::NotifyFocus(true);
+  }
+
+  const ldg::catalog::CatalogGameboxData barrow{
+      .Id = "internal.app.barrow", .Name = "Mounds", .Alias = "BARROW"};
+};
+
+TEST_F(ShelvesTest, BoxesStandSideBySideInTitleOrderAndAnUnknownAliasLeavesNoGap) {
+  LoadHub({Game("Cave", "pomelo"), Game("Brook", "unknown"), Game("The Castle", "quartz"),
+           Game("A Bridge", "qiv")});
+
+  EXPECT_THAT(Row(), ElementsAre("A Bridge", "The Castle", "Cave"));
+  const auto boundsOf = [](const char* path) {
+    return BoxOf(path).GetComponent<runtime::Collider>()->WorldBounds();
+  };
+  EXPECT_NEAR(boundsOf("MyGames/qiv").Min().x - boundsOf("MyGames/quartz").Max().x, 0.13F, 1e-3F);
+}
+
+TEST_F(ShelvesTest, OneBoxAtATimeHoldsTheViewUntilItsShelfIsBack) {
+  LoadHub({Game("Cave", "pomelo"), Game("Dell", "quartz"), barrow});
+  Gamebox& cave = BoxOf("MyGames/pomelo");
+  Gamebox& dell = BoxOf("MyGames/quartz");
+
+  Hover(PointOf(cave));
+  EXPECT_TRUE(cave.animator->GetBool("Highlighted"));
+  Open("MyGames/pomelo");
+  EXPECT_EQ(runtime::VirtualCamera::Live(), cave.vCam.Get());
+  EXPECT_TRUE(Shown("Cave") && Shown("Play online"));
+
+  Open("MyGames/quartz");
+  EXPECT_FALSE(cave.animator->GetBool("Selected"));
+  EXPECT_EQ(cave.vCam->Priority(), 10);
+  EXPECT_EQ(dell.vCam->Priority(), 12);
+
+  Press(KeyCode::Escape);
+  RunTransition();
+  EXPECT_FALSE(PromptIsOpen());
+  EXPECT_FALSE(dell.animator->GetBool("Selected"));
+  EXPECT_TRUE(Cameras().IsShelfActive(Shelf::MyGames));
+  EXPECT_EQ(DialogRenderer::Top(), &Menu()) << "The same key must not also ask about quitting.";
+}
+
+TEST_F(ShelvesTest, RegainingFocusClosesThePromptAndRebuildsTheRowsOnce) {
+  LoadHub({Game("Cave", "pomelo"), barrow});
+  Open("MyApps/barrow");
+  const Ref<Gamebox> old = BoxOf("MyApps/barrow");
+
+  RegainFocus();
+  RegainFocus();
+  RunTransition();
+
+  EXPECT_FALSE(old || PromptIsOpen());
+  EXPECT_EQ(Row().size(), 2U);
+  EXPECT_TRUE(Shown("Companions")->GetComponentInParent<runtime::Toggle>()->IsOn());
+  Open("MyApps/barrow");
+  EXPECT_TRUE(PromptIsOpen());
+}
+
+TEST_F(ShelvesTest, FocusBeforeTheFirstRowsChangesNothing) {
+  runtime::Scenes::Register("Shelf", hub::BuildShelfScene);
+  runtime::Scenes::LoadNow("Shelf");
+  Finder::FindOrThrow<ldg::catalog::CatalogProvider>().cachedProducts = {Game("Cave", "pomelo")};
+  RegainFocus();
+  RunTransition();
+  EXPECT_THAT(Row(), ElementsAre("Cave"));
+}
+
+TEST_F(ShelvesTest, SwipesStepThroughTheShelvesAndBumpAtTheEnds) {
+  LoadHub({Game("Cave", "pomelo")});
+  const auto swipe = [&](float rise) {
+    const Vector2 start = PointOf(BoxOf("MyGames/pomelo"));
+    const Vector2 from =
+        Cameras().IsShelfActive(Shelf::MyGames) ? start - Vector2(0, rise / 2) : Vector2(960, 500);
+    Drag(from, from + Vector2(0, rise));
+    RunFrames(4);
+  };
+  const auto eyeHeight = [] { return runtime::Camera::Main()->transform().Position().y; };
+
+  const float rest = eyeHeight();
+  swipe(-200);
+  EXPECT_GT(eyeHeight(), rest);
+  EXPECT_FALSE(PromptIsOpen()) << "A swipe that stays on a box is no tap.";
+  RunTransition();
+  EXPECT_NEAR(eyeHeight(), rest, 1e-3F);
+
+  for (const Shelf expected : {Shelf::MyApps, Shelf::Shop, Shelf::Shop}) {
+    swipe(200);
+    RunTransition();
+    EXPECT_TRUE(Cameras().IsShelfActive(expected));
+  }
+  EXPECT_TRUE(Shown("Nothing left to sell you"));
+}
+
+TEST_F(ShelvesTest, AnUnownedTitleShowsItsPriceAndLeadsToItsStore) {
+  auto forSale = Game("Cave", "pomelo", GameStatus::Unowned);
+  forSale.StoreURL = "https://store.example/cave";
+  forSale.Pricings.emplace()["USD"] = {.Current = "4.99"};
+  LoadHub({forSale});
+  EXPECT_FALSE(Shown("Nothing left to sell you"));
+
+  Click(Shown("Shop"));
+  RunTransition();
+  Open("Shop/pomelo");
+  EXPECT_TRUE(Shown("$4.99"));
+  Click(Shown("Buy"));
+
+  EXPECT_THAT(device->openedUrls, ElementsAre("https://store.example/cave"));
+}
+
+TEST_F(ShelvesTest, ACompanionOpensItsSceneWhateverTheCaseOfItsAliasAndAStrangerNothing) {
+  SpawnService<SceneChangeEndorser>().sceneObject().AddComponent<MemoryWatchdog>();
+  SpawnService<SceneChangeModel>();
+  runtime::Scenes::Register("barrow", [](SceneObject&) {});
+  LoadHub({barrow, {.Id = "internal.app.other", .Name = "Other", .Alias = "qiv"}});
+
+  Open("MyApps/qiv");
+  Click(Shown("Open"));
+  Press(KeyCode::Escape);
+  RunTransition();
+  EXPECT_EQ(runtime::Scenes::ActiveName(), "Shelf");
+
+  Open("MyApps/barrow");
+  Click(Shown("Open"));
+  EXPECT_TRUE(RunUntil([] { return runtime::Scenes::ActiveName() == "barrow"; }));
+  EXPECT_THAT(device->openedUrls, IsEmpty());
+}
+
+TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {
+  LoadHub({Game("Cave", "Pomelo")});
+  Open("MyGames/pomelo");
+  Click(Shown("Play online"));
+  EXPECT_TRUE(Nav().lobby->IsOn());
+}
+
+}  // namespace

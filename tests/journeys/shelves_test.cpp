@@ -1,0 +1,133 @@
+#include "runtime/device/files.h"
+#include "support/journey.h"
+
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::Not;
+
+constexpr char kCatalogPath[] = "/prod/commerce/v1/getgamescatalog";
+
+class Shelves : public Journey {
+ protected:
+  /// The aliases on the shelf of games, from the left.
+  static std::vector<std::string> GamesOnShelf(DriveClient& app) {
+    app.Wait("MyApps/zephyr");
+    app.Advance(1);
+    const std::string row = "/Room/Shelves/MyGames/";
+    std::map<float, std::string> byPosition;
+    const nlohmann::json reply = app.Run("controls");
+    for (const nlohmann::json& control : reply.at("controls")) {
+      if (const std::string path = control.at("path"); path.starts_with(row)) {
+        byPosition[control.at("x")] = path.substr(row.size());
+      }
+    }
+    std::vector<std::string> aliases;
+    for (const auto& [position, alias] : byPosition) {
+      aliases.push_back(alias);
+    }
+    return aliases;
+  }
+};
+
+TEST_F(Shelves, TheServedCatalogIsSortedCachedAndOutlastsABrokenService) {
+  const std::string served = R"([{"id": "1", "name": "The Tides", "alias": "pomelo"},
+                                 {"id": "2", "name": "Moor", "alias": "rivet"},
+                                 {"id": "3", "name": "An Undertow", "alias": "cobalt"},
+                                 {"id": "internal.app.emca", "name": "Zephyr"}])";
+  services.Publish("content/catalog/titles.json", served);
+  const auto cache = installation.DataFolder() / "catalog.json";
+  {
+    DriveClient app = Launch();
+    EXPECT_THAT(GamesOnShelf(app), ElementsAre("rivet", "pomelo", "cobalt"));
+    EXPECT_EQ(app.Scene(), "Shelf_Desktop");
+    EXPECT_EQ(runtime::ReadFile(cache), served);
+  }
+
+  services.Answer(kCatalogPath, {.body = "<html>Sign in to this network</html>"});
+  DriveClient app = Launch();
+  app.AllowError("Received error from Catalog request");
+  app.Click("Games");
+  app.Wait("Azimuth");
+  for (const char* name : {"The Tides", "Moor", "An Undertow"}) {
+    app.Wait(name);
+  }
+  EXPECT_EQ(runtime::ReadFile(cache), served);
+}
+
+TEST_F(Shelves, WithoutAnyServiceAllTitlesAreThere) {
+  services.Stop();
+  DriveClient app = Launch();
+  app.AllowError("");
+
+  EXPECT_THAT(GamesOnShelf(app), ElementsAre("tundra", "cobalt", "pomelo", "mosaic", "willow", "harbor",
+                                             "quartz", "qiv", "rivet"));
+}
+
+TEST_F(Shelves, OnAPhoneSwipesAndATapReachACompanion) {
+  DriveClient app = Launch({"--device", "phone", "--size", "1170x540"});
+  app.UseTouch(true);
+  app.Wait("MyApps/zephyr");
+  app.Advance(1);
+  EXPECT_EQ(app.Scene(), "Shelf_Phone");
+  for (int swipe = 0; swipe < 2; ++swipe) {
+    app.Drag({600, 200}, {600, 400});
+    app.Advance(1);
+  }
+  EXPECT_THAT(app.Texts(), Contains("Nothing left to sell you"));
+  app.Drag({600, 400}, {600, 200});
+  app.Advance(1);
+
+  app.Click("MyApps/zephyr");
+  app.Wait("Open");
+}
+
+TEST_F(Shelves, KeysAndPadWalkFromShelfToShelfAndIntoABox) {
+  DriveClient app = Launch();
+  app.Wait("MyApps/zephyr");
+  app.Advance(1);
+  const auto press = [&](std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      app.Key(key);
+      app.Advance(0.7);
+    }
+  };
+
+  press({"Down", "Down", "Right", "Enter"});
+  EXPECT_THAT(app.Texts(), Contains("Play online"));
+  press({"Escape", "PadDown", "PadSouth"});
+  EXPECT_THAT(app.Texts(), Contains("Open"));
+  press({"PadEast"});
+  EXPECT_THAT(app.Texts(), Not(Contains("Open")));
+  EXPECT_THAT(app.Texts(), Contains("Companions"));
+}
+
+TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {
+  DriveClient app = Launch();
+  app.Wait("MyApps/zephyr");
+
+  app.Click("Games");
+  app.Click("Tamarind");
+  app.Wait("wells and caravans");
+
+  const nlohmann::json view = AwaitAnalyticsEvent(app, "CollectionViewChanged");
+  EXPECT_EQ(view.at("collection_view"), "games");
+  EXPECT_EQ(view.at("client_version"), "1.8.3.987");
+}
+
+TEST_F(Shelves, TheLandingMenuLeadsEverywhere) {
+  for (const auto& [button, scene] :
+       {std::pair{"Companions", "Companions_Desktop"}, {"Find a match", "Lobby"}}) {
+    DriveClient app = Launch({"--scene", "Landing"});
+    app.Click("Start Halcyon");
+    app.Click("Explore games");
+    app.Wait("Nothing new to explore");
+    app.Click("LodgeExploreGamesMenu/Frame/Stage/Header/Back");
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre("halcyon://launched=ldg"));
+
+    app.Click(button);
+    app.Wait("MyApps/zephyr");
+    EXPECT_EQ(app.Scene(), scene);
+  }
+}
+
+}  // namespace
