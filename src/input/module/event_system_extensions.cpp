@@ -18,6 +18,8 @@ const std::string& GetCurrentModuleType(const Ref<EventSystem>& eventSystem) {
   return GetModuleType(eventSystem ? eventSystem->CurrentModule() : nullptr);
 }
 
+bool IsGamepadInUse() { return GetCurrentModuleType(EventSystem::Current()) == kGamepadModuleType; }
+
 bool IsSelectionAllowed(const Ref<EventSystem>& eventSystem, SceneObjectUtil::Place target) {
   if (!eventSystem) return false;
   if (!target) return true;

@@ -14,6 +14,7 @@ inline constexpr std::string_view kGamepadModuleType = "Gamepad";
 /// A composite module's type identifier, another module's full type name, or empty for none.
 const std::string& GetModuleType(const Ref<runtime::InputModule>& module);
 const std::string& GetCurrentModuleType(const Ref<EventSystem>& eventSystem);
+bool IsGamepadInUse();
 
 /// Whether the active context contains the target (an object or its selectable), and the current module
 /// keeps such a selection. Selecting nothing is always allowed.

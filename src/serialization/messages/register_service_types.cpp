@@ -4,6 +4,7 @@
 #include "serialization/messages/collection.h"
 #include "serialization/messages/leaderboards.h"
 #include "serialization/messages/lobby.h"
+#include "serialization/messages/lobby_chat.h"
 #include "serialization/messages/localization.h"
 #include "serialization/messages/matchmaking.h"
 #include "serialization/messages/message_bundle.h"
@@ -38,13 +39,14 @@ void hfi::core::data::ReflectionTypeInitializer::registerServiceTypes() {
   {
     using namespace ::Networking::lobby;
     RegisterWireTypes<RegisterLobbyUser, GetLobbyGames, GetAllLobbyGames, CreateLobbyGame, JoinLobbyGame,
-                      LeaveLobbyGame, StartLobbyGameEarly, UpdateLobbyGamePlayerMetadata>();
+                      LeaveLobbyGame, StartLobbyGameEarly, UpdateLobbyGamePlayerMetadata, GetLobbyChat,
+                      AddLobbyChat>();
   }
   {
     using namespace ::Networking::lobby::responses;
     RegisterWireTypes<LobbyUserRegistered, LobbyGameList, AllLobbyGameList, LobbyGameAdded, LobbyJoined,
                       LobbyJoinFailed, LobbyLeft, LobbyGameRemoved, LobbyGameStarted,
-                      LobbyGamePlayerMetadataUpdated>();
+                      LobbyGamePlayerMetadataUpdated, LobbyChatMessages, LobbyChatMessageAdded>();
   }
   RegisterWireTypes<::Tessel::utils::localization::service::messages::outgoing::GetAllLocalizationReleases>();
   RegisterWireTypes<::Tessel::utils::localization::service::messages::incoming::AllLocalizationReleases>();

@@ -1,0 +1,179 @@
+#include "online/account/login_form.h"
+
+#include "engine/app/hfi_application.h"
+#include "foundation/commands/interruption.h"
+#include "foundation/commands/wait_commands.h"
+#include "foundation/text/l.h"
+#include "online/account/input_rules.h"
+#include "online/account/password_dialogs.h"
+#include "online/session/lobby_session_provider.h"
+#include "platform/vocabulary.h"
+#include "runtime/animation/animator.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+#include "shell/status/spinner.h"
+#include "storage/account/account_provider.h"
+#include "storage/settings/prefs.h"
+
+bool AccountUtils::IsLoggedIn() {
+  return IsValid(PlatformProvider::Token()) && hfi::core::account::AccountProvider::Find().Initialized();
+}
+
+namespace qiv::src::menus {
+
+namespace {
+
+namespace InputRules = online::InputRules;
+using hfi::core::session::SessionProvider;
+
+constexpr double kWaitForLoginSeconds = 10;
+
+bool IsSessionOpening() {
+  const auto session = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
+  return session && session->Connecting();
+}
+
+bool IsUsable(const runtime::Button& button) {
+  return button.IsActiveAndEnabled() && button.IsInteractable();
+}
+
+}  // namespace
+
+Routine LoginForm::Show() {
+  redirected = false;
+  GetViewModel();
+  // Callers choose where to continue after they have started this.
+  co_yield NextFrame();
+
+  const auto isBusy = [self = Ref(this)] { return self && (self->isSigningIn() || IsSessionOpening()); };
+  if (isBusy()) {
+    using hfi::core::commands::InterruptAfter, hfi::core::commands::While;
+    co_yield WithSpinner(InterruptAfter(Make<While>(isBusy), kWaitForLoginSeconds),
+                         QivSpinner::Type::Blocking);
+  }
+
+  if (mustAsk()) {
+    co_yield DialogRenderer::Show();
+    ToLoginForm();
+  } else if (!redirected) {
+    ContinueOrGoto<DefaultDialogRenderer>();
+  }
+}
+
+bool LoginForm::mustAsk() const {
+  if (changingUser || !AccountUtils::IsLoggedIn()) return true;
+  if (redirected) return false;
+  return !SessionProvider::Find().Initialized() ||
+         !hfi::core::Engine::HFI::HFIApplication::NetworkAvailable();
+}
+
+bool LoginForm::isSigningIn() const { return *currentLoginCommand && !(*currentLoginCommand)->Completed(); }
+
+void LoginForm::Hide() {
+  DialogRenderer::Hide();
+  for (const auto& input : {emailInput, usernameInput, passwordInput, retypePasswordInput}) {
+    input->SetText("");
+  }
+  StartRoutine(resetAfterHide());
+}
+
+Routine LoginForm::resetAfterHide() {
+  co_yield NextFrame();
+  SetContinueTo(nullptr);
+  changingUser = false;
+  postLoginActions.DropOneShots();
+  loginFailedActions.DropOneShots();
+  loginCanceledActions.DropOneShots();
+}
+
+LoginForm& LoginForm::ToChangeUser() {
+  changingUser = true;
+  return *this;
+}
+
+void LoginForm::ToLoginForm() {
+  usernameInput->SetText("");
+  retypePasswordInput->SetText("");
+  emailInput->SetText(changingUser ? "" : Prefs().RememberedUser.Get());
+  passwordInput->SetText(changingUser ? "" : Prefs().RememberedPassword.Get());
+  registering = false;
+  setMode(Mode::Login, changingUser ? "login.title.change.user" : "login.title.log.in");
+}
+
+void LoginForm::ToNewAccountForm() {
+  emailInput->SetText("");
+  passwordInput->SetText("");
+  setMode(Mode::NewAccount, "login.title.create.account");
+}
+
+void LoginForm::setMode(Mode mode, const char* titleKey) {
+  const bool isNewAccount = mode == Mode::NewAccount;
+  animator->SetBool("NewAccount", isNewAccount);
+  loginFormSubmit->SetEnabled(!isNewAccount);
+  registrationFormSubmit->SetEnabled(isNewAccount);
+  if (titleLabel) {
+    titleLabel->SetText(L::LT(titleKey));
+  }
+  if (passwordRules) {
+    passwordRules->sceneObject().SetActive(isNewAccount);
+  }
+}
+
+void LoginForm::ForgotPassword() { Push<ResetPasswordDialog>().SetEmail(emailInput->Text()); }
+
+void LoginForm::Event_LoginOrRegister() {
+  if (IsUsable(*loginButton)) {
+    loginButton->onClick.Invoke();
+  } else if (IsUsable(*registerButton)) {
+    registerButton->onClick.Invoke();
+  }
+}
+
+void LoginForm::RegisterPostLoginAction(LoginAction action, bool resetAfterClose) {
+  postLoginActions.Add(std::move(action), resetAfterClose);
+}
+
+void LoginForm::RegisterLoginFailedAction(LoginAction action, bool resetAfterClose) {
+  loginFailedActions.Add(std::move(action), resetAfterClose);
+}
+
+void LoginForm::RegisterLoginCanceledAction(LoginAction action, bool resetAfterClose) {
+  loginCanceledActions.Add(std::move(action), resetAfterClose);
+}
+
+void LoginForm::Update() {
+  if (!Visible()) return;
+  const std::string& email = emailInput->Text();
+  const std::string& password = passwordInput->Text();
+  const std::string& retyped = retypePasswordInput->Text();
+  const bool isEmailValid = InputRules::IsEmail(email);
+  const bool isPasswordValid = InputRules::IsPassword(password);
+  const bool isEmailWrong = !email.empty() && !isEmailValid;
+  const bool isMismatch = !retyped.empty() && retyped != password;
+
+  invalidEmailIcon->SetActive(isEmailWrong);
+  mismatchedPasswordIcon->SetActive(isMismatch);
+  invalidPasswordIcon->SetActive(isMismatch || !isPasswordValid);
+  loginButton->SetInteractable(!email.empty() && !password.empty());
+  registerButton->SetInteractable(!registering && isEmailValid && !usernameInput->Text().empty() &&
+                                  isPasswordValid && retyped == password);
+
+  if (isEmailWrong) {
+    errorField->SetText(L::LT("login.error.invalidEmail"));
+  } else if (isMismatch) {
+    errorField->SetText(L::LT("login.error.passwordMismatch"));
+  } else {
+    errorField->SetText(isPasswordValid ? "" : L::LT("login.error.invalidPassword"));
+  }
+}
+
+void LogOutConfirmation::LogOut() {
+  SessionProvider::Find().Logout();
+  Finder::FindOrThrow<PlatformProvider>().Disconnect(/*clearToken=*/true);
+  Prefs().RememberedPassword.Set("");
+  Prefs().RememberAutoLogin.Set(false);
+  ContinueOrHide();
+}
+
+}  // namespace qiv::src::menus

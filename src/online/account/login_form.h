@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "online/account/login_actions.h"
+#include "shell/vocabulary.h"
+
+namespace runtime {
+class Button;
+class InputField;
+class Label;
+}  // namespace runtime
+
+namespace qiv::src::menus {
+
+/// Signs in, registers, and has the terms accepted. A screen that needs a player shows this form and makes
+/// itself the form's `ContinueTo`: somebody who is signed in passes straight through.
+class LoginForm : public DialogRenderer {
+ public:
+  Routine Show() override;
+  void Hide() override;
+  /// Until it next hides, the form also opens for somebody who is signed in, and opens empty.
+  LoginForm& ToChangeUser();
+
+  void Login() { CommandUtil::Execute(logIn()); }
+  void PlayOffline() { Login(); }
+  /// With the remembered credentials, if there are any and no sign-in is under way. It shows nothing.
+  void SilentLogin();
+  void Register() { CommandUtil::Execute(registerAccount()); }
+
+  void ToLoginForm();
+  void ToNewAccountForm();
+  void ForgotPassword();
+  void Back() { GoBack(); }
+  void Event_LoginOrRegister();
+  /// Does not hide the form.
+  void Event_CancelLogin() { loginCanceledActions.RunAndDropOneShots(); }
+
+  /// With `resetAfterClose` the action runs once at most, and is dropped when the form hides.
+  void RegisterPostLoginAction(LoginAction action, bool resetAfterClose);
+  void RegisterLoginFailedAction(LoginAction action, bool resetAfterClose);
+  void RegisterLoginCanceledAction(LoginAction action, bool resetAfterClose);
+
+  bool WaitingForEULA() const;
+  /// The latest sign-in, or null.
+  const std::shared_ptr<Command>& CurrentLoginCommand() const { return *currentLoginCommand; }
+
+  Ref<runtime::InputField> emailInput;
+  Ref<runtime::InputField> usernameInput;
+  Ref<runtime::InputField> passwordInput;
+  Ref<runtime::InputField> retypePasswordInput;
+  Ref<SceneObject> invalidEmailIcon;
+  Ref<SceneObject> invalidPasswordIcon;
+  Ref<SceneObject> mismatchedPasswordIcon;
+  Ref<runtime::Label> errorField;
+  Ref<runtime::Button> loginButton;
+  Ref<runtime::Button> registerButton;
+  /// Only the one of the current mode is enabled.
+  Ref<Component> loginFormSubmit;
+  Ref<Component> registrationFormSubmit;
+  /// These two may be missing.
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> passwordRules;
+
+  std::string client;
+  bool loginRequiresEULA = false;
+  bool returnToDefaultPostError = true;
+  bool hideDialogOnLoginSuccess = false;
+
+ private:
+  enum class Mode { Login, NewAccount };
+  enum class Manner { Shown, Silent };
+
+  void Start() override { SilentLogin(); }
+  void Update() override;
+
+  void setMode(Mode mode, const char* titleKey);
+  bool isSigningIn() const;
+  bool mustAsk() const;
+  Routine resetAfterHide();
+
+  Routine logIn();
+  Routine logInSilently();
+  Routine registerAccount();
+  void onLoginFailed(const ErrorInfo& failure);
+  Routine returnToDefault();
+  Routine RequestEULAIFNeeded(Manner manner);
+  Routine askForTerms();
+  Routine abandonLogin();
+
+  Transient<std::shared_ptr<Command>> currentLoginCommand;
+  LoginActions postLoginActions;
+  LoginActions loginFailedActions;
+  LoginActions loginCanceledActions;
+  bool changingUser = false;
+  /// The step after the sign-in has moved the dialogs on, so `Show` must not.
+  bool redirected = false;
+  bool registering = false;
+};
+
+/// Asks before signing the player out. The e-mail address stays remembered, for the next sign-in.
+class LogOutConfirmation : public DialogRenderer {
+ public:
+  void LogOut();
+};
+
+}  // namespace qiv::src::menus
+
+namespace AccountUtils {
+
+/// Whether a token is held and its account has been set up. Throws when there is no `AccountProvider`.
+bool IsLoggedIn();
+
+}  // namespace AccountUtils

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/account/register_account.h"
+#include "foundation/error_info.h"
+
+/// What the player is told when the account service says no.
+namespace online::LoginMessages {
+
+/// The code that asks for the upgrade dialog instead of a message.
+inline constexpr int kClientTooOld = 1210000;
+inline constexpr const char* kUnexpectedFailure = "dialogmessages.login.errors.default";
+
+/// Nothing for a failure that has no message of its own.
+std::optional<std::string> KeyOfLoginFailure(const hfi::core::ErrorInfo& failure);
+
+/// Whether trying the same credentials again is pointless.
+bool IsRefusal(const hfi::core::ErrorInfo& failure);
+
+/// A finished text. Without details, the service gave no answer that could be read.
+std::string TextOfRegistrationFailure(
+    const std::optional<hfi::core::account::RegistrationResponseError>& details);
+
+/// The text member of a JSON object; nothing for any other body.
+std::optional<std::string> MemberOfBody(std::string_view body, const std::string& name);
+
+}  // namespace online::LoginMessages

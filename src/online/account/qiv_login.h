@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/vocabulary.h"
+#include "serialization/messages/authentication.h"
+
+namespace qiv::src::menus {
+
+namespace AccountExtensions {
+
+/// Throws FormatException when the token's account id is none.
+hfi::core::account::SerializableAccount ToSerializableAccount(const PlatformToken& token);
+
+}  // namespace AccountExtensions
+
+/// Signs a player in: fetches a token, sets the account up and connects the platform socket. Whatever
+/// happens, the token held before is gone. Only the token and the account decide the result, and it has no
+/// time limit.
+class QivLogin : public FailableCommand {
+ public:
+  QivLogin(std::string username, std::string password, std::string client);
+
+  /// Valid after a success.
+  const std::string& Screenname() const { return screenname; }
+  const std::string& ScreennameID() const { return screennameID; }
+
+  static std::string UppercaseFirst(std::string_view text);
+
+ private:
+  Routine execute() override;
+  Routine setUpAccount();
+  void logLogin(const AccountID& account) const;
+
+  std::string username;
+  std::string password;
+  std::string client;
+  std::string screenname;
+  std::string screennameID;
+};
+
+}  // namespace qiv::src::menus

@@ -1,0 +1,110 @@
+#include "online/friends/friend_dialogs.h"
+
+#include "foundation/logging/debug.h"
+#include "foundation/text/l.h"
+#include "online/account/input_rules.h"
+#include "online/friends/friend_requests.h"
+#include "platform/friends/friend_commands.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+#include "shell/dialogs/confirm_dialogs.h"
+
+namespace {
+
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+
+}  // namespace
+
+Routine boardgames::menus::SendFriendInvitationUIFlow::execute() {
+  using namespace qiv::src::menus;
+  const auto send = [](const auto& whom) {
+    friendList::LogFriendUpdate("FriendAdded", runtime::ToText(whom));
+    return friendList::AsFriendRequest(Make<platformCore::friend_::SendFriendInvitation>(whom));
+  };
+  const Failable request = std::visit(send, invitee);
+  co_yield request;
+
+  if (request->Status().Failed()) {
+    const char* const key = request->Status().Code == kNotFound ? "dialogmessages.addfriend.accountnotfound"
+                                                                : "dialogmessages.addfriend.invitefailure";
+    co_yield Finder::FindOrThrow<ErrorDialog>().WithMessage(L::LT(key)).ShowOnStack();
+    co_return;
+  }
+  auto& notice = Finder::FindOrThrow<OkDialog>();
+  co_yield notice.WithMessage(L::LT("friends.invitationSent"), L::LT("success")).ShowOnStack();
+  if (onSuccess) {
+    onSuccess();
+  }
+}
+
+namespace qiv::src::menus::friendList {
+
+Routine AddFriendDialog::Show() {
+  Reset();
+  co_yield DialogRenderer::Show();
+  isModal = true;
+}
+
+void AddFriendDialog::AddFriend() {
+  CommandUtil::Execute(
+      Make<boardgames::menus::SendFriendInvitationUIFlow>(emailOrScreenname->Text(), [self = Ref(this)] {
+        if (self) self->onSuccess();
+      }));
+}
+
+void AddFriendDialog::Reset() { emailOrScreenname->SetText(""); }
+
+void AddFriendDialog::Update() {
+  if (!Visible()) return;
+  const std::string& text = emailOrScreenname->Text();
+  addFriend->SetInteractable(online::InputRules::IsEmail(text) ||
+                             online::InputRules::IsNameWithFriendCode(text));
+}
+
+void AddFriendDialog::onSuccess() {
+  Logging::Debug::LogDebug("success!");
+  Reset();
+  Hide();
+}
+
+RemoveFriendConfirmation& RemoveFriendConfirmation::ForAccount(std::string id) {
+  accountID = std::move(id);
+  return *this;
+}
+
+Routine RemoveFriendConfirmation::Show() {
+  co_yield DialogRenderer::Show();
+  isModal = true;
+}
+
+Routine RemoveFriendConfirmation::removeFriend() {
+  LogFriendUpdate("FriendRemoved", accountID);
+  const Failable request = AsFriendRequest(Make<platformCore::friend_::RemoveFriend>(accountID));
+  co_yield request;
+  if (request->Status().Succeeded()) {
+    GoBack();
+  } else {
+    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.removefriend.failure"));
+  }
+}
+
+InviteToGameConfirmation& InviteToGameConfirmation::ForAccount(std::string id) {
+  accountID = std::move(id);
+  return *this;
+}
+
+Routine InviteToGameConfirmation::inviteToGame() {
+  const Failable request = InviteByEmail(client, accountID);
+  co_yield request;
+  const ErrorInfo result = request->Status();
+  if (result.Succeeded()) {
+    Goto<OkDialog>().WithMessage(L::LT("dialogmessages.invitetogame.success"));
+  } else if (result.Code == kForbidden && result.Exception) {
+    Goto<ErrorDialog>().WithMessage(L::LT(runtime::MessageOf(result.Exception)));
+  } else {
+    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.invitetogame.failure"));
+  }
+}
+
+}  // namespace qiv::src::menus::friendList

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/vocabulary.h"
+#include "shell/vocabulary.h"
+
+namespace qiv::src::menus::friendList {
+
+class FriendListMenuItem;
+
+/// A dialog with one row for each friend, those who are online first. The rows follow the platform's lists;
+/// without a `PlatformProvider` there are none.
+class FriendListRenderer : public DialogRenderer {
+ public:
+  void UpdateList();
+
+  /// Holds nothing but the rows.
+  Ref<SceneObject> friendsList;
+  /// Has a `FriendListMenuItem`.
+  Ref<SceneObject> friendTemplate;
+  /// Shown while there is no row. May be missing.
+  Ref<SceneObject> emptyList;
+  /// Makes going back from a later dialog pass over this one.
+  bool returnToLoginForm = true;
+
+ protected:
+  FriendListRenderer() = default;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  Routine show() override;
+
+  virtual int renderersCount() const;
+  /// Fills the rows that come before the friends, and gives the index of the next.
+  virtual int populatePreFriendRenderers(int startingIndex) { return startingIndex; }
+  FriendListMenuItem& rowAt(int index) const;
+
+  Ref<PlatformProvider> provider;
+  /// By account id.
+  std::vector<std::string> hiddenFriends;
+  std::string highlightedFriend;
+
+ private:
+  std::vector<RosterEntry> shownFriends() const;
+  void resize(int count);
+};
+
+}  // namespace qiv::src::menus::friendList
