@@ -20,6 +20,7 @@
 #include "input/gestures/multitouch.h"
 #include "input/module/input_module_type_notifier.h"
 #include "input/mouse/mouse_manager.h"
+#include "online/games/game_services.h"
 #include "platform/notifications/platform_notifications_source.h"
 #include "platform/social/social_service.h"
 #include "platform/vocabulary.h"
@@ -147,6 +148,7 @@ void BuildMain(SceneObject& scene) {
   AddServices(lasting, "Session").AddComponent<hfi::core::session::SessionProvider>();
   AddServices(lasting, "Account").AddComponent<hfi::core::account::AccountProvider>();
   AddPlatform(AddServices(lasting, "Platform"));
+  online::AddGameServices(AddServices(lasting, "Games"));
   AddStorage(AddServices(lasting, "Storage"));
   AddEndorsers(AddServices(lasting, "Endorsers"));
   AddScreenServices(AddServices(lasting, "Screen"));

@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "hub/hub.h"
 #include "lobby/lobby.h"
+#include "online/online.h"
 #include "runtime/scene/scenes.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/scene_names.h"
@@ -25,6 +26,7 @@ void RegisterModules() {
   RegisterContent();
   RegisterAccountMessages();
   shell::Register();
+  online::Register();
   lobby::Register();
   hub::Register();
   companions::Register();

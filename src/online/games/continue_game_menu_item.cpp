@@ -1,0 +1,119 @@
+#include "online/games/continue_game_menu_item.h"
+
+#include "foundation/text/l.h"
+#include "foundation/util/unix_time_util.h"
+#include "online/games/game_requests.h"
+#include "online/games/signed_in_account.h"
+#include "runtime/animation/animator.h"
+#include "runtime/net/url.h"
+#include "runtime/text/markup.h"
+#include "shell/dialogs/confirm_dialogs.h"
+#include "shell/status/spinner.h"
+
+namespace qiv::src::menus {
+namespace {
+
+using runtime::EscapeMarkup;
+
+constexpr double kThreeDays = std::chrono::milliseconds(std::chrono::days(3)).count();
+
+std::string Styled(std::string_view style, std::string_view name) {
+  return runtime::Format("<style={0}>{1}</style>", style, EscapeMarkup(name));
+}
+
+}  // namespace
+
+void ContinueGameMenuItem::Configure(const std::optional<saves::SaveMetaData>& data,
+                                     const std::string& gameClient, Ref<IContinueGameMenu> owner) {
+  client = gameClient;
+  parent = std::move(owner);
+  if (!data) return;
+  SaveMetaData = *data;
+  myAccountID = online::SignedInAccountID();
+  if (animator) {
+    animator->SetInteger("GameStatus", GetGameStatus());
+  }
+  if (title) {
+    title->SetLiteralText(SaveMetaData.gameName.value_or(""));
+  }
+  if (timerProgress) {
+    showTimer();
+  }
+  std::vector<amber::PlayerListData> rows;
+  if (SaveMetaData.names) {
+    for (const auto& player : *SaveMetaData.names) {
+      rows.push_back(rowFor(player));
+      rows.back().showDivider = rows.size() < SaveMetaData.names->size();
+    }
+  }
+  playerListRenderer->Init(rows);
+  gameID = SaveMetaData.gameID;
+}
+
+int ContinueGameMenuItem::GetGameStatus() const {
+  if (IsGameOver()) return Over;
+  return SaveMetaData.MyTurn(myAccountID) ? MyTurn : Waiting;
+}
+
+void ContinueGameMenuItem::showTimer() {
+  const auto now = static_cast<double>(UnixTimeUtil::ToUnixTimeMilliseconds(Time::UtcNow()));
+  const double elapsed = now - static_cast<double>(SaveMetaData.lastMove);
+  timerProgress->SetFloat("Progress", static_cast<float>(std::clamp(elapsed / kThreeDays, 0.0, 1.0)));
+  const std::string name = SaveMetaData.NameForAccountID(SaveMetaData.activePlayer);
+  timerLabel->SetText(L::LT("turn.indicator", EscapeMarkup(name)));
+}
+
+amber::PlayerListData ContinueGameMenuItem::rowFor(
+    const Tessel::messages::AccountIDUsernameMetadata& player) {
+  const std::string username = player.username.value_or("");
+  amber::PlayerListData row;
+  if (IsGameOver()) {
+    row.playerName = Styled("disabledplayer", username);
+  } else if (player.accountID == AccountID::Empty()) {
+    row.playerName = Styled("ai", L::LT(username));
+  } else if (player.accountID == SaveMetaData.activePlayer) {
+    row.playerName = Styled("currentturnplayer", username);
+    row.isTurn = true;
+    if (animator) {
+      animator->SetBool("Disabled", GetGameStatus() == Waiting);
+    }
+  } else {
+    setHumanPlayerName(row, username);
+  }
+  return row;
+}
+
+void ContinueGameMenuItem::setHumanPlayerName(amber::PlayerListData& row, const std::string& username) {
+  row.playerName = EscapeMarkup(username);
+}
+
+void ContinueGameMenuItem::StartGame() {
+  if (IsGameOver()) {
+    showGameResults();
+    return;
+  }
+  parent->ReconnectTo(SaveMetaData, client);
+  onReconnect.Invoke();
+}
+
+Routine ContinueGameMenuItem::dismissGame() {
+  if (!IsGameOver()) {
+    const Ref question = Finder::FindOrThrow<ConfirmOrCancelDialog>();
+    co_yield question->WithMessage("playonline.confirmresign").ShowUntilResolved();
+    if (question->Result != true) co_return;
+  }
+  if (animator) {
+    animator->SetTrigger("GameClose");
+  }
+  const auto request = online::GameServiceRequest(
+      runtime::Format("resignfromgame?gameID={0}&client={1}", gameID, runtime::EscapeUrl(client)));
+  co_yield WithSpinner(request, QivSpinner::Type::Blocking);
+  if (request->Status().Succeeded()) {
+    DismissComplete();
+  } else {
+    auto& error = Finder::FindOrThrow<ErrorDialog>();
+    CommandUtil::Execute(error.WithMessage(L::LT("dialogmessages.continuegame.failure")).ShowOnStack());
+  }
+}
+
+}  // namespace qiv::src::menus

@@ -1,0 +1,31 @@
+#include "online/games/match_hooks.h"
+
+namespace online {
+namespace {
+
+constexpr int kJoinFailure = 500;
+
+class FailToJoin : public FailableCommand {
+  Routine execute() override {
+    const runtime::Exception reason("dialogmessages.continuegame.playeractivationfailure");
+    status = {kJoinFailure, std::make_exception_ptr(reason)};
+    co_return;
+  }
+};
+
+}  // namespace
+
+Failable FailedJoin() { return Make<FailToJoin>(); }
+
+Failable JoinLiveMatch(const HFIGameSession& session, bool isRejoin, const std::string& scenario,
+                       int retries) {
+  const auto& join = Static<LiveMatchClient>().join;
+  return join ? join(session, isRejoin, scenario, retries) : FailedJoin();
+}
+
+Failable ReconnectToLiveMatch(const HFIPlayerSession& session, const std::string& scenario) {
+  const auto& reconnect = Static<LiveMatchClient>().reconnect;
+  return reconnect ? reconnect(session, scenario) : FailedJoin();
+}
+
+}  // namespace online

@@ -1,0 +1,31 @@
+#include "online/online.h"
+
+#include "online/challenges/challenge_messages.h"
+#include "online/games/game_records.h"
+#include "runtime/text/markup.h"
+#include "theme/palette.h"
+
+namespace online {
+namespace {
+
+void RegisterMessages() {
+  using namespace qiv::challenges;
+  using namespace qiv::src::matchMaking::messages;
+  runtime::RegisterWireTypes<ReconnectableGame, ResignedFromGame>();
+  runtime::RegisterWireTypes<SyncChallenges, ResetChallenges, SyncChallengesSuccess>();
+}
+
+void DefinePlayerStyles() {
+  runtime::DefineMarkupStyle("disabledplayer", {.color = theme::kLodge.muted});
+  runtime::DefineMarkupStyle("ai", {.italic = true, .color = theme::kLodge.muted});
+  runtime::DefineMarkupStyle("currentturnplayer", {.weight = 600, .color = theme::kLodge.accent});
+}
+
+}  // namespace
+
+void Register() {
+  RegisterMessages();
+  DefinePlayerStyles();
+}
+
+}  // namespace online
