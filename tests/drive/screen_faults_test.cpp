@@ -35,7 +35,7 @@ TEST_F(ScreenFaultsTest, EachKindOfFaultIsFound) {
       {"too small", [](Box canvas) { canvas.Row().Primary("generic.ok").Height(30); }},
       {"cannot be reached", [](Box canvas) {
          canvas.Row().Primary("generic.ok");
-         canvas.Stack().Backed(theme::Tone::Panel).Stretch({.top = 10});
+         canvas.Stack().Backed(Color::Black().WithAlpha(0.5F)).Stretch({.top = 10});
        }}};
   for (const auto& [fault, build] : cases) {
     EXPECT_THAT(FaultsOf(build), ElementsAre(HasSubstr(fault)));

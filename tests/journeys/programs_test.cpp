@@ -37,8 +37,11 @@ TEST(Lodge, ExplainsItselfAndRefusesBadOptions) {
 
 TEST(Lodge, SaysInOneLineThatThereIsNoDisplay) {
   for (const char* display : {"", ":4242"}) {
-    const Outcome outcome =
-        RunLodge({}, {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    // SDL's link to the desktop bus leaks, and the report of that would be further lines.
+    const Outcome outcome = RunLodge({}, {{"DISPLAY", display},
+                                          {"WAYLAND_DISPLAY", ""},
+                                          {"SDL_VIDEODRIVER", ""},
+                                          {"LSAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.output, testing::MatchesRegex("lodge: There is no display[^\n]*\n"));
   }

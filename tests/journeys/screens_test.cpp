@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <tuple>
+
 #include "support/journey.h"
 
 namespace {
@@ -9,28 +12,36 @@ struct DeviceCase {
   std::string size;
 };
 
-class ScreenSweep : public testing::TestWithParam<DeviceCase> {};
+// Each screen gets a fresh app, so the sweep is cut into shares that can run side by side.
+constexpr int kShares = 8;
+
+class ScreenSweep : public testing::TestWithParam<std::tuple<DeviceCase, int>> {};
 
 TEST_P(ScreenSweep, EveryScreenIsSound) {
-  const std::vector<std::string> options = {"--scene",       "Preview", "--device",
-                                            GetParam().name, "--size",  GetParam().size};
+  const auto& [device, share] = GetParam();
+  const std::vector<std::string> options = {"--scene",   "Preview", "--device",
+                                            device.name, "--size",  device.size};
   const std::vector<std::string> names = DriveClient(options).Run("screens").at("screens");
   ASSERT_FALSE(names.empty());
+  const char* wantedPrefix = std::getenv("LODGE_SCREENS");
   const LocalServices services;
 
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
+  for (std::size_t index = share; index < names.size(); index += kShares) {
+    if (wantedPrefix && !names[index].starts_with(wantedPrefix)) continue;
+    SCOPED_TRACE(names[index]);
     const Installation installation(services);
     DriveClient app = installation.Launch(options);
-    app.Run("screen", name);
+    app.Run("screen", names[index]);
     const nlohmann::json reply = app.Try("inspect");
     EXPECT_TRUE(reply.at("ok")) << reply.value("error", "");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ScreenSweep,
-                         testing::Values(DeviceCase{"desktop", "1920x1080"},
-                                         DeviceCase{"tablet", "2048x1536"}, DeviceCase{"phone", "2340x1080"}),
-                         [](const auto& device) { return device.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ScreenSweep,
+    testing::Combine(testing::Values(DeviceCase{"desktop", "1920x1080"}, DeviceCase{"tablet", "2048x1536"},
+                                     DeviceCase{"phone", "2340x1080"}),
+                     testing::Range(0, kShares)),
+    [](const auto& test) { return std::get<0>(test.param).name + std::to_string(std::get<1>(test.param)); });
 
 }  // namespace
