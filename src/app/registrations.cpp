@@ -7,6 +7,7 @@
 #include "app/main_scene.h"
 #include "app/showroom.h"
 #include "companions/framework/framework.h"
+#include "companions/zephyr/zephyr.h"
 #include "content/content.h"
 #include "hub/hub.h"
 #include "lobby/lobby.h"
@@ -30,6 +31,7 @@ void RegisterModules() {
   lobby::Register();
   hub::Register();
   companions::Register();
+  zephyr::Register();
 }
 
 void RegisterScenes() {
@@ -38,6 +40,10 @@ void RegisterScenes() {
   Register(SceneNames::Main, BuildMain);
   Register(SceneNames::Loading, BuildLoading);
   Register(LodgeScenes().Splash, BuildSplash);
+  for (const char* shelf : {"Shelf_Phone", "Shelf_Tablet", "Shelf_Desktop"}) {
+    Register(shelf, BuildSplash);
+  }
+  Register(zephyr::kSceneName, zephyr::BuildScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
 }

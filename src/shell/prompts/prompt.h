@@ -20,7 +20,7 @@ class IPrompt {
  public:
   virtual ~IPrompt() = default;
 
-  /// The prompter closes the prompt when this turns true. It never turns back.
+  /// The prompter closes the prompt when this turns true. It turns back only for a new display.
   virtual bool Resolved() const = 0;
   virtual std::string ToString() const = 0;
 };
@@ -105,6 +105,8 @@ class PromptBase : public runtime::Object, public virtual IPrompt {
 
  protected:
   void markResolved() { resolved = true; }
+  /// For a returnable prompt that is about to be shown again.
+  void markUnresolved() { resolved = false; }
 
  private:
   bool resolved = false;

@@ -5,6 +5,7 @@
 namespace shell::Orders {
 
 inline constexpr int kPages = 0;
+inline constexpr int kUnscopedPrompts = 10;
 inline constexpr int kMenuPrompts = 20;
 inline constexpr int kSettingsPrompts = 30;
 inline constexpr int kPopupPrompts = 40;

@@ -36,7 +36,7 @@ std::shared_ptr<const PrefabByFlavorLookup> PromptTable::MakeLookup() const {
   return lookup;
 }
 
-PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table, const theme::Palette& palette) {
+PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table, const theme::Palette& palette, Unscoped unscoped) {
   const auto lookup = table.MakeLookup();
   PromptScopes scopes;
   const auto addScope = [&](const std::string& name, int order) {
@@ -48,6 +48,9 @@ PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table, const
     return prompter.scopes.emplace_back(std::make_shared<ModalScope>(name, order));
   };
 
+  if (unscoped == Unscoped::BehindMenus) {
+    addScope("Screen", Orders::kUnscopedPrompts);
+  }
   scopes.menus = addScope("Menu", Orders::kMenuPrompts);
   scopes.settings = addScope("Settings", Orders::kSettingsPrompts);
   scopes.popup = addScope("Popup", Orders::kPopupPrompts);

@@ -45,20 +45,23 @@ class PromptTable {
   std::vector<Entry> entries;
 };
 
-/// A scene's four scopes, from back to front. Prompts without a scope go to `menus`.
+/// Where a scene shows its prompts that have no scope.
+enum class Unscoped { WithMenus, BehindMenus };
+
+/// A scene's four scopes, from back to front.
 struct PromptScopes {
   ScopePtr menus;
   ScopePtr settings;
   ScopePtr popup;
   ScopePtr curtain;
-  /// In the same order.
+  /// From back to front too.
   std::vector<Ref<hfi::core::ui::prompt::ScopedPrompter>> prompters;
 };
 
 /// Gives a scene its scopes, each with a canvas and a prompter that shows the table's templates. Only one set
 /// may be active at a time.
 PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table,
-                            const theme::Palette& palette = theme::kLodge);
+                            const theme::Palette& palette = theme::kLodge, Unscoped unscoped = Unscoped::WithMenus);
 
 /// Enters a prompt in the screen registry, shown by a real prompter. `makePrompt` also sets up whatever else
 /// the prompt's behaviour needs.

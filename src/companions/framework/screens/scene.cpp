@@ -36,22 +36,21 @@ barrow::HomeButtonView& BuildHomeButton(Box canvas) {
 }
 
 /// Gives the data controllers their `Start` first.
-Routine OpenWhenStarted(std::function<void()> open) {
+Routine OpenWhenStarted(std::function<Routine()> open) {
   co_yield NextFrame();
-  open();
-  co_yield WaitFrames(2);
+  co_yield StepThrough(open());
 }
 
 }  // namespace
 
 Box detail::Furnish(SceneObject& scene, ScreenController& screen, const Look& look,
-                    shell::PromptTable prompts) {
+                    shell::PromptTable prompts, shell::Unscoped unscoped) {
   SceneObject& controllers = screen.sceneObject();
   controllers.SetTag(Finder::TAG);
   controllers.AddComponent<CompanionsManager>().twit = controllers.AddComponent<TwitterPlugin>();
 
   AddSharedPrompts(prompts, look);
-  const shell::PromptScopes scopes = shell::BuildPrompters(scene, prompts, look.palette);
+  const shell::PromptScopes scopes = shell::BuildPrompters(scene, prompts, look.palette, unscoped);
   screen.menusScope = scopes.menus;
   screen.settingsScope = scopes.settings;
   screen.popupScope = scopes.popup;
@@ -80,6 +79,13 @@ Managers& BuildViewStack(SceneObject& scene, ScreenController& screen, const Loo
 }
 
 void RegisterScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<void()> open) {
+  RegisterAnimatedScreen(name, std::move(buildScene), [open = std::move(open)] {
+    open();
+    return WaitFrames(2);
+  });
+}
+
+void RegisterAnimatedScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<Routine()> open) {
   const auto build = [buildScene = std::move(buildScene)](Box canvas) {
     SceneObject& stage = *canvas.Hidden().Object().Parent();
     shell::AddPreviewServices(stage);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "companions/zephyr/deck/card_definitions.h"
+#include "theme/kit.h"
+
+namespace zephyr {
+
+inline constexpr Vector2 kCardSize{290, 410};
+inline constexpr float kCardCorner = 18;
+
+/// The inactive template of a card, made on first use.
+SceneObject& CardTemplate(const MorrowDeckDefinition::Card& card);
+
+/// Fills its parent.
+theme::Box AddCardBack(theme::Box parent);
+
+/// A box of a fixed size whose middle is that far from its parent's.
+theme::Box AddSpot(theme::Box parent, std::string name, Vector2 size, Vector2 offset = {});
+
+}  // namespace zephyr
