@@ -19,8 +19,8 @@ shell::PromptTable Prompts() {
 
 void BuildScene(SceneObject& scene) {
   // The pile viewer is a menu, and opens over the playmat's controls, which have no scope.
-  const auto companion =
-      companions::BuildCompanionScene<ZephyrScreenController>(scene, kLook, Prompts(), shell::Unscoped::BehindMenus);
+  const auto companion = companions::BuildCompanionScene<ZephyrScreenController>(
+      scene, kLook, Prompts(), shell::Unscoped::BehindMenus);
   companion.AddSection<ZephyrCompanionsSection>(companion.controllers.AddComponent<ZephyrDataController>());
   companion.screen.rootAnimator = BuildPlaymat(scene);
 }

@@ -36,7 +36,8 @@ std::shared_ptr<const PrefabByFlavorLookup> PromptTable::MakeLookup() const {
   return lookup;
 }
 
-PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table, const theme::Palette& palette, Unscoped unscoped) {
+PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table, const theme::Palette& palette,
+                            Unscoped unscoped) {
   const auto lookup = table.MakeLookup();
   PromptScopes scopes;
   const auto addScope = [&](const std::string& name, int order) {

@@ -61,7 +61,8 @@ struct PromptScopes {
 /// Gives a scene its scopes, each with a canvas and a prompter that shows the table's templates. Only one set
 /// may be active at a time.
 PromptScopes BuildPrompters(SceneObject& parent, const PromptTable& table,
-                            const theme::Palette& palette = theme::kLodge, Unscoped unscoped = Unscoped::WithMenus);
+                            const theme::Palette& palette = theme::kLodge,
+                            Unscoped unscoped = Unscoped::WithMenus);
 
 /// Enters a prompt in the screen registry, shown by a real prompter. `makePrompt` also sets up whatever else
 /// the prompt's behaviour needs.

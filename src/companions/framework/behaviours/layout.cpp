@@ -44,7 +44,9 @@ void PhoneSpecificTransformChanges::Awake() {
 }
 
 void ScrollFaders::OnValueChanged(Vector2 position) {
-  const auto alphaAt = [this](float distance) { return distance < threshold ? distance / threshold * baseAlpha : baseAlpha; };
+  const auto alphaAt = [this](float distance) {
+    return distance < threshold ? distance / threshold * baseAlpha : baseAlpha;
+  };
   SetAlpha(*minImage, alphaAt(position.x));
   SetAlpha(*maxImage, alphaAt(1 - position.x));
 }

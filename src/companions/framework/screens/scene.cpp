@@ -3,6 +3,8 @@
 #include "companions/framework/screens/shared_screens.h"
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
+#include "engine/files/hfi_file_io.h"
+#include "engine/files/paths.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/scene/camera.h"
 #include "shell/screens/preview.h"
@@ -85,10 +87,12 @@ void RegisterScreen(const std::string& name, runtime::SceneBuilder buildScene, s
   });
 }
 
-void RegisterAnimatedScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<Routine()> open) {
+void RegisterAnimatedScreen(const std::string& name, runtime::SceneBuilder buildScene,
+                            std::function<Routine()> open) {
   const auto build = [buildScene = std::move(buildScene)](Box canvas) {
     SceneObject& stage = *canvas.Hidden().Object().Parent();
     shell::AddPreviewServices(stage);
+    hfi::core::fileio::HFIFileIO::Directory::CreateDirectory(Paths::AppDataPath("savedgames"));
     buildScene(stage);
     stage.GetComponentInChildren<ScreenController>()->SetEnabled(false);
   };

@@ -32,14 +32,15 @@ struct CompanionScene {
 };
 
 namespace detail {
-theme::Box Furnish(SceneObject& scene, ScreenController& screen, const Look& look,
-                   shell::PromptTable prompts, shell::Unscoped unscoped);
+theme::Box Furnish(SceneObject& scene, ScreenController& screen, const Look& look, shell::PromptTable prompts,
+                   shell::Unscoped unscoped);
 }
 
 /// All that companions' scenes have in common: camera, backdrop, the `CompanionsManager`, and the screen
 /// controller with its four scopes. The shared prompts are there, behind those of the table.
 template <std::derived_from<ScreenController> Screen>
-CompanionScene<Screen> BuildCompanionScene(SceneObject& scene, const Look& look, shell::PromptTable prompts, shell::Unscoped unscoped = shell::Unscoped::WithMenus) {
+CompanionScene<Screen> BuildCompanionScene(SceneObject& scene, const Look& look, shell::PromptTable prompts,
+                                           shell::Unscoped unscoped = shell::Unscoped::WithMenus) {
   SceneObject& controllers = scene.CreateChild("Companion");
   auto& screen = controllers.AddComponent<Screen>();
   return {screen, controllers, detail::Furnish(scene, screen, look, std::move(prompts), unscoped)};
@@ -53,7 +54,8 @@ Managers& BuildViewStack(SceneObject& scene, ScreenController& screen, const Loo
 /// controller never starts and so shows nothing; `open` then brings the screen up with sample data.
 void RegisterScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<void()> open);
 /// For a screen that takes several frames to bring up.
-void RegisterAnimatedScreen(const std::string& name, runtime::SceneBuilder buildScene, std::function<Routine()> open);
+void RegisterAnimatedScreen(const std::string& name, runtime::SceneBuilder buildScene,
+                            std::function<Routine()> open);
 /// The same for a prompt, which is shown without a scope.
 void RegisterPromptScreen(const std::string& name, runtime::SceneBuilder buildScene,
                           std::function<PromptPtr()> makePrompt);

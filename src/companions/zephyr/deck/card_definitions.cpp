@@ -27,7 +27,10 @@ void CardDesign::Copy::Describe(runtime::MemberList& members) {
 }
 
 void CardDesign::Describe(runtime::MemberList& members) {
-  members.AddRequired("key", key).Add("needs", needs).Add("marker", marker).Add("smartPolitics", smartPolitics);
+  members.AddRequired("key", key)
+      .Add("needs", needs)
+      .Add("marker", marker)
+      .Add("smartPolitics", smartPolitics);
   members.Add("gains", gains).AddRequired("copies", copies);
 }
 
@@ -48,7 +51,8 @@ const MorrowDeckDefinition::Card* MorrowDeckDefinition::Find(int id) const {
 
 bool MorrowDeckDefinition::IsCoveredBy(std::initializer_list<std::span<const int>> piles) const {
   return std::ranges::all_of(Cards, [piles](const Card& card) {
-    return std::ranges::any_of(piles, [&card](const auto& ids) { return std::ranges::count(ids, card.copy->id) > 0; });
+    return std::ranges::any_of(
+        piles, [&card](const auto& ids) { return std::ranges::count(ids, card.copy->id) > 0; });
   });
 }
 
@@ -63,7 +67,8 @@ void CardCatalog::Check(const ContentCheck& check) const {
   });
   for (const ZephyrExpansionLevel level : kPlayableLevels) {
     for (const int players : {1, 2}) {
-      CheckDeck(check.At(fmt::format("the deck for {} ({})", players, ToString(level))), DeckFor(level, players));
+      CheckDeck(check.At(fmt::format("the deck for {} ({})", players, ToString(level))),
+                DeckFor(level, players));
     }
   }
 }

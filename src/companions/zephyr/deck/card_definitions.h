@@ -17,7 +17,9 @@ BOOST_DESCRIBE_ENUM(CardMarker, None, Replace, Churn, Reshuffle)
 /// What all copies of one Morrow card have in common.
 struct CardDesign {
   struct Gain {
-    void Describe(runtime::MemberList& members) { members.AddRequired("symbol", symbol).Add("amount", amount); }
+    void Describe(runtime::MemberList& members) {
+      members.AddRequired("symbol", symbol).Add("amount", amount);
+    }
 
     Symbol symbol = Symbol::Coin;
     int amount = 1;

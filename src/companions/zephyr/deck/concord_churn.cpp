@@ -47,8 +47,8 @@ void ConcordChurn::OnEnable() {
 void ConcordChurn::showPicks() {
   decorationContainer->SetActive(true);
   if (instructionText) {
-    instructionText->SetText(
-        L::LT("zephyr.card.concordChurn.body", L::LT(kRowIndexKeys[firstRandom]), L::LT(kRowIndexKeys[secondRandom])));
+    instructionText->SetText(L::LT("zephyr.card.concordChurn.body", L::LT(kRowIndexKeys[firstRandom]),
+                                   L::LT(kRowIndexKeys[secondRandom])));
   }
   resetAnimation();
   playing = StartRoutine(playAnimation());

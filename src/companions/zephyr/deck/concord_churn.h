@@ -11,7 +11,8 @@ class Label;
 
 namespace zephyr {
 
-/// The card that picks two charters of the Concord row to be replaced, and shows which whenever it is visible.
+/// The card that picks two charters of the Concord row to be replaced, and shows which whenever it is
+/// visible.
 class ConcordChurn : public ReplaceMorrow {
  public:
   static constexpr int kRowLength = 5;

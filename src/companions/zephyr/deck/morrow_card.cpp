@@ -30,8 +30,11 @@ void ShuffleByRandomKeys(Cards cards) {
 }
 
 void SeparateReplaceCards(Cards cards) {
-  const auto areBothReplace = [](const auto& lower, const auto& upper) { return IsReplace(lower) && IsReplace(upper); };
-  for (int tries = 0; tries < kMostTries && std::ranges::adjacent_find(cards, areBothReplace) != cards.end(); ++tries) {
+  const auto areBothReplace = [](const auto& lower, const auto& upper) {
+    return IsReplace(lower) && IsReplace(upper);
+  };
+  for (int tries = 0; tries < kMostTries && std::ranges::adjacent_find(cards, areBothReplace) != cards.end();
+       ++tries) {
     ShuffleByRandomKeys(cards);
   }
 }

@@ -14,7 +14,8 @@ namespace zephyr {
 namespace {
 
 void MoveWithinRange(SceneObject& pile, const PositionRange& range, const MorrowPile& cards) {
-  const float fill = range.maxDeckCount > 0 ? static_cast<float>(cards.size()) / static_cast<float>(range.maxDeckCount) : 0;
+  const float fill =
+      range.maxDeckCount > 0 ? static_cast<float>(cards.size()) / static_cast<float>(range.maxDeckCount) : 0;
   pile.transform().SetLocalPosition(runtime::Lerp(range.min, range.max, fill));
 }
 
@@ -70,8 +71,8 @@ void MorrowDeck::BuildDeck(int humanPlayers) {
   Shuffle(true);
 }
 
-void MorrowDeck::LoadDeck(int humanPlayers, const std::vector<int>& deckIds, const std::vector<int>& discardIds,
-                          const std::vector<int>& boxIds) {
+void MorrowDeck::LoadDeck(int humanPlayers, const std::vector<int>& deckIds,
+                          const std::vector<int>& discardIds, const std::vector<int>& boxIds) {
   clearTable();
   box = boxIds;
   const MorrowDeckDefinition definition = GetDeckDefinition(humanPlayers);
@@ -98,7 +99,8 @@ void MorrowDeck::LoadConcordChurn(const std::vector<ConcordChurnCardModel>& deck
 
 void MorrowDeck::layOutNewPiles() {
   initialized = true;
-  deckPositionRange.maxDeckCount = discardPositionRange.maxDeckCount = static_cast<int>(deck.size() + discard.size());
+  deckPositionRange.maxDeckCount = discardPositionRange.maxDeckCount =
+      static_cast<int>(deck.size() + discard.size());
   refreshPiles();
 }
 
@@ -145,7 +147,8 @@ void MorrowDeck::clearTable() {
   waitingForShuffle = 0;
   screenController->readyForAction = true;
 
-  for (const MorrowPile& pile : {std::exchange(deck, {}), std::exchange(discard, {}), {drawn, presented, placed}}) {
+  for (const MorrowPile& pile :
+       {std::exchange(deck, {}), std::exchange(discard, {}), {drawn, presented, placed}}) {
     for (const Ref<MorrowCard>& card : pile) {
       if (card) {
         Destroy(card->sceneObject());

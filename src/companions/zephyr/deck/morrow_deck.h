@@ -36,8 +36,8 @@ struct PositionRange {
   int maxDeckCount = 0;
 };
 
-/// The deck that plays the rivals in a game of one or two. It moves a card by handing it to an animated carrier,
-/// and the animation's events finish the move. The game is saved after each.
+/// The deck that plays the rivals in a game of one or two. It moves a card by handing it to an animated
+/// carrier, and the animation's events finish the move. The game is saved after each.
 ///
 /// Of the cards in its piles only the top discard is active; the piles' pictures stand for the rest.
 class MorrowDeck : public Component {

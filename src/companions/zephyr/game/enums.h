@@ -16,7 +16,9 @@ constexpr ZephyrExpansionLevel operator|(ZephyrExpansionLevel left, ZephyrExpans
 }
 
 /// Whether all of `flags` are set.
-constexpr bool HasFlag(ZephyrExpansionLevel level, ZephyrExpansionLevel flags) { return (level | flags) == level; }
+constexpr bool HasFlag(ZephyrExpansionLevel level, ZephyrExpansionLevel flags) {
+  return (level | flags) == level;
+}
 
 constexpr ZephyrExpansionLevel WithFlag(ZephyrExpansionLevel level, ZephyrExpansionLevel flag, bool isSet) {
   return isSet ? level | flag : ZephyrExpansionLevel(static_cast<int>(level) & ~static_cast<int>(flag));
@@ -66,9 +68,9 @@ enum class ZephyrLeaders {
   // Only with COFFER
   Penhallow,
 };
-BOOST_DESCRIBE_ENUM(ZephyrLeaders, None, Vane, Okoro, Brannock, Quill, Sandoval, Hesper, Marrowby, Pell, Tinwhistle,
-                    Adeyemi, Voss, Halloran, Sayuri, Brassjack, Corrigan, Mirren, Oyelaran, Skua, Dunmore, Falk,
-                    Tevita, Larkspur, Penhallow)
+BOOST_DESCRIBE_ENUM(ZephyrLeaders, None, Vane, Okoro, Brannock, Quill, Sandoval, Hesper, Marrowby, Pell,
+                    Tinwhistle, Adeyemi, Voss, Halloran, Sayuri, Brassjack, Corrigan, Mirren, Oyelaran, Skua,
+                    Dunmore, Falk, Tevita, Larkspur, Penhallow)
 
 inline constexpr int kLeaderCount = static_cast<int>(ZephyrLeaders::Penhallow);
 inline constexpr int kDifficultyCount = 4;
@@ -96,8 +98,8 @@ enum class Symbol {
   Stormwrights,
   Salvagers,
 };
-BOOST_DESCRIBE_ENUM(Symbol, Coin, Zephyr, Troops, Card, Intrigue, Advisor, Research, Spy, Contract, Renown, Squall,
-                    Favour, Lamplighters, Cloudherds, Stormwrights, Salvagers)
+BOOST_DESCRIBE_ENUM(Symbol, Coin, Zephyr, Troops, Card, Intrigue, Advisor, Research, Spy, Contract, Renown,
+                    Squall, Favour, Lamplighters, Cloudherds, Stormwrights, Salvagers)
 
 /// By faction index.
 inline constexpr Symbol kGuilds[] = {Symbol::Lamplighters, Symbol::Cloudherds, Symbol::Stormwrights,

@@ -27,7 +27,8 @@ void ValidateRoundGame(const ZephyrModel& model) {
     RequireBetween("player", completion.player, 0, model.playerCount - 1);
     RequireBetween("missionId", completion.missionId, 0, EventChoice::kIdCount - 1);
     RequireBetween("factionId", completion.factionId, -1, std::ssize(kGuilds) - 1);
-    RequireBetween("additionalPlayers", static_cast<int>(completion.additionalPlayers.size()), 0, model.playerCount - 1);
+    RequireBetween("additionalPlayers", static_cast<int>(completion.additionalPlayers.size()), 0,
+                   model.playerCount - 1);
     for (const int player : completion.additionalPlayers) {
       RequireBetween("additionalPlayers", player, 0, model.playerCount - 1);
     }
@@ -43,15 +44,52 @@ void ConcordChurnCardModel::Describe(MemberList& members) {
 }
 
 void EventCompletion::Describe(MemberList& members) {
-  members.Add("name", name).Add("subtitle", subtitle).Add("description", description).Add("round", round).Add("player", player).Add("additionalPlayers", additionalPlayers).Add("missionId", missionId).Add("factionId", factionId);
+  members.Add("name", name)
+      .Add("subtitle", subtitle)
+      .Add("description", description)
+      .Add("round", round)
+      .Add("player", player)
+      .Add("additionalPlayers", additionalPlayers)
+      .Add("missionId", missionId)
+      .Add("factionId", factionId);
 }
 
 void ZephyrScheduleModel::Describe(MemberList& members) {
-  members.Add("subcommittees", subcommittees).Add("missions", missions).Add("missionSubIds", missionSubIds).Add("events", events).Add("eventSubIds", eventSubIds).Add("midAuction", midAuction).Add("midAuctionSubId", midAuctionSubId).Add("lateAuction", lateAuction).Add("lateAuctionSubId", lateAuctionSubId).Add("sale", sale).Add("missionRounds", missionRounds).Add("midAuctionRound", midAuctionRound).Add("lateAuctionRound", lateAuctionRound).Add("saleRound", saleRound);
+  members.Add("subcommittees", subcommittees)
+      .Add("missions", missions)
+      .Add("missionSubIds", missionSubIds)
+      .Add("events", events)
+      .Add("eventSubIds", eventSubIds)
+      .Add("midAuction", midAuction)
+      .Add("midAuctionSubId", midAuctionSubId)
+      .Add("lateAuction", lateAuction)
+      .Add("lateAuctionSubId", lateAuctionSubId)
+      .Add("sale", sale)
+      .Add("missionRounds", missionRounds)
+      .Add("midAuctionRound", midAuctionRound)
+      .Add("lateAuctionRound", lateAuctionRound)
+      .Add("saleRound", saleRound);
 }
 
 void ZephyrModel::Describe(MemberList& members) {
-  members.Add("expansionLevel", expansionLevel).Add("cofferEnabled", cofferEnabled).Add("playerCount", playerCount).Add("needReshuffle", needReshuffle).Add("topCardsKnown", topCardsKnown).Add("leaders", leaders).Add("rivals", rivals).Add("difficulty", difficulty).Add("deck", deck).Add("discard", discard).Add("box", box).Add("deckChurn", deckChurn).Add("discardChurn", discardChurn).Add("currentRound", currentRound).Add("schedule", schedule).Add("activeReminder", activeReminder).Add("eventCompletions", eventCompletions).Add("subcommitteeJoined", subcommitteeJoined);
+  members.Add("expansionLevel", expansionLevel)
+      .Add("cofferEnabled", cofferEnabled)
+      .Add("playerCount", playerCount)
+      .Add("needReshuffle", needReshuffle)
+      .Add("topCardsKnown", topCardsKnown)
+      .Add("leaders", leaders)
+      .Add("rivals", rivals)
+      .Add("difficulty", difficulty)
+      .Add("deck", deck)
+      .Add("discard", discard)
+      .Add("box", box)
+      .Add("deckChurn", deckChurn)
+      .Add("discardChurn", discardChurn)
+      .Add("currentRound", currentRound)
+      .Add("schedule", schedule)
+      .Add("activeReminder", activeReminder)
+      .Add("eventCompletions", eventCompletions)
+      .Add("subcommitteeJoined", subcommitteeJoined);
 }
 
 void ZephyrModel::Validate() const {

@@ -59,8 +59,8 @@ struct ZephyrScheduleModel {
   int saleRound = 0;
 };
 
-/// The save file. A game of one or two uses the deck's members and a larger one the schedule's; each leaves the
-/// others as they were.
+/// The save file. A game of one or two uses the deck's members and a larger one the schedule's; each leaves
+/// the others as they were.
 struct ZephyrModel {
   void Describe(runtime::MemberList& members);
 

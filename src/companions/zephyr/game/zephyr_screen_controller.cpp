@@ -55,15 +55,18 @@ void ZephyrScreenController::GotoBaseGameChoice() { ShowScreen<ZephyrBaseGameCho
 
 void ZephyrScreenController::GotoExpansionChoice() { ShowScreen<ZephyrExpansionChoicePrompt>(); }
 
-void ZephyrScreenController::GotoGameLanding(bool requireConfirm, std::shared_ptr<IDismissablePrompt> dismissPrompt) {
+void ZephyrScreenController::GotoGameLanding(bool requireConfirm,
+                                             std::shared_ptr<IDismissablePrompt> dismissPrompt) {
   CommandUtil::Execute(gotoGameLanding(requireConfirm, std::move(dismissPrompt)));
 }
 
-Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm, std::shared_ptr<IDismissablePrompt> dismissPrompt) {
+Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
+                                                std::shared_ptr<IDismissablePrompt> dismissPrompt) {
   const std::string level = dataController->LevelText();
   if (requireConfirm) {
-    const auto question = std::make_shared<ConfirmOrCancelPrompt>(
-        "zephyr.leaveGame.title", "zephyr.leaveGame.body.noSave", "zephyr.yes", "zephyr.no", Flavors{"Zephyr", level});
+    const auto question =
+        std::make_shared<ConfirmOrCancelPrompt>("zephyr.leaveGame.title", "zephyr.leaveGame.body.noSave",
+                                                "zephyr.yes", "zephyr.no", Flavors{"Zephyr", level});
     co_yield Display(PopupScope(), question);
     if (!question->Result()) co_return;
     if (morrowDeck->Initialized()) {
@@ -75,7 +78,8 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm, std::shared
     dismissPrompt->Dismiss();
   }
   rootAnimator->SetBool(kActiveParam, false);
-  co_yield Display(ModalScope::None, std::make_shared<ZephyrLanding>(dataController->CanResume(), Flavors{level}));
+  co_yield Display(ModalScope::None,
+                   std::make_shared<ZephyrLanding>(dataController->CanResume(), Flavors{level}));
 }
 
 void ZephyrScreenController::GotoPlaymat() { StartRoutine(gotoPlaymat()); }

@@ -29,7 +29,8 @@ class ZephyrScreenController : public BackStackScreenController {
 
   void GotoBaseGameChoice();
   void GotoExpansionChoice();
-  /// With `requireConfirm` it first asks whether to give up the game, and deletes it. `dismissPrompt` may be null.
+  /// With `requireConfirm` it first asks whether to give up the game, and deletes it. `dismissPrompt` may be
+  /// null.
   void GotoGameLanding(bool requireConfirm, std::shared_ptr<IDismissablePrompt> dismissPrompt = nullptr);
   void GotoPlaymat();
   void InspectPile(MorrowPile pile, bool knownOrder, bool canReshuffle);
@@ -40,7 +41,8 @@ class ZephyrScreenController : public BackStackScreenController {
 
   Ref<runtime::Animator> rootAnimator;
   float delayToShowHUD = 1.8F;
-  /// How many starts lie between two invitations to the hub, and how many there are at most; negative for no limit.
+  /// How many starts lie between two invitations to the hub, and how many there are at most; negative for no
+  /// limit.
   int lodgeUpsellResetStarts = 1;
   int lodgeUpsellLimit = -1;
 
@@ -67,7 +69,8 @@ class ZephyrScreenController : public BackStackScreenController {
 ///     ShowScreen<ZephyrDifficultyPrompt>(humanPlayers, Flavors{data.LevelText()});
 template <class PromptClass, class... Arguments>
 void ShowScreen(Arguments&&... arguments) {
-  CommandUtil::Execute(Display(ModalScope::None, std::make_shared<PromptClass>(std::forward<Arguments>(arguments)...)));
+  CommandUtil::Execute(
+      Display(ModalScope::None, std::make_shared<PromptClass>(std::forward<Arguments>(arguments)...)));
 }
 
 }  // namespace zephyr

@@ -21,7 +21,8 @@ void ZephyrInspectablePile::Inspect(PileType pile) {
 
 void ZephyrInspectablePile::press() {
   using runtime::Input;
-  if (!acceptClicks || !(Input::GetMouseButtonDown(runtime::MouseButton::Left) || Input::TouchCount() > 0)) return;
+  if (!acceptClicks || !(Input::GetMouseButtonDown(runtime::MouseButton::Left) || Input::TouchCount() > 0))
+    return;
   if (!Finder::FindOrThrow<ZephyrScreenController>().IsWorldSpaceInteractable()) return;
   prepareClick();
   clickReady = true;

@@ -74,8 +74,8 @@ class ZephyrManualReshuffle : public Component {
   int showReshuffle = 0;
 };
 
-/// On the reshuffle control: keeps it up while the pointer is on it, and long enough after a finger has lifted
-/// for it to come down again.
+/// On the reshuffle control: keeps it up while the pointer is on it, and long enough after a finger has
+/// lifted for it to come down again.
 class ReshuffleControlKeeper : public Component,
                                public runtime::IPointerEnterHandler,
                                public runtime::IPointerExitHandler {

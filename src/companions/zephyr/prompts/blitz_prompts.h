@@ -5,12 +5,17 @@
 // The screens of a blitz game, after its set-up.
 namespace zephyr {
 
-class ZephyrSchemeChoicePrompt : public ReturnableZephyrPrompt, public Replaceable, public DynamicBack, public IZephyrSetupPrompt {
+class ZephyrSchemeChoicePrompt : public ReturnableZephyrPrompt,
+                                 public Replaceable,
+                                 public DynamicBack,
+                                 public IZephyrSetupPrompt {
  public:
   enum class SchemeState { Announcement, LeaderSelect, FactionSelect1, FactionSelect2, Return };
 
   ZephyrSchemeChoicePrompt(int humanPlayers, bool randomizePlayers, const Flavors& flavors)
-      : ReturnableZephyrPrompt({"Zephyr", "SchemeChoice"}, flavors), HumanPlayers(humanPlayers), RandomizePlayers(randomizePlayers) {}
+      : ReturnableZephyrPrompt({"Zephyr", "SchemeChoice"}, flavors),
+        HumanPlayers(humanPlayers),
+        RandomizePlayers(randomizePlayers) {}
 
   std::shared_ptr<IReturnablePrompt> Return() override;
 
@@ -21,10 +26,14 @@ class ZephyrSchemeChoicePrompt : public ReturnableZephyrPrompt, public Replaceab
 
 class ZephyrSchemeRevealPrompt : public ZephyrSetupPrompt {
  public:
-  explicit ZephyrSchemeRevealPrompt(const Flavors& flavors) : ZephyrSetupPrompt({"Zephyr", "SchemeReveal"}, flavors) {}
+  explicit ZephyrSchemeRevealPrompt(const Flavors& flavors)
+      : ZephyrSetupPrompt({"Zephyr", "SchemeReveal"}, flavors) {}
 };
 
-class ZephyrShadowBackerChoicePrompt : public ReturnableZephyrPrompt, public Replaceable, public DynamicBack, public IZephyrSetupPrompt {
+class ZephyrShadowBackerChoicePrompt : public ReturnableZephyrPrompt,
+                                       public Replaceable,
+                                       public DynamicBack,
+                                       public IZephyrSetupPrompt {
  public:
   enum class ShadowBackerState { Announcement, LeaderSelect, OpponentSelect, Return };
 
@@ -47,7 +56,10 @@ class ZephyrShadowBackerRevealPrompt : public ZephyrSetupPrompt, public DynamicB
 };
 
 /// Stays up while the table plays.
-class ZephyrBlitzProgressionPrompt : public ReturnableZephyrPrompt, public Replaceable, public DynamicBack, public IZephyrSetupPrompt {
+class ZephyrBlitzProgressionPrompt : public ReturnableZephyrPrompt,
+                                     public Replaceable,
+                                     public DynamicBack,
+                                     public IZephyrSetupPrompt {
  public:
   ZephyrBlitzProgressionPrompt(bool revealedSchemes, const Flavors& flavors)
       : ReturnableZephyrPrompt({"Zephyr", "BlitzProgression"}, flavors), RevealedSchemes(revealedSchemes) {}

@@ -8,7 +8,8 @@
 namespace zephyr {
 
 bool ZephyrChooseLeaderPrompt::YieldsTo(const IPrompt& otherPrompt) const {
-  return dynamic_cast<const ZephyrPlaymatHUD*>(&otherPrompt) || dynamic_cast<const IZephyrSetupPrompt*>(&otherPrompt);
+  return dynamic_cast<const ZephyrPlaymatHUD*>(&otherPrompt) ||
+         dynamic_cast<const IZephyrSetupPrompt*>(&otherPrompt);
 }
 
 bool ZephyrPlaymatHUD::YieldsTo(const IPrompt& otherPrompt) const {
@@ -25,14 +26,22 @@ std::shared_ptr<IReturnablePrompt> ZephyrScoutPrompt::Return() {
   return ReturnableZephyrPrompt::Return();
 }
 
-ZephyrSubcommitteeAnnouncementPrompt::ZephyrSubcommitteeAnnouncementPrompt(int humanPlayers, bool isSelection, bool randomizePlayers, const Flavors& flavors)
-    : ReturnableZephyrPrompt({LodgePromptFlavors::PlayerCountFlavor(humanPlayers), isSelection ? "SubcommitteeSelection" : "", "Zephyr", "SubcommitteeAnnouncement"}, flavors),
-      HumanPlayers(humanPlayers), IsSelection(isSelection), RandomizePlayers(randomizePlayers) {
+ZephyrSubcommitteeAnnouncementPrompt::ZephyrSubcommitteeAnnouncementPrompt(int humanPlayers, bool isSelection,
+                                                                           bool randomizePlayers,
+                                                                           const Flavors& flavors)
+    : ReturnableZephyrPrompt(
+          {LodgePromptFlavors::PlayerCountFlavor(humanPlayers), isSelection ? "SubcommitteeSelection" : "",
+           "Zephyr", "SubcommitteeAnnouncement"},
+          flavors),
+      HumanPlayers(humanPlayers),
+      IsSelection(isSelection),
+      RandomizePlayers(randomizePlayers) {
   canBack = Finder::FindOrThrow<ZephyrScreenController>().HasPreviousPrompt();
 }
 
 ZephyrAuctionAnnouncementPrompt::ZephyrAuctionAnnouncementPrompt(int auctionInstance, const Flavors& flavors)
-    : ReturnableZephyrPrompt({"Zephyr", "AuctionAnnouncement"}, flavors), AuctionInstance(auctionInstance),
+    : ReturnableZephyrPrompt({"Zephyr", "AuctionAnnouncement"}, flavors),
+      AuctionInstance(auctionInstance),
       bids(Finder::FindOrThrow<ZephyrDataController>().playerCount) {}
 
 std::shared_ptr<IReturnablePrompt> ZephyrAuctionAnnouncementPrompt::Return() {

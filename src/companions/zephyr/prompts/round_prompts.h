@@ -6,7 +6,8 @@
 #include "companions/zephyr/game/zephyr_model.h"
 #include "companions/zephyr/prompts/zephyr_prompt.h"
 
-// The rounds of a game of three or four. A `RoundInstance` counts, from 0, among the round's beats of that kind.
+// The rounds of a game of three or four. A `RoundInstance` counts, from 0, among the round's beats of that
+// kind.
 namespace zephyr {
 
 /// The round screen.
@@ -22,9 +23,12 @@ class ZephyrScoutPrompt : public ReturnableZephyrPrompt {
 };
 
 /// It has a way back if the back stack held a prompt when it was made.
-class ZephyrSubcommitteeAnnouncementPrompt : public ReturnableZephyrPrompt, public Replaceable, public DynamicBack {
+class ZephyrSubcommitteeAnnouncementPrompt : public ReturnableZephyrPrompt,
+                                             public Replaceable,
+                                             public DynamicBack {
  public:
-  ZephyrSubcommitteeAnnouncementPrompt(int humanPlayers, bool isSelection, bool randomizePlayers, const Flavors& flavors);
+  ZephyrSubcommitteeAnnouncementPrompt(int humanPlayers, bool isSelection, bool randomizePlayers,
+                                       const Flavors& flavors);
 
   const int HumanPlayers;
   const bool IsSelection;

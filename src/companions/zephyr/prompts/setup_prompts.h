@@ -7,12 +7,14 @@ namespace zephyr {
 
 class ZephyrBaseGameChoicePrompt : public ZephyrSetupPrompt {
  public:
-  explicit ZephyrBaseGameChoicePrompt(const Flavors& flavors = {}) : ZephyrSetupPrompt({"Zephyr", "Frontend"}, flavors) {}
+  explicit ZephyrBaseGameChoicePrompt(const Flavors& flavors = {})
+      : ZephyrSetupPrompt({"Zephyr", "Frontend"}, flavors) {}
 };
 
 class ZephyrExpansionChoicePrompt : public ZephyrSetupPrompt {
  public:
-  explicit ZephyrExpansionChoicePrompt(const Flavors& flavors = {}) : ZephyrSetupPrompt({"Zephyr", "Frontend"}, flavors) {}
+  explicit ZephyrExpansionChoicePrompt(const Flavors& flavors = {})
+      : ZephyrSetupPrompt({"Zephyr", "Frontend"}, flavors) {}
 };
 
 class ZephyrLanding : public ZephyrPrompt, public Replaceable {
@@ -25,7 +27,8 @@ class ZephyrLanding : public ZephyrPrompt, public Replaceable {
 
 class ZephyrResumeGamePrompt : public ZephyrSetupPrompt {
  public:
-  explicit ZephyrResumeGamePrompt(const Flavors& flavors) : ZephyrSetupPrompt({"Zephyr", "ResumeGame"}, flavors) {}
+  explicit ZephyrResumeGamePrompt(const Flavors& flavors)
+      : ZephyrSetupPrompt({"Zephyr", "ResumeGame"}, flavors) {}
 
   bool ResumingGame = false;
 };
@@ -38,7 +41,8 @@ class ZephyrWizardPrompt : public ZephyrSetupPrompt {
  protected:
   /// `step` holds the flavours after "Zephyr" and "Frontend", with commas between them.
   ZephyrWizardPrompt(int humanPlayers, const char* step, const Flavors& flavors)
-      : ZephyrSetupPrompt({LodgePromptFlavors::PlayerCountFlavor(humanPlayers), "Zephyr", "Frontend", step}, flavors),
+      : ZephyrSetupPrompt({LodgePromptFlavors::PlayerCountFlavor(humanPlayers), "Zephyr", "Frontend", step},
+                          flavors),
         HumanPlayers(humanPlayers) {}
 };
 
@@ -55,49 +59,58 @@ class ZephyrChooseLeaderPrompt : public ZephyrWizardPrompt {
 
 class ZephyrChooseRivalsPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrChooseRivalsPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "ChooseRivals", flavors) {}
+  ZephyrChooseRivalsPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "ChooseRivals", flavors) {}
 };
 
 class ZephyrRivalSetupPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrRivalSetupPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "", flavors) {}
+  ZephyrRivalSetupPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "", flavors) {}
 };
 
 class ZephyrDifficultyPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrDifficultyPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "Difficulty", flavors) {}
+  ZephyrDifficultyPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "Difficulty", flavors) {}
 };
 
 class ZephyrBladewardensPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrBladewardensPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "Bladewardens", flavors) {}
+  ZephyrBladewardensPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "Bladewardens", flavors) {}
 };
 
 class ZephyrVariantsPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrVariantsPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "", flavors) {}
+  ZephyrVariantsPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "", flavors) {}
 };
 
 class ZephyrFirstPlayerPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrFirstPlayerPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "FirstPlayer", flavors) {}
+  ZephyrFirstPlayerPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "FirstPlayer", flavors) {}
 };
 
 class ZephyrRandomFirstPlayerPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrRandomFirstPlayerPrompt(int humanPlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "Randomize, FirstPlayer", flavors) {}
+  ZephyrRandomFirstPlayerPrompt(int humanPlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "Randomize, FirstPlayer", flavors) {}
 };
 
 class ZephyrMorrowSetupPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrMorrowSetupPrompt(int humanPlayers, bool backToStart, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "MorrowSetup", flavors), BackToStart(backToStart) {}
+  ZephyrMorrowSetupPrompt(int humanPlayers, bool backToStart, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "MorrowSetup", flavors), BackToStart(backToStart) {}
 
   const bool BackToStart;
 };
 
 class ZephyrBlitzSetupPrompt : public ZephyrWizardPrompt {
  public:
-  ZephyrBlitzSetupPrompt(int humanPlayers, bool randomizePlayers, const Flavors& flavors) : ZephyrWizardPrompt(humanPlayers, "BlitzSetup", flavors), RandomizePlayers(randomizePlayers) {}
+  ZephyrBlitzSetupPrompt(int humanPlayers, bool randomizePlayers, const Flavors& flavors)
+      : ZephyrWizardPrompt(humanPlayers, "BlitzSetup", flavors), RandomizePlayers(randomizePlayers) {}
 
   const bool RandomizePlayers;
 };

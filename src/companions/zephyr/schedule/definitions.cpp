@@ -18,7 +18,8 @@ std::string IdentityOf(const ScheduleBeatDefinition& beat) {
 
 /// Each earlier draw may have taken one id away, so a draw needs one more than there were of those.
 template <class Beat>
-void RequireChoice(const ContentCheck& check, const std::vector<const Beat*>& pool, int round, int earlierDraws) {
+void RequireChoice(const ContentCheck& check, const std::vector<const Beat*>& pool, int round,
+                   int earlierDraws) {
   std::set<int> ids;
   for (const Beat* beat : pool) {
     if (beat->Covers(round)) {
@@ -47,7 +48,8 @@ void CheckMissions(const ContentCheck& check, const std::vector<const MissionDef
   }
 }
 
-void CheckGame(const ContentCheck& check, const SchedulePools& pools, ZephyrExpansionLevel level, bool coffer) {
+void CheckGame(const ContentCheck& check, const SchedulePools& pools, ZephyrExpansionLevel level,
+               bool coffer) {
   const auto at = [&](std::string_view pool) {
     return check.At(fmt::format("{} ({}{})", pool, ToString(level), coffer ? ", COFFER" : ""));
   };
@@ -66,8 +68,14 @@ void CheckGame(const ContentCheck& check, const SchedulePools& pools, ZephyrExpa
 }  // namespace
 
 void ScheduleBeatDefinition::Describe(MemberList& members) {
-  members.AddRequired("name", name).AddRequired("story", story).AddRequired("body", body).AddRequired("symbol", symbol);
-  members.Add("beatId", beatId).Add("beatSubId", beatSubId).Add("startRound", startRound).Add("endRound", endRound);
+  members.AddRequired("name", name)
+      .AddRequired("story", story)
+      .AddRequired("body", body)
+      .AddRequired("symbol", symbol);
+  members.Add("beatId", beatId)
+      .Add("beatSubId", beatSubId)
+      .Add("startRound", startRound)
+      .Add("endRound", endRound);
   members.Add("needs", needs).Add("COFFEROnly", COFFEROnly).Add("NoCOFFEROnly", NoCOFFEROnly);
 }
 
@@ -112,14 +120,18 @@ void EventChoice::Check(const ContentCheck& check) const {
   if (subChoices.empty()) {
     check.At("completionTitle").RequireText(completionTitle);
   } else {
-    check.At("subChoices").Require(subChoices.size() == std::size(kGuilds), "There must be one for each guild.");
+    check.At("subChoices")
+        .Require(subChoices.size() == std::size(kGuilds), "There must be one for each guild.");
   }
   check.Each("subChoices", subChoices);
 }
 
 void EventDefinition::Describe(MemberList& members) {
   ScheduleBeatDefinition::Describe(members);
-  members.Add("subtitle", subtitle).Add("reminder", reminder).Add("baseWeight", baseWeight).Add("subWeight", subWeight);
+  members.Add("subtitle", subtitle)
+      .Add("reminder", reminder)
+      .Add("baseWeight", baseWeight)
+      .Add("subWeight", subWeight);
   members.Add("secretChoices", secretChoices).Add("returnReplacement", returnReplacement);
 }
 
@@ -166,10 +178,14 @@ void SubcommitteeDefinition::Check(const ContentCheck& check) const {
   check.At("instructions").RequireText(instructions);
 }
 
-const SchedulePools& SchedulePools::Get() { return companions::LoadContent<SchedulePools>("zephyr/schedule.json"); }
+const SchedulePools& SchedulePools::Get() {
+  return companions::LoadContent<SchedulePools>("zephyr/schedule.json");
+}
 
 void SchedulePools::Describe(MemberList& members) {
-  members.AddRequired("subcommittees", subcommittees).AddRequired("missions", missions).AddRequired("events", events);
+  members.AddRequired("subcommittees", subcommittees)
+      .AddRequired("missions", missions)
+      .AddRequired("events", events);
   members.AddRequired("auctions", auctions).AddRequired("sales", sales);
 }
 

@@ -19,7 +19,8 @@ using Pool = std::vector<const Definition*>;
 
 template <class Definition>
 const Definition* AnyOf(const Pool<Definition>& pool) {
-  if (pool.empty()) throw InvalidOperationException("No " + TypeOf<Definition>().ShortName() + " is left to draw.");
+  if (pool.empty())
+    throw InvalidOperationException("No " + TypeOf<Definition>().ShortName() + " is left to draw.");
   return pool[Random::Range(0, static_cast<int>(pool.size()))];
 }
 
@@ -162,8 +163,9 @@ std::optional<EventCompletion> ScheduleController::GetEventCompletion(int round,
 void ScheduleController::CondenseEventCompletions() {
   std::vector<EventCompletion> condensed;
   for (const EventCompletion& completion : eventCompletions) {
-    const auto first = std::ranges::find_if(
-        condensed, [&](const EventCompletion& earlier) { return CanBeShared(earlier) && Shares(completion, earlier); });
+    const auto first = std::ranges::find_if(condensed, [&](const EventCompletion& earlier) {
+      return CanBeShared(earlier) && Shares(completion, earlier);
+    });
     if (first == condensed.end()) {
       condensed.push_back(completion);
     } else {
@@ -224,15 +226,17 @@ void ScheduleController::LoadSchedule(const ZephyrModel& model) {
 
   chosenMissions.clear();
   for (std::size_t index = 0; index < saved.missions.size(); ++index) {
-    if (const auto* mission = findBeat(pools->missions, saved.missions[index], EntryOrZero(saved.missionSubIds, index))) {
+    if (const auto* mission =
+            findBeat(pools->missions, saved.missions[index], EntryOrZero(saved.missionSubIds, index))) {
       chosenMissions.push_back({mission, EntryOrZero(saved.missionRounds, index)});
     }
   }
   // An unknown event keeps its place, because the places are what gives the later ones their rounds.
   chosenEvents.clear();
   for (std::size_t index = 0; index < saved.events.size(); ++index) {
-    chosenEvents.push_back({findBeat(pools->events, saved.events[index], EntryOrZero(saved.eventSubIds, index)),
-                            SchedulePools::kFirstEventRound + static_cast<int>(index)});
+    chosenEvents.push_back(
+        {findBeat(pools->events, saved.events[index], EntryOrZero(saved.eventSubIds, index)),
+         SchedulePools::kFirstEventRound + static_cast<int>(index)});
   }
 
   if (const auto* auction = findBeat(pools->auctions, saved.midAuction, saved.midAuctionSubId)) {

@@ -29,7 +29,9 @@ class ScheduleController {
   void ClearSchedule();
 
   /// In the order in which they were drawn.
-  const std::vector<const SubcommitteeDefinition*>& GetSubcommitteeDefinitions() const { return chosenSubcommittees; }
+  const std::vector<const SubcommitteeDefinition*>& GetSubcommitteeDefinitions() const {
+    return chosenSubcommittees;
+  }
   /// `instance` counts, from 0, among those of the round.
   const MissionDefinition* GetMissionDefinition(int round, int instance) const;
   const EventDefinition* GetEventDefinition(int round, int instance) const;
@@ -42,7 +44,9 @@ class ScheduleController {
 
   void AddEventCompletion(EventCompletion completion) { eventCompletions.push_back(std::move(completion)); }
   std::optional<EventCompletion> GetEventCompletion(int round, int instance) const;
-  bool HasEventCompletion(int round, int instance) const { return GetEventCompletion(round, instance).has_value(); }
+  bool HasEventCompletion(int round, int instance) const {
+    return GetEventCompletion(round, instance).has_value();
+  }
   /// Makes one result of those that several players share.
   void CondenseEventCompletions();
 

@@ -60,7 +60,8 @@ void AddEffect(Box room, const CardDesign& design, const Measures& measures) {
   }
   const Box gains = room.Row(measures.padding);
   for (const auto& [symbol, amount] : design.gains) {
-    AddAmount(gains, symbol, amount > 1 ? std::optional(amount) : std::nullopt, measures.symbolSize, measures.numberSize);
+    AddAmount(gains, symbol, amount > 1 ? std::optional(amount) : std::nullopt, measures.symbolSize,
+              measures.numberSize);
   }
 }
 
@@ -81,9 +82,12 @@ void AddChurn(ConcordChurn& churn, Box room) {
   churn.deckAnimator = pile.Animated();
   for (int place = 1; place <= ConcordChurn::kRowLength; ++place) {
     const Box charter = addCharter(Tone::Line).TintedWhen(ConcordChurn::kReplaceFlag, Tone::Accent);
-    charter.Strong(Literal(std::to_string(place))).Centered().TintedWhen(ConcordChurn::kReplaceFlag, Tone::Ground);
+    charter.Strong(Literal(std::to_string(place)))
+        .Centered()
+        .TintedWhen(ConcordChurn::kReplaceFlag, Tone::Ground);
     Animate(charter).Flag(ConcordChurn::kReplaceFlag,
-                          {Stretch(charter, {1, 1, 1}).From({0, 1, 1}).Over(0.4F, Ease::OutBack)}, {Scale(charter, 1)});
+                          {Stretch(charter, {1, 1, 1}).From({0, 1, 1}).Over(0.4F, Ease::OutBack)},
+                          {Scale(charter, 1)});
     churn.rowAnimators.emplace_back(charter.Animated());
   }
   churn.instructionText = decoration.Text().FontSize(kFullSize.ruleSize);
@@ -172,9 +176,10 @@ SceneObject& CardTemplate(const Card& card) {
   if (!made) {
     made = MakeTemplate([&](SceneObject& parent) -> SceneObject& { return BuildCard(parent, card); });
     MorrowCard& behaviour = *made->GetComponent<MorrowCard>();
-    behaviour.UIVersion = MakeTemplate([&](SceneObject& parent) -> SceneObject& { return BuildTile(parent, card); });
-    behaviour.Verbose =
-        MakeTemplate([&](SceneObject& parent) -> SceneObject& { return BuildExplanation(parent, *card.design); });
+    behaviour.UIVersion =
+        MakeTemplate([&](SceneObject& parent) -> SceneObject& { return BuildTile(parent, card); });
+    behaviour.Verbose = MakeTemplate(
+        [&](SceneObject& parent) -> SceneObject& { return BuildExplanation(parent, *card.design); });
   }
   return *made;
 }

@@ -54,7 +54,8 @@ runtime::ClipEvent CardSound(MorrowDeck& deck) {
 }
 
 /// The old card leaves, the explanation changes, and the new card arrives.
-Clip Exchange(MorrowDeck& deck, Clip away, void (MorrowDeck::*onAway)(), Clip arrival, void (MorrowDeck::*onArrival)()) {
+Clip Exchange(MorrowDeck& deck, Clip away, void (MorrowDeck::*onAway)(), Clip arrival,
+              void (MorrowDeck::*onArrival)()) {
   constexpr float kFadeSeconds = 0.2F;
   return {std::move(away),
           std::move(arrival),
@@ -87,11 +88,15 @@ Clip Riffle(MorrowDeck& deck, Box fan) {
     for (int pass = 0; pass < 2; ++pass) {
       const auto reach = static_cast<float>(((index + pass) % 2 == 0 ? 1 : -1) * (index + 2));
       const float start = 2 * kBeat * static_cast<float>(pass);
-      clip.Add(Clip{Slide(card, {reach * 14, 10}).After(start).Over(kBeat), Turn(card, {0, 0, -reach * 2.5F}).After(start).Over(kBeat),
-                    Slide(card, {}).After(start + kBeat).Over(kBeat), Turn(card, {}).After(start + kBeat).Over(kBeat)});
+      clip.Add(Clip{Slide(card, {reach * 14, 10}).After(start).Over(kBeat),
+                    Turn(card, {0, 0, -reach * 2.5F}).After(start).Over(kBeat),
+                    Slide(card, {}).After(start + kBeat).Over(kBeat),
+                    Turn(card, {}).After(start + kBeat).Over(kBeat)});
     }
   }
-  return clip.Add(CardSound(deck)).Add(CardSound(deck).At(2 * kBeat)).Add(Call(deck, &MorrowDeck::Event_DoneShuffling).AtEnd());
+  return clip.Add(CardSound(deck))
+      .Add(CardSound(deck).At(2 * kBeat))
+      .Add(Call(deck, &MorrowDeck::Event_DoneShuffling).AtEnd());
 }
 
 void AnimateDeck(MorrowDeck& deck, Box stage) {
@@ -99,18 +104,23 @@ void AnimateDeck(MorrowDeck& deck, Box stage) {
   for (int index = 0; index < kShuffledCards; ++index) {
     deck.discardReshuffleCards.emplace_back(AddPlace(flight, "Slot", kOnDiscard).Object());
   }
-  const Box fan = AddPlace(stage, "Fan", {kOnDeck.position + Vector2(kFullPileRise) * kOnDeck.scale, kOnDeck.scale}).Hidden();
+  const Box fan =
+      AddPlace(stage, "Fan", {kOnDeck.position + Vector2(kFullPileRise) * kOnDeck.scale, kOnDeck.scale})
+          .Hidden();
   const Box discardMover = AddPlace(stage, "DiscardCarrier", kOnDiscard);
   const Box deckMover = AddPlace(stage, "DeckCarrier", kOnDeck);
   deck.discardPresentMover = discardMover;
   deck.deckPresentMover = deckMover;
   deck.premoveDelay = deck.postmoveDelay = kGlideSeconds;
 
-  const Clip draw = Exchange(deck, Carry(discardMover, kPresented, kOnDiscard, kAwaySeconds), &MorrowDeck::Event_DrawHoldDiscard,
-                             Carry(deckMover, kOnDeck, kPresented, kMoveSeconds), &MorrowDeck::Event_DrawHoldPresent);
-  const Clip undo = Exchange(deck, Carry(deckMover, kPresented, kOnDeck, kAwaySeconds), &MorrowDeck::Event_UndoHoldDeck,
-                             Carry(discardMover, kOnDiscard, kPresented, kMoveSeconds), &MorrowDeck::Event_UndoHoldPresent);
-  const Clip idle{Rest(deckMover, kOnDeck), Rest(discardMover, kOnDiscard), Hide(flight), Hide(fan), Fade(deck.verboseInfoArea, 1)};
+  const Clip draw = Exchange(
+      deck, Carry(discardMover, kPresented, kOnDiscard, kAwaySeconds), &MorrowDeck::Event_DrawHoldDiscard,
+      Carry(deckMover, kOnDeck, kPresented, kMoveSeconds), &MorrowDeck::Event_DrawHoldPresent);
+  const Clip undo =
+      Exchange(deck, Carry(deckMover, kPresented, kOnDeck, kAwaySeconds), &MorrowDeck::Event_UndoHoldDeck,
+               Carry(discardMover, kOnDiscard, kPresented, kMoveSeconds), &MorrowDeck::Event_UndoHoldPresent);
+  const Clip idle{Rest(deckMover, kOnDeck), Rest(discardMover, kOnDiscard), Hide(flight), Hide(fan),
+                  Fade(deck.verboseInfoArea, 1)};
   Animate(deck).Layer(AnimatorLayer()
                           .State("Idle", idle)
                           .State("Drawing", draw)
@@ -143,8 +153,10 @@ PileParts AddPile(Box stage, std::string name, Place place) {
   return {area, picture, touchArea};
 }
 
-void AddCount(MorrowDeck& deck, Box stage, Place place, const char* key, const MorrowPile& (MorrowDeck::*pile)() const) {
-  const TextWidget label = AddSpot(stage, "Count", {180, 28}, place.position - Vector2(0, 140)).Text().Centered();
+void AddCount(MorrowDeck& deck, Box stage, Place place, const char* key,
+              const MorrowPile& (MorrowDeck::*pile)() const) {
+  const TextWidget label =
+      AddSpot(stage, "Count", {180, 28}, place.position - Vector2(0, 140)).Text().Centered();
   deck.onPilesChanged.Bind(*label.Tinted(Tone::Muted), [deck = Ref(deck), key, pile](runtime::Label& count) {
     count.SetText(L::LT(key, std::invoke(pile, *deck).size()));
   });
@@ -156,7 +168,8 @@ void AddDeckPile(MorrowDeck& deck, Box stage) {
   deck.fakeDeckRenderer = pile.picture;
   deck.deckPositionRange.max = kFullPileRise;
   const Box top = AddCardBack(pile.area);
-  deck.onPilesChanged.Bind(top.Object(), [deck = Ref(deck)](SceneObject& back) { back.SetActive(!deck->Deck().empty()); });
+  deck.onPilesChanged.Bind(top.Object(),
+                           [deck = Ref(deck)](SceneObject& back) { back.SetActive(!deck->Deck().empty()); });
   AddCount(deck, stage, kOnDeck, "zephyr.deck.count", &MorrowDeck::Deck);
   pile.touchArea.Add<ZephyrReshuffleAndInspectablePile>();
 
@@ -165,7 +178,9 @@ void AddDeckPile(MorrowDeck& deck, Box stage) {
   const ButtonWidget control = pile.touchArea.CardButton().Named("Reshuffle").Centered().Stretch().Hidden();
   control.Icon("shuffle", 96).Tinted(Tone::Accent);
   control.Heading("zephyr.deck.reshuffle").FontSize(40);
-  control.OnClick(reshuffle, &ZephyrManualReshuffle::Event_ManualReshuffle).Add<ReshuffleControlKeeper>().reshuffle = reshuffle;
+  control.OnClick(reshuffle, &ZephyrManualReshuffle::Event_ManualReshuffle)
+      .Add<ReshuffleControlKeeper>()
+      .reshuffle = reshuffle;
   reshuffle.reshuffleControl = control;
 }
 
@@ -195,7 +210,8 @@ void AddPresentArea(MorrowDeck& deck, Box stage) {
 }
 
 void AddVariantReminder(Box table) {
-  const Box reminder = table.Row().Named("VariantReminder").Width(300).Pin(Anchor::LowerRight, {-kPageMargin, kGap});
+  const Box reminder =
+      table.Row().Named("VariantReminder").Width(300).Pin(Anchor::LowerRight, {-kPageMargin, kGap});
   reminder.Icon("waves").Tinted(Tone::Accent);
   reminder.Caption("zephyr.deck.variantReminder").Grow();
   table.Add<ZephyrVariantReminder>().reminderObject = reminder;
@@ -213,7 +229,8 @@ runtime::Animator& BuildPlaymat(SceneObject& scene) {
   deck.templateOf = CardTemplate;
 
   const Box table = holder.Stack().Named("Table").Hidden();
-  const Box room = table.Stack().Named("Room").Stretch(runtime::RectOffset::Symmetric(kPageMargin, kControlsHeight));
+  const Box room =
+      table.Stack().Named("Room").Stretch(runtime::RectOffset::Symmetric(kPageMargin, kControlsHeight));
   const Box stage = AddSpot(room, "Stage", kStageSize);
   stage.Add<companions::AspectRatioScaler>();
   AddDeckPile(deck, stage);
@@ -223,10 +240,12 @@ runtime::Animator& BuildPlaymat(SceneObject& scene) {
   AddVariantReminder(table);
 
   constexpr float kArrivalSeconds = 1.4F;
-  Animate(canvas).Flag(ZephyrScreenController::kActiveParam,
-                       {Show(table), AcceptInput(table, true).From(false).After(kArrivalSeconds), Fade(table, 1).Over(kArrivalSeconds / 2),
-                        Scale(room, 1).From(0.85F).Over(kArrivalSeconds), Slide(room, {}).From({0, -90}).Over(kArrivalSeconds)},
-                       {AcceptInput(table, false), Fade(table, 0).Over(kHideSeconds), Hide(table).After(kHideSeconds)});
+  Animate(canvas).Flag(
+      ZephyrScreenController::kActiveParam,
+      {Show(table), AcceptInput(table, true).From(false).After(kArrivalSeconds),
+       Fade(table, 1).Over(kArrivalSeconds / 2), Scale(room, 1).From(0.85F).Over(kArrivalSeconds),
+       Slide(room, {}).From({0, -90}).Over(kArrivalSeconds)},
+      {AcceptInput(table, false), Fade(table, 0).Over(kHideSeconds), Hide(table).After(kHideSeconds)});
   return canvas.Animated();
 }
 

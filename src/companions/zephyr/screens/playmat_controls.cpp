@@ -23,7 +23,8 @@ void BuildHud(SceneObject& parent) {
   body.PressedByBackKey(top.IconButton("arrow_back").Named("Back").Sound(runtime::Sounds::kBack))
       .OnClick(hud, &Hud::Event_ReturnToLanding);
   top.Title("zephyr.deck.title").Grow();
-  hud.variantsButton = top.Quiet("zephyr.deck.variants").WithIcon("waves").OnClick(hud, &Hud::Event_ShowVariantRules);
+  hud.variantsButton =
+      top.Quiet("zephyr.deck.variants").WithIcon("waves").OnClick(hud, &Hud::Event_ShowVariantRules);
   hud.verboseToggle = top.Switch("zephyr.deck.verbose").OnChange(hud, &Hud::Event_ToggleVerbose);
   top.IconButton("settings").Named("Settings").OnClick(hud, &Hud::Event_Settings);
   page.Spacer();
@@ -34,7 +35,8 @@ void BuildHud(SceneObject& parent) {
   const auto inspect = [](Hud& /*hud*/, PileType pile) { ZephyrInspectablePile::Inspect(pile); };
   piles.Quiet("zephyr.deck.inspect").WithIcon("layers").OnClick(hud, inspect, PileType::Deck);
   piles.Quiet("zephyr.deck.inspectDiscard").WithIcon("history").OnClick(hud, inspect, PileType::Discard);
-  hud.undoButton = bottom.Secondary("zephyr.deck.undo").WithIcon("undo").Large().OnClick(hud, &Hud::Event_Undo);
+  hud.undoButton =
+      bottom.Secondary("zephyr.deck.undo").WithIcon("undo").Large().OnClick(hud, &Hud::Event_Undo);
   const ButtonWidget draw = bottom.Primary().Named("Draw").Large().Width(270).OnClick(hud, &Hud::Event_Draw);
   hud.drawButtonText = draw.CaptionLabel();
   body.StartAt(draw);
@@ -65,7 +67,8 @@ void AddPlaymatPrompts(shell::PromptTable& table) { table.Add<ZephyrPlaymatHUD>(
 void RegisterPlaymatScreens() {
   const auto add = [](const std::string& name, const std::string& cardKey) {
     companions::RegisterAnimatedScreen("zephyr/" + name, BuildScene, [cardKey] {
-      return ShowSampleTable(std::ranges::find(CardCatalog::Get().designs, cardKey, &CardDesign::key)->copies.front().id);
+      return ShowSampleTable(
+          std::ranges::find(CardCatalog::Get().designs, cardKey, &CardDesign::key)->copies.front().id);
     });
   };
   add("Playmat", "concordHall");
