@@ -9,6 +9,7 @@
 #include "hub/screens/shelf_scene.h"
 #include "online/catalog/catalog.h"
 #include "runtime/scene/scenes.h"
+#include "serialization/session/session_provider.h"
 #include "shell/screen_test.h"
 
 /// The real shelf scene, offline, with a catalog of the test's choosing.
@@ -19,6 +20,7 @@ class HubTest : public ScreenTest {
 
   HubTest() {
     device->reachability = runtime::NetworkReachability::NotReachable;
+    SpawnService<hfi::core::session::SessionProvider>();
     SpawnService<hfi::core::account::AccountProvider>();
     hub::room::RegisterBoxTemplates();
   }

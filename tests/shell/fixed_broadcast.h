@@ -11,6 +11,7 @@ class FixedBroadcast : public boardgames::src::broadcast::BroadcastContent {
   }
 
   Bundle BroadcastedAssets() const override { return bundle; }
+  bool InitializedAssets() const override { return bundle != nullptr; }
   bool InitializedLoc() const override { return bundle != nullptr; }
   Bundle BroadcastedLoc() const override { return bundle; }
 

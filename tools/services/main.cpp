@@ -33,6 +33,8 @@ std::filesystem::path DefaultDataFolder() {
 void AddServices(const services::Host& host) {
   services::AddContent(host);
   services::AddCatalog(host);
+  services::AddNews(host);
+  services::AddSwitchboard(host);
   services::AddAnalytics(host);
   services::AddUpdates(host);
   services::AddExpansionFiles(host);

@@ -2,6 +2,7 @@
 
 #include "hub/screens/games_menu.h"
 #include "hub/screens/hints.h"
+#include "hub/screens/news/news_section.h"
 #include "hub/screens/shelves.h"
 #include "input/context/context_creators.h"
 #include "shell/screens/orders.h"
@@ -19,7 +20,10 @@ constexpr int kPopupOrder = shell::Orders::kPages + 10;
 void AddGames(const HubScene& hub) { TieToDialog(*hub.bar.nav.games, BuildGamesMenu(hub.pages)); }
 
 /// Each section builds its dialogs, and hands the main menu those that it opens.
-void AddSections(const HubScene& hub) { AddGames(hub); }
+void AddSections(const HubScene& hub) {
+  AddGames(hub);
+  AddNews(hub);
+}
 
 void LetPagesReachTheBar(const HubScene& hub) {
   using hfi::core::input::context::CreateMultiHeirarchyInputContext;

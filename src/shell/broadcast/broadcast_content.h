@@ -18,6 +18,8 @@ class BroadcastContent : public Component {
  public:
   using Bundle = std::shared_ptr<runtime::ContentBundle>;
 
+  /// Whether `BroadcastedAssets` is final.
+  virtual bool InitializedAssets() const = 0;
   /// Null until it has loaded.
   virtual Bundle BroadcastedAssets() const = 0;
   /// Whether `BroadcastedLoc` is final. Start-up waits for this without a limit.

@@ -38,6 +38,13 @@ void AddContent(const Host& host);
 /// GET /prod/commerce/v1/getgamescatalog: the content file `catalog/titles.json`.
 void AddCatalog(const Host& host);
 
+/// GET /prod/game/v1/get: the content file `news/tiles.json`, and also the tile in `news/alert.json` while
+/// the data folder has a file `news/alert.on`.
+void AddNews(const Host& host);
+
+/// GET /switchboard/ENVIRONMENT/NAME: the content file of that path, which switches a feature on or off.
+void AddSwitchboard(const Host& host);
+
 /// POST /prod/analytics/v1/collector: appends the event to `analytics.jsonl` in the data folder.
 void AddAnalytics(const Host& host);
 

@@ -1,0 +1,81 @@
+#include "hub/screens/news/tiles_prompt.h"
+
+#include "content/prefabs/provider_instantiator.h"
+#include "hub/news/tile_analytics.h"
+#include "hub/news/tile_builder.h"
+#include "hub/news/tile_renderers.h"
+#include "hub/news/tiles_prompt.h"
+#include "hub/screens/news/tiles.h"
+#include "shell/screens/kit.h"
+
+namespace hub::news {
+
+namespace {
+
+using namespace hfi::core::quillBytes;
+using namespace theme;
+using hfi::core::prefabLookup::PrefabByFlavorLoader, hfi::core::prefabLookup::PrefabByFlavorLookup;
+
+std::shared_ptr<const PrefabByFlavorLookup> MakeTileLookup() {
+  static constexpr const char* kPlace = SendQuillByteTileAnalytics::displayTypePrompt;
+  const auto lookup = std::make_shared<PrefabByFlavorLookup>();
+  lookup->Add("QuillBytes_Tiles/Vertical", {layoutVertical, kNewsTile}, [](SceneObject& parent) -> auto& {
+    return AddTallTile(parent, layoutVertical, kPlace).sceneObject();
+  });
+  lookup->Add("QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject& parent) -> auto& {
+    SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
+    Box(*tile.Find("Picture"))
+        .Width(240)
+        .Object()
+        .GetComponent<runtime::LayoutElement>()
+        ->SetFlexibleHeight(1);
+    return tile;
+  });
+  return lookup;
+}
+
+/// Feeds the prompt's tiles to the instantiator on its object, and gives the first the left half and the
+/// others a share of the right.
+class TileBoard : public Component {
+  void Start() override {
+    const auto& tiles = Finder::FindOrThrow<QuillBytesProvider>().QuillBytesPromptData();
+    GetComponent<ProviderInstantiator>()->SetModel(tiles.AsReadOnly());
+  }
+
+  void LateUpdate() override {
+    const int count = sceneObject().ChildCount();
+    for (int index = 0; index < count; ++index) {
+      auto& tile = *runtime::RectTransform::Of(sceneObject().Child(index));
+      if (index == 0) {
+        tile.SetAnchors({0, 0}, {count == 1 ? 1 : 0.5F, 1});
+      } else {
+        const float share = 1 / static_cast<float>(count - 1);
+        const float top = 1 - share * static_cast<float>(index - 1);
+        tile.SetAnchors({0.5F, top - share}, {1, top});
+      }
+      tile.SetOffsets(Vector2(kSmallGap), Vector2(-kSmallGap));
+    }
+  }
+};
+
+void BuildTilesPrompt(SceneObject& parent) {
+  using lib::QuillBytesTilesPromptBehavior;
+  auto [prompt, body] = shell::Prompt<QuillBytesTilesPromptBehavior>(parent, Page("quillbytes.prompt.title"));
+  body.PressedByBackKey(body.Buttons().Primary("quillbytes.prompt.continue"))
+      .OnClick(prompt, &QuillBytesTilesPromptBehavior::Event_Dismiss);
+
+  const Box board = body.Stack().Named("Tiles").Grow().Refillable();
+  board.Add<PrefabByFlavorLoader>().byFlavorLookup = MakeTileLookup();
+  board.Add<QuillBytesTileProvider>();
+  board.Add<ProviderInstantiator>();
+  board.Add<TileBoard>();
+  AddSubpage(body, shell::Orders::kMenuPrompts + 1);
+}
+
+}  // namespace
+
+void AddTilesPrompt(shell::PromptTable& table) {
+  table.AddForAnyClass(BuildTilesPrompt, {QuillBytesPromptFlavors::QuillBytesTiles});
+}
+
+}  // namespace hub::news

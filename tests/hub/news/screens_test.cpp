@@ -1,0 +1,223 @@
+#include "hub/news/dialogs.h"
+#include "hub/news/news_test.h"
+#include "hub/news/pips.h"
+#include "hub/news/tile_renderers.h"
+#include "hub/news/tiles_prompt.h"
+#include "hub/screens/news/tiles_prompt.h"
+#include "shell/fixed_broadcast.h"
+
+namespace {
+
+using namespace hfi::core::quillBytes;
+using feed::Bundle;
+using nlohmann::json;
+using testing::ElementsAre;
+
+class NewsScreensTest : public NewsTest {
+ protected:
+  static QuillBytesPips& Pips() { return Finder::FindOrThrow<QuillBytesPips>(); }
+  static DialogRenderer& NewsDialog() { return *Menu().news.dialog; }
+  static DialogRenderer& AlertDialog() { return *Menu().promos.dialog; }
+  static SceneObject& PromosTab() { return *Pips().alertPip->Parent(); }
+
+  static SceneObject& TileOf(const std::string& title) {
+    return Shown(title)->GetComponentInParent<SubscriptionProvider>()->sceneObject();
+  }
+  static float PictureWidthIn(const SceneObject& view) {
+    const auto sprite = view.GetComponentInChildren<theme::PictureView>()->GetSprite();
+    return sprite ? sprite->Width() : 0;
+  }
+  static int BannerCount() {
+    return AlertDialog().GetComponentInChildren<QuillBytesPrefabLoader>()->sceneObject().ChildCount();
+  }
+};
+
+TEST_F(NewsScreensTest, TheLargeTileGoesToAFeaturedStoryThenToTheLowestPriorityThenToTheEarliest) {
+  const auto story = [](const char* id, int priority, bool featured) {
+    return feed::News(id, featured ? json{{"featuredImage", Bundle("wide")}} : json::object(),
+                      {{"priority", priority}});
+  };
+  const std::vector<std::pair<Tiles, std::string>> cases = {
+      {{story("a", 1, false), story("b", 5, true)}, "b"},
+      {{story("a", 5, true), story("b", 5, true)}, "a"},
+      {{story("a", 5, true), story("b", 1, false)}, "a"},
+      {{story("a", 2, false), story("b", 1, false)}, "b"},
+  };
+  for (const auto& [tiles, featured] : cases) {
+    LoadNews(tiles);
+    Choose(Nav().news);
+    EXPECT_EQ(TileOf(featured).Name(), "Featured");
+    EXPECT_EQ(TileOf(featured == "a" ? "b" : "a").Name(), "Tile");
+  }
+}
+
+TEST_F(NewsScreensTest, TheSubpageShowsEachStoryWithItsOwnTextPictureAndLink) {
+  peer.Answer("/images/wide", {.body = feed::Picture(32)});
+  peer.Answer("/images/pictures/b.svg", {.body = feed::Picture(16)});
+  LoadNews({feed::News("a", {{"featuredImage", Bundle("wide")},
+                             {"mainImageHorizontal", nullptr},
+                             {"subPageDescription", Bundle("<p></p>")}}),
+            feed::News("b", {{"urlButtonLink", "https://example.test/b"}})});
+  Choose(Nav().news);
+  EXPECT_EQ(PictureWidthIn(TileOf("a")), 32);
+
+  Choose(Shown("a"));
+  EXPECT_FALSE(Shown("Learn more"));
+  EXPECT_EQ(PictureWidthIn(TileOf("All about a")), 8);
+  Press(KeyCode::Escape);
+  RunTransition();
+
+  Choose(Shown("b"));
+  EXPECT_TRUE(Shown("The story of b"));
+  EXPECT_EQ(PictureWidthIn(TileOf("All about b")), 16);
+  Choose(Shown("Learn more"));
+  EXPECT_THAT(device->openedUrls, ElementsAre("https://example.test/b"));
+
+  // Coming back to the news shows the list again, and reports nothing twice.
+  Choose(Nav().collection);
+  Choose(Nav().news);
+  EXPECT_TRUE(Shown("b"));
+  EXPECT_FALSE(Shown("All about b"));
+  EXPECT_THAT(analytics.events, ElementsAre("MOTDTileShown a", "MOTDTileShown b", "MOTDTileClicked a",
+                                            "MOTDTileClicked b", "MOTDTileLinkClicked b"));
+}
+
+TEST_F(NewsScreensTest, ADialogThatWasLeftByGoingBackIsBuiltAgain) {
+  LoadNews({feed::News("a"), feed::Alert("Sale")});
+  AlertDialog().GoBack();
+  RunTransition();
+  Choose(Nav().news);
+  NewsDialog().GoBack();
+  RunTransition();
+  EXPECT_FALSE(Shown("a"));
+
+  Choose(Nav().news);
+  EXPECT_TRUE(Shown("a"));
+  Choose(PromosTab());
+  EXPECT_TRUE(Shown("Sale"));
+}
+
+TEST_F(NewsScreensTest, ANewAlertOpensByItselfAndKeepsItsPipUntilThePlayerOpensIt) {
+  LoadNews({feed::Alert("Sale"), feed::Tile("shop", {{"typeName", "store"}})});
+  EXPECT_TRUE(Pips().alertPip->ActiveSelf());
+  EXPECT_FALSE(Pips().newsPip->ActiveSelf());
+  Choose(Shown("Close"));
+  Choose(PromosTab());
+  EXPECT_FALSE(Pips().alertPip->ActiveSelf());
+  Choose(Shown("Close"));
+  EXPECT_TRUE(Nav().collection->IsOn());
+
+  LoadNews({feed::Alert("Sale")});
+  EXPECT_FALSE(AlertDialog().Visible());
+  EXPECT_FALSE(Pips().alertPip->ActiveSelf());
+  LoadNews({feed::Alert("Another")});
+  EXPECT_TRUE(Shown("Another"));
+}
+
+TEST_F(NewsScreensTest, TheSeenRecordNeedsItsDelimiterAndSurvivesJunk) {
+  const std::vector<std::pair<std::string, bool>> cases = {{"-1031120898|", false},
+                                                           {"junk|99999999999||-1031120898|", false},
+                                                           {"-1031120898", true},
+                                                           {"7|", true}};
+  for (const auto& [stored, isLit] : cases) {
+    Prefs().SeenQuillbytesTiles.Set(stored);
+    LoadNews({feed::News("abc")});
+    EXPECT_EQ(Pips().newsPip->ActiveSelf(), isLit) << stored;
+  }
+  Choose(Nav().news);
+  EXPECT_EQ(Prefs().SeenQuillbytesTiles.Get(), "-1031120898|");
+}
+
+TEST_F(NewsScreensTest, WithoutTilesThePlayerIsToldAndNothingIsForgottenOrOpenedLater) {
+  Prefs().SeenQuillbytesTiles.Set("1|");
+  Prefs().SeenQuillbyteAlerts.Set("2|");
+  peer.Answer("/get", {.status = 503});
+  LoadAndConnect();
+  ASSERT_TRUE(RunUntil([] { return News().HasGivenUp(); }));
+  Choose(Nav().news);
+  ASSERT_TRUE(RunUntil([] { return bool(Shown(L::LT("quillbytes.failed"))); }));
+
+  Serve({feed::News("a")});
+  Nav().SimulateCollectClick();
+  Menu().promos.open();
+  Finder::FindOrThrow<DisplayQuillBytesAlertOnSelect>().Event_HidePrompt();
+  EXPECT_EQ(Prefs().SeenQuillbytesTiles.Get(), "1|");
+  EXPECT_EQ(Prefs().SeenQuillbyteAlerts.Get(), "2|");
+
+  // Choosing the tab asks again; the player has left before the answer is there.
+  Nav().SimulateNewsClick();
+  Nav().SimulateCollectClick();
+  ASSERT_TRUE(RunUntil([] { return News().Initialized(); }));
+  RunTransition();
+  EXPECT_FALSE(NewsDialog().Visible());
+  EXPECT_FALSE(AlertDialog().Visible());
+}
+
+TEST_F(NewsScreensTest, AnAlertFallsBackOnItsBannersTextsAndAHostileNameFindsNoBanner) {
+  LoadNews({feed::Alert("a", {{"subPageTitle", nullptr}, {"PrefabName", "GamesOffer"}})});
+  EXPECT_TRUE(Shown("A good week for a new game"));
+  EXPECT_TRUE(Shown(L::LT("quillbytes.GamesOffer")));
+  EXPECT_EQ(BannerCount(), 1);
+
+  auto& broadcast = SpawnService<FixedBroadcast>();
+  LoadNews({feed::Alert("b", {{"PrefabName", "GamesOffer"}})});
+  EXPECT_EQ(BannerCount(), 0);
+  broadcast.Deliver({{"gamesoffer.json", R"({"title": "Broadcast"})"}, {"../x.json", R"({"title": "x"})"}});
+  RunFrames(2);
+  EXPECT_TRUE(Shown("Broadcast"));
+
+  LoadNews({feed::Alert("c", {{"PrefabName", "../x"}})});
+  EXPECT_EQ(BannerCount(), 0);
+}
+
+TEST_F(NewsScreensTest, TheNewMarkerFollowsTheAlertsSeenFlag) {
+  const TilePtr alert = LoadNews({feed::Alert("a")}).QuillBytesData().at(0);
+  auto& tile = Spawn<SubscriptionProvider>();
+  auto& marker = tile.sceneObject().AddComponent<QuillByteNewTileBehaviour>();
+  SceneObject& badge = tile.sceneObject().CreateChild("New");
+  badge.SetActive(false);
+  marker.isNewTile.Bind(badge, &SceneObject::SetActive);
+  tile.SetData(alert);
+  RunFrames();
+  EXPECT_TRUE(badge.ActiveSelf());
+  marker.Event_QuillByteTileSeen();
+  RunFrames();
+  EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(NewsScreensTest, ADialogsToggleWaitsForTilesOfItsType) {
+  LoadNews({feed::News("a")});
+  auto& dialog = Spawn<QuillBytesTilesDialogRenderer>();
+  dialog.tileTypes = {kAlertTile};
+  dialog.dialogToggle = Nav().games;
+  RunFrames();
+  EXPECT_FALSE(Nav().games->Interactable());
+
+  Serve({feed::Alert("b")});
+  News().Request();
+  EXPECT_TRUE(RunUntil([] { return Nav().games->Interactable(); }));
+}
+
+TEST_F(NewsScreensTest, TheTilesPromptShowsThreeStoriesAndOpensThem) {
+  LoadNews({feed::News("a"), feed::News("b"), feed::News("c"), feed::News("d")});
+  shell::PromptTable table("news");
+  hub::news::AddTilesPrompt(table);
+  ScopePtr scope;
+  Assemble([&] { scope = shell::BuildPrompters(SceneObject::Create("Prompts"), table).menus; });
+  RunFrames();
+  const auto prompt = std::make_shared<lib::QuillBytesTilesPrompt>();
+  Start(Display(scope, prompt));
+  RunTransition();
+  EXPECT_EQ(TileOf("a").Name(), "Vertical");
+  EXPECT_FALSE(Shown("d"));
+
+  Choose(Shown("c"));
+  EXPECT_TRUE(Shown("The story of c"));
+  Press(KeyCode::Escape);
+  RunTransition();
+  EXPECT_FALSE(prompt->Resolved());
+  Choose(Shown("Continue"));
+  EXPECT_TRUE(prompt->Resolved());
+}
+
+}  // namespace
