@@ -1,0 +1,199 @@
+#include "companions/barrow/rules/scoring_criteria.h"
+#include "companions/barrow/rules/triggers.h"
+#include "model_test.h"
+
+namespace barrow {
+namespace {
+
+using testing::ElementsAre;
+using enum PlayerValues;
+
+class BarrowCampaignTest : public ModelTest {
+ protected:
+  BarrowCampaignTest() {
+    const auto started =
+        std::make_shared<SoloCampaign>(data->selectedExpansion->soloCampaigns.front(), AddPlayer("Ann"));
+    data->InitializeSoloCampaign(started);
+    data->ContinueCampaign(started);
+    Current().ExecuteTrigger(Trigger::GameBegin);
+  }
+
+  SoloCampaignEncounter& Current() const { return *data->campaignInProgress->encounter; }
+
+  void NextChapter() const {
+    data->InitializeSoloCampaignEncounter(*data->campaignInProgress,
+                                          *data->campaignInProgress->GetNextEncounter());
+    data->ContinueCampaign(data->campaignInProgress);
+    Current().ExecuteTrigger(Trigger::GameBegin);
+  }
+
+  CampaignEvent& EventCalled(const std::string& key) const {
+    return *Current().GetEventForData(
+        &*std::ranges::find(Current().data->events, key, &CampaignEventData::key));
+  }
+
+  void MoveTo(const std::string& key) const {
+    Current().MoveTo(&*std::ranges::find(data->Content().allBoardPieces, key, &BoardPieceData::key));
+  }
+
+  void Complete(const std::string& key) const { Current().CompleteEvent(EventCalled(key)); }
+
+  template <class T>
+  static std::vector<std::string> Keys(const std::vector<const T*>& records) {
+    std::vector<std::string> keys;
+    std::ranges::transform(records, std::back_inserter(keys), &T::key);
+    return keys;
+  }
+};
+
+TEST_F(BarrowCampaignTest, EventsFollowThePlayerAndChangeTheBoard) {
+  std::vector<std::string> told;
+  const Subscription messages =
+      Current().onMessage.Subscribe([&](const CampaignMessage& message) { told.push_back(message.icon); });
+  const CampaignEvent& search = EventCalled("search");
+  EXPECT_TRUE(search.IsListed());
+  EXPECT_FALSE(search.isEnabled);
+
+  MoveTo("root_cellar");
+  Complete("search");
+  EXPECT_FALSE(search.isEnabled);
+  EXPECT_FALSE(EventCalled("haul").isAdded);
+  EXPECT_THAT(Current().currentLocation->iconKeys, ElementsAre("searched", ""));
+
+  MoveTo("cold_well");
+  EXPECT_TRUE(search.isEnabled);
+  Complete("search");
+  EXPECT_TRUE(EventCalled("haul").isEnabled);
+
+  MoveTo("kings_chamber");
+  MoveTo("kings_chamber");
+  EXPECT_TRUE(EventCalled("haul").IsListed());
+  EXPECT_FALSE(EventCalled("haul").isEnabled);
+  EXPECT_THAT(told, ElementsAre("grass", "record_voice_over", "local_fire_department"));
+}
+
+TEST_F(BarrowCampaignTest, PrerequisitesBeaconsAndEarlierEventsGateLaterOnes) {
+  NextChapter();
+  Complete("iron_ward");
+  Complete("wax_ward");
+  EXPECT_FALSE(EventCalled("bind").isAdded);
+  Complete("water_ward");
+  EXPECT_TRUE(EventCalled("bind").IsListed());
+
+  NextChapter();
+  MoveTo("amber_vein");
+  EXPECT_FALSE(EventCalled("crown").isEnabled);
+  Complete("prop");
+  MoveTo("cold_well");
+  Complete("hang_lamp");
+  EXPECT_TRUE(EventCalled("call_diggers").isEnabled);
+  MoveTo("amber_vein");
+  EXPECT_TRUE(EventCalled("crown").isEnabled);
+  EXPECT_FALSE(EventCalled("call_diggers").isEnabled);
+}
+
+TEST_F(BarrowCampaignTest, AlliesAndArtifactsCarryOverThroughASave) {
+  Complete("ewes");
+  Current().artifactsRecovered = {"bone_comb"};
+  NextChapter();
+  EXPECT_THAT(Keys(Current().allies), ElementsAre("pib"));
+  EXPECT_THAT(Keys(Current().artifacts), ElementsAre("amber_beads", "bronze_torc", "drinking_horn"));
+
+  const Subscription choices =
+      Current().onAllyChoice.Subscribe([](const AllyChoice& choice) { choice.onChosen(choice.allies[1]); });
+  Complete("companion");
+  Complete("bind");
+  Current().artifactsRecovered = {"bronze_torc"};
+  Reopen();
+  NextChapter();
+  EXPECT_THAT(Keys(Current().allies), ElementsAre("corvin"));
+  EXPECT_THAT(Keys(Current().artifacts), ElementsAre("amber_beads", "drinking_horn", "boar_helm"));
+}
+
+TEST_F(BarrowCampaignTest, ItReopensAsItWasWithoutBeingWrittenAgain) {
+  MoveTo("badger_run");
+  Complete("search");
+  Complete("ewes");
+  RunFrames();
+  Json saved = ReadSave(data->modelPath);
+  EXPECT_EQ(saved["soloCampaigns"][0]["encounters"][0]["serializedValues"],
+            Json::parse(R"([{"key": "MarketItems", "value": 3}])"));
+
+  runtime::ReplaceFile(data->modelPath, saved.dump());
+  Reopen();
+  EXPECT_EQ(runtime::ReadFile(data->modelPath), saved.dump());
+  EXPECT_EQ(Current().currentLocation->data->key, "badger_run");
+  EXPECT_FALSE(data->soloCampaignNameAvailable("ANN"));
+  Current().emitChanged();
+  RunFrames();
+  EXPECT_EQ(ReadSave(data->modelPath), saved);
+}
+
+TEST_F(BarrowCampaignTest, ASaveFromOtherContentGainsWhatIsNewAndLosesWhatIsGone) {
+  RunFrames();
+  EditSave(data->modelPath, [](Json& model) {
+    Json& encounter = model["soloCampaigns"][0]["encounters"][0];
+    encounter["events"][0]["dataID"] = 999;
+    encounter["events"][1]["triggerData"][0]["dataID"] = 999;
+    encounter["artifactKeys"].push_back("unheard_of");
+    encounter["allyIDs"] = {999, 3};
+  });
+  Reopen();
+  log.TakeErrors();
+
+  EXPECT_EQ(Current().events.size(), Current().data->events.size());
+  EXPECT_EQ(Current().events.back()->data->key, "how_to_move");
+  EXPECT_EQ(EventCalled("search").triggers.back().data, EventCalled("search").data->triggers.front().get());
+  EXPECT_THAT(Keys(Current().artifacts), ElementsAre("bone_comb"));
+  EXPECT_THAT(Keys(Current().allies), ElementsAre("pib"));
+}
+
+TEST_F(BarrowCampaignTest, OneThatDoesNotResolveIsHiddenAndWrittenBackUnchanged) {
+  RunFrames();
+  const Json sound = ReadSave(data->modelPath);
+  const std::pair<std::string, Json> faults[] = {{"/dataID", 77},
+                                                 {"/encounters", Json::array()},
+                                                 {"/encounters/0/encounterID", 0},
+                                                 {"/encounters/0/locationIndex", 7},
+                                                 {"/encounters/0/locations/2", nullptr},
+                                                 {"/encounters/0/events", "none"}};
+  for (const auto& [pointer, value] : faults) {
+    SCOPED_TRACE(pointer);
+    Json damaged = sound;
+    damaged["soloCampaigns"][0][Json::json_pointer(pointer)] = value;
+    runtime::ReplaceFile(data->modelPath, damaged.dump());
+    Reopen();
+    log.TakeErrors();
+    EXPECT_FALSE(data->campaignInProgress);
+    EXPECT_TRUE(data->model.soloCampaigns.empty());
+
+    AddPlayer("Bo");
+    RunFrames();
+    EXPECT_EQ(ReadSave(data->modelPath)["players"].size(), 2);
+    EXPECT_EQ(ReadSave(data->modelPath)["soloCampaigns"], damaged["soloCampaigns"]);
+  }
+}
+
+TEST_F(BarrowCampaignTest, TheRatingGivesTheGradeWithAndWithoutTheGoals) {
+  SoloCampaignEncounter& encounter = Current();
+  const std::vector<GradeThreshold>& grades = encounter.data->grades;
+  encounter.artifactsRecovered = {"bone_comb"};
+  encounter.SetValueFor(TotalScore, 9);
+  encounter.SetValueFor(Tokens, 7);
+  encounter.SetValueFor(MarketItems, 3);
+  encounter.Rate();
+  encounter.Rate();
+  EXPECT_EQ(encounter.GetValueFor(Rating), 1 - 1 + 3 + 3);
+  EXPECT_EQ(encounter.getCompletionSetup().finalGrade, &grades[2]);
+  EXPECT_EQ(encounter.getCompletionSetup().gradeBeforeBonus, &grades[1]);
+  EXPECT_EQ(&encounter.getGradeForRating(-5), &grades[1]);
+  EXPECT_EQ(&encounter.getGradeForRating(500), &grades.back());
+
+  encounter.SetStatus(PlayerStatus::Lost);
+  EXPECT_EQ(encounter.GetValueFor(Tokens), 0);
+  EXPECT_TRUE(encounter.artifactsRecovered.empty());
+  EXPECT_EQ(encounter.getCompletionSetup().finalGrade, &grades.front());
+}
+
+}  // namespace
+}  // namespace barrow

@@ -1,0 +1,149 @@
+#include "model_test.h"
+#include "runtime/device/preferences.h"
+
+namespace barrow {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Preferences = runtime::Preferences;
+using enum PlayerStatus;
+
+class BarrowDataTest : public ModelTest {
+ protected:
+  struct Result {
+    PlayerStatus status;
+    int gold;
+    std::vector<std::string> artifacts;
+  };
+
+  GamePtr Finish(const std::vector<PlayerPtr>& players, const std::vector<Result>& results) {
+    GameData& game = Seat(players);
+    data->InitializeEncounter(data->selectedExpansion->encounters.front());
+    data->persistGameInProgress();
+    for (std::size_t seat = 0; seat < results.size(); ++seat) {
+      game.playerData[seat]->status = results[seat].status;
+      game.playerData[seat]->goldPoints = results[seat].gold;
+      game.playerData[seat]->artifactsRecovered = results[seat].artifacts;
+    }
+    data->saveGameInProgress();
+    return data->gameInProgress;
+  }
+};
+
+TEST_F(BarrowDataTest, WritesNothingUntilSomethingChangesAndKeepsTheEditionsApart) {
+  EXPECT_FALSE(fs::exists(data->modelPath));
+  AddPlayer("Åsa");
+  Reopen();
+  EXPECT_FALSE(data->playerNameAvailable("åSA"));
+
+  Reopen(kAdriftEdition);
+  EXPECT_TRUE(data->playerNameAvailable("Åsa"));
+}
+
+TEST_F(BarrowDataTest, TheWinnerHasTheBestTotalThenTheBestArtifactThenTheEarlierSeat) {
+  const std::pair<std::vector<Result>, int> cases[] = {
+      {{{Surfaced, 19, {"bone_comb"}}, {Escaped, 0, {"bone_comb"}}}, 1},
+      {{{Surfaced, 3, {"bone_comb"}}, {Surfaced, 0, {"amber_beads"}}}, 1},
+      {{{Surfaced, 0, {"bone_comb", "unheard_of"}}, {Captured, 0, {"bone_comb"}}}, 0},
+      {{{Lost, 90, {"ember_crown"}}, {Captured, 0, {"bone_comb"}}}, 1},
+      {{{Lost, 9, {}}, {Lost, 0, {}}}, -1},
+  };
+  for (const auto& [results, winner] : cases) {
+    const GamePtr game = Finish({data->unnamedPlayer, data->unnamedPlayer}, results);
+    EXPECT_EQ(game->winningPlayer, winner < 0 ? nullptr : game->playerData[winner]);
+  }
+}
+
+TEST_F(BarrowDataTest, AFinishedGameIsFiledFirstAndTheStatisticsComeBackFromTheHistory) {
+  const PlayerPtr ann = AddPlayer("Ann");
+  Finish({ann}, {{Escaped, 5, {"bone_comb"}}});
+  Finish({ann}, {{Surfaced, 1, {"amber_beads"}}});
+  Finish({ann}, {{Lost, 40, {"ember_crown"}}});
+
+  EXPECT_FALSE(fs::exists(data->gameInProgressPath));
+  EXPECT_FALSE(Preferences::HasKey("gameInProgress"));
+  const Json newest = ReadSave(data->modelPath)["games"][0];
+  EXPECT_EQ(newest["playerData"][0]["status"], 1);
+  EXPECT_EQ(newest["playerData"][0]["goldPoints"], 0);
+  EXPECT_EQ(newest["encounter"]["dataID"], 0);
+  EXPECT_EQ(newest["soloEncounter"]["encounterID"], 0);
+
+  Reopen();
+  const PlayerData& loaded = *data->FindPlayer(ann->playerID);
+  EXPECT_EQ(std::tie(loaded.numGamesPlayed, loaded.victories, loaded.deaths), std::tuple(3, 2, 1));
+  EXPECT_EQ(std::tie(loaded.highestScore, loaded.averageScore, loaded.goldCollected), std::tuple(31, 20, 6));
+  EXPECT_EQ(loaded.Games().front(), data->model.games.back());
+}
+
+TEST_F(BarrowDataTest, AGameThatCannotBeFiledStaysOnDisk) {
+  Seat({data->unnamedPlayer});
+  data->persistGameInProgress();
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+  data->saveGameInProgress();
+  runtime::InjectFileFaults(nullptr);
+
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  EXPECT_TRUE(fs::exists(data->gameInProgressPath));
+}
+
+TEST_F(BarrowDataTest, ADamagedModelIsKeptAsACopyBeforeItIsReplaced) {
+  const std::string damaged = R"({"players": [{"name": "An)";
+  runtime::ReplaceFile(data->modelPath, damaged);
+  Reopen();
+  AddPlayer("Bo");
+  RunFrames();
+  EXPECT_EQ(ReadSave(data->modelPath)["players"].size(), 1);
+
+  runtime::ReplaceFile(data->modelPath, "");
+  Reopen();
+  EXPECT_TRUE(data->model.players.empty());
+  EXPECT_EQ(runtime::ReadFile(data->modelPath.string() + ".bad"), damaged);
+}
+
+TEST_F(BarrowDataTest, AnIdThatIsNoGuidCountsAsMissing) {
+  const PlayerPtr ann = AddPlayer("Ann");
+  const PlayerPtr bo = AddPlayer("Bo");
+  Finish({ann, bo}, {{Escaped, 9, {"bone_comb"}}, {Surfaced, 1, {"amber_beads"}}});
+  data->persistPlayerSelection(bo->playerID, "blue");
+  Preferences::SetString("playerID_for_red", "nonsense");
+  EditSave(data->modelPath, [](Json& model) { model["players"][0]["playerID"]["strValue"] = "nonsense"; });
+  Reopen();
+
+  EXPECT_EQ(data->model.players.size(), 2);
+  EXPECT_FALSE(data->FindPlayer(ann->playerID));
+  EXPECT_FALSE(data->RememberedPlayer("red"));
+  EXPECT_EQ(data->RememberedPlayer("blue")->victories, 1);
+}
+
+TEST_F(BarrowDataTest, AnEncounterResumesWithTheAttackOnShow) {
+  GameData& game = Seat({AddPlayer("Ann"), data->unnamedPlayer});
+  data->InitializeEncounter(data->selectedExpansion->encounters.front());
+  Monster& monster = game.encounter->monster;
+  monster.AddThreat(9);
+  monster.currentAttack = monster.attacks[1];
+  monster.Spend(*monster.currentAttack);
+  data->persistGameInProgress();
+  EXPECT_EQ(Preferences::GetString("gameInProgress"), "barrow");
+  const Json saved = ReadSave(data->gameInProgressPath);
+  EXPECT_EQ(saved["encounter"]["monster"]["attacks"][1], Json::parse(R"({"dataID": 2, "numOccurences": 1})"));
+
+  Reopen();
+  const Monster& resumed = data->gameInProgress->encounter->monster;
+  EXPECT_EQ(resumed.currentAttack, resumed.attacks[1]);
+  EXPECT_EQ(data->gameInProgress->playerData[0]->player->name, "Ann");
+  EXPECT_FALSE(data->gameInProgress->soloEncounter);
+  data->persistGameInProgress();
+  EXPECT_EQ(ReadSave(data->gameInProgressPath), saved);
+}
+
+TEST_F(BarrowDataTest, AnUnusableGameInProgressIsLeftOnDiskAndNotResumed) {
+  for (const char* text : {"", "{", "[]", "{}", R"({"playerData": [null]})", R"({"playerData": 4})"}) {
+    runtime::ReplaceFile(data->gameInProgressPath, text);
+    Reopen();
+    EXPECT_FALSE(data->gameInProgress) << text;
+    EXPECT_TRUE(fs::exists(data->gameInProgressPath));
+  }
+}
+
+}  // namespace
+}  // namespace barrow
