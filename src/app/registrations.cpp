@@ -40,9 +40,6 @@ void RegisterScenes() {
   Register(SceneNames::Main, BuildMain);
   Register(SceneNames::Loading, BuildLoading);
   Register(LodgeScenes().Splash, BuildSplash);
-  for (const char* shelf : {"Shelf_Phone", "Shelf_Tablet", "Shelf_Desktop"}) {
-    Register(shelf, BuildSplash);
-  }
   Register(zephyr::kSceneName, zephyr::BuildScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);

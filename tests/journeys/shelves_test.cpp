@@ -63,7 +63,7 @@ TEST_F(Shelves, WithoutAnyServiceAllTitlesAreThere) {
                                              "quartz", "qiv", "rivet"));
 }
 
-TEST_F(Shelves, OnAPhoneSwipesAndATapReachACompanion) {
+TEST_F(Shelves, OnAPhoneSwipesAndTwoTapsOpenACompanion) {
   DriveClient app = Launch({"--device", "phone", "--size", "1170x540"});
   app.UseTouch(true);
   app.Wait("MyApps/zephyr");
@@ -78,7 +78,12 @@ TEST_F(Shelves, OnAPhoneSwipesAndATapReachACompanion) {
   app.Advance(1);
 
   app.Click("MyApps/zephyr");
-  app.Wait("Open");
+  app.AllowError("Prefab lookup failed for prompt zephyr.");
+  app.Click("Open");
+
+  EXPECT_EQ(AwaitAnalyticsEvent(app, "LDGAnalyticsLaunchOfflineGame").at("launchedGame"), "Zephyr");
+  app.WaitUntilGone("Collection");
+  EXPECT_EQ(app.Scene(), "Zephyr");
 }
 
 TEST_F(Shelves, KeysAndPadWalkFromShelfToShelfAndIntoABox) {
