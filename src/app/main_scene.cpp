@@ -21,11 +21,11 @@
 #include "input/module/input_module_type_notifier.h"
 #include "input/mouse/mouse_manager.h"
 #include "online/games/game_services.h"
+#include "online/session/lobby_session_provider.h"
 #include "platform/notifications/platform_notifications_source.h"
 #include "platform/social/social_service.h"
 #include "platform/vocabulary.h"
 #include "runtime/scene/camera.h"
-#include "serialization/session/session_provider.h"
 #include "shell/app/app_commands.h"
 #include "shell/app/app_components.h"
 #include "shell/audio/amber_audio_controller.h"
@@ -37,7 +37,6 @@
 #include "shell/screens/orders.h"
 #include "shell/screens/status_signs.h"
 #include "shell/startup/update_check.h"
-#include "storage/account/account_provider.h"
 #include "storage/localization/localization_provider.h"
 #include "storage/saves/save_meta_data_provider.h"
 
@@ -145,8 +144,7 @@ void BuildMain(SceneObject& scene) {
   SceneObject& lasting = scene.CreateChild("App");
   lasting.AddComponent<PersistOnLoad>();
   AddManagers(AddServices(lasting, "Managers"));
-  AddServices(lasting, "Session").AddComponent<hfi::core::session::SessionProvider>();
-  AddServices(lasting, "Account").AddComponent<hfi::core::account::AccountProvider>();
+  AddServices(lasting, "Session").AddComponent<ldg::chat::LodgeLobbySessionProvider>();
   AddPlatform(AddServices(lasting, "Platform"));
   online::AddGameServices(AddServices(lasting, "Games"));
   AddStorage(AddServices(lasting, "Storage"));

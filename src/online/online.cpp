@@ -2,6 +2,7 @@
 
 #include "online/challenges/challenge_messages.h"
 #include "online/games/game_records.h"
+#include "online/screens/social_previews.h"
 #include "runtime/text/markup.h"
 #include "theme/palette.h"
 
@@ -26,6 +27,7 @@ void DefinePlayerStyles() {
 void Register() {
   RegisterMessages();
   DefinePlayerStyles();
+  RegisterSocialScreens();
 }
 
 }  // namespace online

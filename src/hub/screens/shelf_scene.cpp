@@ -1,5 +1,6 @@
 #include "hub/screens/shelf_scene.h"
 
+#include "hub/screens/account.h"
 #include "hub/screens/games_menu.h"
 #include "hub/screens/hints.h"
 #include "hub/screens/news/news_section.h"
@@ -21,6 +22,8 @@ void AddGames(const HubScene& hub) { TieToDialog(*hub.bar.nav.games, BuildGamesM
 
 /// Each section builds its dialogs, and hands the main menu those that it opens.
 void AddSections(const HubScene& hub) {
+  AddSignIn(hub);
+  AddFriends(hub);
   AddGames(hub);
   AddNews(hub);
 }

@@ -1,5 +1,6 @@
 #include "hub/widgets/account_widgets.h"
 
+#include "online/account/eula_renderer.h"
 #include "storage/settings/prefs.h"
 
 namespace ldg::ui {
@@ -20,6 +21,12 @@ void SetLoginUsername::redraw() {
   cachedScreenNameID = Prefs().RememberedScreennameID.Get();
   if (usernameField) {
     usernameField->SetLiteralText(FullScreenName(cachedScreenName, cachedScreenNameID));
+  }
+}
+
+void EulaRequirementsRenderer::OnEnable() {
+  if (eulaButtons) {
+    eulaButtons->SetActive(Finder::FindOrThrow<qiv::src::menus::EulaRenderer>().ShowRequirements());
   }
 }
 

@@ -24,4 +24,13 @@ class SetLoginUsername : public Component {
   std::string cachedScreenNameID;
 };
 
+/// Inside the terms dialog: shows its row of buttons only while the terms are to be accepted.
+class EulaRequirementsRenderer : public Component {
+ public:
+  Ref<SceneObject> eulaButtons;
+
+ private:
+  void OnEnable() override;
+};
+
 }  // namespace ldg::ui

@@ -1,5 +1,6 @@
 #include "online/account/eula_renderer.h"
 
+#include "online/menus/solo_menus.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/scroll_view.h"
 #include "runtime/ui/widgets/toggle.h"
@@ -48,6 +49,15 @@ void EulaRenderer::Event_AcceptTerms() {
   TermsAccepted = acceptTerms && acceptTerms->IsOn();
   UpdatesRequested = requestUpdates && requestUpdates->IsOn();
   Hide();
+}
+
+void ThanksForRegisteringDialogRenderer::Ok() {
+  Time::SetTimeScale(1);
+  if (const auto opponents = Finder::TryFind<SoloGameOpponentSelectMenu>()) {
+    Goto(*opponents);
+  } else {
+    Hide();
+  }
 }
 
 }  // namespace qiv::src::menus

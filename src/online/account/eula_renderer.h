@@ -35,4 +35,10 @@ class EulaRenderer : public DialogRenderer {
   bool showRequirements = false;
 };
 
+/// Thanks a new player, and leads on to a solo game where the scene offers one.
+class ThanksForRegisteringDialogRenderer : public DialogRenderer {
+ public:
+  void Ok();
+};
+
 }  // namespace qiv::src::menus

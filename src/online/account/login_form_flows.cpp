@@ -56,8 +56,8 @@ void SendMarketingChoice(bool wantsNews) {
 }  // namespace
 
 void LoginForm::SilentLogin() {
-  const bool hasSession = hfi::core::session::SessionProvider::Find().Initialized();
-  if (Prefs().RememberAutoLogin.Get() && !hasSession && !isSigningIn()) {
+  if (!Prefs().RememberAutoLogin.Get() || isSigningIn()) return;
+  if (!hfi::core::session::SessionProvider::Find().Initialized()) {
     CommandUtil::Execute(logInSilently());
   }
 }

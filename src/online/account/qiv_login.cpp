@@ -3,8 +3,9 @@
 #include "content/analytics/analytics_manager.h"
 #include "engine/app/client_version.h"
 #include "engine/app/device_unique_identifier.h"
-#include "engine/app/hfi_player_prefs.h"
 #include "foundation/commands/decorators.h"
+#include "online/challenges/challenges.h"
+#include "online/games/game_requests.h"
 #include "platform/auth/authenticate.h"
 #include "platform/scoreboard/scoreboard_events.h"
 #include "runtime/core/unicode.h"
@@ -24,7 +25,7 @@ using hfi::core::account::SerializableAccount;
 constexpr int kInstallPoints = 100;
 
 void RecordInstall() {
-  const std::string account = hfi::core::Engine::HFI::HFIPlayerPrefs::GetString("LastAccount", "");
+  const std::string account = challenges::OfflineChallenges::LastAccount();
   CommandUtil::Execute(Make<platformCore::scoreboard::RecordScoreboardEvent>(
       "install", kInstallPoints, account, Prefs().PlatformScoreboardURL.Get(),
       Prefs().PlatformScoreboardClient.Get(), /*flushWhenDone=*/true));
@@ -83,18 +84,23 @@ Routine QivLogin::execute() {
 
   co_yield Make<platformCore::authentication::ConnectPlatformSocket>(
       Prefs().SocialService.Get() + UppercaseFirst(client), client);
+  co_yield Make<matchMaking::commands::CheckForReconnectableLiveGameCommand>(
+      Prefs().GameURL.Get(), PlatformProvider::TokenString(), client);
 }
 
 Routine QivLogin::setUpAccount() {
   const SerializableAccount account =
       AccountExtensions::ToSerializableAccount(PlatformProvider::Token().value());
   hfi::core::account::AccountProvider::Find().Initialize(account);
+  if (const auto store = Finder::TryFind<challenges::OfflineChallenges>()) {
+    store->SwitchAccount(*account.accountID);
+  }
   screenname = account.attributes->TryGetValue(RQAttributes::ScreenName).value_or("");
   screennameID = account.attributes->TryGetValue(RQAttributes::ScreenNameID).value_or("");
 
   RecordInstall();
+  co_yield challenges::FetchChallengeProgress(client);
   logLogin(*account.accountID);
-  co_return;
 }
 
 void QivLogin::logLogin(const AccountID& account) const {

@@ -14,9 +14,9 @@ hfi::core::account::SerializableAccount ToSerializableAccount(const PlatformToke
 
 }  // namespace AccountExtensions
 
-/// Signs a player in: fetches a token, sets the account up and connects the platform socket. Whatever
-/// happens, the token held before is gone. Only the token and the account decide the result, and it has no
-/// time limit.
+/// Signs a player in: fetches a token, sets the account up, connects the platform socket and looks for a live
+/// match to rejoin. The last two do not change the result. Whatever happens, the token held before is gone.
+/// It has no time limit.
 class QivLogin : public FailableCommand {
  public:
   QivLogin(std::string username, std::string password, std::string client);

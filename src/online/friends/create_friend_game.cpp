@@ -4,8 +4,8 @@
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
 #include "input/module/event_system_extensions.h"
-#include "online/friends/friend_dialogs.h"
 #include "online/friends/friend_list_menu.h"
+#include "online/games/game_requests.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "shell/dialogs/confirm_dialogs.h"
@@ -94,7 +94,7 @@ Routine CreateFriendGame::sendChallenge() {
     accounts.emplace_back(each.accountID);
     names.push_back(each.ScreenName());
   }
-  const auto request = Make<commands::InviteToGame>(Client, runtime::Format("{0} {1}", kAiCount, kAiLevel));
+  const auto request = Make<matchMaking::RequestFriendMatch>(accounts, names, kAiCount, kAiLevel, Client);
   const Failable attempt = WithSpinner(hfi::core::commands::InterruptAfter(request, kTimeLimitSeconds),
                                        QivSpinner::Type::Blocking);
   co_yield attempt;
