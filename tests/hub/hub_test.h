@@ -8,6 +8,7 @@
 #include "hub/screens/room/boxes.h"
 #include "hub/screens/shelf_scene.h"
 #include "online/catalog/catalog.h"
+#include "platform/vocabulary.h"
 #include "runtime/scene/scenes.h"
 #include "serialization/session/session_provider.h"
 #include "shell/screen_test.h"
@@ -22,6 +23,7 @@ class HubTest : public ScreenTest {
     device->reachability = runtime::NetworkReachability::NotReachable;
     SpawnService<hfi::core::session::SessionProvider>();
     SpawnService<hfi::core::account::AccountProvider>();
+    SpawnService<PlatformProvider>();
     hub::room::RegisterBoxTemplates();
   }
 
