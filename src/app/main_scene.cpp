@@ -111,7 +111,8 @@ void AddInput(SceneObject& parent) {
   presses.AddComponent<hfi::core::input::ClickDispatcher>();
   presses.AddComponent<hfi::core::input::DragDispatcher>();
   presses.AddComponent<hfi::core::input::MultitouchInputManager>();
-  presses.AddComponent<hfi::core::input::MouseManager>();
+  auto& mouse = presses.AddComponent<hfi::core::input::MouseManager>();
+  mouse.CursorManager = presses.AddComponent<CursorManager>();
 }
 
 void AddPlatform(SceneObject& platform) {

@@ -15,6 +15,7 @@
 #include "runtime/scene/scenes.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/scene_names.h"
+#include "shell/screens/debug_panels.h"
 #include "shell/shell.h"
 #include "storage/account/account_messages.h"
 #include "theme/screen_registry.h"
@@ -43,6 +44,7 @@ void RegisterScenes() {
   Register(zephyr::kSceneName, zephyr::BuildScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
+  Register("Console", shell::BuildConsoleScene);
 }
 
 bool NeedsStartup(const std::string& scene) {

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "shell/screens/debug_panels.h"
 #include "shell/screens/diagnostics_overlay.h"
 #include "shell/screens/obb_loader.h"
 #include "shell/screens/rules.h"
@@ -14,6 +15,7 @@ void Register() {
   RegisterStandardPromptScreens();
   RegisterObbLoaderScreens();
   RegisterDiagnosticsOverlay();
+  RegisterDebugPanels();
   RegisterStartupScreens();
   RegisterRulesScreens();
 }

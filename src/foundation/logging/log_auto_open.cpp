@@ -21,9 +21,8 @@ void LogAutoOpen::OnAttached() { sceneObject().GetOrAddComponent<Animator>(); }
 
 void LogAutoOpen::OnEnable() {
   if (!dispatcher) {
-    dispatcher = GetComponentInParent<LogDispatcher>();
+    dispatcher = LogDispatcher::Above(sceneObject());
   }
-  if (!dispatcher) throw runtime::Exception(TypeOf<LogDispatcher>().FullName() + " not found.");
   dispatcher->logMessageReceived.AddListener(this, &LogAutoOpen::HandleLog);
   openControl = GetComponent<IDebugLogOpenControl>();
 }

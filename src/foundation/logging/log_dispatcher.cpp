@@ -4,6 +4,12 @@ namespace hfi::core::util {
 
 using runtime::LogEntry;
 
+LogDispatcher& LogDispatcher::Above(const SceneObject& object) {
+  const Ref<LogDispatcher> dispatcher = object.GetComponentInParent<LogDispatcher>();
+  if (!dispatcher) throw runtime::Exception(TypeOf<LogDispatcher>().FullName() + " not found.");
+  return *dispatcher;
+}
+
 void LogDispatcher::Awake() {
   processors = GetComponents<LogProcessor>();
   inbox->listening = Log::Listen([&inbox = *inbox](const LogEntry& entry) {

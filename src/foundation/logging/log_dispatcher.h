@@ -23,6 +23,9 @@ class LogProcessor : public Component {
 /// for every message. When one throws, the other messages wait for the next frame.
 class LogDispatcher : public Component {
  public:
+  /// The one on this object or its nearest ancestor. Throws when there is none.
+  static LogDispatcher& Above(const SceneObject& object);
+
   /// The text, the stack trace and the type.
   Event<const std::string&, const std::string&, runtime::LogType> logMessageReceived;
 

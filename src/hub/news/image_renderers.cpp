@@ -74,6 +74,7 @@ void QuillBytesImageRenderer::modelChanged() {
   if (!imageOverrideType.empty()) {
     chosen = Model()->GetOne<QuillByteMultiImageData>()->Find(imageOverrideType);
   }
+  // Without a provider nothing fills the cache, which is a mistake in the scene.
   Finder::FindOrThrow<QuillBytesProvider>();
   show(chosen ? chosen : Model());
 }

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/raycast/hit_sources.h"
+#include "engine/screen/cursor_manager.h"
 #include "input/mouse/mouse_events.h"
-
-class CursorManager;
 
 namespace hfi::core::input {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "input/gestures/multitouch.h"
+#include "input/presses/press_filters.h"
+
+/// Flips a flag of the animator on its object at a quick tap of exactly `tapCount` fingers, the first of
+/// which passes the press filters there.
+class ToggleParameterOnTap : public Component {
+ public:
+  std::string parameterName = "ComboPressed";
+  int tapCount = 3;
+
+ private:
+  void OnAttached() override;
+  void Start() override { StartRoutine(listen()); }
+  Routine listen();
+
+  void start();
+  void end(hfi::core::input::GestureEndedEvent& event);
+  void cancel() { gestureActive = false; }
+
+  double startTime = 0;
+  bool gestureActive = false;
+};

@@ -1,0 +1,53 @@
+#include "engine/screen/scroll_rect_util.h"
+
+#include "support/ui_test.h"
+
+namespace {
+
+using namespace boardgames::util::ScrollRectUtil;
+using runtime::RectTransform, runtime::ScrollView;
+
+/// A view of 100 by 100 over content that is as wide and five times as high.
+class ScrollToTest : public UiTest {
+ protected:
+  ScrollToTest() {
+    view.content = *RectTransform::Of(content);
+    view.horizontal = true;
+  }
+
+  RectTransform& RowAt(float y) { return *RectTransform::Of(MakeRect(content, "Row", {30, y, 50, 20})); }
+
+  ScrollView& view = MakeRect(MakeCanvas(), "View").AddComponent<ScrollView>();
+  SceneObject& content = MakeRect(view.sceneObject(), "Content", {0, 0, 100, 500});
+};
+
+TEST_F(ScrollToTest, CentresTheItemAsFarAsTheViewMayGo) {
+  EXPECT_FALSE(ScrollTo(view, RowAt(340)));
+  EXPECT_EQ(view.NormalizedPosition(), Vector2(0, 0.75F));
+  ScrollTo(view, RowAt(480));
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 1);
+
+  view.movementType = ScrollView::MovementType::Unrestricted;
+  ScrollTo(view, RowAt(480));
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 1.1F);
+  EXPECT_EQ(view.content->OffsetMin().x, 0);
+}
+
+TEST_F(ScrollToTest, GlidesThereEvenWhileTimeStandsStill) {
+  Time::SetTimeScale(0);
+  const auto tween = ScrollTo(view, RowAt(340), nullptr, nullptr, 0.3F);
+  RunFrames(3);
+  EXPECT_THAT(view.VerticalNormalizedPosition(), testing::AllOf(testing::Gt(0), testing::Lt(0.75F)));
+  ASSERT_TRUE(RunUntil([&] { return !tween.value().IsActive(); }));
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.75F);
+}
+
+TEST_F(ScrollToTest, FindsTheRowThatHoldsAWidget) {
+  const Ref<RectTransform> row = RowAt(0);
+  const Ref<RectTransform> label = RectTransform::Of(MakeRect(row->sceneObject(), "Label"));
+  EXPECT_EQ(GetContentChildTransformInAncestor(label, view.content), row);
+  EXPECT_FALSE(GetContentChildTransformInAncestor(view.ViewRect(), view.content));
+  EXPECT_THROW(GetContentChildTransformInAncestor(nullptr, view.content), ArgumentException);
+}
+
+}  // namespace
