@@ -13,6 +13,8 @@
 #include "input/gestures/clicks.h"
 #include "input/gestures/toggle_parameter_on_tap.h"
 #include "shell/screen_test.h"
+#include "storage/settings/log_auto_open_with_config.h"
+#include "storage/settings/prefs.h"
 
 namespace {
 
@@ -190,6 +192,17 @@ TEST_F(DebugPanelsTest, TheLogCopiesItsLastTenErrorsUntilItIsCleared) {
   Click(Shown("Copy errors"));
   EXPECT_THAT(Lines<LogToText>(), IsEmpty());
   EXPECT_EQ(Clipboard::GetText(), "");
+}
+
+TEST_F(DebugPanelsTest, AnErrorBeforeTheOpenerHasStartedOpensNothing) {
+  Prefs().DisableBugManager.SetWithoutSave(false);
+  SceneObject& host = Spawn<hfi::core::util::LogDispatcher>().sceneObject();
+  auto& opener = host.AddComponent<amber::src::cheats::LogAutoOpenWithConfig>();
+  for (const bool hasStarted : {false, true}) {
+    opener.HandleLog("", "", LogType::Error);
+    EXPECT_EQ(host.GetComponent<runtime::Animator>()->GetBool("Open"), hasStarted);
+    RunFrames();
+  }
 }
 
 TEST_F(DebugPanelsTest, AnAutoHiddenBarShowsOnlyWhileThereIsSomethingToScroll) {

@@ -21,16 +21,15 @@ Routine ToggleParameterOnTap::listen() {
   AddListener<GestureStartedEvent>(*manager->GetGesture(tapCount + 1), this, &ToggleParameterOnTap::cancel);
 }
 
-void ToggleParameterOnTap::start() {
+void ToggleParameterOnTap::start(GestureStartedEvent& event) {
+  *firstTouch = event.Gesture->GetPress(0);
   startTime = Time::Now();
   gestureActive = true;
 }
 
-void ToggleParameterOnTap::end(GestureEndedEvent& event) {
+void ToggleParameterOnTap::end() {
   if (!gestureActive || Time::Now() - startTime >= ClickDispatcher::Find().ClickTimeout()) return;
-  const auto passes = [&event](const Ref<PressFilter>& filter) {
-    return filter->Matches(event.Gesture->GetPress(0));
-  };
+  const auto passes = [this](const Ref<PressFilter>& filter) { return filter->Matches(*firstTouch); };
   if (!std::ranges::all_of(GetComponents<PressFilter>(), passes)) return;
 
   gestureActive = false;

@@ -15,10 +15,12 @@ class ToggleParameterOnTap : public Component {
   void Start() override { StartRoutine(listen()); }
   Routine listen();
 
-  void start();
-  void end(hfi::core::input::GestureEndedEvent& event);
+  void start(hfi::core::input::GestureStartedEvent& event);
+  void end();
   void cancel() { gestureActive = false; }
 
+  /// Noted at the start: a gesture that has ended has already lost a finger.
+  Transient<hfi::core::input::PressPtr> firstTouch;
   double startTime = 0;
   bool gestureActive = false;
 };
