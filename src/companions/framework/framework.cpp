@@ -2,6 +2,7 @@
 
 #include "companions/framework/screens/scene.h"
 #include "companions/framework/screens/shared_screens.h"
+#include "companions/framework/screens/small_screens.h"
 
 namespace companions {
 namespace {
@@ -29,6 +30,8 @@ void RegisterDialog(const std::string& name, void (*open)(UIManager&)) {
 }  // namespace
 
 void Register() {
+  RegisterSmallScreens();
+
   RegisterSharedPrompt<AboutPrompt>();
   RegisterSharedPrompt<SettingsPrompt>(true);
   RegisterSharedPrompt<ConfirmPrompt>(kTitle, kBody, "OK");

@@ -13,17 +13,13 @@
 #include "shell/scenes/scene_transition.h"
 #include "storage/settings/prefs.h"
 
-namespace {
-
-Routine SwitchTo(TextLocalization::Locale locale) {
+Routine ChangeLocale::SwitchTo(Locale locale) {
   co_yield Make<InitLocalization>(locale);
   Prefs().SavedLocale.Set(locale);
   co_yield AmberCameraFade::GetFadeToBlack();
   co_yield Make<ChangeScene>(runtime::Scenes::ActiveName());
   co_yield AmberCameraFade::GetFadeFromBlack();
 }
-
-}  // namespace
 
 std::vector<ChangeLocale::Locale> ChangeLocale::TranslatedLocales() {
   std::vector<Locale> locales{InitLocalization::DEFAULT_LOCALE};
@@ -45,14 +41,18 @@ void ChangeLocale::OnEnable() {
   }
 }
 
-void ChangeLocale::SetLocaleToConfirm(int localeIndex) {
-  if (localeIndex < 0 || localeIndex >= std::ssize(supportedLocales)) {
+std::optional<ChangeLocale::Locale> ChangeLocale::SupportedLocaleAt(const std::vector<Locale>& locales, int index) {
+  if (index < 0 || index >= std::ssize(locales)) {
     Logging::Debug::LogError(
         "Attempting to select a locale that is not supported. Please ensure selected locale is in the "
         "supported locales list.");
-    return;
+    return std::nullopt;
   }
-  localeToConfirm = supportedLocales[localeIndex];
+  return locales[index];
+}
+
+void ChangeLocale::SetLocaleToConfirm(int localeIndex) {
+  localeToConfirm = SupportedLocaleAt(supportedLocales, localeIndex).value_or(localeToConfirm);
 }
 
 void ChangeLocale::ConfirmLocaleChange() {

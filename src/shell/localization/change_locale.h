@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/vocabulary.h"
@@ -12,6 +13,10 @@ class ChangeLocale : public Component {
 
   /// Those with texts of their own. Every other locale is given the English ones.
   static std::vector<Locale> TranslatedLocales();
+  /// Logs an error for an index outside the list.
+  static std::optional<Locale> SupportedLocaleAt(const std::vector<Locale>& locales, int index);
+  /// Loads and saves a locale, and loads the active scene again.
+  static Routine SwitchTo(Locale locale);
 
   void SetLocaleToConfirm(int localeIndex);
   /// Switches, unless the chosen locale is the saved one.

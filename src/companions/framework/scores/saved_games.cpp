@@ -1,0 +1,58 @@
+#include "companions/framework/scores/saved_games.h"
+
+#include <fmt/format.h>
+
+#include "engine/app/hfi_application.h"
+#include "engine/files/hfi_file_io.h"
+#include "runtime/core/format.h"
+#include "runtime/core/log.h"
+#include "runtime/json/json.h"
+
+namespace companions::scores {
+namespace {
+
+namespace File = hfi::core::fileio::HFIFileIO::File;
+using namespace std::chrono;
+using runtime::JsonDialect;
+using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+constexpr sys_days kFirstDay = year(1) / January / 1;
+
+std::string FilePath() { return hfi::core::Engine::HFI::HFIApplication::persistentDataPath() + SaveLoad::SAVE_NAME; }
+
+}  // namespace
+
+std::int64_t Game::TicksOf(runtime::DateTime moment) { return (floor<Ticks>(moment) - kFirstDay).count(); }
+
+void Game::Describe(runtime::MemberList& members) {
+  members.Add("players", players).Add("win", win).Add("date", date).Add("score", score).Add("difficulty", difficulty);
+}
+
+std::string Game::DateText() const {
+  const year_month_day day = kFirstDay + floor<days>(Ticks(date));
+  return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+                     static_cast<int>(day.year()));
+}
+
+std::string Game::ToString() const {
+  return runtime::Format("players={0} difficulty={1} win={2} date={3} score={4}", players, difficulty, win, date, score);
+}
+
+std::vector<Game> SaveLoad::Load() {
+  if (!File::Exists(FilePath())) return {};
+  try {
+    return runtime::ReadJson<std::vector<Game>>(File::ReadAllText(FilePath()), JsonDialect::Fields)
+        .value_or(std::vector<Game>());
+  } catch (const runtime::JsonError& error) {
+    runtime::Log::Warning(std::string("The saved scores could not be read: ") + error.what());
+    return {};
+  }
+}
+
+void SaveLoad::Save(Game game) {
+  std::vector<Game> games = Load();
+  games.push_back(std::move(game));
+  File::WriteAllText(FilePath(), runtime::WriteJson(games, JsonDialect::Fields));
+}
+
+}  // namespace companions::scores

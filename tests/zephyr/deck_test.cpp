@@ -1,0 +1,295 @@
+#include <algorithm>
+
+#include "companions/zephyr/deck/concord_churn.h"
+#include "companions/zephyr/playmat/piles.h"
+#include "companions/zephyr/playmat/playmat_hud.h"
+#include "storage/settings/lodge_prefs.h"
+#include "zephyr/table_test.h"
+
+namespace {
+
+using namespace zephyr;
+using testing::ElementsAre, testing::HasSubstr, testing::UnorderedElementsAreArray;
+using Ids = std::vector<int>;
+
+Ids IdsOf(const MorrowPile& pile) {
+  Ids ids;
+  for (const Ref<MorrowCard>& card : pile) {
+    ids.push_back(card->cardId);
+  }
+  return ids;
+}
+
+int IdOf(const std::string& design) {
+  return std::ranges::find(CardCatalog::Get().designs, design, &CardDesign::key)->copies.front().id;
+}
+
+class MorrowTable : public TableTest {
+ protected:
+  static Ids AllIds() {
+    Ids ids;
+    for (const auto& card : Deck().GetDeckDefinition(1).Cards) {
+      ids.push_back(card.copy->id);
+    }
+    return ids;
+  }
+
+  /// A whole deck whose first draws are these.
+  void Stack(const Ids& draws) {
+    Ids deck = AllIds();
+    std::erase_if(deck, [&](int id) { return std::ranges::count(draws, id) > 0; });
+    deck.insert(deck.end(), draws.rbegin(), draws.rend());
+    Deck().LoadDeck(1, deck, {}, {});
+    Screen().GotoPlaymat();
+    WaitFor("Bottom/Draw");
+    RunSeconds(0.5);
+  }
+
+  void Play(const char* button) {
+    ClickOn(button);
+    FinishMove();
+  }
+
+  void FinishMove() {
+    ASSERT_TRUE(RunUntil([] { return Screen().readyForAction; }));
+    RunFrames();
+  }
+
+  static int FaceUp() { return Deck().PresentingCard() ? Deck().ExtraCardToSave()->cardId : MorrowCard::kNoCard; }
+
+  static void ExpectEveryCardSavedOnce() {
+    Ids saved;
+    for (const char* pile : {"deck", "discard", "box"}) {
+      std::ranges::copy(Saved().at(pile).get<Ids>(), std::back_inserter(saved));
+    }
+    std::erase(saved, MorrowCard::kNoCard);
+    EXPECT_THAT(saved, UnorderedElementsAreArray(AllIds()));
+  }
+
+  void HoldDeck(double seconds) {
+    Hover(*runtime::FindComponentOfType<ZephyrReshuffleAndInspectablePile>());
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+    RunSeconds(seconds);
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
+    RunSeconds(0.5);
+  }
+};
+
+TEST_F(MorrowTable, ShufflesKeepTheirPlacementRules) {
+  Data().ExpansionLevel = ZephyrExpansionLevel(14);
+  Deck().BuildDeck(2);
+  MorrowPile pile = Deck().Deck();
+  const auto isReplace = [](const Ref<MorrowCard>& card) { return card->IsReplaceCard(); };
+  const auto areBothReplace = [&](const auto& lower, const auto& upper) { return isReplace(lower) && isReplace(upper); };
+
+  for (int round = 0; round < 1500; ++round) {
+    const ShuffleKind kind = round % 3 == 0 ? ShuffleKind::Reshuffle : ShuffleKind::InitialBuild;
+    ShuffleCards(pile, kind);
+    ASSERT_FALSE(pile.back()->IsReshuffleCard());
+    ASSERT_EQ(std::ranges::adjacent_find(pile, areBothReplace), pile.end());
+    ASSERT_FALSE(kind == ShuffleKind::InitialBuild && std::any_of(pile.begin() + 20, pile.end(), isReplace));
+  }
+}
+
+TEST_F(MorrowTable, APileThatCannotKeepTheRulesIsStillShuffled) {
+  for (const Ids& ids : {Ids{IdOf("windTurns")}, Ids{IdOf("outbid"), IdOf("staleCharter")}}) {
+    Deck().LoadDeck(1, ids, {}, {});
+    Deck().Shuffle(false);
+    EXPECT_THAT(IdsOf(Deck().Deck()), UnorderedElementsAreArray(ids));
+  }
+}
+
+TEST_F(MorrowTable, WithoutChurnThoseCardsStayInTheBox) {
+  LodgePrefs().ZephyrIncludeConcordChurn.Set(false);
+  Deck().BuildDeck(1);
+  EXPECT_THAT(Deck().Box(), ElementsAre(IdOf("concordChurn"), IdOf("concordChurn") + 1));
+  EXPECT_EQ(Saved().at("deck").back(), MorrowCard::kNoCard);
+  ExpectEveryCardSavedOnce();
+}
+
+TEST_F(MorrowTable, TheFaceUpCardComesBackOnTopWithItsPicks) {
+  Stack({1, IdOf("concordChurn")});
+  Play("Draw");
+  Play("Draw");
+  const Ref<ConcordChurn> churn = Deck().ExtraCardToSave()->GetComponent<ConcordChurn>();
+  churn->SetPicks(3, 1);
+  Data().PersistGameInProgress();
+  EXPECT_EQ(Saved().at("deck").back(), IdOf("concordChurn"));
+  EXPECT_EQ(Saved().at("expansionLevel"), 1);
+
+  Enter(ZephyrExpansionLevel::Base | ZephyrExpansionLevel::Gearworks);
+  EXPECT_FALSE(Data().CanResume());
+  Enter();
+  ASSERT_TRUE(Data().CanResume());
+  Data().PrepareResumeGameInProgress();
+  EXPECT_THAT(IdsOf(Deck().Discard()), ElementsAre(1));
+  Screen().GotoPlaymat();
+  Play("Bottom/Draw");
+  WaitFor("Replace the fourth and second charters.");
+}
+
+TEST_F(MorrowTable, AfterTheReshuffleCardTheNextDrawShufflesAllBackIn) {
+  Stack({1, 2, IdOf("windTurns")});
+  for (int draws = 0; draws < 3; ++draws) {
+    Play("Bottom/Draw");
+  }
+  Play("Reshuffle and draw");
+  EXPECT_TRUE(Deck().Discard().empty());
+  EXPECT_TRUE(Shows(Deck().ExtraCardToSave()->CardName()));
+  EXPECT_FALSE(Shows("Reshuffle and draw"));
+  ExpectEveryCardSavedOnce();
+
+  Play("Bottom/Draw");
+  EXPECT_TRUE(Deck().Discard().back()->sceneObject().ActiveInHierarchy());
+}
+
+TEST_F(MorrowTable, UndoGoesBackToAnEmptyTable) {
+  Stack({1, IdOf("windTurns")});
+  const Ref<runtime::Button> undo = runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>()->undoButton;
+  Play("Bottom/Draw");
+  Play("Bottom/Draw");
+
+  Play("Undo");
+  EXPECT_EQ(FaceUp(), 1);
+  EXPECT_FALSE(Data().needReshuffle);
+  Play("Undo");
+  EXPECT_EQ(FaceUp(), MorrowCard::kNoCard);
+  EXPECT_EQ(Data().topCardsKnown, 2);
+  EXPECT_FALSE(undo->Interactable());
+  EXPECT_EQ(Deck().Deck().back()->cardId, 1);
+  ExpectEveryCardSavedOnce();
+}
+
+TEST_F(MorrowTable, ImpatientPlayersAndLongFramesLoseNoCard) {
+  Stack({});
+  Data().PersistGameInProgress();
+  for (int step = 0; step < 500; ++step) {
+    const int action = runtime::Random::Range(0, 20);
+    if (action == 0) {
+      Start(Deck().RebuildDeck(false));
+    } else if (action < 5) {
+      Deck().Undo();
+    } else {
+      Deck().Draw();
+    }
+    Time::SetTimeScale(static_cast<float>(runtime::Random::Range(1, 40)));
+    RunFrames();
+    ExpectEveryCardSavedOnce();
+    ASSERT_FALSE(HasFailure()) << step;
+  }
+  RunSeconds(1);
+  EXPECT_TRUE(Screen().readyForAction);
+  EXPECT_EQ(Deck().Deck().size() + Deck().Discard().size() + Deck().PresentingCard(), AllIds().size());
+}
+
+TEST_F(MorrowTable, ClearingTheTableInTheMiddleOfAShuffleEndsIt) {
+  Stack({1});
+  Play("Bottom/Draw");
+  const runtime::JsonValue before = Saved();
+  Start(Deck().RebuildDeck(false));
+  RunSeconds(0.2);
+  Deck().Draw();
+  EXPECT_FALSE(Deck().MovingCard());
+
+  Deck().Cleanup();
+  RunSeconds(3);
+  EXPECT_EQ(Saved(), before);
+  Deck().BuildDeck(1);
+  Play("Bottom/Draw");
+  EXPECT_TRUE(Deck().PresentingCard());
+}
+
+TEST_F(MorrowTable, AFailedSaveDoesNotLockTheTable) {
+  Stack({IdOf("windTurns")});
+  std::filesystem::remove_all(SaveFile().parent_path());
+  Play("Bottom/Draw");
+  Play("Bottom/Draw");
+  EXPECT_TRUE(Deck().PresentingCard());
+  EXPECT_FALSE(log.TakeErrors().empty());
+}
+
+TEST_F(MorrowTable, ExplanationsFollowTheSwitchExceptDuringAMove) {
+  Stack({IdOf("tollgate")});
+  Deck().Draw();
+  Click(runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>()->verboseToggle);
+  FinishMove();
+  WaitFor("sends an officer to The Tollgate");
+
+  ClickOn("Explain cards");
+  WaitUntilGone("sends an officer");
+  EXPECT_FALSE(LodgePrefs().ZephyrVerboseMode.Get());
+}
+
+TEST_F(MorrowTable, RivalsAreShrewdOnlyOnTheHigherDifficulties) {
+  Stack({IdOf("concordHall"), IdOf("concordHall") + 1, 1});
+  Play("Bottom/Draw");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Shrewd rivals"));
+  Data().difficulty = 2;
+  Play("Bottom/Draw");
+  WaitFor("Shrewd rivals");
+  Play("Bottom/Draw");
+  WaitUntilGone("Shrewd rivals");
+}
+
+TEST_F(MorrowTable, ALongPressOffersAReshuffleOnlyAfterAnUndo) {
+  Stack({1, 2});
+  Play("Bottom/Draw");
+  HoldDeck(0.6);
+  EXPECT_FALSE(Shows("Cards/Reshuffle"));
+  EXPECT_TRUE(Screen().IsWorldSpaceInteractable()) << "The pile viewer has not opened.";
+
+  Play("Bottom/Draw");
+  Play("Undo");
+  HoldDeck(0.6);
+  Play("Cards/Reshuffle");
+  EXPECT_EQ(Deck().Deck().size(), AllIds().size());
+  EXPECT_FALSE(Deck().CanManualReshuffle());
+  ExpectEveryCardSavedOnce();
+}
+
+TEST_F(MorrowTable, AShortPressOpensThePileOverTheControls) {
+  Stack({1});
+  HoldDeck(0.4);
+  EXPECT_FALSE(Screen().IsWorldSpaceInteractable());
+  EXPECT_FALSE(runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>()->Prompt()->Resolved());
+}
+
+TEST_F(MorrowTable, ADamagedDeckIsMendedOrBuiltAnew) {
+  Deck().BuildDeck(1);
+  const runtime::JsonValue whole = Saved();
+  const auto resume = [&](const runtime::JsonValue& file) {
+    runtime::ReplaceFile(SaveFile(), file.dump());
+    Data().LoadGameInProgress();
+    Data().PrepareResumeGameInProgress();
+    EXPECT_THAT(IdsOf(Deck().Deck()), UnorderedElementsAreArray(AllIds()));
+    for (const Ref<MorrowCard>& card : Deck().Deck()) {
+      if (const auto churn = card->GetComponent<ConcordChurn>()) {
+        EXPECT_TRUE(churn->FirstRandom() >= 0 && churn->SecondRandom() < ConcordChurn::kRowLength);
+      }
+    }
+  };
+
+  runtime::JsonValue lacking = whole;
+  lacking["deck"][0] = 9999;
+  resume(lacking);
+  EXPECT_TRUE(log.Contains("lacks some of its cards"));
+
+  runtime::JsonValue odd = whole;
+  odd["discard"] = {1, 9999};
+  odd["deckChurn"][0]["secondSpot"] = 5;
+  odd["deckChurn"][1]["deckIndex"] = -1;
+  resume(odd);
+  EXPECT_TRUE(Deck().Discard().empty());
+}
+
+TEST_F(MorrowTable, ACatalogWithTooManyReplaceCardsIsRefused) {
+  CardCatalog catalog = CardCatalog::Get();
+  for (CardDesign& design : catalog.designs) {
+    design.marker = CardMarker::Replace;
+  }
+  EXPECT_THAT([&] { catalog.Check(companions::ContentCheck("cards.json")); },
+              testing::ThrowsMessage<runtime::JsonError>(HasSubstr("the deck for 1 (Base): It has too many replace")));
+}
+
+}  // namespace
