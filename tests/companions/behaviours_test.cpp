@@ -1,5 +1,6 @@
 #include "companions/framework/behaviours/animation.h"
 #include "companions/framework/behaviours/layout.h"
+#include "companions/framework/behaviours/navigation.h"
 #include "companions/framework/behaviours/pointing.h"
 #include "companions/framework/behaviours/scene_setup.h"
 #include "companions/framework/behaviours/sounds.h"
@@ -107,10 +108,11 @@ TEST_F(Behaviours, AChosenBoxLeadsToItsSceneAfterTheOthersHaveLeft) {
 }
 
 TEST_F(Behaviours, MeridianOpensTheStoreOfThePlatform) {
-  device->PlayAndroid();
   Show(BuildMeridianScreen);
   ClickOn("Get Meridian");
-  EXPECT_THAT(device->openedUrls, ElementsAre(testing::EndsWith("android")));
+  device->PlayAndroid();
+  runtime::FindComponentOfType<MeridianScreenController>()->gotoAppStore();
+  EXPECT_THAT(device->openedUrls, ElementsAre(testing::EndsWith("ios"), testing::EndsWith("android")));
 }
 
 TEST_F(Behaviours, AScoreIsWorkedOutSavedAndListedBestFirst) {

@@ -23,7 +23,7 @@ class Services : public SampleCompanionTest {
     Relaunch();
     OpenSample();
     ClientVersion::SetVersion(version);
-    services.Publish("android.json", reply);
+    services.Publish("content/android.json", reply);
     auto& check = Spawn<AutoUpdateCheck>();
     check.baseURL = services.Url("/content/") + "{0}.json?cb={1}";
     return check;

@@ -37,18 +37,19 @@ bool RandomPlayer::HasSeen(std::string_view part) const {
                              [part](const auto& seen) { return seen.find(part) != std::string::npos; });
 }
 
-void RandomPlayer::Play(int moves) {
+int RandomPlayer::Play(int moves) {
   const std::string scene = app.Scene();
   const std::size_t earlierErrors = app.Errors().size();
   for (int count = 0; count < moves; ++count) {
     const std::vector<Control> controls = waitForControls(scene);
-    if (controls.empty()) return;
+    if (controls.empty()) return count;
     look(app.Texts());
     move(controls);
     app.Advance(kSecondsPerMove);
     if (app.Errors().size() > earlierErrors && testing::Test::HasFailure())
       giveUp("The app logged an error.");
   }
+  return moves;
 }
 
 std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::string& scene) {
@@ -63,7 +64,8 @@ std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::stri
                           each.at("field"),
                           {each.at("x").get<float>(), each.at("y").get<float>()}});
     }
-    std::erase_if(controls, [this](const Control& control) { return control.MatchesAny(options.avoid); });
+    const auto isAvoided = [this](const Control& control) { return control.MatchesAny(options.avoid); };
+    isAvoiding = std::erase_if(controls, isAvoided) > 0;
     if (!controls.empty()) return controls;
     app.Advance(kSecondsPerMove);
   }
@@ -99,7 +101,7 @@ const RandomPlayer::Control& RandomPlayer::choose(const std::vector<Control>& co
 
 void RandomPlayer::move(const std::vector<Control>& controls) {
   const Control& control = choose(controls);
-  if (chance(0.01)) {
+  if (chance(0.01) && !isAvoiding) {
     history.emplace_back("Escape");
     app.Key("Escape");
   } else if (chance(0.03)) {

@@ -16,7 +16,7 @@ class RandomPlayer {
   struct Options {
     /// Also give it to the app as `--seed`, and the whole run repeats.
     unsigned seed = 1;
-    /// Controls whose caption or path contains one of these are never pressed.
+    /// Controls whose caption or path contains one of these are never pressed, nor is Escape while one shows.
     std::vector<std::string> avoid = {};
     /// These are pressed seldom, so that the player gets far: ways back, out of a game or into its menus.
     /// Controls named "Back" are among them anyway.
@@ -30,7 +30,8 @@ class RandomPlayer {
   RandomPlayer(DriveClient& app, Options options);
 
   /// Makes that many moves, or fewer when one of them leads out of the scene in which it began.
-  void Play(int moves);
+  /// The result is how many it made.
+  int Play(int moves);
   /// Whether a text that contains this has been on the screen.
   bool HasSeen(std::string_view part) const;
 
@@ -63,6 +64,7 @@ class RandomPlayer {
   std::map<std::string, int> presses;
   std::set<std::string> seenTexts;
   std::vector<std::string> lastTexts;
+  bool isAvoiding = false;
   int movesWithoutChange = 0;
   /// For the report of a failure.
   std::vector<std::string> history;

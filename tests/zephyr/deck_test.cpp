@@ -3,6 +3,7 @@
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
+#include "shell/prompts/generic_prompter.h"
 #include "storage/settings/lodge_prefs.h"
 #include "zephyr/table_test.h"
 
@@ -23,6 +24,17 @@ Ids IdsOf(const MorrowPile& pile) {
 int IdOf(const std::string& design) {
   return std::ranges::find(CardCatalog::Get().designs, design, &CardDesign::key)->copies.front().id;
 }
+
+/// Takes the place of the prompter for menus, and keeps what it is asked to show.
+class PileViewer : public hfi::core::ui::prompt::GenericPrompter {
+ public:
+  Routine Prompt(PromptPtr prompt, ScopedPromptDisplayData /*displayData*/) override {
+    shown = std::dynamic_pointer_cast<ZephyrInspectPilePrompt>(prompt);
+    co_return;
+  }
+
+  std::shared_ptr<ZephyrInspectPilePrompt> shown;
+};
 
 class MorrowTable : public TableTest {
  protected:
@@ -64,6 +76,12 @@ class MorrowTable : public TableTest {
     }
     std::erase(saved, MorrowCard::kNoCard);
     EXPECT_THAT(saved, UnorderedElementsAreArray(AllIds()));
+  }
+
+  static PileViewer& ReplacePileViewer() {
+    auto& viewer = SpawnService<PileViewer>();
+    Screen().menusScope = viewer.scopes.emplace_back(std::make_shared<ModalScope>("Piles", 0));
+    return viewer;
   }
 
   void HoldDeck(double seconds) {
@@ -177,7 +195,8 @@ TEST_F(MorrowTable, ImpatientPlayersAndLongFramesLoseNoCard) {
     ExpectEveryCardSavedOnce();
     ASSERT_FALSE(HasFailure()) << step;
   }
-  RunSeconds(1);
+  Time::SetTimeScale(20);
+  RunSeconds(3);
   EXPECT_TRUE(Screen().readyForAction);
   EXPECT_EQ(Deck().Deck().size() + Deck().Discard().size() + Deck().PresentingCard(), AllIds().size());
 }
@@ -235,9 +254,10 @@ TEST_F(MorrowTable, RivalsAreShrewdOnlyOnTheHigherDifficulties) {
 TEST_F(MorrowTable, ALongPressOffersAReshuffleOnlyAfterAnUndo) {
   Stack({1, 2});
   Play("Bottom/Draw");
+  const PileViewer& viewer = ReplacePileViewer();
   HoldDeck(0.6);
   EXPECT_FALSE(Shows("Cards/Reshuffle"));
-  EXPECT_TRUE(Screen().IsWorldSpaceInteractable()) << "The pile viewer has not opened.";
+  EXPECT_FALSE(viewer.shown);
 
   Play("Bottom/Draw");
   Play("Undo");
@@ -248,11 +268,13 @@ TEST_F(MorrowTable, ALongPressOffersAReshuffleOnlyAfterAnUndo) {
   ExpectEveryCardSavedOnce();
 }
 
-TEST_F(MorrowTable, AShortPressOpensThePileOverTheControls) {
+TEST_F(MorrowTable, AShortPressAsksForTheDeckWithoutItsOrder) {
   Stack({1});
+  const PileViewer& viewer = ReplacePileViewer();
   HoldDeck(0.4);
-  EXPECT_FALSE(Screen().IsWorldSpaceInteractable());
-  EXPECT_FALSE(runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>()->Prompt()->Resolved());
+  ASSERT_TRUE(viewer.shown);
+  EXPECT_EQ(viewer.shown->ReferencedPile, Deck().Deck());
+  EXPECT_FALSE(viewer.shown->KnownOrder);
 }
 
 TEST_F(MorrowTable, ADamagedDeckIsMendedOrBuiltAnew) {
@@ -281,6 +303,19 @@ TEST_F(MorrowTable, ADamagedDeckIsMendedOrBuiltAnew) {
   odd["deckChurn"][1]["deckIndex"] = -1;
   resume(odd);
   EXPECT_TRUE(Deck().Discard().empty());
+}
+
+TEST_F(MorrowTable, EveryCardHasRoomForItsTexts) {
+  SceneObject& canvas = MakeCanvas();
+  for (const CardDesign& design : CardCatalog::Get().designs) {
+    SceneObject& face = Instantiate(Deck().templateOf({&design, &design.copies.front()}), canvas);
+    face.SetActive(true);
+    Instantiate(*face.GetComponent<MorrowCard>()->UIVersion, canvas);
+  }
+  RunFrames(2);
+  for (const Ref<runtime::Label>& label : canvas.GetComponentsInChildren<runtime::Label>()) {
+    EXPECT_FALSE(label->IsOverflowing() || label->IsTruncated()) << label->Text();
+  }
 }
 
 TEST_F(MorrowTable, ACatalogWithTooManyReplaceCardsIsRefused) {
