@@ -78,7 +78,8 @@ TEST_F(Behaviours, ATeletypeWithoutAPaceTakesTheUsualOne) {
 
 TEST_F(Behaviours, AValidatorAdmitsOnlyItsCharacters) {
   EXPECT_EQ(ValdoroInputValidator().Validate("", 0, U'!'), U'!');
-  const ValdoroInputValidator letters{std::make_shared<runtime::TextAsset>(runtime::TextAsset{"letters", "aé"})};
+  const ValdoroInputValidator letters{
+      std::make_shared<runtime::TextAsset>(runtime::TextAsset{"letters", "aé"})};
   EXPECT_EQ(letters.Validate("", 0, U'é'), U'é');
   EXPECT_EQ(letters.Validate("", 0, U'!'), 0U);
 }
@@ -91,7 +92,8 @@ TEST_F(Behaviours, TheBackKeyQuitsASceneWithoutScreens) {
 
 TEST_F(Behaviours, AChosenBoxLeadsToItsSceneAfterTheOthersHaveLeft) {
   SceneObject& canvas = Show([](SceneObject& parent) {
-    BuildSceneChooser(parent, {{{"zephyr", theme::kZephyr}, LodgeScenes().Shelf}, {{"tmd", theme::kTamarind}, "Other"}});
+    BuildSceneChooser(
+        parent, {{{"zephyr", theme::kZephyr}, LodgeScenes().Shelf}, {{"tmd", theme::kTamarind}, "Other"}});
   });
   const Ref<ScrollFaders> faders = canvas.GetComponentInChildren<ScrollFaders>();
   RunFrames(2);
@@ -117,7 +119,10 @@ TEST_F(Behaviours, MeridianOpensTheStoreOfThePlatform) {
 
 TEST_F(Behaviours, AScoreIsWorkedOutSavedAndListedBestFirst) {
   using namespace std::chrono;
-  scores::SaveLoad::Save({.players = 2, .date = scores::Game::TicksOf(sys_days(year(2024) / 2 / 29)), .score = 5, .difficulty = "elite"});
+  scores::SaveLoad::Save({.players = 2,
+                          .date = scores::Game::TicksOf(sys_days(year(2024) / 2 / 29)),
+                          .score = 5,
+                          .difficulty = "elite"});
   SceneObject& canvas = Show(BuildScoreEntry);
   const Ref<scores::EnterScore> entry = canvas.GetComponentInChildren<scores::EnterScore>();
   entry->Initialize(95.7F, true);
@@ -131,7 +136,8 @@ TEST_F(Behaviours, AScoreIsWorkedOutSavedAndListedBestFirst) {
   DestroyImmediate(canvas);
   Show(BuildScoreList);
   RunSeconds(0.5);
-  EXPECT_THAT(Texts(), ElementsAre("Best scores", "24", "Win", "expert", "1", testing::_, "5", "Lose", "elite", "2", "02/29/2024"));
+  EXPECT_THAT(Texts(), ElementsAre("Best scores", "24", "Win", "expert", "1", testing::_, "5", "Lose",
+                                   "elite", "2", "02/29/2024"));
 }
 
 using CompanionSounds = SoundTest;

@@ -30,7 +30,8 @@ class Services : public SampleCompanionTest {
   }
 };
 
-constexpr const char* kNewer = R"({"majorVersion":1, "minorVersion":8, "hotfixVersion":4, "upgradeURL":"https://a.example/"})";
+constexpr const char* kNewer =
+    R"({"majorVersion":1, "minorVersion":8, "hotfixVersion":4, "upgradeURL":"https://a.example/"})";
 
 TEST_F(Services, ANewerReleaseIsOffered) {
   const LocalServices services;
@@ -43,7 +44,8 @@ TEST_F(Services, ANewerReleaseIsOffered) {
 
 TEST_F(Services, WithNothingToOfferTheUpdateCheckGoesSilently) {
   const LocalServices services;
-  for (const auto& [version, reply] : {std::pair("1.8.4", kNewer), {"2.0.0", kNewer}, {"1.8", kNewer}, {"1.8.3", "<html>"}}) {
+  for (const auto& [version, reply] :
+       {std::pair("1.8.4", kNewer), {"2.0.0", kNewer}, {"1.8", kNewer}, {"1.8.3", "<html>"}}) {
     const Ref<AutoUpdateCheck> check = CheckForUpdate(services, version, reply);
     EXPECT_TRUE(RunUntil([&] { return !check; })) << version;
     EXPECT_FALSE(Screen().currentPopup);
@@ -51,7 +53,9 @@ TEST_F(Services, WithNothingToOfferTheUpdateCheckGoesSilently) {
 }
 
 TEST_F(Services, AGameLeftRunningIsReturnedToAfterANotice) {
-  const auto build = [](SceneObject& scene) { companions::BuildResumeNotice(theme::ScreenCanvas(scene, "Canvas")); };
+  const auto build = [](SceneObject& scene) {
+    companions::BuildResumeNotice(theme::ScreenCanvas(scene, "Canvas"));
+  };
   Open("Start", build);
   RunSeconds(3);
   EXPECT_FALSE(Shows("Returning"));
@@ -67,8 +71,8 @@ TEST_F(Services, AGameLeftRunningIsReturnedToAfterANotice) {
 TEST_F(Services, VolumesFollowTheirCurveAndAreKept) {
   const auto heard = [] { return runtime::AudioController::Current()->Play("notice").Volume(); };
   const float full = heard();
-  const auto dialog =
-      Screen().showPopupTemplate(companions::ViewTemplate<companions::SettingsDialog>(companions::BuildSettingsDialog));
+  const auto dialog = Screen().showPopupTemplate(
+      companions::ViewTemplate<companions::SettingsDialog>(companions::BuildSettingsDialog));
   RunFrames(2);
   EXPECT_EQ(dialog->masterSlider->Value(), 1);
 

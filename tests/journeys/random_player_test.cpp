@@ -13,10 +13,12 @@ TEST(RandomPlayer, TypesIntoFields) {
 }
 
 TEST(RandomPlayer, ReportsAScreenWithNoWayOn) {
-  for (const auto& [screen, reason] : {std::pair("companions/Resume", "nothing to press"), {"companions/Meridian", "No control leads on"}}) {
+  for (const auto& [screen, reason] :
+       {std::pair("companions/Resume", "nothing to press"), {"companions/Meridian", "No control leads on"}}) {
     DriveClient app({"--scene", "Preview"});
     app.Run("screen", screen);
-    EXPECT_THAT([&] { RandomPlayer(app, {}).Play(200); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+    EXPECT_THAT([&] { RandomPlayer(app, {}).Play(200); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
   }
 }
 

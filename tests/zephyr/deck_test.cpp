@@ -67,7 +67,9 @@ class MorrowTable : public TableTest {
     RunFrames();
   }
 
-  static int FaceUp() { return Deck().PresentingCard() ? Deck().ExtraCardToSave()->cardId : MorrowCard::kNoCard; }
+  static int FaceUp() {
+    return Deck().PresentingCard() ? Deck().ExtraCardToSave()->cardId : MorrowCard::kNoCard;
+  }
 
   static void ExpectEveryCardSavedOnce() {
     Ids saved;
@@ -98,7 +100,9 @@ TEST_F(MorrowTable, ShufflesKeepTheirPlacementRules) {
   Deck().BuildDeck(2);
   MorrowPile pile = Deck().Deck();
   const auto isReplace = [](const Ref<MorrowCard>& card) { return card->IsReplaceCard(); };
-  const auto areBothReplace = [&](const auto& lower, const auto& upper) { return isReplace(lower) && isReplace(upper); };
+  const auto areBothReplace = [&](const auto& lower, const auto& upper) {
+    return isReplace(lower) && isReplace(upper);
+  };
 
   for (int round = 0; round < 1500; ++round) {
     const ShuffleKind kind = round % 3 == 0 ? ShuffleKind::Reshuffle : ShuffleKind::InitialBuild;
@@ -324,7 +328,8 @@ TEST_F(MorrowTable, ACatalogWithTooManyReplaceCardsIsRefused) {
     design.marker = CardMarker::Replace;
   }
   EXPECT_THAT([&] { catalog.Check(companions::ContentCheck("cards.json")); },
-              testing::ThrowsMessage<runtime::JsonError>(HasSubstr("the deck for 1 (Base): It has too many replace")));
+              testing::ThrowsMessage<runtime::JsonError>(
+                  HasSubstr("the deck for 1 (Base): It has too many replace")));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void ExpectSound(const ScheduleController& schedule, ZephyrExpansionLevel level,
   std::set<int> events;
   for (int round = 4; round <= 7; ++round) {
     const EventDefinition& event = *schedule.GetEventDefinition(round, 0);
-    EXPECT_TRUE(event.Covers(round) && HasFlag(level, event.needs) && !(coffer ? event.NoCOFFEROnly : event.COFFEROnly));
+    EXPECT_TRUE(event.Covers(round) && HasFlag(level, event.needs) &&
+                !(coffer ? event.NoCOFFEROnly : event.COFFEROnly));
     events.insert(event.beatId);
   }
   EXPECT_EQ(events.size(), 4U);
@@ -83,16 +84,20 @@ TEST_F(Schedule, PoolsThatCouldRunDryAreRefused) {
     EXPECT_THAT([&] { pools.Check(ContentCheck("schedule.json")); },
                 testing::ThrowsMessage<runtime::JsonError>(HasSubstr(message)));
   };
-  expectRefused([](SchedulePools& pools) { pools.events.resize(4); }, "schedule.json: events (Base): Too few");
-  expectRefused([](SchedulePools& pools) { pools.missions.resize(4); }, "missions (Base): Too few can be drawn for round 3");
+  expectRefused([](SchedulePools& pools) { pools.events.resize(4); },
+                "schedule.json: events (Base): Too few");
+  expectRefused([](SchedulePools& pools) { pools.missions.resize(4); },
+                "missions (Base): Too few can be drawn for round 3");
   expectRefused([](SchedulePools& pools) { pools.subcommittees.resize(6); }, "There is none of type 2");
-  expectRefused([](SchedulePools& pools) { pools.auctions.push_back(pools.auctions[0]); }, "Beat 1.0 is used twice");
+  expectRefused([](SchedulePools& pools) { pools.auctions.push_back(pools.auctions[0]); },
+                "Beat 1.0 is used twice");
 }
 
 TEST_F(Schedule, OnlyTheSameResultOfTheSameEventIsShared) {
   ScheduleController& schedule = Data().Schedule();
   const auto choose = [&](const char* event, int player, int mission, int faction = -1) {
-    schedule.AddEventCompletion({.name = event, .round = 6, .player = player, .missionId = mission, .factionId = faction});
+    schedule.AddEventCompletion(
+        {.name = event, .round = 6, .player = player, .missionId = mission, .factionId = faction});
   };
   choose("first", 0, 5);
   choose("first", 1, 5);
@@ -118,7 +123,8 @@ TEST_F(Schedule, AResumedGameIsTheSameGameUntilItIsDeleted) {
   Data().currentRound = 5;
   Data().activeReminder = "zephyr.event.reminder.marketopening";
   Data().Schedule().JoinSubcommittee(2);
-  Data().Schedule().AddEventCompletion({.name = "e", .round = 7, .player = 1, .additionalPlayers = {2}, .missionId = 5});
+  Data().Schedule().AddEventCompletion(
+      {.name = "e", .round = 7, .player = 1, .additionalPlayers = {2}, .missionId = 5});
   Data().PersistGameInProgress();
   const runtime::JsonValue before = Saved();
 
@@ -157,8 +163,10 @@ TEST_F(Schedule, UnknownBeatsAreSkippedAndTheRestKeepTheirRounds) {
 TEST_F(Schedule, AFileThatTheScreensCouldNotShowIsNoSavedGame) {
   StartGame();
   const runtime::JsonValue whole = Saved();
-  for (const char* damage : {R"({"playerCount": 9})", R"({"leaders": [1, 2]})", R"({"leaders": [1, 2, 99]})", R"({"currentRound": -1})",
-                             R"({"eventCompletions": [{"player": 3, "missionId": 0}]})", R"({"deck": "none"})"}) {
+  for (const char* damage :
+       {R"({"playerCount": 9})", R"({"leaders": [1, 2]})", R"({"leaders": [1, 2, 99]})",
+        R"({"currentRound": -1})", R"({"eventCompletions": [{"player": 3, "missionId": 0}]})",
+        R"({"deck": "none"})"}) {
     runtime::JsonValue file = whole;
     file.update(runtime::ParseJson(damage));
     runtime::ReplaceFile(SaveFile(), file.dump());

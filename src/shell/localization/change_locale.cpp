@@ -41,7 +41,8 @@ void ChangeLocale::OnEnable() {
   }
 }
 
-std::optional<ChangeLocale::Locale> ChangeLocale::SupportedLocaleAt(const std::vector<Locale>& locales, int index) {
+std::optional<ChangeLocale::Locale> ChangeLocale::SupportedLocaleAt(const std::vector<Locale>& locales,
+                                                                    int index) {
   if (index < 0 || index >= std::ssize(locales)) {
     Logging::Debug::LogError(
         "Attempting to select a locale that is not supported. Please ensure selected locale is in the "

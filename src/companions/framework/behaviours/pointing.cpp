@@ -30,7 +30,8 @@ void EventsForChildToggles::onToggled(bool toggled) const {
 }
 
 int EventsForChildToggles::countSelected() const {
-  return static_cast<int>(std::ranges::count_if(childToggles, [](const auto& toggle) { return toggle && toggle->IsOn(); }));
+  return static_cast<int>(
+      std::ranges::count_if(childToggles, [](const auto& toggle) { return toggle && toggle->IsOn(); }));
 }
 
 }  // namespace companions

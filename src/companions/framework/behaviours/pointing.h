@@ -16,8 +16,8 @@ class CompanionsColliderTooltip : public ldg::moz::LdgColliderTooltip {
   void OnMouseEnter() override;
 };
 
-/// Tells when the first of the toggles below it goes on, and when the last goes off. When it is enabled it tells
-/// how they stand.
+/// Tells when the first of the toggles below it goes on, and when the last goes off. When it is enabled it
+/// tells how they stand.
 class EventsForChildToggles : public Component {
  public:
   Event<> onHasAnySelected;

@@ -61,7 +61,8 @@ namespace heron::src::audio {
 
 runtime::AudioObject TogglePointerSounds::play(const TogglePointerKey& sound) const {
   const Ref<runtime::Toggle> toggle = GetComponent<runtime::Toggle>();
-  if (!toggle || !toggle->IsInteractable() || !(toggle->IsOn() ? sound.playWhileOn : sound.playWhileOff)) return {};
+  if (!toggle || !toggle->IsInteractable() || !(toggle->IsOn() ? sound.playWhileOn : sound.playWhileOff))
+    return {};
   return AudioUtil::Play(sound.Key);
 }
 

@@ -18,24 +18,31 @@ using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 constexpr sys_days kFirstDay = year(1) / January / 1;
 
-std::string FilePath() { return hfi::core::Engine::HFI::HFIApplication::persistentDataPath() + SaveLoad::SAVE_NAME; }
+std::string FilePath() {
+  return hfi::core::Engine::HFI::HFIApplication::persistentDataPath() + SaveLoad::SAVE_NAME;
+}
 
 }  // namespace
 
 std::int64_t Game::TicksOf(runtime::DateTime moment) { return (floor<Ticks>(moment) - kFirstDay).count(); }
 
 void Game::Describe(runtime::MemberList& members) {
-  members.Add("players", players).Add("win", win).Add("date", date).Add("score", score).Add("difficulty", difficulty);
+  members.Add("players", players)
+      .Add("win", win)
+      .Add("date", date)
+      .Add("score", score)
+      .Add("difficulty", difficulty);
 }
 
 std::string Game::DateText() const {
   const year_month_day day = kFirstDay + floor<days>(Ticks(date));
-  return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
-                     static_cast<int>(day.year()));
+  return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(day.month()),
+                     static_cast<unsigned>(day.day()), static_cast<int>(day.year()));
 }
 
 std::string Game::ToString() const {
-  return runtime::Format("players={0} difficulty={1} win={2} date={3} score={4}", players, difficulty, win, date, score);
+  return runtime::Format("players={0} difficulty={1} win={2} date={3} score={4}", players, difficulty, win,
+                         date, score);
 }
 
 std::vector<Game> SaveLoad::Load() {

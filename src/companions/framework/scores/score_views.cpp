@@ -37,7 +37,8 @@ void EnterScore::UpdateScoreText() {
   const std::optional<int> bombs = NumberIn(*bombsField);
   const std::optional<int> spindles = NumberIn(*spindlesField);
   bombPoints = bombs.value_or(bombPoints);
-  totalScore = spindles.value_or(0) + bombPoints + (win ? SaveLoad::WIN_POINTS : 0) + secondsLeft / kSecondsPerPoint;
+  totalScore =
+      spindles.value_or(0) + bombPoints + (win ? SaveLoad::WIN_POINTS : 0) + secondsLeft / kSecondsPerPoint;
   scoreText->SetText("SCORE: " + std::to_string(totalScore));
   saveButton->SetInteractable(bombs && spindles);
 }

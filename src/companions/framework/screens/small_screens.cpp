@@ -60,10 +60,13 @@ void BuildScoreEntry(SceneObject& canvas) {
   entry.bombsField = numbers.Labelled("companions.scores.bombs").Grow().Field().Named("Bombs");
   entry.spindlesField = numbers.Labelled("companions.scores.spindles").Grow().Field().Named("Spindles");
 
-  entry.difficultyButton = body.Setting("companions.scores.difficulty").Strong(Literal(entry.difficulty.front()));
+  entry.difficultyButton =
+      body.Setting("companions.scores.difficulty").Strong(Literal(entry.difficulty.front()));
   const Box levels = body.Row();
   for (int index = 0; index < std::ssize(entry.difficulty); ++index) {
-    levels.Secondary(Literal(entry.difficulty[index])).Grow().OnClick(entry, &EnterScore::PickDifficulty, index);
+    levels.Secondary(Literal(entry.difficulty[index]))
+        .Grow()
+        .OnClick(entry, &EnterScore::PickDifficulty, index);
   }
   entry.scoreText = body.Display();
   entry.saveButton = body.Buttons().Primary("companions.scores.save").OnClick(entry, &EnterScore::SaveScore);
@@ -81,8 +84,12 @@ void BuildMeridianScreen(SceneObject& canvas) {
   auto& screen = body.Root().Add<MeridianScreenController>();
   body.Picture("art/titles/qiv/key").Rounded().Grow();
   body.Lead("companions.meridian.body");
-  body.Buttons().Secondary("companions.meridian.site").OnClick(screen, &MeridianScreenController::gotoWebSite);
-  body.Buttons().Primary("companions.meridian.store").OnClick(screen, &MeridianScreenController::gotoAppStore);
+  body.Buttons()
+      .Secondary("companions.meridian.site")
+      .OnClick(screen, &MeridianScreenController::gotoWebSite);
+  body.Buttons()
+      .Primary("companions.meridian.store")
+      .OnClick(screen, &MeridianScreenController::gotoAppStore);
 }
 
 void BuildResumeNotice(SceneObject& canvas) {
@@ -111,7 +118,9 @@ void BuildSceneChooser(SceneObject& canvas, const std::vector<SceneChoice>& choi
     const ButtonWidget box = row.CardButton().Named(choice.scene).Centered();
     box.Picture(choice.look.Art("cover")).Size(220, 294).Rounded();
     box.Heading(choice.look.Text("title"));
-    runtime::Animate(box).OnTrigger("selected", {Scale(box, 1.08F).Over(0.4F)}).OnTrigger("out", {Fade(box, 0).Over(0.3F)});
+    runtime::Animate(box)
+        .OnTrigger("selected", {Scale(box, 1.08F).Over(0.4F)})
+        .OnTrigger("out", {Fade(box, 0).Over(0.3F)});
 
     auto& button = box.Add<LandingScreenButton>();
     button.scene = choice.scene;

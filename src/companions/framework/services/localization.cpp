@@ -18,13 +18,15 @@ using TextLocalization::CurrentLocale;
 void game::ChangeLocale::OnEnable() {
   localeToConfirm = CurrentLocale();
   const auto current = std::ranges::find(supportedLocales, localeToConfirm);
-  if (const auto dropdown = GetComponent<runtime::Dropdown>(); dropdown && current != supportedLocales.end()) {
+  if (const auto dropdown = GetComponent<runtime::Dropdown>();
+      dropdown && current != supportedLocales.end()) {
     dropdown->SetValueWithoutNotify(static_cast<int>(current - supportedLocales.begin()));
   }
 }
 
 void game::ChangeLocale::SetLocaleToConfirm(int localeIndex) {
-  localeToConfirm = ::ChangeLocale::SupportedLocaleAt(supportedLocales, localeIndex).value_or(localeToConfirm);
+  localeToConfirm =
+      ::ChangeLocale::SupportedLocaleAt(supportedLocales, localeIndex).value_or(localeToConfirm);
 }
 
 void game::ChangeLocale::ConfirmLocaleChange() {
@@ -47,11 +49,15 @@ void LocalizedImage::Start() {
   }
 }
 
-char32_t ValdoroInputValidator::Validate(const std::string& /*text*/, int /*position*/, char32_t character) const {
+char32_t ValdoroInputValidator::Validate(const std::string& /*text*/, int /*position*/,
+                                         char32_t character) const {
   if (!validCharacters) return character;
-  return runtime::unicode::ToUtf32(validCharacters->text).find(character) == std::u32string::npos ? 0 : character;
+  return runtime::unicode::ToUtf32(validCharacters->text).find(character) == std::u32string::npos ? 0
+                                                                                                  : character;
 }
 
-std::string ValdoroLocalizationDatabaseConfig::DbPath() const { return Paths::AppDataPath("LocalizationDB.db"); }
+std::string ValdoroLocalizationDatabaseConfig::DbPath() const {
+  return Paths::AppDataPath("LocalizationDB.db");
+}
 
 }  // namespace companions

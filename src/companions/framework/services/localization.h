@@ -25,7 +25,8 @@ class ChangeLocale : public Component {
   /// Switches and loads the scene again, unless the chosen locale is the one on show.
   void ConfirmLocaleChange();
 
-  std::vector<Locale> supportedLocales{Locale::en_US, Locale::fr_FR, Locale::pl_PL, Locale::cs_CZ, Locale::es_ES};
+  std::vector<Locale> supportedLocales{Locale::en_US, Locale::fr_FR, Locale::pl_PL, Locale::cs_CZ,
+                                       Locale::es_ES};
 
  private:
   void OnEnable() override;

@@ -33,7 +33,8 @@ const char* PlatformWord() {
 std::optional<UpdateVersionInfo> ReadDescriptor(const HfiWebRequestCommand& request) {
   if (!request.Response().Success()) return std::nullopt;
   try {
-    return runtime::ReadJson<UpdateVersionInfo>(request.Response().Text().value_or(""), runtime::JsonDialect::Fields);
+    return runtime::ReadJson<UpdateVersionInfo>(request.Response().Text().value_or(""),
+                                                runtime::JsonDialect::Fields);
   } catch (const runtime::JsonError&) {
     return std::nullopt;
   }
@@ -41,7 +42,8 @@ std::optional<UpdateVersionInfo> ReadDescriptor(const HfiWebRequestCommand& requ
 
 }  // namespace
 
-AutoUpdateCheck::AutoUpdateCheck() : baseURL(Prefs().VersionURL.Get() + "bramble-dist/update/{0}.json?cb={1}") {}
+AutoUpdateCheck::AutoUpdateCheck()
+    : baseURL(Prefs().VersionURL.Get() + "bramble-dist/update/{0}.json?cb={1}") {}
 
 void AutoUpdateCheck::Start() {
   if (std::exchange(Static<UpdateHistory>().hasUpdated, true)) return;
@@ -50,14 +52,15 @@ void AutoUpdateCheck::Start() {
 }
 
 Routine AutoUpdateCheck::check() {
-  const auto request =
-      Make<HfiWebRequestCommand>(runtime::Format(baseURL, PlatformWord(), runtime::Random::Range(0, 1'000'000)));
+  const auto request = Make<HfiWebRequestCommand>(
+      runtime::Format(baseURL, PlatformWord(), runtime::Random::Range(0, 1'000'000)));
   co_yield request;
 
   const std::optional<UpdateVersionInfo> upgrade = ReadDescriptor(*request);
   const std::optional<UpdateVersionInfo> current = UpdateVersionInfo::FromString(ClientVersion::Version());
   if (upgrade && current && &current->compareVersion(*upgrade) == &*upgrade && Managers::Get()) {
-    offer(L::LT("auto.update.body", current->ToVersionString(), upgrade->ToVersionString()), upgrade->upgradeURL);
+    offer(L::LT("auto.update.body", current->ToVersionString(), upgrade->ToVersionString()),
+          upgrade->upgradeURL);
   } else {
     Destroy(sceneObject());
   }
@@ -71,7 +74,8 @@ void AutoUpdateCheck::offer(const std::string& question, const std::string& upgr
     Destroy(object);
     return true;
   };
-  Managers::Get()->ui->confirmDialog(onAnswer, "auto.update.title", question, "auto.update.confirm", "auto.update.cancel");
+  Managers::Get()->ui->confirmDialog(onAnswer, "auto.update.title", question, "auto.update.confirm",
+                                     "auto.update.cancel");
 }
 
 void ResumeGameInProgress::Start() {

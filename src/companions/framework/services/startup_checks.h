@@ -6,8 +6,9 @@
 
 namespace companions {
 
-/// Asks once in each run of the app whether there is a newer release, and offers it in a dialog of the scene's
-/// `Managers`. Its object outlives scenes until then, and goes without a word when there is nothing to offer.
+/// Asks once in each run of the app whether there is a newer release, and offers it in a dialog of the
+/// scene's `Managers`. Its object outlives scenes until then, and goes without a word when there is nothing
+/// to offer.
 class AutoUpdateCheck : public Component {
  public:
   AutoUpdateCheck();
