@@ -1,6 +1,13 @@
-# Copies SOURCE to TARGET, merging each texts/<locale>/*.txt into one Localization/<locale>.txt.
+# Copies SOURCE to TARGET, merging each texts/<locale>/*.txt into one Localization/<locale>.txt and
+# packing game_configs/ into its bundle.
 file(REMOVE_RECURSE ${TARGET})
-file(COPY ${SOURCE}/ DESTINATION ${TARGET} REGEX "/assets/texts$" EXCLUDE)
+file(COPY ${SOURCE}/ DESTINATION ${TARGET} REGEX "/assets/(texts|game_configs)$" EXCLUDE)
+
+set(bundles ${TARGET}/Bundles/Android)
+file(MAKE_DIRECTORY ${bundles})
+file(GLOB game_configs RELATIVE ${SOURCE}/game_configs ${SOURCE}/game_configs/*.json)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${bundles}/b_game_configs --format=zip ${game_configs}
+                WORKING_DIRECTORY ${SOURCE}/game_configs COMMAND_ERROR_IS_FATAL ANY)
 
 function(read_texts locale result)
   set(merged "")

@@ -1,7 +1,7 @@
 #include "hub/screens/hints.h"
 
 #include "hub/hints/pointer_enter_exit_button.h"
-#include "hub/hints/tooltip.h"
+#include "shell/hints/tooltip.h"
 #include "shell/screen_test.h"
 
 namespace {

@@ -1,27 +1,13 @@
 #include "hub/screens/hints.h"
 
 #include "foundation/vocabulary.h"
-#include "hub/hints/tooltip.h"
-#include "runtime/scene/templates.h"
-#include "runtime/ui/canvas_group.h"
+#include "shell/hints/tooltip.h"
 #include "shell/screens/orders.h"
+#include "shell/screens/tooltip.h"
 
 namespace hub {
 
-namespace {
-
 using namespace theme;
-
-SceneObject& BuildTooltip(SceneObject& parent) {
-  // Its corner is put on the middle of the control, which the margin keeps clear.
-  const Box margin = Box(parent).Row().Named("Tooltip").Pin(Anchor::LowerLeft).Pad(0, kTarget / 2 + 6);
-  margin.Add<runtime::CanvasGroup>().SetBlocksRaycasts(false);
-  const Box bubble = margin.Row().Pad(12, kSmallGap).Backed(Tone::Raised).Outlined(Tone::Line);
-  bubble.Rounded(kControlRadius).Shadowed().Caption("hub.name").Tinted(Tone::Text);
-  return margin;
-}
-
-}  // namespace
 
 void BuildHintOverlay(SceneObject& scene) {
   constexpr int kOrder = shell::Orders::kSpinners - 1;
@@ -35,7 +21,7 @@ void BuildHintOverlay(SceneObject& scene) {
 
 void AddTooltip(SceneObject& control, std::string key) {
   auto& tooltip = control.AddComponent<ldg::moz::LdgTooltip>();
-  tooltip.tooltipTemplate = runtime::TemplateOf(BuildTooltip);
+  tooltip.tooltipTemplate = shell::TooltipTemplate();
   tooltip.SetLocKey(std::move(key));
 }
 

@@ -1,4 +1,4 @@
-#include "hub/hints/tooltip.h"
+#include "shell/hints/tooltip.h"
 
 #include "foundation/vocabulary.h"
 #include "runtime/device/screen.h"

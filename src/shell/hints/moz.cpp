@@ -1,4 +1,4 @@
-#include "hub/hints/moz.h"
+#include "shell/hints/moz.h"
 
 #include <algorithm>
 

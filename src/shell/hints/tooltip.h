@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/hints/moz.h"
 #include "runtime/ui/events/collider_mouse.h"
+#include "shell/hints/moz.h"
 
 namespace ldg::moz {
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/vocabulary.h"
+
+namespace shell {
+
+/// The bubble that an `LdgTooltip` shows.
+SceneObject& TooltipTemplate();
+
+}  // namespace shell
