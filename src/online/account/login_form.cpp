@@ -170,7 +170,11 @@ void LoginForm::Update() {
 
 void LogOutConfirmation::LogOut() {
   SessionProvider::Find().Logout();
-  Finder::FindOrThrow<PlatformProvider>().Disconnect(/*clearToken=*/true);
+  // A session that is not open does not take the account with it.
+  hfi::core::account::AccountProvider::Find().Clear();
+  auto& provider = Finder::FindOrThrow<PlatformProvider>();
+  provider.Disconnect(/*clearToken=*/true);
+  provider.ClearUserData();
   Prefs().RememberedPassword.Set("");
   Prefs().RememberAutoLogin.Set(false);
   ContinueOrHide();

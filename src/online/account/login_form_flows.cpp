@@ -73,17 +73,21 @@ Routine LoginForm::logInSilently() {
 Routine LoginForm::logIn() {
   const std::string email = emailInput->Text();
   const std::string password = passwordInput->Text();
-  const auto remember = [email, password](const QivLogin& login) {
-    RememberedPlayer::Save({email, password, login.Screenname(), login.ScreennameID()});
+  const auto login = Make<QivLogin>(email, password, client);
+  const auto remember = [email, password, login] {
+    RememberedPlayer::Save({email, password, login->Screenname(), login->ScreennameID()});
   };
-  const Failable steps =
-      ThenMaybe(ThenMaybe(Make<QivLogin>(email, password, client), remember), LoadNotifications);
+  const Failable steps = ThenMaybe(ThenMaybe(login, remember), LoadNotifications);
   const Failable attempt = WithSpinner(InterruptAfter(steps, kTimeLimitSeconds), QivSpinner::Type::Blocking);
   *currentLoginCommand = attempt;
   co_yield attempt;
 
   if (attempt->Status().Failed()) {
     onLoginFailed(attempt->Status());
+    // When only a later step has stalled, the menus need the player's name all the same.
+    if (AccountUtils::IsLoggedIn()) {
+      remember();
+    }
   }
   if (hideDialogOnLoginSuccess && AccountUtils::IsLoggedIn()) {
     Hide();

@@ -73,7 +73,8 @@ void FriendListMenuItem::configureInvitation(Direction direction, std::string ot
 }
 
 Routine FriendListMenuItem::reduceSizeWhileTrunkated(std::string locKey, std::string name) {
-  co_yield NextFrame();
+  // The label has its width only once the animator has put the other buttons away.
+  co_yield WaitFrames(2);
   while (nameLabel->IsActiveAndEnabled() && nameLabel->IsTruncated() && !name.empty()) {
     std::size_t end = name.size();
     runtime::unicode::Previous(name, end);

@@ -1,0 +1,242 @@
+#include "online/screens/chat.h"
+
+#include "online/chat/lobby_chat_provider.h"
+#include "online/presence/online_status.h"
+#include "online/presence/server_version_text.h"
+#include "online/social_test.h"
+#include "runtime/ui/widgets/scrollbar.h"
+#include "serialization/messages/lobby.h"
+#include "serialization/messages/service.h"
+
+namespace {
+
+using amber::ChatMessageView, amber::ChatView, amber::LobbyChatProvider;
+using hfi::core::session::DisconnectReasons, hfi::core::session::SessionProvider;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+
+constexpr const char* kLobbyPath = "/lobby/ProdLdg";
+
+class LobbySessionTest : public SocialTest {
+ protected:
+  LobbySessionTest() {
+    SignIn(rook);
+    session->AddListener<SessionProvider::Disconnected>(
+        &*accounts, [this](const SessionProvider::Disconnected& end) { endings.push_back(end.reason); });
+  }
+
+  void Open() {
+    session->InitializeWithClient("Ldg");
+    const std::size_t before = Sent("GetLobbyChat").size();
+    Await([&] { return session->Initialized() && Sent("GetLobbyChat").size() > before; });
+  }
+
+  /// The values of the messages of that name that the lobby has received.
+  std::vector<services::Json> Sent(const std::string& name) const {
+    std::vector<services::Json> values;
+    for (const services::Request& request : services.Requests(kLobbyPath)) {
+      if (request.method != "MESSAGE") continue;
+      if (const auto frame = services::ParseJson(request.body); frame["name"] == name) {
+        values.push_back(frame["value"]);
+      }
+    }
+    return values;
+  }
+
+  void PushLine(std::int64_t timestamp, const std::string& text, const std::string& game = "cobalt") const {
+    const services::Json line{
+        {"timestamp", timestamp}, {"screenName", "<i>Wren+0002"}, {"message", text}, {"game", game}};
+    services.PushToSockets(
+        kLobbyPath, services::Json{{"name", "LobbyChatMessageAdded"}, {"value", {{"message", line}}}}.dump());
+  }
+
+  TestPlayer rook = services.Register("Rook");
+  Ref<LobbyChatProvider> chat = SpawnService<LobbyChatProvider>();
+  std::vector<DisconnectReasons> endings;
+};
+
+TEST_F(LobbySessionTest, ItRegistersOnEachOpeningAndReconnectsAfterACleanClose) {
+  session->InitializeWithClient("Ldg");
+  EXPECT_THROW(session->Write(std::make_shared<Networking::lobby::GetLobbyGames>()),
+               InvalidOperationException);
+  Await([this] { return !Sent("GetLobbyChat").empty(); });
+  EXPECT_EQ(Sent("RegisterLobbyUser").at(0)["token"]["accountID"], rook.accountID);
+  EXPECT_EQ(Sent("GetLobbyChat").at(0)["game"], "ldg");
+
+  services.CloseSockets(kLobbyPath, runtime::WebSocketClose::kNormal);
+  Await([this] { return Sent("GetLobbyChat").size() == 2; });
+  Open();
+  PushLine(1, "once");
+  Await([this] { return chat->Version() > 0; });
+
+  EXPECT_THAT(Sent("RegisterLobbyUser"), SizeIs(3));
+  EXPECT_EQ(chat->Messages().Count(), 1);
+  EXPECT_THAT(endings, IsEmpty());
+}
+
+TEST_F(LobbySessionTest, ALostConnectionALostNetworkAndALogoutEachEndItOnce) {
+  Open();
+  services.DropSockets(kLobbyPath);
+  Await([this] { return !session->Initialized(); });
+
+  Open();
+  device->reachability = runtime::NetworkReachability::NotReachable;
+  RunFrames(3);
+  device->reachability = runtime::NetworkReachability::ViaLocalAreaNetwork;
+
+  Open();
+  session->Logout();
+  session->Logout();
+  EXPECT_THAT(endings,
+              ElementsAre(DisconnectReasons::Error, DisconnectReasons::Error, DisconnectReasons::Logout));
+}
+
+TEST_F(LobbySessionTest, JunkIsDroppedAndASuspendedQueueKeepsItsMessages) {
+  Open();
+  session->SuspendQueue();
+  for (const char* junk : {"{{", R"({"name":"Unheard"})", R"({"name":"LobbyChatMessageAdded","value":{}})"}) {
+    services.PushToSockets(kLobbyPath, junk);
+  }
+  PushLine(5, "kept");
+  RunSeconds(0.5);
+  EXPECT_TRUE(chat->Messages().IsEmpty());
+
+  session->ResumeQueue();
+  Await([this] { return chat->Messages().Count() == 1; });
+}
+
+class ChatTest : public LobbySessionTest {
+ protected:
+  ChatTest() {
+    Build([this](theme::Box canvas) { view = online::BuildChatPanel(canvas); });
+    view->SetGameFilter("Cobalt");
+    EXPECT_FALSE(view->chatPanel->sceneObject().ActiveSelf());
+    Open();
+    RunFrames();
+  }
+
+  void Receive(std::int64_t timestamp, const std::string& text, const std::string& game = "cobalt") {
+    const std::uint64_t before = chat->Version();
+    PushLine(timestamp, text, game);
+    Await([&] { return chat->Version() > before; });
+    RunFrames(8);
+  }
+
+  void Unfold() {
+    Click(Shown(L::LT("chat.title")));
+    RunTransition();
+  }
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& row : view->messageParent->Children()) {
+      lines.push_back(row->GetComponent<ChatMessageView>()->messageField->VisibleText());
+    }
+    return lines;
+  }
+
+  Ref<ChatView> view;
+};
+
+TEST_F(ChatTest, ALineShowsOnlyAfterItsEchoAndTypingGoesOn) {
+  Unfold();
+  EXPECT_FALSE(view->sendButton->IsInteractable());
+  session->SuspendQueue();
+  Click(view->messageInput);
+  Type("hi");
+  Press(KeyCode::Return);
+  Await([this] { return !Sent("AddLobbyChat").empty(); });
+
+  const services::Json line = Sent("AddLobbyChat")[0]["message"];
+  EXPECT_EQ(line["timestamp"], -1);
+  EXPECT_EQ(line["screenName"], "Rook+0001");
+  EXPECT_EQ(line["game"], "cobalt");
+  EXPECT_THAT(Lines(), IsEmpty());
+  Type("more");
+  EXPECT_EQ(view->messageInput->Text(), "more");
+
+  session->ResumeQueue();
+  Await([this] { return !Lines().empty(); });
+  EXPECT_THAT(Lines(), ElementsAre("Rook+0001: hi\n"));
+  EXPECT_THAT(view->messageParent->GetComponentInChildren<ChatMessageView>()->messageField->Text(),
+              testing::StartsWith("<color=#E0A63CFF>"));
+}
+
+TEST_F(ChatTest, LinesOfTheChannelShowLiterallyByTheirStamps) {
+  Receive(std::numeric_limits<std::int64_t>::max(), "last");
+  Receive(5, "<size=900>first");
+  Receive(5, "second");
+  Receive(6, "elsewhere", "Cobalt");
+
+  EXPECT_THAT(Lines(), ElementsAre("<i>Wren+0002: <size=900>first\n", "<i>Wren+0002: second\n",
+                                   "<i>Wren+0002: last\n"));
+  chat->Init();
+  Receive(7, "anew");
+  EXPECT_THAT(Lines(), ElementsAre(HasSubstr("anew")));
+}
+
+TEST_F(ChatTest, UnreadLinesAreMarkedUntilThePanelOpensAlsoAcrossRuns) {
+  Receive(9, "new");
+  Receive(7, "older");
+  EXPECT_TRUE(view->chatPanel->GetBool("Notify"));
+  Unfold();
+  EXPECT_FALSE(view->chatPanel->GetBool("Notify"));
+  EXPECT_EQ(Spawn<LobbyChatProvider>().MostRecentTimestamp(), 9);
+
+  Prefs().RecentLobbyChatTimestamp.Set("9x");
+  EXPECT_EQ(Spawn<LobbyChatProvider>().MostRecentTimestamp(), -1);
+}
+
+TEST_F(ChatTest, TheListFollowsNewLinesUnlessThePlayerHasScrolledBack) {
+  Unfold();
+  for (int stamp = 0; stamp < 12; ++stamp) {
+    Receive(stamp, "line");
+  }
+  ASSERT_TRUE(view->scrollBar->sceneObject().ActiveSelf());
+  EXPECT_NEAR(view->scrollRect->VerticalNormalizedPosition(), 0, 0.01);
+
+  view->scrollRect->SetVerticalNormalizedPosition(1);
+  RunFrames();
+  Receive(20, "line");
+  EXPECT_NEAR(view->scrollRect->VerticalNormalizedPosition(), 1, 0.01);
+}
+
+using PresenceTest = SocialTest;
+
+TEST_F(PresenceTest, TheMonitorFollowsJoinsAndLeaves) {
+  using Monitor = qiv::src::menus::PlayerOnlineStatusMonitor;
+  auto& monitor = Spawn<Monitor>();
+  const auto player = AccountID::New();
+  int changes = 0;
+  const Subscription counting = monitor.OnStatusChanged.Subscribe([&] { ++changes; });
+  const auto statusAfter = [&](auto message) {
+    message.playerAccountID = player;
+    session->DispatchOfflineMessage(std::make_shared<decltype(message)>(message), false);
+    return monitor.GetStatus(player);
+  };
+
+  EXPECT_EQ(monitor.GetStatus(player), Monitor::Status::Offline);
+  EXPECT_EQ(statusAfter(Networking::service::GameSessionJoined()), Monitor::Status::Online);
+  EXPECT_EQ(statusAfter(Networking::service::GameSessionJoined()), Monitor::Status::Online);
+  EXPECT_EQ(statusAfter(Networking::service::GameSessionLeft()), Monitor::Status::Offline);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(PresenceTest, TheServerVersionShowsOnlyAfterASuccess) {
+  const auto textAfter = [this](int status) {
+    services.ForgetRequests();
+    services.Answer("/prod/game/v1/version?client=ldg", services::TextResponse("\"2.4\"", status), 1);
+    Ref<runtime::Label> label;
+    Build([&](theme::Box canvas) {
+      const auto text = canvas.Text(theme::Literal("stale"));
+      text.Add<qiv::src::menus::ServerVersionNumberText>().client = "ldg";
+      label = text;
+    });
+    Await([this] { return !services.Requests("/prod/game").empty(); });
+    std::ignore = RunUntil([&] { return !label->Text().empty(); }, 2);
+    return label->VisibleText();
+  };
+  EXPECT_EQ(textAfter(200), "Version 2.4");
+  EXPECT_EQ(textAfter(300), "");
+}
+
+}  // namespace

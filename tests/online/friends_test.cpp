@@ -1,0 +1,200 @@
+#include "online/screens/friends.h"
+
+#include "engine/app/clipboard.h"
+#include "online/friends/create_friend_game.h"
+#include "online/screens/account.h"
+#include "online/social_test.h"
+
+namespace {
+
+using namespace qiv::src::menus::friendList;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty;
+
+constexpr const char* kPlatformPath = "/platform";
+
+class FriendsTest : public SocialTest {
+ protected:
+  FriendsTest() {
+    SignIn(rook);
+    session->InitializeWithClient("Ldg");
+    Await([this] { return session->Initialized(); });
+    Build([this](theme::Box canvas) {
+      online::BuildLoginForm(canvas, "ldg");
+      list = online::BuildFriendList(canvas, "ldg");
+      online::BuildAddFriend(canvas);
+      online::BuildRemoveFriend(canvas);
+      online::BuildInviteToGame(canvas, "ldg");
+      online::BuildCreateFriendGame(canvas, "ldg");
+      online::BuildFriendSelect(canvas);
+      online::AddInvitationsBadge(canvas);
+    });
+    RunToEnd(list->Show());
+    RunTransition();
+  }
+
+  /// Known to the app only.
+  RosterEntry AddFriend(const std::string& name, bool online = false, bool playsThisGame = true) {
+    RosterEntry entry;
+    entry.accountID = AccountID::New().ToString();
+    entry.username = name + "+0042";
+    entry.online = online;
+    entry.playsThisGame = playsThisGame;
+    provider->Friends().AddFriend(entry);
+    return entry;
+  }
+
+  void AddInvitation(const std::string& name, bool isSent) {
+    InvitationEntry entry;
+    (isSent ? entry.from : entry.to) = rook.accountID;
+    (isSent ? entry.to : entry.from) = AccountID::New().ToString();
+    (isSent ? entry.toUsername : entry.fromUsername) = name + "+0042";
+    provider->Invitations().AddInvitation(entry);
+  }
+
+  static FriendListMenuItem& Row(const FriendListRenderer& renderer, int index) {
+    return *renderer.friendsList->Children().at(index)->GetComponent<FriendListMenuItem>();
+  }
+
+  static std::vector<std::string> Names(const FriendListRenderer& renderer) {
+    std::vector<std::string> names;
+    for (int index = 0; index < renderer.friendsList->ChildCount(); ++index) {
+      names.push_back(Row(renderer, index).nameLabel->VisibleText());
+    }
+    return names;
+  }
+
+  TestPlayer rook = services.Register("Rook");
+  Ref<FriendListMenu> list;
+};
+
+TEST_F(FriendsTest, RowsFollowTheListsAndShowNamesLiterally) {
+  const auto badge = runtime::FindComponentsOfType<InvitationsCount>(Inactive::Include).at(0);
+  EXPECT_FALSE(badge->sceneObject().ActiveSelf());
+  AddFriend("Alder");
+  AddFriend("<b>Wren", /*online=*/true);
+  AddInvitation("<i>Moss", /*isSent=*/false);
+  AddInvitation("Pike", /*isSent=*/true);
+  EXPECT_THAT(Names(*list), ElementsAre("Waiting for Pike", "<i>Moss invites you", "<b>Wren", "Alder"));
+  EXPECT_TRUE(badge->sceneObject().ActiveSelf());
+  EXPECT_EQ(badge->count->Text(), "1");
+
+  list->displaySentInvitesFirst = false;
+  provider->Friends().Clear();
+  EXPECT_THAT(Names(*list), ElementsAre("<i>Moss invites you", "Waiting for Pike"));
+  provider->ClearUserData();
+  EXPECT_THAT(Names(*list), IsEmpty());
+
+  Click(Shown(L::LT("friends.copy")));
+  EXPECT_EQ(Clipboard::GetText(), "Rook+0001");
+}
+
+TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {
+  AddInvitation(std::string(60, 'W'), /*isSent=*/false);
+  RunFrames(4);
+  EXPECT_THAT(Names(*list), ElementsAre(EndsWith("W... invites you")));
+  EXPECT_FALSE(Row(*list, 0).nameLabel->IsTruncated());
+
+  AddFriend(std::string(60, 'M'));
+  provider->Invitations().Clear();
+  RunFrames(4);
+  EXPECT_THAT(Names(*list), ElementsAre(std::string(60, 'M')));
+}
+
+TEST_F(FriendsTest, ASilentServiceEndsEachRequestWithItsMessage) {
+  AddInvitation("Moss", /*isSent=*/false);
+  AddFriend("Wren");
+  services.Stall(kPlatformPath);
+  const auto messageOf = [this](const std::function<void()>& request) {
+    services.ForgetRequests();
+    request();
+    SkipAfterRequest(kPlatformPath, 11);
+    return TakeNotice<ErrorDialog>();
+  };
+
+  EXPECT_EQ(messageOf([this] { Row(*list, 0).AcceptInvite(); }),
+            L::LT("dialogmessages.acceptfriend.failure"));
+  EXPECT_EQ(messageOf([this] { Row(*list, 0).DeclineInvite(); }),
+            L::LT("dialogmessages.declinefriend.failure"));
+  EXPECT_EQ(messageOf([] {
+              CommandUtil::Execute(Make<boardgames::menus::SendFriendInvitationUIFlow>(AccountID::New()));
+            }),
+            L::LT("dialogmessages.addfriend.invitefailure"));
+  Row(*list, 1).RemoveFriend();
+  RunTransition();
+  EXPECT_EQ(messageOf([] { Finder::FindOrThrow<RemoveFriendConfirmation>().RemoveFriend(); }),
+            L::LT("dialogmessages.removefriend.failure"));
+  EXPECT_EQ(Names(*list).size(), 2);
+}
+
+TEST_F(FriendsTest, WithdrawingAnInvitationLeadsBackToTheList) {
+  provider->AddFriend(services.Register("Wren").username);
+  Await([this] { return !Names(*list).empty(); });
+  Row(*list, 0).RemoveFriend();
+  RunTransition();
+  Click(Shown(L::LT("friends.remove.confirm")));
+
+  Await([this] { return Names(*list).empty() && list->Visible(); });
+}
+
+TEST_F(FriendsTest, AnInvitationByEmailTellsTheServicesReason) {
+  const std::string path = "/prod/account/v2/sendinvitationemail";
+  const std::string wren = services.Register("Wren").accountID;
+  list->InviteToGame(wren);
+  EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("dialogmessages.invitefriend.success"));
+  list->InviteToGame("nobody");
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("account.error.recipient"));
+  services.Answer(path, services::TextResponse("", 400), 1);
+  list->InviteToGame(wren);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.invitefriend.failure"));
+
+  auto& confirmation = Finder::FindOrThrow<InviteToGameConfirmation>();
+  confirmation.ForAccount(wren).InviteToGame();
+  EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("dialogmessages.invitetogame.success"));
+  services.Answer(path, services::TextResponse("account.error.notSignedIn", 403), 1);
+  confirmation.InviteToGame();
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("account.error.notSignedIn"));
+  log.TakeErrors();
+}
+
+TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
+  const RosterEntry alder = AddFriend("Alder");
+  AddFriend("Moss", false, /*playsThisGame=*/false);
+  const RosterEntry wren = AddFriend("Wren");
+  auto& setUp = Finder::FindOrThrow<CreateFriendGame>();
+  auto& picker = Finder::FindOrThrow<FriendSelectMenu>();
+  Row(*list, 0).CreateGameWithFriend();
+  Await([&] { return setUp.Visible(); });
+
+  setUp.Event_SelectFriend(2);
+  RunTransition();
+  ASSERT_THAT(Names(picker), ElementsAre("Wren"));
+  Click(Row(picker, 0));
+  RunTransition();
+  EXPECT_TRUE(Shown("Wren"));
+
+  setUp.Event_SelectFriend(0);
+  RunTransition();
+  EXPECT_TRUE(Row(picker, 0).animator->GetBool("Highlighted"));
+  provider->Friends().UpdateFriends({alder});
+  EXPECT_THAT(Names(picker), ElementsAre("Alder")) << "The hidden ones are friends no more.";
+  Press(KeyCode::Escape);
+  RunTransition();
+
+  const std::string path = "/prod/game/v1/startfriendgame";
+  services.Fail(path);
+  Click(setUp.createGameButton);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.continuegame.failure"));
+  const services::Request request = services.Requests(path).at(0);
+  EXPECT_EQ(request.Query("accounts"), alder.accountID + ", " + wren.accountID);
+  EXPECT_EQ(request.Query("names"), "Alder, Wren");
+  EXPECT_THAT(request.target, HasSubstr("aiCount=0&aiLevel=5"));
+  log.TakeErrors();
+
+  setUp.Event_RemoveFriend(0);
+  setUp.Event_RemoveFriend(2);
+  EXPECT_FALSE(setUp.createGameButton->IsInteractable());
+  setUp.Event_RemoveFriend(3);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("invalid index 3")));
+}
+
+}  // namespace

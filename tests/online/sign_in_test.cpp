@@ -1,0 +1,316 @@
+#include "online/account/input_rules.h"
+#include "online/account/login_messages.h"
+#include "online/account/password_dialogs.h"
+#include "online/screens/account.h"
+#include "online/social_test.h"
+#include "shell/screens/kit.h"
+
+namespace {
+
+using namespace qiv::src::menus;
+using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+
+constexpr const char* kTokenPath = "/prod/account/v2/userpassauth";
+
+TEST(InputRules, TellGoodInputFromBad) {
+  using namespace online::InputRules;
+  const auto expect = [](bool (*rule)(std::string_view), const std::vector<std::string>& good,
+                         const std::vector<std::string>& bad) {
+    EXPECT_THAT(good, testing::Each(testing::Truly(rule)));
+    EXPECT_THAT(bad, testing::Each(testing::Not(testing::Truly(rule))));
+  };
+  expect(IsEmail, {"a@b.c", " a@b.c ", "@@b.c", "a@..c"}, {"", "a@b", "a.b@c", "@b.c", "a@.c", "a@b."});
+  expect(IsPassword, {"Abcdefg1", "Ab1" + std::string(60, 'x')},
+         {"Abcdef1", "abcdefg1", "ABCDEFG1", "Abcdefgh", "Ab1" + std::string(61, 'x'), "Ab1äöüß"});
+  expect(IsNameWithFriendCode, {"name+1234", "a+b+1234"},
+         {"name+123", "name+12345", "name1234", "+1234", "a+12x4"});
+}
+
+struct Home : DefaultDialogRenderer {};
+struct Destination : DialogRenderer {};
+
+class SignInTest : public SocialTest {
+ protected:
+  SignInTest() {
+    Build([this](theme::Box canvas) {
+      home = shell::Dialog<Home>(canvas, theme::Bare()).behaviour;
+      destination = shell::Dialog<Destination>(canvas, theme::Page()).behaviour;
+      form = online::BuildLoginForm(canvas, "ldg");
+      terms = online::BuildTerms(canvas);
+      online::BuildResetPassword(canvas);
+      online::BuildChangePassword(canvas);
+      online::BuildLogOutConfirmation(canvas);
+    });
+    form->RegisterPostLoginAction([this] { outcomes.emplace_back("signed in"); }, false);
+    form->RegisterLoginCanceledAction([this] { outcomes.emplace_back("canceled"); }, false);
+    form->RegisterLoginFailedAction([this] { outcomes.emplace_back("failed"); }, false);
+  }
+
+  void OpenForm() {
+    DialogRenderer::Push(*form).ThenContinueTo(*destination);
+    RunTransition();
+  }
+
+  void Submit(const std::string& password) {
+    form->emailInput->SetText(rook.email);
+    form->passwordInput->SetText(password);
+    form->Login();
+  }
+
+  void AwaitLogin() {
+    Await([this] { return form->CurrentLoginCommand()->Completed(); });
+    RunTransition();
+  }
+
+  TestPlayer rook = services.Register("Rook");
+  Ref<Home> home;
+  Ref<Destination> destination;
+  Ref<LoginForm> form;
+  Ref<EulaRenderer> terms;
+  std::vector<std::string> outcomes;
+};
+
+TEST_F(SignInTest, ALoginSetsUpTheAccountAndThenAsksForALiveMatch) {
+  SignIn(rook);
+
+  EXPECT_EQ(accounts->Account()->AccountID().ToString(), rook.accountID);
+  EXPECT_EQ(online::RememberedPlayer::FullName(), rook.username);
+  EXPECT_THAT(services.Requests("/platform/ProdLdg"), testing::Not(IsEmpty()));
+  EXPECT_THAT(services.Requests("/prod/game/v1/checkforreconnectablelivegame?client=ldg"), SizeIs(1));
+  Await([this] { return !services.Requests("/prod/scoreboard").empty(); });
+  EXPECT_THAT(services.Requests("/prod/scoreboard")[0].target, EndsWith("event=install&delta=100"));
+}
+
+TEST_F(SignInTest, ATokenWithoutAUsableAccountIsAFailureAndIsNotKept) {
+  services::Json token = rook.token;
+  token["accountID"] = "junk";
+  services.Answer(kTokenPath, services::JsonResponse(token));
+  const auto login = Make<QivLogin>(rook.email, rook.password, "ldg");
+  RunToEnd(login);
+
+  EXPECT_TRUE(login->Status().Failed());
+  EXPECT_FALSE(PlatformProvider::Token());
+  log.TakeErrors();
+}
+
+TEST_F(SignInTest, EachFailureHasItsMessageAndOnlyARefusalForgetsThePlayer) {
+  struct Case {
+    int status;
+    std::string message;
+    std::string key;
+    bool forgets;
+  };
+  const std::vector<Case> cases{
+      {403, "Invalid username/password", "dialogmessages.login.errors.invalidlogin", true},
+      {403, "Account is Banned", "prompt.login.banned", true},
+      {403, "Account is banned.", "prompt.login.banned", true},
+      {401, "", "dialogmessages.login.errors.upgradeclient", true},
+      {503, "", "dialogmessages.login.errors.couldnotconnect", false},
+      {500, "", "dialogmessages.login.errors.default", false},
+  };
+  // An account that is left from an earlier sign-in must not make a failure look like a success.
+  SignIn(rook);
+  form->ToChangeUser();
+  OpenForm();
+
+  for (const Case& each : std::views::reverse(cases)) {
+    SCOPED_TRACE(each.key);
+    online::RememberedPlayer::Save({rook.email, rook.password, "Rook", "0001"});
+    services.Answer(kTokenPath,
+                    services::JsonResponse({{"error", each.status}, {"message", each.message}}, each.status),
+                    1);
+    Submit(rook.password);
+
+    EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT(each.key));
+    EXPECT_EQ(Prefs().RememberedUser.Get().empty(), each.forgets);
+    EXPECT_FALSE(Prefs().RememberAutoLogin.Get());
+    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("failed"));
+  }
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(destination->Visible());
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Got unexpected login failure: 500")));
+}
+
+TEST_F(SignInTest, AFailureCanLeadHome) {
+  form->returnToDefaultPostError = true;
+  OpenForm();
+  Submit("Wrong-pass-1");
+  TakeNotice<ErrorDialog>();
+  RunTransition();
+
+  EXPECT_TRUE(home->Visible());
+  EXPECT_FALSE(form->Visible());
+  log.TakeErrors();
+}
+
+TEST_F(SignInTest, APlatformSocketThatNeverOpensStillLetsThePlayerIn) {
+  form->loginRequiresEULA = false;
+  services.Stall("/platform");
+  OpenForm();
+  Submit(rook.password);
+  SkipAfterRequest("/platform", 31);
+  AwaitLogin();
+
+  EXPECT_TRUE(destination->Visible());
+  EXPECT_FALSE(DialogRenderer::IsOpen<ErrorDialog>());
+  EXPECT_FALSE(InputIsBlocked());
+  EXPECT_EQ(online::RememberedPlayer::FullName(), rook.username);
+}
+
+TEST_F(SignInTest, DecliningTheTermsCancelsFailsAndForgets) {
+  OpenForm();
+  Submit(rook.password);
+  Await([this] { return terms->Visible(); });
+  RunTransition();
+  terms->Event_AcceptTerms();
+  RunTransition();
+  ASSERT_TRUE(terms->Visible()) << "Nothing was ticked.";
+
+  Press(KeyCode::Escape);
+  Await([] { return !PlatformProvider::Token(); });
+  EXPECT_THAT(outcomes, ElementsAre("canceled", "failed"));
+  EXPECT_EQ(Prefs().RememberedPassword.Get(), "");
+  EXPECT_FALSE(destination->Visible());
+  log.TakeErrors();
+}
+
+TEST_F(SignInTest, ASilentSignInShowsNothingAndNeedsAcceptedTerms) {
+  online::RememberedPlayer::Save({rook.email, rook.password, "Rook", "0001"});
+  form->SilentLogin();
+  AwaitLogin();
+  EXPECT_FALSE(terms->Visible());
+  EXPECT_FALSE(PlatformProvider::Token());
+  EXPECT_EQ(Prefs().RememberedUser.Get(), "");
+  EXPECT_THAT(outcomes, IsEmpty());
+  Await([this] { return services.Requests(kTokenPath).size() == 2; });
+  RunTransition();
+  log.TakeErrors();
+
+  Prefs().AcceptedEULA.Set(true);
+  online::RememberedPlayer::Save({rook.email, rook.password, "Rook", "0001"});
+  form->SilentLogin();
+  DialogRenderer::Push(*form).ThenContinueTo(*destination);
+  Await([this] { return destination->Visible() || form->Visible(); });
+  RunTransition();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_THAT(outcomes, ElementsAre("signed in"));
+}
+
+TEST_F(SignInTest, APlayerWithASessionPassesThroughUnlessChangingUser) {
+  SignIn(rook);
+  session->InitializeWithClient("Ldg");
+  OpenForm();
+  Await([this] { return destination->Visible() || form->Visible(); });
+  EXPECT_FALSE(form->Visible());
+
+  form->ToChangeUser();
+  OpenForm();
+  EXPECT_TRUE(Shown(L::LT("login.title.change.user")));
+  EXPECT_EQ(form->emailInput->Text(), "");
+}
+
+TEST_F(SignInTest, HidingDropsOneShotActionsAndAMemberCountsOnce) {
+  struct Counter : Component {
+    void Count() { ++count; }
+    int count = 0;
+  };
+  auto& lasting = Spawn<Counter>();
+  auto& oneShot = Spawn<Counter>();
+  form->RegisterLoginCanceledAction({&lasting, &Counter::Count}, false);
+  form->RegisterLoginCanceledAction({&lasting, &Counter::Count}, false);
+  form->RegisterLoginCanceledAction({&oneShot, &Counter::Count}, true);
+  form->Event_CancelLogin();
+  form->Event_CancelLogin();
+  form->RegisterLoginCanceledAction({&oneShot, &Counter::Count}, true);
+  form->Hide();
+  RunTransition();
+  form->Event_CancelLogin();
+
+  EXPECT_EQ(lasting.count, 3);
+  EXPECT_EQ(oneShot.count, 1);
+}
+
+TEST_F(SignInTest, TheNewAccountFormSaysWhatIsWrongAndWhyTheServiceRefused) {
+  OpenForm();
+  form->ToNewAccountForm();
+  const auto hintAfter = [this](const Ref<runtime::InputField>& field, const std::string& text) {
+    EXPECT_FALSE(form->registerButton->IsInteractable());
+    field->SetText(text);
+    RunFrames();
+    return form->errorField->Text();
+  };
+  EXPECT_EQ(hintAfter(form->emailInput, "rook@"), L::LT("login.error.invalidEmail"));
+  EXPECT_EQ(hintAfter(form->emailInput, rook.email), L::LT("login.error.invalidPassword"));
+  EXPECT_EQ(hintAfter(form->retypePasswordInput, "Abcdefg1"), L::LT("login.error.passwordMismatch"));
+  EXPECT_EQ(hintAfter(form->passwordInput, "Abcdefg1"), "");
+  EXPECT_EQ(hintAfter(form->usernameInput, "Second"), "");
+
+  form->Event_LoginOrRegister();
+  EXPECT_THAT(TakeNotice<ErrorDialog>(), EndsWith(L::LT("account.error.emailTaken")));
+  services.Drop("/prod/account");
+  form->Event_LoginOrRegister();
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.registration.authunavailable"));
+  log.TakeErrors();
+
+  for (const char* reason : {R"("account.error.email")", R"({"message":"account.error.email"})"}) {
+    EXPECT_THAT(online::LoginMessages::TextOfRegistrationFailure({{.Code = 400, .LocKey = reason}}),
+                EndsWith(L::LT("account.error.email")));
+  }
+}
+
+TEST_F(SignInTest, SigningOutKeepsOnlyTheAddress) {
+  SignIn(rook);
+  DialogRenderer::Push<LogOutConfirmation>().LogOut();
+
+  EXPECT_FALSE(PlatformProvider::Token());
+  EXPECT_FALSE(accounts->Initialized());
+  EXPECT_FALSE(Prefs().RememberAutoLogin.Get());
+  OpenForm();
+  EXPECT_EQ(form->emailInput->Text(), rook.email);
+  EXPECT_EQ(form->passwordInput->Text(), "");
+}
+
+TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
+  SignIn(rook);
+  auto& dialog = DialogRenderer::Push<ChangePasswordDialog>();
+  RunTransition();
+  const auto change = [&](const std::string& from, const std::string& to) {
+    dialog.oldPassword->SetText(from);
+    dialog.password1->SetText(to);
+    dialog.password2->SetText(to);
+    dialog.ChangePassword();
+  };
+
+  change(rook.password, "short");
+  EXPECT_FALSE(dialog.button->IsInteractable());
+  EXPECT_THAT(TakeNotice<ErrorDialog>(), EndsWith(L::LT("dialogmessages.passwordpolicy")));
+  change("Wrong-pass-1", "Brand-new-1");
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.invalidlogin"));
+  services.Answer("/prod/account", services::TextResponse("<html>", 502), 1);
+  change(rook.password, "Brand-new-1");
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.couldnotconnect"));
+  EXPECT_EQ(Prefs().RememberedPassword.Get(), rook.password);
+  log.TakeErrors();
+
+  change(rook.password, "Brand-new-1");
+  EXPECT_TRUE(dialog.button->IsInteractable());
+  EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("dialogmessages.changepassword.success"));
+  EXPECT_EQ(Prefs().RememberedPassword.Get(), "Brand-new-1");
+  Await([this] { return home->Visible(); });
+}
+
+TEST_F(SignInTest, AForgottenPasswordIsAskedForWithTheEscapedAddress) {
+  OpenForm();
+  form->emailInput->SetText("a+b@example.test");
+  Click(Shown(L::LT("login.forgotPassword")));
+  RunTransition();
+  Click(Shown(L::LT("resetpassword.send")));
+
+  EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("dialogmessages.resetpassword.info"));
+  Await([this] {
+    return !services.Requests("/prod/account/v2/recoverpassword?username=a%2Bb%40example.test").empty();
+  });
+  EXPECT_TRUE(form->Visible());
+}
+
+}  // namespace
