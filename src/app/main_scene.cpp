@@ -20,6 +20,7 @@
 #include "input/gestures/multitouch.h"
 #include "input/module/input_module_type_notifier.h"
 #include "input/mouse/mouse_manager.h"
+#include "online/broadcast/broadcast_content_provider.h"
 #include "online/games/game_services.h"
 #include "online/session/lobby_session_provider.h"
 #include "platform/notifications/platform_notifications_source.h"
@@ -148,6 +149,8 @@ void BuildMain(SceneObject& scene) {
   AddServices(lasting, "Session").AddComponent<ldg::chat::LodgeLobbySessionProvider>();
   AddPlatform(AddServices(lasting, "Platform"));
   online::AddGameServices(AddServices(lasting, "Games"));
+  AddServices(lasting, "Broadcast")
+      .AddComponent<boardgames::src::broadcast::motd::BroadcastContentProvider>();
   AddStorage(AddServices(lasting, "Storage"));
   AddEndorsers(AddServices(lasting, "Endorsers"));
   AddScreenServices(AddServices(lasting, "Screen"));

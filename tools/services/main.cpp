@@ -43,6 +43,10 @@ void AddServices(const services::Host& host) {
   services::AddLobbySocket(host);
   services::AddNotifications(host);
   services::AddScoreboard(host);
+  services::AddGames(host);
+  services::AddMatchmaking(host);
+  services::AddChallenges(host);
+  services::AddMessageOfTheDay(host);
 }
 
 void Serve(const Options& options) {

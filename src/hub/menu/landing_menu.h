@@ -1,11 +1,12 @@
 #pragma once
 
+#include "online/menus/game_select_menu.h"
 #include "shell/vocabulary.h"
 
 namespace ldg::menus {
 
 /// The home dialog of the landing scene.
-class LodgeLandingSelectMenu : public DefaultDialogRenderer {
+class LodgeLandingSelectMenu : public qiv::src::menus::GameSelectMenu {
  public:
   void Event_GoToLobby();
   void Event_GoToCompanions();
@@ -14,7 +15,10 @@ class LodgeLandingSelectMenu : public DefaultDialogRenderer {
   void Event_LaunchHalcyon();
 
  private:
-  void Start() override { StartRoutine(Show()); }
+  void Start() override {
+    GameSelectMenu::Start();
+    StartRoutine(Show());
+  }
 };
 
 }  // namespace ldg::menus

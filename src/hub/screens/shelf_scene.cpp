@@ -6,6 +6,7 @@
 #include "hub/screens/news/news_section.h"
 #include "hub/screens/shelves.h"
 #include "input/context/context_creators.h"
+#include "online/screens/games.h"
 #include "shell/screens/orders.h"
 
 namespace hub {
@@ -26,6 +27,7 @@ void AddSections(const HubScene& hub) {
   AddFriends(hub);
   AddGames(hub);
   AddNews(hub);
+  online::BuildNotifications(hub.popups, "ldg");
 }
 
 void LetPagesReachTheBar(const HubScene& hub) {

@@ -1,6 +1,7 @@
 #include "online/games/continue_game_menu.h"
 
 #include "engine/scene/hierarchy.h"
+#include "online/account/login_form.h"
 #include "online/games/game_records.h"
 #include "online/games/game_requests.h"
 #include "online/games/signed_in_account.h"
@@ -89,6 +90,10 @@ void ContinueGameMenu::ReconnectTo(const saves::SaveMetaData& game, const std::s
 
 void ContinueGameMenu::PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn) {
   ReconnectTo(turn.gameID.value_or(GameID()));
+}
+
+void ContinueGameMenu::GoToOnlineGameSelect() {
+  Goto<LoginForm>(/*skipOnReturn=*/true).ThenContinueTo(online::FindDialog<online::ILobbyClient>());
 }
 
 void ContinueGameMenu::reactToBackKey() {

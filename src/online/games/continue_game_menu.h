@@ -28,6 +28,8 @@ class ContinueGameMenu : public DialogRenderer, public IContinueGameMenu {
   bool connecting() const { return *playCommand && !(*playCommand)->Completed(); }
 
   virtual void OnDismissItem(ContinueGameMenuItem& item);
+  /// To the lobby, by way of the sign-in form.
+  void GoToOnlineGameSelect();
   void Event_Refresh();
   void Event_VersionChanged() { noActiveGames->SetActive(menuItems.empty()); }
 

@@ -2,6 +2,7 @@
 
 #include "online/games/match_hooks.h"
 #include "serialization/messages/matchmaking.h"
+#include "shell/dialogs/dialog_renderer.h"
 
 // What the online screens ask of the lobby, which is built on top of them.
 
@@ -40,5 +41,11 @@ class IPassAndPlaySetup {
  public:
   virtual ~IPassAndPlaySetup() = default;
 };
+
+/// The scene's dialog that implements one of these. Throws when there is none.
+template <class Role>
+qiv::src::menus::DialogRenderer& FindDialog() {
+  return dynamic_cast<qiv::src::menus::DialogRenderer&>(Finder::FindOrThrow<Role>());
+}
 
 }  // namespace online

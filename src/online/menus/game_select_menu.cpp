@@ -1,7 +1,12 @@
 #include "online/menus/game_select_menu.h"
 
 #include "foundation/text/l.h"
+#include "online/account/login_form.h"
+#include "online/challenges/challenge_dialog.h"
+#include "online/friends/friend_list_menu.h"
 #include "online/games/continue_game_menu.h"
+#include "online/leaderboards/bramble_leaderboard.h"
+#include "online/menus/multiplayer_menus.h"
 #include "online/menus/solo_menus.h"
 #include "runtime/animation/animator.h"
 #include "runtime/text/markup.h"
@@ -10,11 +15,6 @@
 #include "storage/settings/prefs.h"
 
 namespace qiv::src::menus {
-namespace {
-
-Routine ShowDemoMenu() { return Finder::FindOrThrow<GameSelectMenuDemo>().Show(); }
-
-}  // namespace
 
 void GameSelectMenu::Start() {
   cachedScreenName = Prefs().RememberedScreenname.Get();
@@ -41,7 +41,7 @@ void GameSelectMenu::showSignedInName() {
 Routine GameSelectMenu::Show() {
   if (Prefs().DemoBuild.Get()) {
     // On the executor, because this routine ends with its menu.
-    CommandUtil::Execute(ShowDemoMenu());
+    CommandUtil::Execute(Finder::FindOrThrow<GameSelectMenuDemo>().Show());
     Destroy(sceneObject());
     co_return;
   }
@@ -62,6 +62,16 @@ void GameSelectMenu::ContinueGame() { Goto<ContinueGameMenu>(); }
 void GameSelectMenu::OpenOfflineGameSelect() { Top()->Goto<SoloGameOpponentSelectMenu>(); }
 
 void GameSelectMenu::OpenCampaignList() { Top()->Goto<SinglePlayerCampaignMenu>(); }
+
+void GameSelectMenu::OpenOnlineGameSelect() { Goto<MultiplayerGameSelect>(); }
+
+void GameSelectMenu::OpenChallenges() { Goto<challenges::GameChallengeDialogRenderer>(); }
+
+void GameSelectMenu::OpenLeaderboards() {
+  Goto<LoginForm>().ThenContinueTo<leaderboards::BrambleLeaderboardDialogRenderer>();
+}
+
+void GameSelectMenu::OpenFriendsList() { Goto<LoginForm>().ThenContinueTo<friendList::FriendListMenu>(); }
 
 void GameSelectMenu::OpenRules() { Top()->Goto<RulesDialog>(); }
 

@@ -21,7 +21,12 @@ class GameSelectMenu : public DefaultDialogRenderer {
   virtual void ContinueGame();
   virtual void OpenOfflineGameSelect();
   void OpenCampaignList();
+  void OpenOnlineGameSelect();
+  void OpenChallenges();
   void OpenRules();
+  /// These two lead through the sign-in form.
+  virtual void OpenLeaderboards();
+  void OpenFriendsList();
 
   /// For a game to override.
   virtual void PlayOfflineGame() {}

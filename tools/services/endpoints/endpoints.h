@@ -69,8 +69,21 @@ void AddNotifications(const Host& host);
 /// POST /prod/notifications/v1/submitfeedback: appends to `feedback.jsonl`. An empty key lets everybody in.
 void AddFeedback(const Host& host, const std::string& apiKey);
 
-/// /prod/scoreboard/v1/: each player's sum of deltas, by product and in all.
+/// /prod/scoreboard/v1/: each player's sum of deltas, by product and in all. The lobby socket's ranked board
+/// shows the latter.
 void AddScoreboard(const Host& host);
+
+/// /prod/game/v1/: the asynchronous games of `Host::games`.
+void AddGames(const Host& host);
+
+/// /prod/matchmaking/v1/: queues that start a game as soon as they are full.
+void AddMatchmaking(const Host& host);
+
+/// /prod/challenge/v1/progress: each player's challenge progress and level, by client.
+void AddChallenges(const Host& host);
+
+/// `GetMotd` on the lobby socket, answered from the content file `motd/motd.json`.
+void AddMessageOfTheDay(const Host& host);
 
 /// The endpoints under /control/, by which tests see the traffic and make it fail.
 void AddTestControl(Router& routes);

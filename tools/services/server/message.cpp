@@ -47,6 +47,16 @@ std::optional<std::string> Request::Query(std::string_view name) const {
   return FindField(ParseForm(target.substr(mark + 1)), name);
 }
 
+int Request::Number(const std::string& name) const {
+  const std::string text = Query(name).value_or("");
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw HttpError(400, "\"" + name + "\" must be a number.");
+  }
+  return number;
+}
+
 std::optional<std::string> Request::FormField(std::string_view name) const {
   return FindField(ParseForm(body), name);
 }

@@ -37,6 +37,8 @@ struct Request {
   /// The name is matched without regard to case.
   std::optional<std::string> Header(std::string_view name) const;
   std::optional<std::string> Query(std::string_view name) const;
+  /// A member of the query. Throws a 400 `HttpError` when it is missing or no number.
+  int Number(const std::string& name) const;
   std::optional<std::string> FormField(std::string_view name) const;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/store/stamps.h"
+
 namespace services {
 namespace {
 
@@ -27,6 +29,8 @@ StartedGame ReadGame(const Database::Row& row) {
 
 }  // namespace
 
+std::string TitleFor(const std::string& client) { return client == kHubClient ? "willow" : client; }
+
 Json Seat::ToJson() const {
   return {{"accountID", accountId}, {"username", username}, {"metadata", metadata}};
 }
@@ -38,6 +42,29 @@ bool StartedGame::HasPlayer(const std::string& accountId) const {
 void StartedGame::AddComputerPlayers(int count) {
   options["AIPlayers"] = std::to_string(count);
   seats.insert(seats.end(), count, Seat{kComputerPlayer, "lobby.aiplayer"});
+}
+
+void StartedGame::Begin() {
+  activePlayer = seats.front().accountId;
+  createdAt = lastMove = Now();
+}
+
+Json StartedGame::Notice() const {
+  Json people = Json::array();
+  for (const Seat& seat : seats) {
+    if (seat.accountId != kComputerPlayer) {
+      people.push_back(seat.ToJson());
+    }
+  }
+  return {{"gameID", id}, {"playerSlots", people}, {"gameOptions", options}, {"gameName", name}};
+}
+
+Json StartedGame::TurnNotice() const {
+  return {{"gameID", id},
+          {"players", Notice().at("playerSlots")},
+          {"gameOptions", options},
+          {"turnNumber", turnNumber},
+          {"gameName", name}};
 }
 
 Json StartedGame::Session() const {

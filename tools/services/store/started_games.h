@@ -13,6 +13,11 @@ namespace services {
 /// The account id of a seat that the computer plays.
 inline constexpr const char* kComputerPlayer = "00000000-0000-0000-0000-000000000000";
 
+inline constexpr const char* kHubClient = "ldg";
+
+/// The title of a game that a client starts without naming one: its own, or for the hub a fixed one.
+std::string TitleFor(const std::string& client);
+
 struct Seat {
   Json ToJson() const;
 
@@ -26,13 +31,19 @@ struct Seat {
 struct StartedGame {
   bool HasPlayer(const std::string& accountId) const;
   void AddComputerPlayers(int count);
+  /// Gives the first seat its turn, as of now.
+  void Begin();
 
   /// What a title's app needs to enter the game.
   Json Session() const;
   /// Its entry in a player's list of games.
   Json Summary() const;
-  /// The seats, as lists and notifications carry them.
+  /// The seats, as lists carry them.
   Json Players() const;
+  /// What a notification says of it: that it was found or resigned from, or that a turn is ready. They name
+  /// only the people.
+  Json Notice() const;
+  Json TurnNotice() const;
 
   /// A GUID.
   std::string id;

@@ -179,17 +179,12 @@ void OpenMatches::start(Match& match) {
   StartedGame game = match.game;
   game.options["CreatorID"] = game.creatorId;
   game.AddComputerPlayers(match.computerSeats);
-  game.activePlayer = game.seats.front().accountId;
-  game.createdAt = game.lastMove = Now();
+  game.Begin();
 
   if (game.matchType == "Casual") {
     startedGames.Save(game);
-    const Json found{{"gameID", game.id},
-                     {"playerSlots", game.Players()},
-                     {"gameOptions", game.options},
-                     {"gameName", game.name}};
     for (const Seat& seat : match.game.seats) {
-      if (!members.IsPresent(seat.accountId)) inbox.Post(seat.accountId, "PBMMatchFound", found);
+      if (!members.IsPresent(seat.accountId)) inbox.Post(seat.accountId, "PBMMatchFound", game.Notice());
     }
   }
   for (const auto& member : members.All()) {
