@@ -101,6 +101,7 @@ void AddScreenServices(SceneObject& screen) {
   screen.AddComponent<GLClearImmediate>();
   screen.AddComponent<GameScreenOrientation>();
   screen.AddComponent<SafeAreaManager>();
+  screen.AddComponent<WatchForScreenSettingsChange>();
 }
 
 void AddInput(SceneObject& parent) {

@@ -1,5 +1,7 @@
 #include "app/start.h"
 
+#include <algorithm>
+
 #include "app/main_scene.h"
 #include "app/product.h"
 #include "app/registrations.h"
@@ -9,7 +11,10 @@
 #include "runtime/audio/audio_output.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/core/exceptions.h"
+#include "runtime/device/preferences.h"
+#include "runtime/device/screen.h"
 #include "runtime/scene/scenes.h"
+#include "storage/settings/prefs.h"
 
 namespace app {
 
@@ -26,6 +31,17 @@ Platform PlatformOf(DeviceClass deviceClass) {
     case DeviceClass::Desktop:
       return QivPlatformUtil::DESKTOP;
   }
+}
+
+/// Gives the window the size and mode that it had last time. A first start leaves it as it was opened.
+void RestoreScreen() {
+  if (!runtime::Preferences::HasKey(Prefs().Screen.Key())) return;
+  const auto stored = Prefs().Screen.Get();
+  const ScreenResolution native = ScreenResolution::Native();
+  if (stored.Resolution.Width <= 0 || stored.Resolution.Height <= 0) return;
+  runtime::Screen::SetResolution(
+      std::min(stored.Resolution.Width, native.Width), std::min(stored.Resolution.Height, native.Height),
+      stored.IsWindowed ? runtime::WindowMode::Windowed : runtime::WindowMode::FullScreen);
 }
 
 }  // namespace
@@ -49,6 +65,9 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
   if (NeedsStartup(options.firstScene)) {
     if (!runtime::Scenes::Exists(options.firstScene)) {
       throw runtime::ArgumentException("There is no scene named '" + options.firstScene + "'.");
+    }
+    if (options.deviceClass == DeviceClass::Desktop && !options.size) {
+      RestoreScreen();
     }
     OpenAfterStartup(options.firstScene);
     runtime::Scenes::LoadNow("Main");

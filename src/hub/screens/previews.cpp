@@ -6,7 +6,7 @@
 #include "hub/menu/landing_menu.h"
 #include "hub/menu/main_nav.h"
 #include "hub/screens/catalog_dialog.h"
-#include "hub/screens/display_settings.h"
+#include "hub/screens/options.h"
 #include "hub/shelf/game_shelf_cycle.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
@@ -50,12 +50,6 @@ Routine ShowExploreGames() {
   co_yield Finder::FindOrThrow<LodgeExploreGamesMenu>().Show();
 }
 
-void BuildDisplayOptions(theme::Box canvas) {
-  const theme::Frame body(canvas, "Options", theme::Popup({}, 600));
-  BuildQualitySetting(body);
-  BuildScreenSettings(body);
-}
-
 void FillCatalog(qiv::src::menus::CatalogDialog& dialog) {
   dialog.Configure({.catalog = {{{.key = "willow", .displayText = "Halcyon: seven calm days on the river."},
                                  {.key = "mosaic", .displayText = "Gobbet: it is always hungry."}}}});
@@ -78,7 +72,7 @@ void RegisterHubScreens() {
   RegisterInApp("hub/GamesMenu", ShowGamesMenu);
   RegisterInApp("hub/Landing", ShowLanding);
   RegisterInApp("hub/ExploreGames", ShowExploreGames);
-  theme::Screens::Register("hub/DisplayOptions", BuildDisplayOptions);
+  RegisterOptionsScreens();
   shell::RegisterDialogScreen<qiv::src::menus::CatalogDialog>("hub/CatalogDialog", BuildCatalogDialog,
                                                               FillCatalog);
 }

@@ -4,6 +4,7 @@
 #include "hub/screens/games_menu.h"
 #include "hub/screens/hints.h"
 #include "hub/screens/news/news_section.h"
+#include "hub/screens/options.h"
 #include "hub/screens/shelves.h"
 #include "input/context/context_creators.h"
 #include "online/screens/games.h"
@@ -27,6 +28,7 @@ void AddSections(const HubScene& hub) {
   AddFriends(hub);
   AddGames(hub);
   AddNews(hub);
+  AddOptions(hub);
   online::BuildNotifications(hub.popups, "ldg");
 }
 

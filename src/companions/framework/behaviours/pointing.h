@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hub/hints/tooltip.h"
+#include "shell/hints/tooltip.h"
 
 namespace runtime {
 class Toggle;

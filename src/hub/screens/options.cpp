@@ -1,0 +1,159 @@
+#include "hub/screens/options.h"
+
+#include "hub/options/lodge_options_menu.h"
+#include "hub/screens/display_settings.h"
+#include "hub/screens/hints.h"
+#include "hub/screens/previews.h"
+#include "online/account/login_form.h"
+#include "runtime/device/application.h"
+#include "shell/app/app_components.h"
+#include "shell/screens/kit.h"
+#include "shell/screens/rules.h"
+#include "shell/screens/startup_screens.h"
+#include "storage/settings/prefs.h"
+#include "theme/screen_registry.h"
+
+namespace hub {
+
+namespace {
+
+using namespace theme;
+using Menu = ldg::menus::LodgeOptionsMenuRenderer;
+using qiv::src::match::behaviours::renderers::dialogs::OptionsMenuButton;
+
+constexpr float kPanelWidth = 620;
+constexpr float kSliderWidth = 220;
+constexpr int kLongestFeedback = 4000;
+
+/// A tab, and the page that it shows.
+Box AddPage(Box tabs, Box pages, const char* name, const Words& title) {
+  const Box page = pages.Column(kSmallGap).Named(std::string(name) + "Page");
+  const ToggleWidget tab = tabs.Tab(title).Named(name).OnChange(page.Object(), &SceneObject::SetActive);
+  if (tab->Group()->ActiveToggle()) return page.Hidden();
+  tab.On();
+  return page;
+}
+
+void AddSound(Box page, Menu& menu) {
+  const Box music = page.Setting("options.music").Named("Music");
+  menu.MusicMuted = music.Switch().Named("Switch").OnChange(menu, &Menu::MusicValueChanged);
+  menu.musicVolumeSlider = music.Slider().Width(kSliderWidth).OnChange(menu, &Menu::MusicVolumeChanged);
+
+  const Box sounds = page.Setting("options.sounds").Named("Sounds");
+  menu.SoundsMuted = sounds.Switch().Named("Switch").OnChange(menu, &Menu::SoundValueChanged);
+  menu.soundVolumeSlider = sounds.Slider().Width(kSliderWidth).OnChange(menu, &Menu::SoundVolumeChanged);
+}
+
+void AddGeneral(Box page, Menu& menu) {
+  AddSound(page, menu);
+  page.Divider();
+  BuildQualitySetting(page);
+  if (!runtime::Application::IsMobilePlatform()) {
+    BuildScreenSettings(page);
+  }
+  page.Divider();
+  shell::BuildLanguageSetting(page);
+}
+
+void AskToSignOut(Menu& menu) { menu.Goto<qiv::src::menus::LogOutConfirmation>(); }
+
+void AddAccount(Box page, Menu& menu) {
+  const Box guest = page.Card().Pad(kWideGap).Gap(kGap).Centered();
+  guest.Icon("account_circle", 56).Tinted(Tone::Muted);
+  guest.Text("options.account.guest").Tinted(Tone::Muted);
+  guest.Primary("options.account.signin").OnClick(menu, &Menu::LogIn);
+  menu.offlineOnly = {guest};
+
+  const Box member = page.Column(kSmallGap);
+  const Box who = member.CardRow();
+  who.Icon("account_circle", 32).Tinted(Tone::Accent);
+  menu.username = who.Strong().OneLine().Grow();
+  who.Secondary("options.account.signout").OnClick(menu, AskToSignOut);
+  member.Setting("options.account.password")
+      .Secondary("options.account.password.button")
+      .OnClick(menu, &Menu::ShowChangePassword);
+  member.Setting("options.account.other")
+      .Secondary("options.account.other.button")
+      .OnClick(menu, &Menu::ChangeUser);
+  member.Divider();
+  member.Setting("deleteaccount.title", "deleteaccount.note")
+      .Danger("deleteaccount.button")
+      .OnClick(menu, &Menu::DeleteAccount);
+  menu.onlineOnly = {member};
+}
+
+void AddFeedback(Box page, Menu& menu) {
+  menu.feedbackTypeDropdown = page.Dropdown({"feedback.type.feedback", "feedback.type.report"}).Named("Kind");
+  menu.input = page.TextArea("feedback.text.hint", 5).Named("Message");
+  menu.input->characterLimit = kLongestFeedback;
+  menu.email = page.Field("feedback.email.hint").Named("Address");
+
+  const Box footer = page.Row().Align(Anchor::MiddleRight);
+  const Box warning = footer.Row().Grow().Hidden();
+  warning.Icon("error_outline", 20).Tinted(Tone::Bad);
+  warning.Caption("feedback.email.invalid").Grow();
+  menu.invalidEmailIcon = warning;
+  menu.submit = footer.Primary("feedback.send").OnClick(menu, &Menu::SendFeedback);
+}
+
+void AddAbout(Box page, Menu& menu) {
+  const Box card = page.Card().Centered();
+  card.Heading("hub.name").FontSize(28);
+  card.Caption().Tinted(Tone::Muted).Add<VersionNumberText>();
+  page.Setting("options.guide").Secondary("options.guide.button").OnClick(menu, &Menu::OpenRules);
+  page.Setting("options.terms").Secondary("options.terms.button").OnClick(menu, &Menu::OpenEula);
+  if (!runtime::Application::IsMobilePlatform()) {
+    page.Setting("options.quit").Secondary("options.quit.button").OnClick(menu, &Menu::QuitGame);
+  }
+}
+
+void BuildOptionsMenu(SceneObject& canvas) {
+  auto [menu, body] = shell::Dialog<Menu>(canvas, SidePanel("options.title", kPanelWidth));
+  body.BackButton().OnClick(menu, &Menu::Hide);
+  const Box tabs = body.Row(0).Named("Tabs").Exclusive();
+  const Box pages = body.Scroll().Grow().Content();
+  AddGeneral(AddPage(tabs, pages, "General", "options.tab.general"), menu);
+  AddAccount(AddPage(tabs, pages, "Account", "options.tab.account"), menu);
+  AddFeedback(AddPage(tabs, pages, "Feedback", "options.tab.feedback"), menu);
+  AddAbout(AddPage(tabs, pages, "About", "options.tab.about"), menu);
+}
+
+Routine ShowPage(std::string name) {
+  co_yield WaitForShelves();
+  const Ref<Menu> menu = Finder::FindOrThrow<Menu>();
+  co_yield menu->Show();
+  for (const auto& tab :
+       menu->GetComponentInChildren<runtime::ToggleGroup>()->GetComponentsInChildren<runtime::Toggle>()) {
+    if (tab->sceneObject().Name() == name) {
+      tab->SetIsOn(true);
+    }
+  }
+  co_yield WaitForSecondsRealtime(kShowSeconds);
+}
+
+Routine ShowMembersAccount() {
+  co_yield WaitForShelves();
+  Prefs().RememberAutoLogin.SetWithoutSave(true);
+  Prefs().RememberedScreenname.SetWithoutSave("Rook");
+  co_yield ShowPage("Account");
+}
+
+}  // namespace
+
+void AddOptions(const HubScene& hub) {
+  BuildOptionsMenu(hub.popups);
+  shell::BuildLodgeGuide(hub.popups);
+
+  const ButtonWidget gear = hub.bar.icons.IconButton("settings").Named("Options");
+  gear.OnClick(gear.Add<OptionsMenuButton>(), &OptionsMenuButton::OpenOptions);
+  AddTooltip(gear, "options.title");
+}
+
+void RegisterOptionsScreens() {
+  for (const std::string page : {"General", "Account", "Feedback", "About"}) {
+    Screens::RegisterInApp("hub/Options" + page, [page] { return ShowPage(page); });
+  }
+  Screens::RegisterInApp("hub/OptionsSignedIn", ShowMembersAccount);
+}
+
+}  // namespace hub

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "support/journey.h"
+#include "support/sign_in_steps.h"
+
+namespace {
+
+constexpr const char* kFeedback = "/prod/notifications/v1/submitfeedback";
+constexpr const char* kDeletion = "/prod/account/v2/requestaccountdelete";
+
+class Options : public Journey {
+ protected:
+  static void OpenTab(DriveClient& app, const std::string& tab) {
+    app.Click("Row/Options");
+    app.Click("Tabs/" + tab);
+  }
+
+  static bool CanPress(DriveClient& app, const std::string& caption) {
+    app.Advance(0.1);
+    return std::ranges::count(app.Controls(), caption) > 0;
+  }
+
+  static void AskForDeletion(DriveClient& app) {
+    app.Click("Delete account");
+    app.Click("Delete for good");
+  }
+};
+
+TEST_F(Options, FeedbackOfAPlayerCarriesTheKeyTheVersionAndTheAccount) {
+  installation.settings["FeedbackNotificationAPIKey"] = "a-key";
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = Launch();
+  SignIn(app, rook);
+
+  OpenTab(app, "Feedback");
+  EXPECT_FALSE(CanPress(app, "Send"));
+  app.Click("FeedbackPage/Kind");
+  app.Click("Report a player");
+  app.Fill("FeedbackPage/Message", "Pike counts feathers.");
+  app.Click("Send");
+  app.Wait("Thank you. Your message is on its way to us.");
+  app.WaitUntilGone("Tabs/Feedback");
+
+  const auto posts = services.Requests(kFeedback);
+  ASSERT_EQ(posts.size(), 1U);
+  EXPECT_EQ(posts[0].target, std::string(kFeedback) + "?client=ldg");
+  EXPECT_EQ(posts[0].Header("X-API-Key"), "a-key");
+  const auto record = nlohmann::json::parse(posts[0].body);
+  EXPECT_EQ(record["version"], "1.8.3.987");
+  EXPECT_EQ(record["text"], "Pike counts feathers.");
+  EXPECT_EQ(record["feedbackType"], "UserReport");
+  EXPECT_EQ(record["email"], rook.email);
+  EXPECT_EQ(record["accountID"], rook.accountID);
+}
+
+TEST_F(Options, AGuestNeedsAnAddressAndLearnsOfARefusedPost) {
+  services.Fail(kFeedback);
+  DriveClient app = Launch();
+  app.AllowError("submitfeedback");
+  OpenTab(app, "Feedback");
+  app.Fill("FeedbackPage/Message", "Hello");
+  app.Fill("FeedbackPage/Address", "wren@example");
+  EXPECT_FALSE(CanPress(app, "Send"));
+  app.Type(".test");
+  app.Click("Send");
+  app.Wait("Your message could not be sent. Check your connection and try again.");
+  EXPECT_EQ(nlohmann::json::parse(services.Requests(kFeedback).at(0).body)["email"], "wren@example.test");
+}
+
+TEST_F(Options, DeletingTheAccountSignsThePlayerOutForGood) {
+  DriveClient app = Launch();
+  SignIn(app, services.Register("Rook"));
+  OpenTab(app, "Account");
+  app.Click("Delete account");
+  app.Click("Cancel");
+  app.WaitUntilGone("Delete for good");
+  EXPECT_TRUE(services.Requests(kDeletion).empty());
+
+  AskForDeletion(app);
+  app.Wait("Your account has been deleted. Thank you for playing with us.");
+  app.Click("OK");
+  app.Wait("Sign in");
+  app.Quit();
+  EXPECT_EQ(installation.Preference("rememberedUser"), "");
+}
+
+TEST_F(Options, ADeletionThatIsNeverAnsweredIsNotAnnouncedAsDone) {
+  const TestPlayer rook = services.Register("Rook");
+  services.Stall(kDeletion);
+  DriveClient app = Launch();
+  SignIn(app, rook);
+  OpenTab(app, "Account");
+  AskForDeletion(app);
+  app.Advance(10);
+  app.Wait(
+      "We could not confirm that your account was deleted, so you are still signed in. Check your "
+      "connection and try again.");
+  app.Quit();
+  EXPECT_EQ(installation.Preference("rememberedUser"), rook.email);
+}
+
+TEST_F(Options, SoundAndScreenSettingsAreSaved) {
+  DriveClient app = Launch();
+  OpenTab(app, "General");
+  app.Click("Music/Switch");
+  app.Key("Escape");
+  app.WaitUntilGone("Tabs/General");
+  app.Quit();
+  EXPECT_EQ(installation.Preference("musicMuted"), 1);
+  EXPECT_FALSE(installation.Preference("video.screen").is_null());
+}
+
+}  // namespace
