@@ -20,6 +20,7 @@
 #include "input/gestures/multitouch.h"
 #include "input/module/input_module_type_notifier.h"
 #include "input/mouse/mouse_manager.h"
+#include "lobby/chat/lodge_lobby_chat_provider.h"
 #include "online/broadcast/broadcast_content_provider.h"
 #include "online/games/game_services.h"
 #include "online/session/lobby_session_provider.h"
@@ -148,6 +149,7 @@ void BuildMain(SceneObject& scene) {
   lasting.AddComponent<PersistOnLoad>();
   AddManagers(AddServices(lasting, "Managers"));
   AddServices(lasting, "Session").AddComponent<ldg::chat::LodgeLobbySessionProvider>();
+  AddServices(lasting, "Chat").AddComponent<ldg::chat::LodgeLobbyChatProvider>();
   AddPlatform(AddServices(lasting, "Platform"));
   online::AddGameServices(AddServices(lasting, "Games"));
   AddServices(lasting, "Broadcast")

@@ -1,6 +1,7 @@
 #include "hub/hub.h"
 
 #include "hub/screens/landing_scene.h"
+#include "hub/screens/lobby_previews.h"
 #include "hub/screens/news/news_section.h"
 #include "hub/screens/previews.h"
 #include "hub/screens/room/boxes.h"
@@ -36,6 +37,7 @@ void Register() {
   RegisterScenes();
   theme::Screens::Register("hub/Splash", BuildSplash);
   RegisterHubScreens();
+  RegisterLobbyPreviews();
   RegisterNews();
 }
 

@@ -1,7 +1,9 @@
 #include "lobby/lobby.h"
 
+#include "lobby/screens/lobby_previews.h"
+
 namespace lobby {
 
-void Register() {}
+void Register() { RegisterLobbyScreens(); }
 
 }  // namespace lobby

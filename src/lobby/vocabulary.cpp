@@ -1,22 +1,25 @@
 #include "lobby/vocabulary.h"
 
+#include <charconv>
+
 #include "runtime/core/unicode.h"
-#include "storage/account/account_provider.h"
 
 namespace lobby {
 
-std::optional<AccountID> LocalAccountID() {
-  const auto provider = Finder::TryFind<hfi::core::account::AccountProvider>();
-  if (!provider || !provider->Initialized()) return std::nullopt;
-  return provider->Account()->AccountID();
-}
-
 bool IsLocalAccount(const std::optional<AccountID>& account) {
-  return account && account == LocalAccountID();
+  return account && account == online::SignedInAccountID();
 }
 
 std::string ClientCode(const std::optional<std::string>& game) {
   return runtime::unicode::ToLower(game.value_or(""));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  const std::string digits(runtime::unicode::Trim(text));
+  const char* end = digits.data() + digits.size();
+  int number = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "online/games/signed_in_account.h"
 #include "serialization/messages/lobby.h"
 #include "serialization/messages/matchmaking.h"
 #include "shell/vocabulary.h"
@@ -30,12 +31,13 @@ using SocketPtr = std::shared_ptr<::platform::websocket::HFIWebSocket>;
 inline constexpr const char* kCasual = "Casual";
 inline constexpr const char* kLive = "Live";
 
-/// None while nobody is signed in.
-std::optional<AccountID> LocalAccountID();
 /// False for a missing id, also while nobody is signed in.
 bool IsLocalAccount(const std::optional<AccountID>& account);
 
 /// A title's client code as it is compared: in lower case, and empty when there is none.
 std::string ClientCode(const std::optional<std::string>& game);
+
+/// The whole number that an option or a catalog field holds as text, if it does.
+std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace lobby

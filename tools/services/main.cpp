@@ -41,6 +41,7 @@ void AddServices(const services::Host& host) {
   services::AddAccounts(host);
   services::AddPlatformSocket(host);
   services::AddLobbySocket(host);
+  services::AddCasualQueue(host);
   services::AddNotifications(host);
   services::AddScoreboard(host);
   services::AddGames(host);

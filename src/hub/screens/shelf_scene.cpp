@@ -3,6 +3,7 @@
 #include "hub/screens/account.h"
 #include "hub/screens/games_menu.h"
 #include "hub/screens/hints.h"
+#include "hub/screens/lobby_section.h"
 #include "hub/screens/news/news_section.h"
 #include "hub/screens/options.h"
 #include "hub/screens/shelves.h"
@@ -27,6 +28,7 @@ void AddSections(const HubScene& hub) {
   AddSignIn(hub);
   AddFriends(hub);
   AddGames(hub);
+  AddLobby(hub);
   AddNews(hub);
   AddOptions(hub);
   online::BuildNotifications(hub.popups, "ldg");

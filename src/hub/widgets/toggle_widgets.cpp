@@ -1,5 +1,7 @@
 #include "hub/widgets/toggle_widgets.h"
 
+#include <algorithm>
+
 #include "runtime/input/input.h"
 #include "runtime/ui/events/execute_events.h"
 #include "shell/screens/back_key.h"
@@ -35,6 +37,26 @@ void DisableToggleOnDialogHidden::Update() {
   SimulateClick(*toggle);
   if (backButtonHandler) {
     backButtonHandler->Consume();
+  }
+}
+
+void TabFollowsSection::Update() {
+  // Between two dialogs, neither is visible for a few frames.
+  constexpr float kLongestTransition = 0.3F;
+  constexpr float kLongestFrame = 0.05F;
+
+  runtime::Toggle& tab = *GetComponent<runtime::Toggle>();
+  const bool isVisible = section->Visible();
+  if (!std::exchange(wasVisible, isVisible) && isVisible && !tab.IsOn()) {
+    SimulateClick(tab);
+  }
+  if (!tab.IsOn()) {
+    secondsWithout.reset();
+  } else if (isVisible || (secondsWithout && std::ranges::any_of(standIns, &DialogRenderer::Visible))) {
+    secondsWithout = 0;
+  } else if (secondsWithout) {
+    *secondsWithout += std::min<float>(Time::UnscaledDeltaTime(), kLongestFrame);
+    if (secondsWithout > kLongestTransition) tab.SetIsOn(false);
   }
 }
 

@@ -37,6 +37,21 @@ class DisableToggleOnDialogHidden : public Component {
   bool wasVisible = false;
 };
 
+/// Keeps the tab on its object in step with a section that other dialogs take the place of for a while. The
+/// tab is clicked when the section appears without it, and goes off once none of them is left.
+class TabFollowsSection : public Component {
+ public:
+  Ref<DialogRenderer> section;
+  std::vector<Ref<DialogRenderer>> standIns;
+
+ private:
+  void Update() override;
+
+  bool wasVisible = false;
+  /// Counts from the moment that the last of them went; none until the section has appeared.
+  std::optional<float> secondsWithout;
+};
+
 /// Switches the toggle on its object on whenever all of its group are off.
 class FallbackToggle : public Component {
   void LateUpdate() override;

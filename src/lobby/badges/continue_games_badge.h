@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/subscriptions/versioned_view.h"
+#include "online/games/lobby_hooks.h"
 #include "storage/account/account_provider.h"
 
 namespace runtime {
@@ -12,7 +13,8 @@ namespace boardgames {
 
 /// Shows in how many online games it is the player's turn, and asks again every five seconds while it is
 /// enabled. All badges share their counts.
-class ContinueGamesBadge : public VersionedView<hfi::core::account::AccountProvider> {
+class ContinueGamesBadge : public VersionedView<hfi::core::account::AccountProvider>,
+                           public online::IGamesBadge {
  public:
   /// False until the first answer, and while nobody is signed in.
   static bool BadgeUpdated();
@@ -20,7 +22,7 @@ class ContinueGamesBadge : public VersionedView<hfi::core::account::AccountProvi
   static bool HasGames();
 
   /// Asks at once.
-  void Refresh();
+  void Refresh() override;
   void ClearRoutine() { gamesBadgeRoutine.Stop(); }
   void SetContinueCount(int myTurn, int total);
 

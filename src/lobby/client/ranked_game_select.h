@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "lobby/client/game_lobby_view.h"
+#include "online/games/lobby_hooks.h"
 
 namespace runtime {
 class ScrollView;
+}
+namespace amber::matchMaking::enums {
+enum class QueueName;
 }
 namespace hfi::core::commands {
 class InterruptableCommand;
@@ -24,7 +28,7 @@ namespace qiv::src::menus {
 
 /// The lobby client: the list of open matches, on a lobby connection of its own. It hands whatever concerns a
 /// single game to the current lobby view, and needs a waiting room and a create-match dialog in its scene.
-class RankedGameSelect : public DialogRenderer {
+class RankedGameSelect : public DialogRenderer, public online::ILobbyClient {
  public:
   using Row = boardgames::src::menus::OnlineGameMenuItem;
 
@@ -43,15 +47,19 @@ class RankedGameSelect : public DialogRenderer {
   /// Whether the player sits in a listed casual game of their own making.
   virtual bool HasAlreadyPendingCasualGame() const;
 
+  void JoinQueue(amber::matchMaking::enums::QueueName queue);
+  /// Then goes back.
+  void LeaveQueue(const std::string& queueName);
+
   void SetLobbyView(Ref<boardgames::IGameLobbyView> view) { currentLobbyView = std::move(view); }
   /// False when no view is current or the view does not take the message.
-  virtual bool ReceivedPBMTurnReady(const PBMTurnReady& message);
-  virtual bool ReceivedPBMMatchFound(const PBMMatchFound& message);
+  bool ReceivedPBMTurnReady(const PBMTurnReady& message) override;
+  bool ReceivedPBMMatchFound(const PBMMatchFound& message) override;
 
   /// These three give commands that have not been started.
-  virtual Failable ReconnectToLiveMatch(const HFIPlayerSession& session, const std::string& scenario);
+  Failable ReconnectToLiveMatch(const HFIPlayerSession& session, const std::string& scenario) override;
   virtual Failable ReJoinOnlineMatch(const HFIGameSession& session, int retries, const std::string& scenario);
-  virtual Failable JoinOnlineMatch(const HFIGameSession& session, const std::string& scenario);
+  Failable JoinOnlineMatch(const HFIGameSession& session, const std::string& scenario) override;
 
   /// Ends the lobby's address. Without one there is no connection.
   std::string client;
@@ -85,12 +93,18 @@ class RankedGameSelect : public DialogRenderer {
   virtual JoinDialog& initializePasswordDialog(const HFIPendingGameMetadata& game);
   virtual void showConnectionError();
   void reactToBackKey() override;
+  /// From the top dialog to the error dialog, which is given back.
+  DialogRenderer& gotoConnectionError();
 
   void initializeSocket();
   void disposeSocket();
   Ref<Row> rowOf(const std::optional<GameID>& game) const;
   void clearCachedLobbies() { gameDict.clear(); }
   void destroyRows();
+  /// Shows the list spinner until a list has come or the socket has gone.
+  void awaitList();
+  /// Needs a socket.
+  void requestListAgain();
 
   lobby::SocketPtr socket;
   /// The join that waits for the join dialog's answer.
@@ -111,7 +125,7 @@ class RankedGameSelect : public DialogRenderer {
   void disposeAndShowConnectionError();
   void dispatch(const NetworkMessageEvent& message);
 
-  void awaitList();
+  void scrollToStart();
   Routine setNoAvailableGames();
   /// Logs an error instead when nobody sits in the game.
   Ref<Row> addRow(const HFIPendingGameMetadata& game, std::string_view source);

@@ -49,7 +49,7 @@ void GameLobby::SetCurrentView(const std::string& name) {
 
 Routine GameLobby::Show() {
   if (const LobbyScreenData* left = find(std::exchange(viewToHide, {}))) {
-    if (left->Screen) left->Screen->Hide();
+    if (left->Screen) takeDown(*left->Screen);
     if (left->InputContext) left->InputContext->SetEnabled(false);
   }
   animator->sceneObject().SetActive(true);
@@ -69,9 +69,15 @@ void GameLobby::GotoScreen(const std::string& name) {
 
 void GameLobby::GoBack() {
   if (const LobbyScreenData* current = CurrentView()) {
-    current->Screen->Hide();
+    takeDown(*current->Screen);
   }
   DialogRenderer::GoBack();
+}
+
+void GameLobby::takeDown(DialogRenderer& screen) {
+  screen.Hide();
+  // The lobby client's own `Hide` only closes its connection.
+  screen.StartRoutine(screen.HideAndWait());
 }
 
 const LobbyScreenData* GameLobby::find(const std::string& name) const {

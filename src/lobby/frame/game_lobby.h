@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "online/games/lobby_hooks.h"
 #include "shell/vocabulary.h"
 
 namespace runtime {
@@ -21,7 +22,7 @@ struct LobbyScreenData {
 
 /// The tabbed frame around the open matches and the player's own games. A tab's screen shows itself by
 /// calling `SetCurrentView` and then the frame's `Show`, which hides the tab that was left.
-class GameLobby : public DialogRenderer {
+class GameLobby : public DialogRenderer, public online::ILobbyFrame {
  public:
   static constexpr const char* LiveGameScreen = "LiveGames";
   static constexpr const char* ActiveGameScreen = "ActiveGames";
@@ -34,6 +35,7 @@ class GameLobby : public DialogRenderer {
   void SetDefaultView();
   /// Shows and hides nothing yet. Throws for an unknown name.
   void SetCurrentView(const std::string& name);
+  void SwitchToScreen(const std::string& name) override { SetCurrentView(name); }
   /// Does nothing for an unknown name or the current tab.
   void GotoScreen(const std::string& name);
   /// Null at first.
@@ -45,6 +47,7 @@ class GameLobby : public DialogRenderer {
  private:
   void Awake() override;
   void reactToBackKey() override { GoBack(); }
+  static void takeDown(DialogRenderer& screen);
   Routine chooseViewOnceCounted();
   const LobbyScreenData* find(const std::string& name) const;
 

@@ -2,12 +2,13 @@
 
 #include "foundation/text/l.h"
 #include "input/module/event_system_extensions.h"
+#include "online/account/error_response.h"
 #include "online/account/input_rules.h"
-#include "online/account/login_messages.h"
 #include "online/account/password_commands.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
+#include "serialization/json/json.h"
 #include "shell/dialogs/confirm_dialogs.h"
 #include "shell/status/spinner.h"
 #include "storage/settings/prefs.h"
@@ -21,10 +22,10 @@ using online::InputRules::IsEmail, online::InputRules::IsPassword;
 constexpr const char* kPasswordPolicy = "dialogmessages.passwordpolicy";
 
 const char* KeyOfFailure(const std::string& body) {
-  const auto message = online::LoginMessages::MemberOfBody(body, "message");
-  if (!message) return "dialogmessages.login.errors.couldnotconnect";
-  return *message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
-                                                 : kPasswordPolicy;
+  const auto error = Tessel::json::JSON::Deserialize<boardgames::menus::data::ErrorResponse>(body);
+  if (!error || !error->Message) return "dialogmessages.login.errors.couldnotconnect";
+  return *error->Message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
+                                                        : kPasswordPolicy;
 }
 
 }  // namespace

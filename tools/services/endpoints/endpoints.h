@@ -63,6 +63,9 @@ void AddPlatformSocket(const Host& host);
 /// The socket /lobby/...: open matches and chat. Other services add their messages to `Host::lobby`.
 void AddLobbySocket(const Host& host);
 
+/// /prod/game/v1/: the casual queue, which pairs its players for an asynchronous game.
+void AddCasualQueue(const Host& host);
+
 /// /prod/notifications/v1/: the player's side of `Host::inbox`.
 void AddNotifications(const Host& host);
 

@@ -1,0 +1,59 @@
+#include "hub/screens/lobby_section.h"
+
+#include "hub/screens/account.h"
+#include "hub/widgets/toggle_widgets.h"
+#include "lobby/badges/continue_games_badge.h"
+#include "lobby/configs/game_configuration_provider.h"
+#include "lobby/screens/chat.h"
+#include "lobby/screens/create_game.h"
+#include "lobby/screens/hub_lobby.h"
+#include "lobby/screens/lobby_dialogs.h"
+#include "lobby/screens/waiting_room.h"
+#include "shell/dialogs/confirm_dialogs.h"
+
+namespace hub {
+namespace {
+
+using ldg::ui::menus::LodgeLobbySelectMenu;
+
+Routine CreateGameOnceConnected(Ref<LodgeLobbySelectMenu> menu, std::string alias) {
+  while (menu && !(menu->IsConnected() && menu->Visible())) {
+    co_yield NextFrame();
+  }
+  if (menu) {
+    menu->CreateGame(alias);
+  }
+}
+
+DialogRenderer& AddChat(const HubScene& hub) {
+  // It has the shape of a page, but lies among the popups so that it can open over the waiting room.
+  auto [chat, body] = lobby::BuildHubChat(hub.popups, FriendRowTemplate());
+  theme::Box(chat.sceneObject()).Stretch({.bottom = kNavigationBarHeight});
+  body.AlsoReach(hub.bar.root);
+  hub.bar.menu.chatView = chat;
+  TieToDialog(*hub.bar.nav.chat, chat);
+  return chat;
+}
+
+}  // namespace
+
+void AddLobby(const HubScene& hub) {
+  hub.services.AddComponent<ldg::data::configs::GameConfigurationProvider>();
+  LodgeLobbySelectMenu& menu = lobby::BuildHubLobby(hub.pages);
+  auto& create = lobby::BuildCreateGameMenu(hub.popups);
+  auto& join = lobby::BuildJoinDialog(hub.popups);
+  auto& room = lobby::BuildWaitingRoom(hub.popups);
+  auto& alert = lobby::BuildDisconnectedAlert(hub.popups);
+  room.chatMenu = AddChat(hub);
+
+  hub.bar.menu.lobby = menu;
+  hub.bar.nav.createGameOnceConnected = std::bind_front(CreateGameOnceConnected, Ref(menu));
+
+  SceneObject& tab = hub.bar.nav.lobby->sceneObject();
+  menu.gamesBadge = lobby::AddGamesBadge(tab, "ldg");
+  auto& follower = tab.AddComponent<ldg::ui::TabFollowsSection>();
+  follower.section = menu;
+  follower.standIns = {create, join, room, alert, Finder::FindOrThrow<qiv::src::menus::ErrorDialog>()};
+}
+
+}  // namespace hub

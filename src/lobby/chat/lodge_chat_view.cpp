@@ -1,0 +1,163 @@
+#include "lobby/chat/lodge_chat_view.h"
+
+#include "engine/scene/hierarchy.h"
+#include "foundation/text/l.h"
+#include "input/module/event_system_extensions.h"
+#include "lobby/chat/chat_channel.h"
+#include "lobby/chat/lodge_lobby_chat_provider.h"
+#include "lobby/vocabulary.h"
+#include "online/account/login_form.h"
+#include "online/catalog/catalog.h"
+#include "online/chat/chat_view.h"
+#include "online/friends/friend_list_renderer.h"
+#include "online/session/lobby_session_provider.h"
+#include "runtime/animation/animator.h"
+#include "runtime/assets/resources.h"
+#include "runtime/core/format.h"
+#include "runtime/ui/events/event_system.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/toggle.h"
+#include "shell/status/spinner.h"
+
+namespace ldg::ui::menus {
+namespace {
+
+using boardgames::chat::LobbySessionProvider;
+using data::components::ChatChannelDataComponent;
+using runtime::Toggle;
+
+constexpr const char* kSessionClient = "Ldg";
+constexpr const char* kSubmenuVisible = "SubmenuVisible";
+constexpr double kSelectDelaySeconds = 0.3;
+
+Routine SelectSoon(Ref<Toggle> toggle) {
+  co_yield WaitForSeconds(kSelectDelaySeconds);
+  if (toggle && toggle->IsOn() && toggle->IsActiveAndEnabled()) {
+    hfi::core::input::SelectIfAllowed(runtime::EventSystem::Current(), toggle);
+  }
+}
+
+}  // namespace
+
+void LodgeChatView::Awake() {
+  chatView = GetComponent<amber::ChatView>();
+  chatView->SetGameFilter("ldg");
+  Finder::FindOrThrow<qiv::src::menus::LoginForm>().RegisterPostLoginAction(
+      {this, &LodgeChatView::reopenSession},
+      /*resetAfterClose=*/false);
+}
+
+void LodgeChatView::Start() {
+  LobbySessionProvider::Find().AddListener<Networking::lobby::responses::LobbyChatMessages>(
+      this, &LodgeChatView::onHistory);
+}
+
+void LodgeChatView::reopenSession() {
+  Finder::FindOrThrow<LobbySessionProvider>().InitializeWithClient(kSessionClient);
+}
+
+Routine LodgeChatView::Show() {
+  showChosenChannel();
+  co_yield DialogRenderer::Show();
+  animator->SetBool(kSubmenuVisible, true);
+  co_yield catalog::WaitForCatalog();
+  spawnChatChannels();
+  if (const auto friends = GetComponent<qiv::src::menus::friendList::FriendListRenderer>()) {
+    friends->UpdateList();
+  }
+}
+
+void LodgeChatView::Hide() {
+  if (chatViewToggle) {
+    chatViewToggle->SetIsOn(false);
+  }
+  DialogRenderer::Hide();
+}
+
+void LodgeChatView::Event_ToggleValueChanged(bool isOn) {
+  if (isOn) {
+    CommandUtil::Execute(Show());
+  } else {
+    Hide();
+  }
+}
+
+void LodgeChatView::Event_ChatLoaded() {
+  if (chatViewToggle) {
+    chatViewToggle->SetIsOn(true);
+  }
+}
+
+void LodgeChatView::spawnChatChannels() {
+  Ref<SubscriptionProvider> candidate = currentChannelProvider;
+  int bestPriority = -1;
+  for (const auto& title : catalog::SortedByName(Finder::FindOrThrow<catalog::CatalogProvider>().Data())) {
+    if (title.Id.find("internal.app") != std::string::npos || !instantiatedChannels.insert(title.Id).second)
+      continue;
+    const int priority = lobby::ParseInt(title.DisplayPriority).value_or(0);
+    SubscriptionProvider& channel = addChannel(title, priority);
+    if (priority > bestPriority) {
+      channel.sceneObject().SetAsFirstSibling();
+      candidate = channel;
+      bestPriority = priority;
+    }
+  }
+  if (candidate) {
+    candidate->GetComponent<Toggle>()->SetIsOn(true);
+    StartRoutine(SelectSoon(candidate->GetComponent<Toggle>()));
+  }
+}
+
+SubscriptionProvider& LodgeChatView::addChannel(const catalog::CatalogGameboxData& title, int priority) {
+  Log::Info(runtime::Format("priority {0}, {1}", priority, title.Name));
+  const std::string icon = Finder::FindOrThrow<catalog::GameboxAssetsProvider>().GetGameboxIcon(title.Alias);
+  SubscriptionProvider& channel = Instantiate(*chatChannelProvider, chatChannelContainer);
+  channel.sceneObject().SetActive(true);
+  channel.SetData(DataComposition::Create(std::make_shared<ChatChannelDataComponent>(
+      title.Name, runtime::Resources::FindSprite(icon), title.Alias, priority)));
+  channel.GetComponent<Toggle>()->SetGroup(channelToggleGroup);
+  return channel;
+}
+
+void LodgeChatView::Event_ChangeChatChannel(SubscriptionProvider& channel) {
+  if (currentChannelProvider == &channel) return;
+  currentChannelProvider = channel;
+  chatView->Reset();
+  chatView->ForceScrollToEnd = true;
+  showChosenChannel();
+
+  const std::string& alias = channel.Data()->GetOne<ChatChannelDataComponent>()->Alias();
+  channelLoad.Stop();
+  channelLoad =
+      StartRoutine(qiv::src::menus::WithSpinner(initializeWithClient(alias), spinnerAnimator, "Visible"));
+}
+
+void LodgeChatView::showChosenChannel() {
+  if (chatViewToggle) {
+    chatViewToggle->SetInteractable(static_cast<bool>(currentChannelProvider));
+  }
+  if (currentChannelProvider) {
+    const auto channel = currentChannelProvider->Data()->GetOne<ChatChannelDataComponent>();
+    chatHeader->SetText(L::LT("chat.gamechatchannel", L::LT(channel->ChannelName())));
+  }
+}
+
+Routine LodgeChatView::initializeWithClient(std::string client) {
+  animator->SetBool(kSubmenuVisible, false);
+  chatView->SetGameFilter(client);
+  SceneObjectUtil::DestroyAllChildren(chatMessagesContainer);
+
+  const Ref<LobbySessionProvider> session = Finder::FindOrThrow<LobbySessionProvider>();
+  if (!session->Initialized() && !session->Connecting()) {
+    reopenSession();
+  }
+  // A session that is still connecting asks for the provider's title as it opens.
+  const unsigned historiesBefore = historiesReceived;
+  Finder::FindOrThrow<chat::LodgeLobbyChatProvider>().GetChatForClient(client);
+  while (historiesReceived == historiesBefore && (session->Initialized() || session->Connecting())) {
+    co_yield NextFrame();
+  }
+  animator->SetBool(kSubmenuVisible, true);
+}
+
+}  // namespace ldg::ui::menus

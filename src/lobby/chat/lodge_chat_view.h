@@ -1,0 +1,65 @@
+#pragma once
+
+#include <set>
+
+#include "data/subscriptions/subscriber.h"
+#include "shell/vocabulary.h"
+
+namespace amber {
+class ChatView;
+}
+namespace ldg::catalog {
+struct CatalogGameboxData;
+}
+namespace runtime {
+class Label;
+class Toggle;
+class ToggleGroup;
+}  // namespace runtime
+
+namespace ldg::ui::menus {
+
+/// The hub's chat, with a channel for each game of the catalog. It needs a `ChatView` on its object, and may
+/// have a friend list there. It opens the app's session after every sign-in, so it must exist before the
+/// first.
+class LodgeChatView : public DialogRenderer {
+ public:
+  Routine Show() override;
+  void Hide() override;
+
+  void Event_ChangeChatChannel(SubscriptionProvider& channel);
+  void Event_ToggleValueChanged(bool isOn);
+  void Event_ChatLoaded();
+
+  Ref<SceneObject> chatChannelContainer;
+  /// The template of a channel's entry, which has a toggle on the same object.
+  Ref<SubscriptionProvider> chatChannelProvider;
+  Ref<runtime::ToggleGroup> channelToggleGroup;
+  /// Is emptied with every change of channel.
+  Ref<SceneObject> chatMessagesContainer;
+  Ref<runtime::Label> chatHeader;
+  /// Its "Visible" is set while a channel loads.
+  Ref<runtime::Animator> spinnerAnimator;
+  /// Opens and closes the chat. May be missing.
+  Ref<runtime::Toggle> chatViewToggle;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void reopenSession();
+  void onHistory() { ++historiesReceived; }
+
+  void spawnChatChannels();
+  SubscriptionProvider& addChannel(const catalog::CatalogGameboxData& title, int priority);
+  void showChosenChannel();
+  Routine initializeWithClient(std::string client);
+
+  Ref<amber::ChatView> chatView;
+  Ref<SubscriptionProvider> currentChannelProvider;
+  /// By catalog id.
+  std::set<std::string> instantiatedChannels;
+  RoutineHandle channelLoad;
+  unsigned historiesReceived = 0;
+};
+
+}  // namespace ldg::ui::menus

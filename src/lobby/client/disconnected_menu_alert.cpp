@@ -1,0 +1,80 @@
+#include "lobby/client/disconnected_menu_alert.h"
+
+#include "foundation/text/l.h"
+#include "lobby/client/ranked_game_select.h"
+#include "online/account/login_form.h"
+#include "online/games/continue_game_menu.h"
+#include "online/session/lobby_session_provider.h"
+#include "runtime/ui/label.h"
+
+namespace qiv::src::menus {
+namespace {
+
+using hfi::core::session::SessionProvider;
+using Reason = DisconnectedMenuAlert::Reason;
+
+template <class List>
+bool IsPresentAndOpen() {
+  const auto list = Finder::TryFind<List>();
+  return list && list->Visible();
+}
+
+const char* TextKeyOf(Reason why) {
+  switch (why) {
+    case Reason::UNKNOWN:
+      return "disconnect.defaultReason";
+    case Reason::Error:
+      return "disconnect.serverError";
+    case Reason::DuplicateLogin:
+      return "disconnect.duplicateLogin";
+    case Reason::Timeout:
+      return "disconnect.timeout";
+    default:
+      return nullptr;
+  }
+}
+
+Routine SignInAgain() {
+  const Ref<LoginForm> form = Finder::FindOrThrow<LoginForm>();
+  form->SilentLogin();
+  const auto signIn = form->CurrentLoginCommand();
+  // The session opens only after the sign-in has ended.
+  const auto session = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
+  while ((signIn && !signIn->Completed()) || (session && session->Connecting())) {
+    co_yield NextFrame();
+  }
+}
+
+}  // namespace
+
+void DisconnectedMenuAlert::SetReason(Reason why) {
+  if (const char* key = TextKeyOf(why)) {
+    reason->SetText(L::LT(key));
+  }
+}
+
+void DisconnectedMenuAlert::Start() {
+  if (const auto session = Finder::TryFind<SessionProvider>()) {
+    session->AddListener<SessionProvider::Disconnected>(this, &DisconnectedMenuAlert::onDisconnected);
+  }
+}
+
+void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
+  if (event.reason != Reason::Logout &&
+      (IsPresentAndOpen<RankedGameSelect>() || IsPresentAndOpen<ContinueGameMenu>())) {
+    StartRoutine(reconnectOrAlert(event.reason));
+  }
+}
+
+Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
+  // The session reads as open until it has told all its listeners.
+  co_yield NextFrame();
+  if (why != Reason::DuplicateLogin) {
+    co_yield SignInAgain();
+  }
+  if (SessionProvider::Find().Initialized()) co_return;
+  SetReason(why);
+  Top()->Goto(*this);
+}
+
+}  // namespace qiv::src::menus

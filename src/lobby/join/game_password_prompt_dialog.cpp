@@ -1,0 +1,105 @@
+#include "lobby/join/game_password_prompt_dialog.h"
+
+#include "foundation/commands/interruption.h"
+#include "lobby/client/ranked_game_select.h"
+#include "lobby/room/waiting_for_players_dialog.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+#include "shell/status/spinner.h"
+
+namespace boardgames::menus {
+
+GamePasswordPromptDialog& GamePasswordPromptDialog::Init(const HFIPendingGameMetadata& session,
+                                                         lobby::SocketPtr lobbySocket, Wait wait) {
+  BaseGameLobbyView::Init(session, std::move(lobbySocket));
+  waitForPassInterruptable = std::move(wait);
+  Title->SetLiteralText(session.name.value_or(""));
+  done = false;
+  canceled = false;
+  Password->SetText("");
+  if (confirmButton) {
+    confirmButton->SetInteractable(false);
+  }
+  return *this;
+}
+
+Routine GamePasswordPromptDialog::Show() {
+  co_yield BaseGameLobbyView::Show();
+  Event_VerifyConfirmButton();
+}
+
+void GamePasswordPromptDialog::Hide() {
+  cancelDialog();
+  BaseGameLobbyView::Hide();
+}
+
+void GamePasswordPromptDialog::GoBack() {
+  cancelDialog();
+  BaseGameLobbyView::GoBack();
+}
+
+void GamePasswordPromptDialog::Ok() {
+  // Enter in the password field comes here whatever the button's state.
+  if (done || canceled || !enableConfirmButton()) return;
+  done = true;
+  setAwaitingAnswer(true);
+}
+
+void GamePasswordPromptDialog::Event_VerifyConfirmButton() {
+  if (confirmButton) {
+    confirmButton->SetInteractable(enableConfirmButton());
+  }
+}
+
+std::string GamePasswordPromptDialog::PasswordText() const { return Password->Text(); }
+
+void GamePasswordPromptDialog::HandleLobbyJoined(const LobbyJoined& message) {
+  setAwaitingAnswer(false);
+  if (!holds(message.gameSession->gameID) || !lobby::IsLocalAccount(message.account->accountID)) return;
+
+  // The message's record also has whoever sat down while this dialog was open.
+  HFIPendingGameMetadata game = *message.gameSession;
+  game.alreadyInGame = true;
+  if (!game.IsPlayerInGame(message.account->accountID)) {
+    game.playersInGame = game.playersInGame.value_or(std::vector<AccountIDUsernameMetadata>());
+    game.playersInGame->push_back(*message.account);
+  }
+  auto& room = Finder::FindOrThrow<WaitingForPlayersDialog>();
+  Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>().SetLobbyView(room);
+  SetTop(this);
+  room.Init(game, socket);
+  room.TryGoto(false);
+}
+
+void GamePasswordPromptDialog::HandleLobbyJoinFailed(const LobbyJoinFailed& message) {
+  setAwaitingAnswer(false);
+  BaseGameLobbyView::HandleLobbyJoinFailed(message);
+}
+
+void GamePasswordPromptDialog::HandleLobbyGameRemoved(const LobbyGameRemoved& message) {
+  setAwaitingAnswer(false);
+  BaseGameLobbyView::HandleLobbyGameRemoved(message);
+  if (holds(message.gameID) && waitForPassInterruptable) {
+    waitForPassInterruptable->Interrupt();
+  }
+}
+
+void GamePasswordPromptDialog::HandleConnectionLost() {
+  setAwaitingAnswer(false);
+  cancelDialog();
+}
+
+void GamePasswordPromptDialog::HandleReconnect() {
+  if (!done || !Visible()) return;
+  setAwaitingAnswer(false);
+  GoBack();
+}
+
+void GamePasswordPromptDialog::setAwaitingAnswer(bool awaiting) {
+  if (std::exchange(awaitingAnswer, awaiting) != awaiting) {
+    Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(awaiting);
+  }
+}
+
+}  // namespace boardgames::menus

@@ -1,0 +1,234 @@
+#include "lobby/menu/lodge_lobby_select_menu.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/scene/hierarchy.h"
+#include "foundation/text/l.h"
+#include "lobby/chat/lodge_chat_view.h"
+#include "lobby/create/configure_game_dialog.h"
+#include "lobby/frame/game_lobby.h"
+#include "lobby/menu/overview_item.h"
+#include "lobby/rows/online_game_menu_item.h"
+#include "online/account/login_form.h"
+#include "online/catalog/catalog.h"
+#include "online/games/game_requests.h"
+#include "platform/vocabulary.h"
+#include "runtime/ui/widgets/dropdown.h"
+#include "serialization/session/session_provider.h"
+#include "shell/lodge_scenes.h"
+#include "shell/scenes/change_scene.h"
+#include "storage/settings/prefs.h"
+
+namespace ldg::ui::menus {
+namespace {
+
+using catalog::CatalogProvider;
+using hfi::core::session::SessionProvider;
+
+/// Games whose computer players have a higher number are not for this hub.
+constexpr int kHighestKnownAI = 9;
+
+bool HasUnknownAI(const StringMap& options) {
+  return std::ranges::any_of(std::array{"AIPlayerMetadata.0", "AIPlayerMetadata.1"}, [&](const char* key) {
+    if (!options.contains(key)) return false;
+    const std::string& metadata = options.at(key);
+    return lobby::ParseInt(metadata.substr(0, metadata.find(';'))) > kHighestKnownAI;
+  });
+}
+
+Routine ReturnToLanding() {
+  co_yield Make<ChangeScene>(LodgeScenes().Landing, /*forced=*/true);
+  co_yield Finder::FindOrThrow<DefaultDialogRenderer>().Show();
+}
+
+}  // namespace
+
+void LodgeLobbySelectMenu::Start() {
+  Finder::FindOrThrow<qiv::src::menus::LoginForm>().RegisterPostLoginAction(
+      {this, &LodgeLobbySelectMenu::reopenAfterLogin}, /*resetAfterClose=*/false);
+  SessionProvider::Find().AddListener<SessionProvider::Disconnected>(
+      this, [this](const SessionProvider::Disconnected& event) {
+        if (event.reason == hfi::core::session::DisconnectReasons::Logout) forgetPlayer();
+      });
+  StartRoutine(spawnFirstOverviewItems());
+}
+
+void LodgeLobbySelectMenu::forgetPlayer() {
+  disposeSocket();
+  destroyRows();
+  cachedReconnectableGames.clear();
+}
+
+void LodgeLobbySelectMenu::reopenAfterLogin() {
+  forgetPlayer();
+  initializeSocket();
+  StartRoutine(fetchActiveGames());
+}
+
+Routine LodgeLobbySelectMenu::Show() {
+  // The dropdown and the counts need the catalog's titles.
+  while (!started) {
+    co_yield NextFrame();
+  }
+  if (isRefreshDue()) {
+    destroyRows();
+    SceneObjectUtil::DestroyAllChildren(activeGamesContainer);
+  }
+  setDropdownOptions();
+  Event_GameFilterChanged(0);
+  activeGamesGroup->SetActive(false);
+  continueGameMenuItems.clear();
+  CloseContinueGameSubmenu();
+
+  co_yield RankedGameSelect::Show();
+  co_yield getLatestActiveGames();
+  co_yield Make<qiv::src::matchMaking::commands::CheckForReconnectableLiveGameCommand>(
+      Prefs().GameURL.Get(), PlatformProvider::TokenString(), client);
+}
+
+void LodgeLobbySelectMenu::Hide() {
+  noAvailableGames->SetActive(false);
+  StartRoutine(HideAndWait());
+}
+
+Routine LodgeLobbySelectMenu::HideAndWait() {
+  CloseContinueGameSubmenu();
+  co_yield StepThrough(LodgeRankedGameSelect::HideAndWait());
+}
+
+void LodgeLobbySelectMenu::CreateGame() {
+  CreateGame(activeClientFilter ? activeClientFilter->Client() : "");
+}
+
+void LodgeLobbySelectMenu::CreateGame(const std::string& gameName) {
+  Finder::FindOrThrow<boardgames::menus::ConfigureGameDialog>().SetActiveClient(gameName);
+  RankedGameSelect::CreateGame();
+}
+
+void LodgeLobbySelectMenu::Event_Refresh() {
+  destroyRows();
+  if (IsConnected()) {
+    requestListAgain();
+  }
+  continueGameMenuItems.clear();
+  StartRoutine(getLatestActiveGames());
+}
+
+void LodgeLobbySelectMenu::Event_GoToChat() {
+  CommandUtil::Execute(Finder::FindOrThrow<LodgeChatView>().Show());
+}
+
+void LodgeLobbySelectMenu::Event_OpenFindGame() {
+  CommandUtil::Execute(Finder::FindOrThrow<RankedGameSelect>().Show());
+}
+
+void LodgeLobbySelectMenu::Event_ReturnToLanding() { CommandUtil::Execute(ReturnToLanding()); }
+
+void LodgeLobbySelectMenu::showConnectionError() {
+  gotoConnectionError();
+  if (lobbyParent) {
+    lobbyParent->GoBack();
+  }
+}
+
+void LodgeLobbySelectMenu::HandleLobbyGameList(const Games& games) {
+  RankedGameSelect::HandleLobbyGameList(games);
+  for (const auto& tile : overviewItems) {
+    const auto isOfTitle = [title = tile->Client()](const auto& game) {
+      return lobby::ClientCode(game.game) == title;
+    };
+    tile->ResetCount();
+    tile->UpdateGamesCount(static_cast<int>(std::ranges::count_if(games, isOfTitle)));
+  }
+}
+
+void LodgeLobbySelectMenu::HandleLobbyGameAdded(const LobbyGameAdded& message) {
+  RankedGameSelect::HandleLobbyGameAdded(message);
+  countOnTile(lobby::ClientCode(message.gameSession->game), 1);
+}
+
+void LodgeLobbySelectMenu::HandleLobbyGameRemoved(const LobbyGameRemoved& message) {
+  if (const Ref<Row> row = rowOf(message.gameID)) {
+    countOnTile(*row->Client(), -1);
+  }
+  RankedGameSelect::HandleLobbyGameRemoved(message);
+}
+
+bool LodgeLobbySelectMenu::isGameValidForLobby(const HFIPendingGameMetadata& game) const {
+  if (std::ranges::count(ignoreLobbyGames, lobby::ClientCode(game.game)) > 0) return false;
+  return !game.options || !HasUnknownAI(*game.options);
+}
+
+void LodgeLobbySelectMenu::setDropdownOptions() {
+  dropdownClients = {client};
+  std::vector<std::string> names{L::LT("multiplayer.all")};
+  for (const auto& title : Finder::FindOrThrow<CatalogProvider>().OwnedGames()) {
+    if (title.Alias.empty()) {
+      Log::Error("Alias missing for game: " + title.Name + ", not adding it to the list.");
+      continue;
+    }
+    dropdownClients.push_back(lobby::ClientCode(title.Alias));
+    names.push_back(L::LT(title.Name));
+  }
+  filterDropdown->ClearOptions();
+  filterDropdown->AddOptions(names);
+}
+
+void LodgeLobbySelectMenu::Event_GameFilterChanged(int index) {
+  filtersByTitle = index >= 0 && index < std::ssize(dropdownClients) && dropdownClients[index] != LdgClient;
+  if (filtersByTitle) {
+    activeClientFilter.emplace(dropdownClients[index]);
+  }
+  filterActiveGames();
+  filterOpenGames();
+}
+
+void LodgeLobbySelectMenu::Event_ToggleFriendsOnlyFilter(bool isOn) {
+  friendsOnly = isOn;
+  filterOpenGames();
+}
+
+void LodgeLobbySelectMenu::Event_TogglePublicGamesFilter(bool isOn) {
+  publicGamesOnly = isOn;
+  filterOpenGames();
+}
+
+void LodgeLobbySelectMenu::updateListDisplay() {
+  RankedGameSelect::updateListDisplay();
+  filterOpenGames();
+}
+
+void LodgeLobbySelectMenu::filterOpenGames() {
+  if (const auto anyShown = applyAllActiveFilters(*openGamesContainer, Filters::All)) {
+    noAvailableGames->SetActive(!*anyShown);
+  }
+}
+
+void LodgeLobbySelectMenu::filterActiveGames() {
+  if (const auto anyShown = applyAllActiveFilters(*activeGamesContainer, Filters::TitleOnly)) {
+    activeGamesGroup->SetActive(*anyShown);
+  }
+}
+
+std::optional<bool> LodgeLobbySelectMenu::applyAllActiveFilters(const SceneObject& container,
+                                                                Filters filters) const {
+  match::LobbyRows all;
+  for (const Ref<SceneObject>& child : container.Children()) {
+    if (const auto row = child->GetComponent<Row>()) all.push_back(row);
+  }
+  if (all.empty()) return std::nullopt;
+
+  match::LobbyRows passed = all;
+  if (filtersByTitle) activeClientFilter->Filter(passed);
+  if (filters == Filters::All && friendsOnly) match::FriendsOnlyFilter().Filter(passed);
+  if (filters == Filters::All && publicGamesOnly) match::PublicGamesFilter().Filter(passed);
+
+  const std::unordered_set<Ref<Row>> shown(passed.begin(), passed.end());
+  for (const Ref<Row>& row : all) {
+    row->sceneObject().SetActive(shown.contains(row));
+  }
+  return !shown.empty();
+}
+
+}  // namespace ldg::ui::menus

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "lobby/menu/lobby_game_filters.h"
+#include "lobby/menu/lodge_ranked_game_select.h"
+#include "online/games/continue_game_menu_item.h"
+#include "runtime/core/clock.h"
+#include "storage/saves/save_meta_data.h"
+
+namespace boardgames {
+class ContinueGamesBadge;
+}
+namespace runtime {
+class Dropdown;
+}
+
+namespace ldg::ui::menus {
+
+class LodgeLobbyGameOverviewItem;
+
+/// The hub's lobby: a tile for each title, the open matches of all titles with their filters, and the
+/// player's own games to continue. Its connection opens at sign-in and outlasts hiding.
+class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menus::IContinueGameMenu {
+ public:
+  /// The client code that stands for all titles.
+  static constexpr const char* LdgClient = "Ldg";
+
+  Routine Show() override;
+  void Hide() override;
+  Routine HideAndWait() override;
+  void GoBack() override { Hide(); }
+
+  /// Preselects the title that was last chosen in the dropdown, if any was.
+  void CreateGame() override;
+  void CreateGame(const std::string& gameName);
+
+  void Event_GameFilterChanged(int index);
+  void Event_ToggleFriendsOnlyFilter(bool isOn);
+  void Event_TogglePublicGamesFilter(bool isOn);
+  void Event_Refresh();
+  void Event_GoToChat();
+  void Event_OpenFindGame();
+  void Event_ReturnToLanding();
+  void Event_VersionChanged() { activeGamesGroup->SetActive(!continueGameMenuItems.empty()); }
+
+  /// These three continue a game in its title's app, unless another is being continued.
+  void PlayPBMTurn(const PBMTurnReady& message);
+  void ReconnectTo(const GameID& gameID) override;
+  void ReconnectTo(const saves::SaveMetaData& game, const std::string& clientCode) override;
+  virtual void CloseContinueGameSubmenu();
+
+  Ref<runtime::Dropdown> filterDropdown;
+  /// The same object as `gameEntryList`.
+  Ref<SceneObject> openGamesContainer;
+  /// Titles whose games get no row.
+  std::vector<std::string> ignoreLobbyGames;
+  /// Lists that are older are fetched again when the lobby is shown.
+  float refreshIntervalSeconds = 0;
+
+  Ref<SceneObject> overviewItemsContainer;
+  Ref<LodgeLobbyGameOverviewItem> overviewItemTemplate;
+  bool refreshOnFocus = true;
+
+  /// Shown while it has rows.
+  Ref<SceneObject> activeGamesGroup;
+  Ref<SceneObject> activeGamesContainer;
+  Ref<Row> continueGameEntryTemplate;
+  Ref<qiv::src::menus::ContinueGameMenuItem> continueGameSubMenu;
+  /// May be missing.
+  Ref<boardgames::ContinueGamesBadge> gamesBadge;
+
+ protected:
+  void HandleLobbyGameList(const Games& games) override;
+  void HandleLobbyGameAdded(const LobbyGameAdded& message) override;
+  void HandleLobbyGameRemoved(const LobbyGameRemoved& message) override;
+  bool isGameValidForLobby(const HFIPendingGameMetadata& game) const override;
+  void updateListDisplay() override;
+  void showConnectionError() override;
+
+  virtual Row& configureContinueGameItem(const saves::SaveMetaData& game);
+  virtual void OnDismissItem(Row& row);
+
+ private:
+  enum class Filters { TitleOnly, All };
+
+  void Start() override;
+  void OnApplicationFocus(bool focused) override;
+  void forgetPlayer();
+  void reopenAfterLogin();
+
+  void setDropdownOptions();
+  /// Whether any row is shown afterwards; none when the container has no rows.
+  std::optional<bool> applyAllActiveFilters(const SceneObject& container, Filters filters) const;
+  void filterOpenGames();
+  void filterActiveGames();
+
+  Routine spawnFirstOverviewItems();
+  void spawnOverviewItems();
+  Routine refreshOverviewItems();
+  void countOnTile(const std::string& clientCode, int delta);
+
+  bool isRefreshDue() const;
+  Routine fetchActiveGames();
+  Routine getLatestActiveGames();
+  void showActiveGames();
+  void playTurnOrShowError(const std::optional<GameID>& gameID, const std::string& clientCode);
+
+  std::vector<std::string> dropdownClients;
+  /// The title that was last chosen, which is in force unless the choice has gone back to all titles.
+  std::optional<match::ClientFilter> activeClientFilter;
+  bool filtersByTitle = false;
+  bool friendsOnly = false;
+  bool publicGamesOnly = false;
+
+  std::vector<Ref<LodgeLobbyGameOverviewItem>> overviewItems;
+  bool started = false;
+
+  match::LobbyRows continueGameMenuItems;
+  std::vector<saves::SaveMetaData> cachedReconnectableGames;
+  std::optional<runtime::DateTime> lastGamesRefresh;
+  Failable playCommand;
+};
+
+}  // namespace ldg::ui::menus

@@ -1,0 +1,58 @@
+#include "lobby/screens/chat.h"
+
+#include "lobby/chat/chat_channel.h"
+#include "lobby/screens/match_rows.h"
+#include "online/screens/chat.h"
+#include "online/screens/friends.h"
+
+namespace lobby {
+namespace {
+
+using ldg::ui::menus::LodgeChatView;
+using namespace ldg::ui::renderers::chat;
+using namespace theme;
+
+constexpr float kChannelsWidth = 220;
+constexpr float kFriendsWidth = 320;
+
+/// Only fills a pane of the chat; it is never shown as a dialog of its own.
+class ChatFriendList : public online::friendList::FriendListRenderer {};
+
+SceneObject& BuildChannel(SceneObject& parent) {
+  const ToggleWidget row = Box(parent).RowToggle().Named("Channel").Pad(8, 6).Gap(12);
+  row.OnChange(row.Add<SubscriptionProvider>(), [](SubscriptionProvider& channel, bool isOn) {
+    if (isOn) Finder::FindOrThrow<LodgeChatView>().Event_ChangeChatChannel(channel);
+  });
+  const auto icon = row.Picture().Size(36, 36).Rounded(kControlRadius);
+  icon.Add<ChatChannelIconRenderer>().icon = icon;
+  const TextWidget name = row.Strong().OneLine().Grow();
+  name.Add<ChatChannelNameRenderer>().nameText = name;
+  return row;
+}
+
+}  // namespace
+
+shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& friendRowTemplate) {
+  auto [chat, body] = shell::Dialog<LodgeChatView>(canvas, Page());
+  const Box panes = body.Panes(kGap);
+
+  const Box channels = panes.Scroll(6).Named("Channels").Width(kChannelsWidth).Exclusive().Content();
+  chat.chatChannelContainer = channels;
+  chat.channelToggleGroup = channels.Object().GetComponent<runtime::ToggleGroup>();
+  chat.chatChannelProvider = runtime::TemplateOf(BuildChannel).GetComponent<SubscriptionProvider>();
+
+  const Box card = panes.Card().Named("Messages").Grow();
+  const Box header = card.Row();
+  chat.chatHeader = header.Heading().OneLine().Grow();
+  body.PressedByBackKey(header.IconButton("close").Named("Close")).OnClick(chat, &LodgeChatView::Hide);
+  const Box lines = card.Column(12).Grow().ShownWhen("SubmenuVisible");
+  chat.chatMessagesContainer = online::AddChatView(chat.sceneObject(), lines).messageParent;
+  chat.spinnerAnimator = AddLoadingSign(card);
+
+  const Box friends = panes.Column(12).Named("Friends").Width(kFriendsWidth);
+  friends.Heading("friends.title");
+  online::AddFriendRows(chat.sceneObject().AddComponent<ChatFriendList>(), friends, friendRowTemplate);
+  return {chat, body};
+}
+
+}  // namespace lobby

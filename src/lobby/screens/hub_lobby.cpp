@@ -1,0 +1,128 @@
+#include "lobby/screens/hub_lobby.h"
+
+#include "lobby/badges/continue_games_badge.h"
+#include "lobby/menu/overview_item.h"
+#include "lobby/rows/online_game_menu_item.h"
+#include "lobby/screens/match_rows.h"
+#include "online/catalog/gamebox_renderers.h"
+#include "online/screens/games.h"
+#include "runtime/scene/templates.h"
+#include "runtime/ui/layout/layout_element.h"
+#include "shell/screens/kit.h"
+
+namespace lobby {
+namespace {
+
+using Lobby = ldg::ui::menus::LodgeLobbySelectMenu;
+using ldg::ui::menus::LodgeLobbyGameOverviewItem;
+using qiv::src::menus::ContinueGameMenuItem;
+using runtime::TemplateOf;
+using namespace theme;
+
+constexpr float kRefreshIntervalSeconds = 5;
+constexpr float kLeastTileWidth = 108;
+constexpr float kContinueWidth = 340;
+
+SceneObject& BuildTile(SceneObject& parent) {
+  using namespace ldg::ui::gamebox;
+  const ButtonWidget tile = Box(parent).CardButton().Named("Tile").Pad(6).Gap(6);
+  tile.Object().GetOrAddComponent<runtime::LayoutElement>().SetWidth({kLeastTileWidth, kLeastTileWidth, 1});
+  tile.Add<SubscriptionProvider>();
+  auto& item = tile.Add<LodgeLobbyGameOverviewItem>();
+  tile.OnClick(item, &LodgeLobbyGameOverviewItem::Event_CreateGame);
+
+  const auto art = tile.Picture().Height(52).Rounded(kControlRadius);
+  art.Add<CatalogGameboxLobbyArtRenderer>().icon = art;
+  const Box texts = tile.Column(0).Pad(4, 0);
+  const TextWidget name = texts.Heading().FontSize(16).OneLine().ShrinksTo(13);
+  name.Add<CatalogGameboxNameRenderer>().nameText = name;
+  const Box foot = texts.Row(0);
+  item.gamesCountText = foot.Caption().OneLine().Grow();
+  foot.Icon("add", 16).Tinted(Tone::Accent);
+  return tile;
+}
+
+void AddHeaderButton(Box header, const char* icon, const char* key, Lobby& menu, void (Lobby::*action)()) {
+  header.Quiet(key).WithIcon(icon).OnClick(menu, action);
+}
+
+void AddHeader(Lobby& menu, Box header) {
+  AddHeaderButton(header, "home", "lobby.home", menu, &Lobby::Event_ReturnToLanding);
+  AddHeaderButton(header, "forum", "lobby.chat", menu, &Lobby::Event_GoToChat);
+  AddHeaderButton(header, "refresh", "lobby.refresh", menu, &Lobby::Event_Refresh);
+  header.Primary("lobby.create").OnClick(menu, [](Lobby& self) { self.CreateGame(); });
+}
+
+void AddOpenGames(Lobby& menu, Box pane) {
+  const Box filters = pane.Row();
+  filters.Heading("lobby.openmatches").OneLine().Grow();
+  menu.filterDropdown =
+      filters.Dropdown().Named("TitleFilter").Width(190).OnChange(menu, &Lobby::Event_GameFilterChanged);
+  filters.Pill("lobby.friendsonly").OnChange(menu, &Lobby::Event_ToggleFriendsOnlyFilter);
+  filters.Pill("lobby.publiconly").OnChange(menu, &Lobby::Event_TogglePublicGamesFilter);
+  AddOpenMatches(menu, pane, TemplateOf(BuildHubMatchRow));
+  menu.openGamesContainer = menu.gameEntryList;
+}
+
+void AddActiveGames(Lobby& menu, Box card) {
+  card.Heading("lobby.continue").Pad(4, 0);
+  menu.activeGamesGroup = card.Named("Continue").Width(kContinueWidth).Pad(12).Hidden();
+  menu.activeGamesContainer = card.Scroll(kSmallGap).Grow().Content();
+  menu.continueGameEntryTemplate = TemplateOf(BuildHubContinueRow).GetComponent<Lobby::Row>();
+}
+
+void AddGameDetails(Lobby& menu, Box page) {
+  using Details = ContinueGameMenuItem;
+  const auto body = shell::ScreenBody::Shown(page, "GameDetails", Popup(), shell::Orders::kPages + 1);
+  auto& details = body.Root().Hidden().Add<Details>();
+  details.title = body.TitleLabel().OneLine();
+  details.animator = details.timerProgress = body.Animator();
+  details.onReconnect.Bind(menu, &Lobby::CloseContinueGameSubmenu);
+  body.BackButton().OnClick(menu, &Lobby::CloseContinueGameSubmenu);
+
+  details.playerListRenderer = online::AddPlayerList(body.Column(4));
+
+  const When isOver = Equals("GameStatus", Details::Over);
+  const Box timer = body.Column(kSmallGap).HiddenWhen(isOver);
+  details.timerLabel = timer.Caption().OneLine();
+  runtime::Animate(body.Root()).Follow("Progress", *timer.Progress(), &runtime::Image::SetFillAmount);
+
+  const Box buttons = body.Buttons();
+  buttons.Secondary("lobby.details.remove").ShownWhen(isOver).OnClick(details, &Details::DismissGame);
+  buttons.Danger("lobby.details.resign").HiddenWhen(isOver).OnClick(details, &Details::DismissGame);
+  body.StartAt(
+      buttons.Primary("lobby.details.open").HiddenWhen(isOver).OnClick(details, &Details::StartGame));
+  menu.continueGameSubMenu = details;
+}
+
+}  // namespace
+
+Lobby& BuildHubLobby(SceneObject& canvas) {
+  auto [menu, body] = shell::Dialog<Lobby>(canvas, Page("lobby.title"));
+  menu.client = Lobby::LdgClient;
+  menu.resetSocketOnShow = true;
+  menu.refreshIntervalSeconds = kRefreshIntervalSeconds;
+  body.OnBackKey(menu, &Lobby::GoBack);
+  AddHeader(menu, body.Header());
+
+  menu.overviewItemsContainer = body.ScrollRow(kSmallGap).Named("Titles").Height(116).Content();
+  menu.overviewItemTemplate = TemplateOf(BuildTile).GetComponent<LodgeLobbyGameOverviewItem>();
+  const Box panes = body.Panes();
+  AddOpenGames(menu, panes.Column(12).Grow());
+  AddActiveGames(menu, panes.Card());
+  AddGameDetails(menu, menu.sceneObject());
+  return menu;
+}
+
+boardgames::ContinueGamesBadge& AddGamesBadge(Box control, std::string client) {
+  const Box corner = control.Stack().Named("GamesBadge").Stretch();
+  auto& badge = corner.Add<boardgames::ContinueGamesBadge>();
+  badge.client = std::move(client);
+  badge.ShowContinueAnimator = corner.Animated();
+  const Box pill = corner.Badge().Pin(Anchor::UpperRight, {2, 0}).ShownWhen("Visible");
+  badge.ContinueCountBacker = pill;
+  badge.ContinueCount = pill.CaptionLabel();
+  return badge;
+}
+
+}  // namespace lobby

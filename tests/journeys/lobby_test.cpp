@@ -1,0 +1,176 @@
+#include "runtime/crypto/encoding.h"
+#include "support/journey.h"
+#include "support/sign_in_steps.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+
+class Lobby : public Journey {
+ protected:
+  static void enterLobby(DriveClient& app, const TestPlayer& player) {
+    app.Click("Lobby");
+    SubmitCredentials(app, player.email, player.password);
+    AcceptTerms(app);
+    app.Wait("Open matches");
+  }
+
+  static void createForTwo(DriveClient& app, const std::string& title, const std::string& pace,
+                           const std::string& password = "") {
+    app.Click(title);
+    app.Click("Humans/2");
+    if (pace != "Live") app.Click("Type/" + pace);
+    if (!password.empty()) app.Fill("Password (optional)", password);
+    app.Click("Header/Create");
+  }
+
+  /// Lets the app run until it has opened an address with that scheme, and gives the payload.
+  static json awaitLaunch(DriveClient& app, const std::string& scheme) {
+    for (int tries = 0; app.OpenedUrls().empty() && tries < 600; ++tries) {
+      app.Advance(0.1);
+    }
+    const std::string prefix = scheme + "?payload=";
+    const std::string url = app.OpenedUrls().at(0);
+    EXPECT_THAT(url, StartsWith(prefix));
+    return json::parse(runtime::crypto::FromBase64(url.substr(prefix.size())).value());
+  }
+
+  /// The values of the lobby messages with that name that the services have had so far.
+  std::vector<json> sent(const std::string& name) const {
+    std::vector<json> values;
+    for (const auto& request : services.Requests("/lobby/")) {
+      if (request.method != "MESSAGE") continue;
+      if (const json frame = json::parse(request.body); frame.at("name") == name)
+        values.push_back(frame.at("value"));
+    }
+    return values;
+  }
+
+  TestPlayer first = services.Register("P1");
+  TestPlayer second = services.Register("P2");
+  Installation otherInstallation{services};
+};
+
+TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  createForTwo(host, "Meridian", "Live");
+  host.Wait("Waiting for a player");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Wait("1 waiting");
+  guest.Wait("P1's Game");
+  guest.Click("Join");
+
+  const json hostPayload = awaitLaunch(host, "meridian://");
+  const json guestPayload = awaitLaunch(guest, "meridian://");
+  EXPECT_EQ(hostPayload.at("session"), guestPayload.at("session"));
+  EXPECT_EQ(hostPayload.at("platform_token").at("accountID"), first.accountID);
+  EXPECT_EQ(guestPayload.at("platform_token").at("accountID"), second.accountID);
+  EXPECT_EQ(hostPayload.at("rejoin"), false);
+
+  const json created = sent("CreateLobbyGame").at(0);
+  EXPECT_EQ(created.at("name"), "P1's Game");
+  EXPECT_EQ(created.at("numberOfPlayers"), 2);
+  EXPECT_EQ(created.at("matchType"), "Live");
+  EXPECT_EQ(sent("UpdateLobbyGamePlayerMetadata").at(0).at("metadata").at("playerSymbol"), "0");
+  EXPECT_EQ(AwaitAnalyticsEvent(guest, "LDGAnalyticsLaunchOnlineGame").at("launchedGame"), "qiv");
+
+  for (DriveClient* app : {&host, &guest}) {
+    app->Wait("No open matches here. Create one, and others can join you.");
+    app->WaitUntilGone("The match is starting...");
+    app->Click("Create match");
+    EXPECT_THAT(app->Quit().log, Not(Contains(HasSubstr("payload="))));
+  }
+}
+
+TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  createForTwo(host, "Meridian", "Casual", "acorn");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Click("Join");
+  guest.Fill("Match password", "walnut");
+  guest.Key("Enter");
+  guest.Wait("That is not the password for this match. Ask its host, and try again.");
+  guest.Click("OK");
+  guest.Click("Join");
+  guest.Fill("Match password", "acorn");
+  guest.Click("Join match");
+  awaitLaunch(guest, "meridian://");
+  awaitLaunch(host, "meridian://");
+
+  host.Click("Refresh");
+  host.Click("Your turn");
+  host.Click("Open game");
+  host.WaitUntilGone("Open game");
+  for (int tries = 0; host.OpenedUrls().size() < 2 && tries < 600; ++tries) {
+    host.Advance(0.1);
+  }
+  const std::string rejoin = host.OpenedUrls().at(1);
+  EXPECT_EQ(
+      json::parse(runtime::crypto::FromBase64(rejoin.substr(rejoin.find('=') + 1)).value()).at("rejoin"),
+      true);
+  EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=qiv"));
+
+  guest.Click("Waiting for P1");
+  guest.Click("Resign");
+  guest.Click("Confirm");
+  guest.WaitUntilGone("Waiting for P1");
+  guest.WaitUntilGone("Open game");
+  EXPECT_EQ(services.Requests("/prod/game/v1/resignfromgame").size(), 1U);
+}
+
+TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
+  DriveClient host = Launch();
+  SignIn(host, first);
+  host.Click("MyGames/cobalt");
+  host.Click("Play");
+  host.Wait("Your faction");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+}
+
+TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
+  DriveClient writer = Launch();
+  SignIn(writer, first);
+  writer.Click("Chat");
+  writer.Wait("Corsair Tides chat");
+  writer.Click("Cascade");
+  writer.Fill("Row/ChatInput", "hi <b>all</b>");
+  writer.Key("Enter");
+  writer.Wait("P1+0001: hi <b>all</b>");
+  EXPECT_EQ(sent("AddLobbyChat").at(0).at("message").at("game"), "cobalt");
+
+  DriveClient reader = otherInstallation.Launch();
+  enterLobby(reader, second);
+  reader.Click("Table talk");
+  reader.Click("Cascade");
+  reader.Wait("P1+0001: hi <b>all</b>");
+  reader.Fill("Row/ChatInput", "hello");
+  reader.Click("Send");
+  writer.Wait("P2+0002: hello");
+  reader.Click("Halcyon");
+  reader.WaitUntilGone("P1+0001: hi <b>all</b>");
+  reader.Click("Games");
+  reader.WaitUntilGone("Halcyon chat");
+  reader.WaitUntilGone("Open matches");
+}
+
+TEST_F(Lobby, LosingTheServicesLeavesAUsableHub) {
+  DriveClient app = Launch();
+  enterLobby(app, first);
+  services.Stop();
+  app.Wait("Disconnected");
+  app.Click("OK");
+  app.Click("Games");
+}
+
+}  // namespace
