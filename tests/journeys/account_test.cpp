@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "runtime/device/files.h"
+#include "support/journey.h"
+#include "support/sign_in_steps.h"
+
+namespace {
+
+using testing::Contains, testing::EndsWith, testing::HasSubstr, testing::Not, testing::SizeIs;
+
+constexpr const char* kTokenPath = "/prod/account/v2/userpassauth";
+constexpr const char* kMarketingPath = "/prod/account/v2/setmarketingoptout";
+constexpr const char* kFriendsSwitch = "Row/Friends";
+
+class Account : public Journey {
+ protected:
+  void ExpectInNoFile(const std::string& secret) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.DataFolder())) {
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(runtime::ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+      }
+    }
+  }
+
+  static void Invite(DriveClient& app, const std::string& invitee) {
+    app.Fill("Content/Invitee", invitee);
+    app.Click("Send invitation");
+  }
+};
+
+TEST_F(Account, ANewPlayerRegistersAcceptsTheTermsAndStaysSignedIn) {
+  const std::string password = "Abcdefg1";
+  {
+    DriveClient app = Launch();
+    app.Click("Sign in");
+    app.Click("New account");
+    app.Fill("Email/Field", "rook@example.test");
+    app.Key("Tab");
+    app.Type("Rook");
+    app.Key("Enter");
+    app.Type(password);
+    app.Key("Enter");
+    app.Type(password);
+    app.Key("Enter");
+    app.Wait("Your account is ready");
+    app.Click("OK");
+    app.Click("Send me news and offers by e-mail");
+    AcceptTerms(app);
+    app.Wait("Rook+0001");
+    EXPECT_THAT(app.Texts(), Not(Contains("Sign in")));
+    EXPECT_EQ(AwaitAnalyticsEvent(app, "AccountLogin")["screenName_id"], "0001");
+    for (int step = 0; step < 100 && services.Requests(kMarketingPath).empty(); ++step) {
+      app.Advance(0.1);
+    }
+    EXPECT_THAT(app.Quit().log, Not(Contains(HasSubstr(password))));
+  }
+  const auto choices = services.Requests(kMarketingPath);
+  ASSERT_THAT(choices, SizeIs(1));
+  EXPECT_THAT(choices[0].target, EndsWith("&receiveMarketingEmails=False"));
+  ExpectInNoFile(password);
+
+  services.ForgetRequests();
+  DriveClient app = Launch();
+  app.Wait("Rook+0001");
+  app.Click(kFriendsSwitch);
+  app.Wait("No friends here yet");
+  EXPECT_THAT(services.Requests(kTokenPath), SizeIs(1));
+}
+
+TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = Launch();
+  app.Click("Lobby");
+  SubmitCredentials(app, rook.email, "Wrong-pass-1");
+  app.Wait("do not go together");
+  app.Click("OK");
+  EXPECT_THAT(app.Texts(), Not(Contains("Open matches")));
+
+  app.Fill("Password/Field", rook.password);
+  app.Key("Enter");
+  AcceptTerms(app);
+  app.Wait("Open matches");
+}
+
+TEST_F(Account, CancellingTheFormOrDecliningTheTermsLeavesTheHubAsItWas) {
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = Launch();
+  app.Click(kFriendsSwitch);
+  app.Wait("Welcome back");
+  app.Key("Escape");
+  app.WaitUntilGone("Welcome back");
+
+  app.Click(kFriendsSwitch);
+  SubmitCredentials(app, rook.email, rook.password);
+  app.Wait("I accept the terms of use");
+  app.Key("Escape");
+  app.WaitUntilGone("Terms of use");
+  app.WaitUntilGone(rook.username);
+
+  app.Click(kFriendsSwitch);
+  app.Wait("Welcome back");
+  EXPECT_THAT(app.Texts(), Not(Contains(rook.email)));
+}
+
+TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
+  const TestPlayer rook = services.Register("Rook");
+  const TestPlayer wren = services.Register("Wren");
+  DriveClient app = Launch();
+  const auto chooseInOptions = [&app](const char* choice) {
+    app.Click("Row/Options");
+    app.Click("Account");
+    app.Click(choice);
+  };
+  SignIn(app, rook);
+
+  chooseInOptions("Switch account");
+  SubmitCredentials(app, wren.email, wren.password);
+  AcceptTerms(app);
+  app.Wait(wren.username);
+
+  chooseInOptions("Sign out");
+  app.Click("Buttons/LogOut");
+  app.Click("Sign in");
+  SubmitCredentials(app, rook.email, rook.password);
+  app.Click(kFriendsSwitch);
+  app.Wait("Friends can find you as");
+  EXPECT_THAT(app.Texts(), Contains(rook.username));
+}
+
+TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
+  const TestPlayer rook = services.Register("Rook");
+  const TestPlayer wren = services.Register("Wren");
+  const Installation wrensDevice(services);
+  DriveClient rooksApp = Launch();
+  DriveClient wrensApp = wrensDevice.Launch({"--device", "phone"});
+  wrensApp.UseTouch(true);
+  SignIn(rooksApp, rook);
+  SignIn(wrensApp, wren);
+
+  rooksApp.Click(kFriendsSwitch);
+  rooksApp.Click("Add friend");
+  Invite(rooksApp, "Nobody+9999");
+  rooksApp.Wait("We found nobody by that name");
+  rooksApp.Click("OK");
+  Invite(rooksApp, wren.username);
+  rooksApp.Wait("Your invitation is on its way.");
+  rooksApp.Click("OK");
+  rooksApp.Wait("Waiting for Wren");
+
+  wrensApp.Wait("Friends/Invitations");
+  wrensApp.Click(kFriendsSwitch);
+  wrensApp.Wait("Rook invites you");
+  wrensApp.Click("Accept");
+  wrensApp.Wait("Online");
+  wrensApp.WaitUntilGone("Friends/Invitations");
+  rooksApp.Wait("Online");
+  EXPECT_THAT(rooksApp.Texts(), Not(Contains("Waiting for Wren")));
+
+  rooksApp.Click("Play");
+  rooksApp.Wait("Start match");
+  rooksApp.Click("Cancel");
+  rooksApp.Click("Row/Remove");
+  rooksApp.Wait("Wren+0002 will leave your list");
+  rooksApp.Click("Remove");
+  rooksApp.Wait("No friends here yet");
+  wrensApp.Wait("No friends here yet");
+
+  rooksApp.Advance(0.5);
+  rooksApp.Key("Escape");
+  rooksApp.WaitUntilGone("Add friend");
+  rooksApp.Click(kFriendsSwitch);
+  rooksApp.Wait("Add friend");
+}
+
+}  // namespace
