@@ -47,6 +47,12 @@ TEST(Lodge, SaysInOneLineThatThereIsNoDisplay) {
   }
 }
 
+TEST(Lodge, SaysInOneLineThatThereIsNoOpenGl) {
+  const Outcome outcome = RunLodge({}, {{"SDL_VIDEODRIVER", "dummy"}, {"LSAN_OPTIONS", "detect_leaks=0"}});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, testing::MatchesRegex("lodge: OpenGL ES 3.0 is not available[^\n]*\n"));
+}
+
 TEST(Drive, ShowsTheShowroomAtTheSizeOfEachDevice) {
   for (const auto& [device, width] : {std::pair("desktop", 1280), {"tablet", 2048}, {"phone", 2340}}) {
     DriveClient app({"--scene", "Showroom", "--device", device});

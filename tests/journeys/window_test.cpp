@@ -38,14 +38,26 @@ class VirtualDesktop {
   }
 
   /// From the top left.
-  Pixel At(std::size_t x, std::size_t y) const {
-    const std::string dump = runtime::ReadFile(folder.Path() / "Xvfb_screen0");
+  Pixel At(std::size_t x, std::size_t y) const { return pixelOf(readScreen(), x, y); }
+
+  /// Whether any pixel of a stretch of one row is nearly white, as text is.
+  bool ShowsInk(std::size_t fromX, std::size_t toX, std::size_t y) const {
+    const std::string dump = readScreen();
+    for (std::size_t x = fromX; x < toX; ++x) {
+      if (pixelOf(dump, x, y).b > 180) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string readScreen() const { return runtime::ReadFile(folder.Path() / "Xvfb_screen0"); }
+
+  static Pixel pixelOf(const std::string& dump, std::size_t x, std::size_t y) {
     const std::size_t blue = dump.size() - 4 * ((kHeight - y) * kWidth - x);
     const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(dump.at(index)); };
     return {byte(blue + 2), byte(blue + 1), byte(blue), 255};
   }
 
- private:
   TemporaryFolder folder;
   ChildProcess server{{"/usr/bin/env", "Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen",
                        "0", "1280x720x24", "-fbdir", folder.Path().string()}};
@@ -80,6 +92,27 @@ TEST(Window, DrawsFollowsTheMouseAndQuitsWhenAsked) {
 
   lodge.Terminate();
   EXPECT_EQ(lodge.Wait(), 0);
+}
+
+TEST(Window, RealClicksAndKeysReachTheWidgets) {
+  const VirtualDesktop desktop;
+  const TemporaryFolder data;
+  ChildProcess lodge({ProgramPath("lodge"), "--scene", "Gallery", "--data-dir", data.Path().string()},
+                     desktop.Session());
+  const auto showsBar = [&] { return desktop.ShowsInk(32, 145, 690); };
+  const auto showsControls = [&] { return desktop.ShowsInk(32, 165, 48); };
+  const auto fieldIsFull = [&] { return desktop.ShowsInk(1100, 1200, 182); };
+  ASSERT_TRUE(Eventually(showsBar));
+  ASSERT_FALSE(showsControls());
+
+  desktop.Perform({"mousemove", "586", "688", "click", "1"});
+  ASSERT_TRUE(Eventually(showsControls));
+  ASSERT_FALSE(fieldIsFull());
+
+  desktop.Perform({"mousemove", "1051", "182", "click", "1", "type", std::string(20, 'W')});
+  ASSERT_TRUE(Eventually(fieldIsFull));
+  desktop.Perform({"key", "ctrl+a", "BackSpace"});
+  EXPECT_TRUE(Eventually([&] { return !fieldIsFull(); }));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/animation/animation_signal.h"
 #include "foundation/commands/command_executor.h"
 #include "kit_test_base.h"
+#include "runtime/audio/audio_controller.h"
+#include "runtime/audio/standard_sounds.h"
 #include "runtime/scene/templates.h"
 #include "runtime/ui/canvas_group.h"
 
@@ -97,6 +99,30 @@ TEST_F(KitTest, AControlLooksDifferentInEveryState) {
   noteLook();
 
   EXPECT_EQ(looks.size(), 5U);
+}
+
+TEST_F(KitTest, APressIsHeardEvenWhenItHidesItsButtonButNotOnADisabledOne) {
+  struct Ear : runtime::AudioOutput {
+    explicit Ear(std::vector<std::string>& heard) : heard(heard) {}
+    void Start(int, std::shared_ptr<const runtime::AudioClip> clip, Repeat) override {
+      heard.push_back(clip->Name());
+    }
+    std::vector<std::string>& heard;
+  };
+  std::vector<std::string> heard;
+  runtime::AddStandardSounds(runtime::AudioController::Install(std::make_unique<Ear>(heard)));
+
+  const Box row = canvas.Row();
+  const ButtonWidget disabled = row.Secondary("generic.cancel");
+  disabled.Disabled();
+  const ButtonWidget closing = row.Primary("generic.ok");
+  closing.OnClick(*closing, [](runtime::Button& button) { button.sceneObject().SetActive(false); });
+  RunFrames(2);
+
+  Click(*disabled);
+  EXPECT_TRUE(heard.empty());
+  Click(*closing);
+  EXPECT_THAT(heard, ElementsAre(runtime::Sounds::kPress));
 }
 
 TEST_F(KitTest, AFrameReportsTheEndOfShowingAndOfHiding) {

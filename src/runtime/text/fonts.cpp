@@ -42,6 +42,20 @@ bool Covers(const FcPattern* font, char32_t character) {
          FcCharSetHasChar(characters, character) != 0;
 }
 
+std::string FileOf(const FcPattern* font) {
+  FcChar8* path = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(path);
+}
+
+bool IsDrawable(const FcPattern* font) {
+  FcBool hasOutlines = FcFalse;
+  FcPatternGetBool(font, FC_OUTLINE, 0, &hasOutlines);
+  const std::string file = FileOf(font);
+  // The shaper cannot read fonts that are packed for the web.
+  return hasOutlines != FcFalse && !file.empty() && !file.ends_with(".woff") && !file.ends_with(".woff2");
+}
+
 Rasteriser StartRasteriser() {
   FT_Library library = nullptr;
   FT_Init_FreeType(&library);
@@ -67,28 +81,24 @@ class Library {
     if (!isNew) return choice;
 
     choice.installed = sortByLikeness(font);
+    bool isInstalled = false;
     for (const FcPattern* candidate : choice.Candidates()) {
+      if (!IsDrawable(candidate)) continue;
+      isInstalled = isInstalled || IsOfFamily(candidate, font.family);
       choice.primary = Open(candidate);
-      if (choice.primary == nullptr) continue;
-      if (IsOfFamily(candidate, font.family)) return choice;
-      break;
+      if (choice.primary != nullptr) break;
     }
-    if (reportedFamilies.insert(font.family).second) {
+    if (!isInstalled && reportedFamilies.insert(font.family).second) {
       Log::Error("The font \"" + font.family + "\" is not installed.");
     }
     return choice;
   }
 
   FontFace* Open(const FcPattern* font) {
-    FcChar8* path = nullptr;
+    if (!IsDrawable(font)) return nullptr;
+    const std::string file = FileOf(font);
     int index = 0;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
-    if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) return nullptr;
-    const std::string file = reinterpret_cast<const char*>(path);
-    FcBool hasOutlines = FcFalse;
-    FcPatternGetBool(font, FC_OUTLINE, 0, &hasOutlines);
-    // The shaper cannot read fonts that are packed for the web.
-    if (hasOutlines == FcFalse || file.ends_with(".woff") || file.ends_with(".woff2")) return nullptr;
 
     const auto [entry, isNew] = faces.try_emplace({file, index});
     if (isNew) {
