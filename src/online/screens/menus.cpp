@@ -1,6 +1,7 @@
 #include "online/screens/menus.h"
 
 #include "online/leaderboards/leaderboard_dialog.h"
+#include "online/menus/auto_scroll_on_select.h"
 #include "runtime/scene/templates.h"
 #include "runtime/ui/canvas_group.h"
 #include "shell/screens/kit.h"
@@ -40,6 +41,7 @@ SceneObject& BuildCampaignButton(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("Scenario").Gap(kGap);
   row.Animated();
   auto& button = row.Add<SinglePlayerCampaignButton>();
+  row.Add<QivContinueAutoScrollOnSelect>();
   row.OnClick(button, &SinglePlayerCampaignButton::GotoScenario);
   row.Icon("flag").Tinted(Tone::Accent).HiddenWhen("Completed");
   row.Icon("check_circle").Tinted(Tone::Good).ShownWhen("Completed");

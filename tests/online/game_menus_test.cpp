@@ -1,0 +1,187 @@
+#include "engine/app/memory_watchdog.h"
+#include "online/games_test.h"
+#include "online/menus/auto_scroll_on_select.h"
+#include "online/menus/menu_commands.h"
+#include "online/screens/account.h"
+#include "online/screens/games.h"
+#include "online/screens/menus.h"
+#include "online/screens/standings.h"
+#include "runtime/scene/scenes.h"
+#include "shell/scenes/change_scene.h"
+#include "shell/scenes/scene_names.h"
+#include "shell/scenes/scene_transition.h"
+
+namespace {
+
+using namespace qiv::src::menus;
+using boardgames::ui::SinglePlayerCampaignButton;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+class GameMenus : public GamesTest {
+ protected:
+  GameMenus() {
+    saves->Init();
+    online::AddGameServices(saves->sceneObject());
+  }
+
+  void OpenFrontMenu() {
+    Build([](theme::Box canvas) {
+      online::BuildGameSelectMenu(canvas);
+      online::BuildDemoMenu(canvas);
+      online::BuildMultiplayerGameSelect(canvas);
+      online::BuildSoloOpponentMenu(canvas);
+      online::BuildCampaignMenu(canvas, {7, 12});
+      online::BuildPassAndPlayNames(canvas);
+      online::BuildChallengeDialog(canvas);
+      online::BuildContinueGameMenu(canvas, "ldg");
+    });
+    RunToEnd(Finder::FindOrThrow<GameSelectMenu>().Show());
+    RunTransition();
+  }
+
+  /// An entry of the index whose file is gone.
+  void AddSave(const std::string& scenario) {
+    saves::SaveMetaData save;
+    save.gameID = GameID::New();
+    save.scenarioKey = scenario;
+    save.matchType = "PassAndPlay";
+    saves->UpdateData(save);
+  }
+
+  Ref<saves::SaveMetaDataProvider> saves = SpawnService<saves::SaveMetaDataProvider>();
+};
+
+TEST_F(GameMenus, EachEntryLeadsToItsScreenAndEscapeLeadsBack) {
+  OpenFrontMenu();
+  EXPECT_FALSE(Finder::TryFind<GameSelectMenuDemo>());
+  for (const auto& [entry, proof] : {std::pair{"Continue", "Your games"},
+                                     {"Play with others", "Friend match"},
+                                     {"Play the computer", "Difficulty"},
+                                     {"Challenges", "Level 1: Guest"}}) {
+    ClickText(entry);
+    AwaitText(proof);
+    Await([] { return !InputIsBlocked(); });
+    Press(KeyCode::Escape);
+    Await([&] { return !Shown(proof); });
+  }
+  AwaitText("Signed in as Wren+0001");
+  Prefs().RememberedScreenname.Set("");
+  RunFrames();
+  EXPECT_FALSE(Finder::FindOrThrow<GameSelectMenu>().username->ActiveSelf());
+}
+
+TEST_F(GameMenus, OnlineEntriesPassTheSignInForm) {
+  Prefs().RememberAutoLogin.Set(false);
+  Build([](theme::Box canvas) {
+    online::BuildLoginForm(canvas, "ldg");
+    online::BuildBrambleLeaderboard(canvas, "cobalt");
+  });
+  OpenFrontMenu();
+  ClickText("Leaderboards");
+  auto& form = Finder::FindOrThrow<LoginForm>();
+  Await([&] { return form.Visible(); });
+  EXPECT_TRUE(form.ContinueTo().As<qiv::leaderboards::BrambleLeaderboardDialogRenderer>());
+}
+
+TEST_F(GameMenus, ADemoBuildShowsTheDemoMenuInstead) {
+  Prefs().DemoBuild.SetWithoutSave(true);
+  OpenFrontMenu();
+  EXPECT_FALSE(Finder::TryFind<GameSelectMenu>());
+  ClickText("Play the computer");
+  ClickText("Hard");
+  EXPECT_EQ(Prefs().SoloAILevel.Get(), 2);
+}
+
+TEST_F(GameMenus, TheCampaignListsItsScenariosAndAsksAboutASavedOne) {
+  auto& match = SpawnService<IdleMatch>();
+  AddSave("Campaign07");
+  OpenFrontMenu();
+  auto& menu = Finder::FindOrThrow<SinglePlayerCampaignMenu>();
+  RunToEnd(menu.Show());
+  RunToEnd(menu.Show());
+  const auto buttons = menu.GetComponentsInChildren<SinglePlayerCampaignButton>();
+  ASSERT_THAT(buttons, SizeIs(2));
+  EXPECT_EQ(buttons[0]->text->VisibleText(), "campaign.game7.title");
+  EXPECT_FALSE(buttons[0]->isUnlocked);
+  buttons[1]->GotoScenario();
+  buttons[0]->GotoScenario();
+  ClickText("Start over");
+  Await([&] { return match.calls.size() == 2; });
+  EXPECT_THAT(match.calls, ElementsAre("start Campaign12", "start Campaign07"));
+  EXPECT_THAT(saves->GetGames(), IsEmpty());
+}
+
+TEST_F(GameMenus, CancellingTheQuestionKeepsTheSave) {
+  AddSave("");
+  OpenFrontMenu();
+  Spawn<GotoPassAndPlay>().OnClick();
+  ClickText("Cancel");
+  RunTransition();
+  EXPECT_THAT(saves->GetGames(), SizeIs(1));
+  EXPECT_FALSE(DialogRenderer::IsOpen<PassAndPlayNameDialog>());
+}
+
+TEST_F(GameMenus, PassAndPlayRemembersItsPlayers) {
+  Prefs().RememberedPassAndPlayUser2.Set("Moss");
+  OpenFrontMenu();
+  Spawn<GotoPassAndPlay>().OnClick();
+  ClickText("3");
+  auto& dialog = Finder::FindOrThrow<PassAndPlayNameDialog>();
+  EXPECT_TRUE(dialog.selectables[2]->ActiveSelf());
+  EXPECT_FALSE(dialog.selectables[3]->ActiveSelf());
+  ClickText("Start game");
+  EXPECT_EQ(Prefs().NumPnPPlayers.Get(), 3);
+  EXPECT_EQ(Prefs().RememberedPassAndPlayUser1.Get(), "Player 1");
+  EXPECT_EQ(Prefs().RememberedPassAndPlayUser2.Get(), "Moss");
+}
+
+TEST_F(GameMenus, LeavingAMatchEndsInTheMenus) {
+  auto& match = SpawnService<IdleMatch>();
+  match.isRunning = true;
+  SpawnService<SceneChangeModel>();
+  SpawnService<SceneChangeEndorser>();
+  SpawnService<MemoryWatchdog>();
+  for (const std::string& scene : {SceneNames::Menus(), {SceneNames::EmptyScene}, {SceneNames::Loading}}) {
+    runtime::Scenes::Register(scene, [](SceneObject&) {});
+  }
+  RunToEnd(Make<MatchExitTransitionHelper>(match, true));
+  EXPECT_FALSE(match.isRunning);
+  EXPECT_EQ(DataProvider::Get<SceneChangeModel>().CurrentScene, SceneNames::Menus());
+  EXPECT_THAT(match.calls, ElementsAre("menu"));
+  EXPECT_FALSE(AmberCameraFade::IsBlack());
+}
+
+using AutoScroll = ScreenTest;
+
+TEST_F(AutoScroll, ASelectedRowIsCentredForTheRightInputOnly) {
+  Ref<runtime::ScrollView> list;
+  std::vector<Ref<QivContinueAutoScrollOnSelect>> rows;
+  Ref<QivContinueAutoScrollOnSelect> stray;
+  Assemble([&] {
+    const theme::Box canvas = theme::ScreenCanvas(SceneObject::Create("Scene"), "Canvas");
+    const auto scroll = canvas.Scroll();
+    scroll->followsSelection = false;
+    list = scroll;
+    for (int row = 0; row < 41; ++row) {
+      rows.emplace_back(scroll.Row().Secondary("generic.ok").Add<QivContinueAutoScrollOnSelect>());
+    }
+    stray = canvas.Stack().Add<QivContinueAutoScrollOnSelect>();
+  });
+  RunFrames(2);
+  EXPECT_FALSE(stray);
+
+  const auto selectMiddleRow = [&] {
+    runtime::EventSystem::Current()->SetSelectedObject(nullptr);
+    runtime::EventSystem::Current()->SetSelectedObject(rows[20]->sceneObject());
+    RunTransition();
+    return list->VerticalNormalizedPosition();
+  };
+  EXPECT_NEAR(selectMiddleRow(), 1, 0.01);
+  rows[20]->limitToInputModuleType = "";
+  rows[20]->RequireOnScreen(true);
+  EXPECT_NEAR(selectMiddleRow(), 1, 0.01);
+  rows[20]->RequireOnScreen(false);
+  EXPECT_NEAR(selectMiddleRow(), 0.5, 0.01);
+}
+
+}  // namespace
