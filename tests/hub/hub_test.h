@@ -1,12 +1,14 @@
 #pragma once
 
 #include "content/analytics/analytics_manager.h"
+#include "content/notifications/notifications.h"
 #include "engine/app/memory_watchdog.h"
 #include "hub/gamebox/gamebox.h"
 #include "hub/menu/main_menu.h"
 #include "hub/menu/main_nav.h"
 #include "hub/screens/room/boxes.h"
 #include "hub/screens/shelf_scene.h"
+#include "lobby/chat/lodge_lobby_chat_provider.h"
 #include "online/catalog/catalog.h"
 #include "platform/vocabulary.h"
 #include "runtime/scene/scenes.h"
@@ -24,6 +26,9 @@ class HubTest : public ScreenTest {
     SpawnService<hfi::core::session::SessionProvider>();
     SpawnService<hfi::core::account::AccountProvider>();
     SpawnService<PlatformProvider>();
+    // The shelf's lobby section reads the chat and the notifications that the app's lasting scene keeps.
+    SpawnService<hfi::core::notifications::Notifications>();
+    SpawnService<ldg::chat::LodgeLobbyChatProvider>();
     hub::room::RegisterBoxTemplates();
   }
 

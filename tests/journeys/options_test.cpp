@@ -107,7 +107,9 @@ TEST_F(Options, SoundAndScreenSettingsAreSaved) {
   app.WaitUntilGone("Tabs/General");
   app.Quit();
   EXPECT_EQ(installation.Preference("musicMuted"), 1);
-  EXPECT_FALSE(installation.Preference("video.screen").is_null());
+  // The screen setting is kept as its width, height and mode.
+  EXPECT_FALSE(installation.Preference("video.screen.resolution.x").is_null());
+  EXPECT_FALSE(installation.Preference("video.screen.windowed").is_null());
 }
 
 }  // namespace

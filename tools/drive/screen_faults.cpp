@@ -84,12 +84,19 @@ void InspectControl(Selectable& control, Faults& faults) {
   }
 }
 
-/// The frame that keeps the pointer from everything behind it, if one does.
+/// The frame that keeps the pointer from everything behind it, if one does. A frame may leave a bar along
+/// one edge in reach, so each corner is tried.
 Ref<SceneObject> FrontFrame() {
-  std::vector<RaycastResult> hits;
-  EventSystem::RaycastAll({1, 1}, hits);
-  const auto frame = hits.empty() ? nullptr : hits.front().object->GetComponent<theme::FrameTransition>();
-  return frame ? Ref(frame->sceneObject()) : nullptr;
+  const Vector2 far = Screen::Size() - Vector2(1, 1);
+  for (const Vector2& corner : {Vector2(1, 1), Vector2(1, far.y), far, Vector2(far.x, 1)}) {
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(corner, hits);
+    if (hits.empty()) continue;
+    if (const auto frame = hits.front().object->GetComponent<theme::FrameTransition>()) {
+      return Ref(frame->sceneObject());
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace

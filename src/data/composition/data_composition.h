@@ -122,7 +122,7 @@ class DataComposition final : public runtime::Object, public std::enable_shared_
 class DataComponent : public runtime::Object, public IDataComposition {
  public:
   DataComponent() = default;
-  DataComponent(const DataComponent& other) : Object(), copy(other.copy) {}
+  DataComponent(const DataComponent& other) : Object(other), IDataComposition(other), copy(other.copy) {}
   DataComponent& operator=(const DataComponent&) = delete;
 
   std::shared_ptr<DataComposition> Composition() const override { return composition.lock(); }
