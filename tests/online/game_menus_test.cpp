@@ -54,10 +54,12 @@ class GameMenus : public GamesTest {
 TEST_F(GameMenus, EachEntryLeadsToItsScreenAndEscapeLeadsBack) {
   OpenFrontMenu();
   EXPECT_FALSE(Finder::TryFind<GameSelectMenuDemo>());
-  for (const auto& [entry, proof] : {std::pair{"Continue", "Your games"},
-                                     {"Play with others", "Friend match"},
-                                     {"Play the computer", "Difficulty"},
-                                     {"Challenges", "Level 1: Guest"}}) {
+  // Each proof is what shows once the screen has finished loading, since a blocking spinner swallows keys.
+  for (const auto& [entry, proof] :
+       {std::pair{"Continue", "You have no games under way. Find a match to start one."},
+        {"Play with others", "Friend match"},
+        {"Play the computer", "Difficulty"},
+        {"Challenges", "Level 1: Guest"}}) {
     ClickText(entry);
     AwaitText(proof);
     Await([] { return !InputIsBlocked(); });
