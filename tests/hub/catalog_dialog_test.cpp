@@ -6,6 +6,7 @@
 #include "runtime/device/files.h"
 #include "shell/screen_test.h"
 #include "storage/settings/prefs.h"
+#include "support/local_services.h"
 #include "support/test_peer.h"
 
 namespace {
@@ -16,8 +17,7 @@ using testing::ElementsAre;
 class CatalogDialogTest : public ScreenTest {
  protected:
   CatalogDialogTest() {
-    runtime::ReplaceFile(folder.Path() / "game.cfg", "versionURL = " + peer.Url("/"));
-    runtime::Application::SetConfigPath(folder.Path() / "game.cfg");
+    UseFolder(peer.Url("/"));
     Assemble([] { hub::BuildCatalogDialog(theme::ScreenCanvas(SceneObject::Create("Scene"), "Canvas")); });
   }
 
@@ -26,6 +26,11 @@ class CatalogDialogTest : public ScreenTest {
     const auto load = Make<LoadCatalog>();
     RunToEnd(load);
     return load->Status();
+  }
+
+  void UseFolder(const std::string& address) {
+    runtime::ReplaceFile(folder.Path() / "game.cfg", "versionURL = " + address);
+    runtime::Application::SetConfigPath(folder.Path() / "game.cfg");
   }
 
   static CatalogDialog& Dialog() { return Finder::FindOrThrow<CatalogDialog>(); }
@@ -71,6 +76,22 @@ TEST_F(CatalogDialogTest, ABadReplyIsAFailureAndTheDialogStillShows) {
   EXPECT_FALSE(Dialog().Configured());
   EXPECT_TRUE(Dialog().Visible());
   EXPECT_EQ(Prefs().SeenCatalogTitles.Get(), "");
+}
+
+TEST_F(CatalogDialogTest, TheServicesPublishACatalogWithAPictureForEveryRow) {
+  const LocalServices services;
+  UseFolder(services.Url("/content/"));
+
+  const auto load = Make<LoadCatalog>();
+  RunToEnd(load);
+  ASSERT_EQ(load->Status(), ErrorInfo());
+  RunToEnd(Dialog().Show());
+
+  const auto rows = Dialog().GetComponentsInChildren<CatalogEntryRenderer>();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(RunUntil([&] {
+    return std::ranges::all_of(rows, [](const auto& row) { return row->image->GetSprite() != nullptr; });
+  }));
 }
 
 }  // namespace

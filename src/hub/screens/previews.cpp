@@ -11,6 +11,7 @@
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/screens/preview.h"
+#include "storage/settings/prefs.h"
 #include "theme/screen_registry.h"
 
 namespace hub {
@@ -51,8 +52,20 @@ Routine ShowExploreGames() {
 }
 
 void FillCatalog(qiv::src::menus::CatalogDialog& dialog) {
-  dialog.Configure({.catalog = {{{.key = "willow", .displayText = "Halcyon: seven calm days on the river."},
-                                 {.key = "mosaic", .displayText = "Gobbet: it is always hungry."}}}});
+  // One row of each kind: new, updated and already seen. The pictures are those that the local services
+  // publish.
+  Prefs().SeenCatalogTitles.Set("mosaic:1.3,zephyr:");
+  dialog.Configure(
+      {.catalog = {{{.key = "willow",
+                     .displayText = "Halcyon: seven calm days on the river.",
+                     .imageURL = "art/willow.svg"},
+                    {.key = "mosaic",
+                     .version = "1.4",
+                     .displayText = "Gobbet: it is always hungry, and the pantry has a new shelf.",
+                     .imageURL = "art/mosaic.svg"},
+                    {.key = "zephyr",
+                     .displayText = "Zephyr: the companion that flies your rivals for you.",
+                     .imageURL = "art/zephyr.svg"}}}});
 }
 
 }  // namespace
