@@ -6,6 +6,16 @@
 
 #include "runtime/core/exceptions.h"
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// Mesa's drivers, the software one included, run threads of their own and are not built for the thread
+// sanitizer, which then takes their locking for races. What they do is theirs to answer for.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:*_dri.so\ncalled_from_lib:libgallium*\n";
+}
+#endif
+#endif
+
 namespace runtime {
 
 namespace {
