@@ -5,6 +5,7 @@
 #include "companions/zephyr/game/zephyr_screen_controller.h"
 #include "companions/zephyr/screens/look.h"
 #include "companions/zephyr/screens/playmat.h"
+#include "companions/zephyr/screens/zephyr_screens.h"
 
 namespace zephyr {
 namespace {
@@ -12,6 +13,11 @@ namespace {
 shell::PromptTable Prompts() {
   shell::PromptTable table("zephyr");
   AddPlaymatPrompts(table);
+  AddFrontendPrompts(table);
+  AddWizardPrompts(table);
+  AddRoundPrompts(table);
+  AddBlitzPrompts(table);
+  AddUtilityPrompts(table);
   return table;
 }
 
@@ -25,6 +31,13 @@ void BuildScene(SceneObject& scene) {
   companion.screen.rootAnimator = BuildPlaymat(scene);
 }
 
-void Register() { RegisterPlaymatScreens(); }
+void Register() {
+  RegisterPlaymatScreens();
+  RegisterFrontendScreens();
+  RegisterWizardScreens();
+  RegisterRoundScreens();
+  RegisterBlitzScreens();
+  RegisterUtilityScreens();
+}
 
 }  // namespace zephyr

@@ -1,0 +1,396 @@
+#include "companions/zephyr/blitz/blitz.h"
+
+#include <algorithm>
+
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/game/zephyr_screen_controller.h"
+#include "companions/zephyr/rounds/announcements.h"
+#include "companions/zephyr/setup/flow.h"
+#include "runtime/animation/animator.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/toggle.h"
+#include "theme/parts/graphics.h"
+
+namespace zephyr {
+namespace {
+
+using SchemeState = ZephyrSchemeChoicePrompt::SchemeState;
+using ShadowBackerState = ZephyrShadowBackerChoicePrompt::ShadowBackerState;
+using RevealState = ZephyrShadowBackerRevealPrompt::ShadowBackerRevealState;
+
+ZephyrDataController& Data() { return Finder::FindOrThrow<ZephyrDataController>(); }
+
+ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
+
+std::string GuildArt(int guild) {
+  return guild >= 0 && guild < std::ssize(kGuilds) ? ArtOf(kGuilds[guild]) : ArtOf(Symbol::Favour);
+}
+
+bool AnyOn(const std::vector<Ref<runtime::Toggle>>& toggles) {
+  return std::ranges::any_of(toggles, [](const Ref<runtime::Toggle>& toggle) { return toggle->IsOn(); });
+}
+
+/// The index of the last toggle that is on, or -1; and every toggle is off afterwards.
+int TakeChoice(const std::vector<Ref<runtime::Toggle>>& toggles) {
+  int chosen = -1;
+  for (size_t index = 0; index < toggles.size(); ++index) {
+    if (toggles[index]->IsOn()) chosen = static_cast<int>(index);
+  }
+  for (const Ref<runtime::Toggle>& toggle : toggles) {
+    toggle->SetIsOn(false);
+  }
+  return chosen;
+}
+
+/// The players' buttons: those of players show them, the others go.
+void ShowPlayers(const std::vector<Ref<ZephyrSchemeAvatar>>& buttons, bool allDone) {
+  const auto& data = Data();
+  for (size_t slot = 0; slot < buttons.size(); ++slot) {
+    ZephyrSchemeAvatar& avatar = *buttons[slot];
+    const bool playing = static_cast<int>(slot) < data.playerCount;
+    avatar.sceneObject().SetActive(playing);
+    if (!playing) continue;
+    avatar.Show(data.leaders.at(slot));
+    avatar.selectionAnimator->SetBool(ZephyrSchemeAvatar::kSelectedParam, allDone);
+    avatar.GetComponent<runtime::Selectable>()->SetInteractable(!allDone);
+  }
+}
+
+void MarkDone(ZephyrSchemeAvatar& avatar) {
+  avatar.selectionAnimator->SetBool(ZephyrSchemeAvatar::kSelectedParam, true);
+  avatar.GetComponent<runtime::Selectable>()->SetInteractable(false);
+}
+
+}  // namespace
+
+void ZephyrSchemeAvatar::Show(ZephyrLeaders leader) {
+  avatarName->SetText(L::LT(NameKeyOf(leader)));
+  avatarImage->Load(PortraitOf(leader));
+}
+
+void ZephyrBlitzSetupPromptBehavior::Start() {
+  Data().blitz.ResetChoices(Data().playerCount);
+  step = 1;
+  anim->SetInteger(stepParam, step);
+}
+
+void ZephyrBlitzSetupPromptBehavior::Event_Continue() {
+  if (step < maxStep) {
+    anim->SetInteger(stepParam, ++step);
+    return;
+  }
+  Prompt()->Dismiss();
+  ShowScreen<ZephyrSchemeChoicePrompt>(Prompt()->HumanPlayers, Prompt()->RandomizePlayers, Expansion());
+}
+
+void ZephyrBlitzSetupPromptBehavior::Event_GoBack() {
+  if (step > 1) {
+    anim->SetInteger(stepParam, --step);
+    return;
+  }
+  Prompt()->Dismiss();
+  ShowScreen<ZephyrChooseLeaderPrompt>(Prompt()->HumanPlayers, Prompt()->RandomizePlayers,
+                                       ModeAndExpansion());
+}
+
+void ZephyrBlitzSetupPromptBehavior::Event_Help() { ShowHelp(ModeAndExpansion()); }
+
+void ZephyrBlitzProgressionPromptBehavior::Start() {
+  revealFactionsButton->SetActive(!Prompt()->RevealedSchemes);
+}
+
+void ZephyrBlitzProgressionPromptBehavior::Event_RevealFactions() {
+  Prompt()->Dismiss();
+  ShowScreen<ZephyrSchemeRevealPrompt>(Expansion());
+}
+
+void ZephyrBlitzProgressionPromptBehavior::Event_GameOver() {
+  Screen().AddPreviousPrompt(SharedPrompt());
+  Prompt()->Dismiss();
+  ShowScreen<ZephyrShadowBackerRevealPrompt>(Expansion());
+}
+
+void ZephyrBlitzProgressionPromptBehavior::Event_Help() { ShowHelp(ModeAndExpansion()); }
+
+void ZephyrSchemeChoicePromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  ZephyrSchemeChoicePrompt& prompt = *Prompt();
+  anim->SetBool(leaderSelectParam, false);
+  anim->SetBool(factionSelectParam, false);
+  prompt.canBack = true;
+  schemesSelected.assign(dataController->playerCount, false);
+  const bool returned = prompt.State == SchemeState::Return;
+  ShowPlayers(leaderButtons, returned);
+  if (returned) {
+    prompt.canBack = false;
+    allSchemesSelected = true;
+    anim->SetBool(leaderSelectParam, true);
+  }
+}
+
+void ZephyrSchemeChoicePromptBehavior::Event_Continue() {
+  ZephyrSchemeChoicePrompt& prompt = *Prompt();
+  if (prompt.Resolved()) return;
+  switch (prompt.State) {
+    case SchemeState::Announcement:
+      prompt.State = SchemeState::LeaderSelect;
+      anim->SetBool(leaderSelectParam, true);
+      continueButton->SetInteractable(false);
+      break;
+    case SchemeState::LeaderSelect:
+    case SchemeState::Return:
+      if (!allSchemesSelected) break;
+      anim->SetBool(leaderSelectParam, false);
+      Screen().AddPreviousPrompt(SharedPrompt());
+      prompt.Dismiss();
+      ShowScreen<ZephyrShadowBackerChoicePrompt>(Expansion());
+      break;
+    case SchemeState::FactionSelect1: {
+      for (size_t index = 0; index < factionToggles.size(); ++index) {
+        if (factionToggles[index]->IsOn()) {
+          dataController->blitz.SetFirstSchemeChoice(choosingPlayer, static_cast<int>(index));
+        }
+      }
+      for (const Ref<runtime::Toggle>& toggle : factionToggles) {
+        if (toggle->IsOn()) toggle->SetInteractable(false);
+        toggle->SetIsOn(false);
+      }
+      // The first scheme stays taken for this player.
+      const int first = dataController->blitz.GetFirstSchemeChoice(choosingPlayer);
+      if (first >= 0 && first < std::ssize(factionToggles)) factionToggles[first]->SetInteractable(false);
+      factionSelectReminderText->SetText(L::LT(factionSelectReminderStep2Key));
+      continueButton->SetInteractable(false);
+      prompt.State = SchemeState::FactionSelect2;
+      prompt.canBack = true;
+      break;
+    }
+    case SchemeState::FactionSelect2:
+      finishPlayer(choosingPlayer);
+      break;
+  }
+}
+
+void ZephyrSchemeChoicePromptBehavior::finishPlayer(int player) {
+  ZephyrSchemeChoicePrompt& prompt = *Prompt();
+  const int second = TakeChoice(factionToggles);
+  if (second >= 0) {
+    dataController->blitz.SetSecondSchemeChoice(player, second);
+  }
+  allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
+  MarkDone(*leaderButtons.at(player));
+  continueButton->SetInteractable(allSchemesSelected);
+  choosingPlayer = -1;
+  prompt.State = SchemeState::LeaderSelect;
+  prompt.canBack = false;
+  anim->SetBool(factionSelectParam, false);
+}
+
+void ZephyrSchemeChoicePromptBehavior::Event_ChooseLeader(int player) {
+  ZephyrSchemeChoicePrompt& prompt = *Prompt();
+  if (player < 0 || player >= dataController->playerCount || prompt.State != SchemeState::LeaderSelect)
+    return;
+  continueButton->SetInteractable(false);
+  prompt.canBack = false;
+  factionSelectReminderText->SetText(L::LT(factionSelectReminderStep1Key));
+  leaderReminderImage->Load(PortraitOf(dataController->leaders.at(player)));
+  for (const Ref<runtime::Toggle>& toggle : factionToggles) {
+    toggle->SetInteractable(true);
+  }
+  schemesSelected[player] = true;
+  choosingPlayer = player;
+  prompt.State = SchemeState::FactionSelect1;
+  anim->SetBool(factionSelectParam, true);
+}
+
+void ZephyrSchemeChoicePromptBehavior::Event_ToggleFaction() {
+  const SchemeState state = Prompt()->State;
+  if (state != SchemeState::FactionSelect1 && state != SchemeState::FactionSelect2) return;
+  continueButton->SetInteractable(AnyOn(factionToggles));
+}
+
+void ZephyrSchemeChoicePromptBehavior::Event_GoBack() {
+  ZephyrSchemeChoicePrompt& prompt = *Prompt();
+  if (prompt.State == SchemeState::FactionSelect2) {
+    factionSelectReminderText->SetText(L::LT(factionSelectReminderStep1Key));
+    prompt.State = SchemeState::FactionSelect1;
+    allSchemesSelected = false;
+    dataController->blitz.SetSecondSchemeChoice(choosingPlayer, -1);
+    prompt.canBack = false;
+    for (const Ref<runtime::Toggle>& toggle : factionToggles) {
+      toggle->SetInteractable(true);
+      toggle->SetIsOn(false);
+    }
+    continueButton->SetInteractable(false);
+    return;
+  }
+  prompt.Dismiss();
+  ShowScreen<ZephyrBlitzSetupPrompt>(prompt.HumanPlayers, prompt.RandomizePlayers, Expansion());
+}
+
+void ZephyrSchemeRevealPromptBehavior::Start() {
+  const auto& data = Data();
+  for (size_t slot = 0; slot < playerContainers.size(); ++slot) {
+    const bool playing = static_cast<int>(slot) < data.playerCount;
+    playerContainers[slot]->SetActive(playing);
+    if (!playing) continue;
+    const ZephyrLeaders leader = data.leaders.at(slot);
+    playerImages[slot]->Load(PortraitOf(leader));
+    playerNames[slot]->SetText(L::LT(NameKeyOf(leader)));
+    doubleSchemePlayerChoices[slot]->Load(GuildArt(data.blitz.GetFirstSchemeChoice(static_cast<int>(slot))));
+    singleSchemePlayerChoices[slot]->Load(GuildArt(data.blitz.GetSecondSchemeChoice(static_cast<int>(slot))));
+  }
+}
+
+void ZephyrSchemeRevealPromptBehavior::Event_Continue() {
+  if (Prompt()->Resolved()) return;
+  Prompt()->Dismiss();
+  ShowScreen<ZephyrBlitzProgressionPrompt>(true, Expansion());
+}
+
+void ZephyrShadowBackerChoicePromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
+  anim->SetBool(leaderSelectParam, false);
+  anim->SetBool(opponentSelectParam, false);
+  prompt.canBack = true;
+  schemesSelected.assign(dataController->playerCount, false);
+  const bool returned = prompt.State == ShadowBackerState::Return;
+  ShowPlayers(leaderButtons, returned);
+  for (size_t slot = 0; slot < opponentToggles.size(); ++slot) {
+    const bool playing = static_cast<int>(slot) < dataController->playerCount;
+    opponentToggles[slot]->sceneObject().SetActive(playing);
+    if (playing) {
+      opponentToggles[slot]->GetComponent<ZephyrSchemeAvatar>()->Show(dataController->leaders.at(slot));
+    }
+  }
+  if (returned) {
+    prompt.canBack = false;
+    allSchemesSelected = true;
+    anim->SetBool(leaderSelectParam, true);
+  }
+}
+
+void ZephyrShadowBackerChoicePromptBehavior::Event_Continue() {
+  ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
+  if (prompt.Resolved()) return;
+  switch (prompt.State) {
+    case ShadowBackerState::Announcement:
+      prompt.State = ShadowBackerState::LeaderSelect;
+      anim->SetBool(leaderSelectParam, true);
+      continueButton->SetInteractable(false);
+      break;
+    case ShadowBackerState::LeaderSelect:
+    case ShadowBackerState::Return:
+      if (!allSchemesSelected) break;
+      anim->SetBool(leaderSelectParam, false);
+      Screen().AddPreviousPrompt(SharedPrompt());
+      prompt.Dismiss();
+      ShowScreen<ZephyrBlitzProgressionPrompt>(false, Expansion());
+      break;
+    case ShadowBackerState::OpponentSelect: {
+      if (const int backed = TakeChoice(opponentToggles); backed >= 0) {
+        dataController->blitz.SetShadowBackerChoice(choosingPlayer, backed);
+      }
+      allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
+      MarkDone(*leaderButtons.at(choosingPlayer));
+      continueButton->SetInteractable(allSchemesSelected);
+      choosingPlayer = -1;
+      prompt.State = ShadowBackerState::LeaderSelect;
+      anim->SetBool(opponentSelectParam, false);
+      break;
+    }
+  }
+}
+
+void ZephyrShadowBackerChoicePromptBehavior::Event_ChooseLeader(int player) {
+  ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
+  if (player < 0 || player >= dataController->playerCount ||
+      prompt.State != ShadowBackerState::LeaderSelect) {
+    return;
+  }
+  continueButton->SetInteractable(false);
+  prompt.canBack = false;
+  leaderReminderImage->Load(PortraitOf(dataController->leaders.at(player)));
+  schemesSelected[player] = true;
+  choosingPlayer = player;
+  for (size_t slot = 0; slot < opponentToggles.size(); ++slot) {
+    const auto index = static_cast<int>(slot);
+    opponentToggles[slot]->sceneObject().SetActive(index < dataController->playerCount && index != player);
+  }
+  prompt.State = ShadowBackerState::OpponentSelect;
+  anim->SetBool(opponentSelectParam, true);
+}
+
+void ZephyrShadowBackerChoicePromptBehavior::Event_ToggleOpponent() {
+  if (Prompt()->State != ShadowBackerState::OpponentSelect) return;
+  continueButton->SetInteractable(AnyOn(opponentToggles));
+}
+
+void ZephyrShadowBackerChoicePromptBehavior::Event_GoBack() { GoBackFrom(*Prompt()); }
+
+void ZephyrShadowBackerRevealPromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  Prompt()->canBack = true;
+  description->SetText(L::LT("zephyr.blitz.sbdescription"));
+  continueButton->SetInteractable(false);
+  continueLabel->SetText(L::LT("generic.continue"));
+  for (size_t slot = 0; slot < winnerAvatars.size(); ++slot) {
+    const bool playing = static_cast<int>(slot) < dataController->playerCount;
+    winnerAvatars[slot]->sceneObject().SetActive(playing);
+    if (playing) winnerAvatars[slot]->Show(dataController->leaders.at(slot));
+    backerImages[slot]->sceneObject().SetActive(false);
+    singleScoreBonuses[slot]->SetActive(false);
+    doubleScoreBonuses[slot]->SetActive(false);
+  }
+}
+
+void ZephyrShadowBackerRevealPromptBehavior::Event_ToggleWinner() {
+  if (Prompt()->State != RevealState::WinnerSelect) return;
+  continueButton->SetInteractable(AnyOn(winnerToggles));
+}
+
+void ZephyrShadowBackerRevealPromptBehavior::Event_Continue() {
+  ZephyrShadowBackerRevealPrompt& prompt = *Prompt();
+  if (prompt.Resolved()) return;
+  if (prompt.State == RevealState::Reveal) {
+    dataController->DeleteGameInProgressFromDisk();
+    Screen().GotoGameLanding(false, SharedPrompt());
+    return;
+  }
+  prompt.canBack = false;
+  prompt.State = RevealState::Reveal;
+  continueLabel->SetText(L::LT("zephyr.missions.button.gameover"));
+  anim->SetBool(revealParam, true);
+  const int winner = TakeChoice(winnerToggles);
+  for (const Ref<runtime::Toggle>& toggle : winnerToggles) {
+    toggle->SetInteractable(false);
+  }
+  std::vector<int> correct;
+  for (int player = 0; player < dataController->playerCount && player < std::ssize(backerImages); ++player) {
+    const int backed = dataController->blitz.GetShadowBackerChoice(player);
+    backerImages[player]->sceneObject().SetActive(true);
+    if (backed >= 0 && backed < std::ssize(dataController->leaders)) {
+      backerImages[player]->Load(PortraitOf(dataController->leaders[backed]));
+    }
+    if (backed == winner) {
+      correct.push_back(player);
+    } else {
+      winnerAvatars[player]->selectionAnimator->SetBool(ZephyrSchemeAvatar::kDisabledParam, true);
+    }
+  }
+  description->SetText(L::LT(correct.empty()       ? "zephyr.blitz.scheme.backerReveal.none"
+                             : correct.size() == 1 ? "zephyr.blitz.scheme.backerReveal.one"
+                                                   : "zephyr.blitz.scheme.backerReveal.multiple"));
+  for (const int player : correct) {
+    singleScoreBonuses[player]->SetActive(true);
+  }
+  if (correct.size() == 1) {
+    doubleScoreBonuses[correct.front()]->SetActive(true);
+  }
+  continueButton->SetInteractable(true);
+}
+
+void ZephyrShadowBackerRevealPromptBehavior::Event_GoBack() { GoBackFrom(*Prompt()); }
+
+}  // namespace zephyr

@@ -1,0 +1,239 @@
+#include "companions/zephyr/rounds/announcements.h"
+
+#include <algorithm>
+
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/game/zephyr_screen_controller.h"
+#include "companions/zephyr/setup/flow.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+
+namespace zephyr {
+namespace {
+
+constexpr int kLastRound = 10;
+
+ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
+
+Flavors ScoutHelp() { return {"Scout", Finder::FindOrThrow<ZephyrDataController>().LevelText()}; }
+
+void ShowSelection() {
+  ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(Finder::FindOrThrow<ZephyrDataController>().playerCount,
+                                                   true, false, Expansion());
+}
+
+}  // namespace
+
+bool ShowOnlyPanelOf(const std::vector<Ref<ScheduledBeatBehavior>>& panels, const void* beat) {
+  bool found = false;
+  for (const Ref<ScheduledBeatBehavior>& panel : panels) {
+    const bool shown = beat && panel->BeatDefinition == beat;
+    panel->sceneObject().SetActive(shown);
+    found = found || shown;
+  }
+  return found;
+}
+
+void GoBackFrom(IDismissablePrompt& prompt) {
+  prompt.Dismiss();
+  Screen().ReturnToPreviousPrompt();
+}
+
+void ZephyrScoutPromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  const int increment = Prompt()->RoundIncrement;
+  // A screen that is shown again has advanced its round already, and saving then would skip the round's
+  // announcements when the game is resumed.
+  if (increment == 1) {
+    dataController->PersistGameInProgress();
+  }
+  Screen().ClearPreviousPrompts();
+  dataController->currentRound += increment;
+  currentRound = dataController->currentRound;
+  if (roundText) {
+    roundText->SetText(L::LT("zephyr.round.number", currentRound));
+  }
+  if (currentRound <= 1 && gameOver) {
+    gameOver->SetActive(false);
+    subcommitteesButton->SetActive(false);
+  }
+  if (currentRound >= kLastRound && scout) {
+    instructionsText->SetText(L::LT("zephyr.missions.description.nomoremissions"));
+    scout->SetActive(false);
+    subcommitteesButton->SetActive(true);
+  }
+}
+
+void ZephyrScoutPromptBehavior::leave() {
+  Screen().AddPreviousPrompt(SharedPrompt());
+  Prompt()->RoundIncrement = 0;
+  Prompt()->Dismiss();
+}
+
+void ZephyrScoutPromptBehavior::Event_Continue() {
+  if (Prompt()->Resolved()) return;
+  leave();
+  if (dataController->Schedule().HasEventCompletion(currentRound, 0)) {
+    ShowScreen<ZephyrEventCompletionPrompt>(0, Expansion());
+  } else {
+    Screen().PickRoundFirstPrompt();
+  }
+}
+
+void ZephyrScoutPromptBehavior::Event_ShowSubcommittees() {
+  if (Prompt()->Resolved()) return;
+  leave();
+  ShowSelection();
+}
+
+void ZephyrScoutPromptBehavior::Event_Help() { ShowHelp(ScoutHelp()); }
+
+void ZephyrScoutPromptBehavior::Event_GameOver() {
+  if (Prompt()->Resolved()) return;
+  if (currentRound >= kLastRound) {
+    dataController->DeleteGameInProgressFromDisk();
+  }
+  Screen().GotoGameLanding(currentRound < kLastRound, SharedPrompt());
+}
+
+void ZephyrMissionAnnouncementPromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  const MissionDefinition* mission =
+      dataController->Schedule().GetMissionDefinition(dataController->currentRound, Prompt()->RoundInstance);
+  ShowOnlyPanelOf(availableMissions, mission);
+  if (mission) {
+    title->SetText(L::LT(mission->name));
+  }
+}
+
+void ZephyrMissionAnnouncementPromptBehavior::Event_Continue() {
+  if (Prompt()->Resolved()) return;
+  Screen().AddPreviousPrompt(SharedPrompt());
+  Prompt()->Dismiss();
+  const int next = Prompt()->RoundInstance + 1;
+  if (dataController->Schedule().GetMissionDefinition(dataController->currentRound, next)) {
+    ShowScreen<ZephyrMissionAnnouncementPrompt>(next, Expansion());
+  } else {
+    ShowSelection();
+  }
+}
+
+void ZephyrMissionAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
+
+void ZephyrSaleAnnouncementPromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  const SaleDefinition* sale = dataController->Schedule().Sale();
+  ShowOnlyPanelOf(availableSales, sale);
+  if (sale) {
+    title->SetText(L::LT(sale->name));
+  }
+}
+
+void ZephyrSaleAnnouncementPromptBehavior::Event_Continue() {
+  if (Prompt()->Resolved()) return;
+  Screen().AddPreviousPrompt(SharedPrompt());
+  Prompt()->Dismiss();
+  ShowSelection();
+}
+
+void ZephyrSaleAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Start() {
+  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  const bool over = dataController->currentRound >= kLastRound;
+  continueButton->SetActive(!over);
+  gameOverButton->SetActive(over);
+
+  const auto& drawn = dataController->Schedule().GetSubcommitteeDefinitions();
+  for (const Ref<SubcommitteeBehavior>& button : availableSubcommittees) {
+    button->sceneObject().SetActive(std::ranges::find(drawn, button->definition) != drawn.end());
+  }
+  updateButtons();
+
+  if (reminderObject && reminderText && reminderImage) {
+    const std::string& reminder = dataController->activeReminder;
+    if (reminder.empty()) {
+      if (Transform* parent = reminderText->transform().ParentTransform()) {
+        parent->sceneObject().SetActive(false);
+      }
+      reminderImage->SetActive(false);
+      reminderObject->SetActive(false);
+    } else {
+      if (Transform* parent = reminderText->transform().ParentTransform()) {
+        parent->sceneObject().SetActive(true);
+      }
+      reminderText->SetText(L::LT(reminder));
+      reminderImage->SetActive(reminder == marketOpeningReminderKey);
+      reminderObject->SetActive(true);
+    }
+  }
+}
+
+std::vector<Ref<SubcommitteeBehavior>> ZephyrSubcommitteeAnnouncementPromptBehavior::shownButtons() const {
+  std::vector<Ref<SubcommitteeBehavior>> shown;
+  std::ranges::copy_if(
+      availableSubcommittees, std::back_inserter(shown),
+      [](const Ref<SubcommitteeBehavior>& button) { return button->sceneObject().ActiveSelf(); });
+  return shown;
+}
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::updateButtons() {
+  const ScheduleController& schedule = dataController->Schedule();
+  const bool seatsLeft = schedule.TotalOccupiedSubcommittees() != dataController->playerCount;
+  const auto shown = shownButtons();
+  for (size_t index = 0; index < shown.size(); ++index) {
+    shown[index]->GetComponent<runtime::Button>()->SetInteractable(
+        seatsLeft && schedule.IsSubcommitteeVacant(static_cast<int>(index)));
+  }
+}
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_SelectSubcommitee(int button) {
+  if (joining || button < 0 || button >= std::ssize(availableSubcommittees)) return;
+  StartRoutine(join(availableSubcommittees[button]));
+}
+
+Routine ZephyrSubcommitteeAnnouncementPromptBehavior::join(Ref<SubcommitteeBehavior> subcommittee) {
+  const auto shown = shownButtons();
+  const auto place = std::ranges::find(shown, subcommittee);
+  if (place == shown.end()) co_return;
+  const int index = static_cast<int>(place - shown.begin());
+
+  std::string instructions = subcommittee->definition->instructions;
+  if (dataController->Includes(ZephyrExpansionLevel::Tidefall) && L::Has(instructions + ".tidefall")) {
+    instructions += ".tidefall";
+  }
+  const auto question = std::make_shared<ConfirmOrCancelPrompt>(
+      "zephyr.subcommittees.confirmtitle", instructions, "generic.ok", "generic.cancel",
+      Flavors{"Zephyr", dataController->LevelText()});
+  joining = true;
+  ScopeExit done([this] { joining = false; });
+  co_yield Display(Screen().PopupScope(), question);
+  if (!question->Result()) co_return;
+
+  subcommittee->GetComponent<runtime::Button>()->SetInteractable(false);
+  dataController->Schedule().JoinSubcommittee(index);
+  updateButtons();
+}
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_Continue() {
+  if (Prompt()->Resolved()) return;
+  dataController->activeReminder.clear();
+  Prompt()->Dismiss();
+  if (Prompt()->IsSelection) {
+    ShowScreen<ZephyrScoutPrompt>(Expansion());
+  } else {
+    ShowSelection();
+  }
+}
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_GameOver() {
+  if (Prompt()->Resolved()) return;
+  dataController->DeleteGameInProgressFromDisk();
+  Screen().GotoGameLanding(false, SharedPrompt());
+}
+
+void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_Help() { ShowHelp(ScoutHelp()); }
+
+}  // namespace zephyr

@@ -1,0 +1,205 @@
+#include "companions/framework/screens/scene.h"
+#include "companions/zephyr/blitz/blitz.h"
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/screens/zephyr_screens.h"
+#include "companions/zephyr/setup/flow.h"
+#include "companions/zephyr/zephyr.h"
+
+namespace zephyr {
+namespace {
+
+using namespace theme;
+
+constexpr float kAvatarPortrait = 80;
+constexpr int kBlitzSteps = 4;
+
+/// A player's place on a button or toggle.
+ZephyrSchemeAvatar& AddAvatar(Box tile) {
+  auto& avatar = tile.Add<ZephyrSchemeAvatar>();
+  avatar.selectionAnimator = tile.Animated();
+  avatar.avatarImage = AddPortrait(tile, kAvatarPortrait);
+  avatar.avatarName = tile.Strong().OneLine().ShrinksTo(12);
+  tile.Icon("task_alt").Tinted(Tone::Good).ShownWhen(ZephyrSchemeAvatar::kSelectedParam);
+  return avatar;
+}
+
+template <class Behaviour>
+void AddPlayerButtons(Box parent, Behaviour& prompt) {
+  const Box row = parent.Row(kSmallGap).Centered();
+  for (int player = 0; player < kMostPlayers; ++player) {
+    const ButtonWidget tile = row.CardButton().Pad(10).Gap(4).Width(170).Centered().Named("Player");
+    tile.OnClick(prompt, &Behaviour::Event_ChooseLeader, player);
+    prompt.leaderButtons.emplace_back(AddAvatar(tile));
+  }
+}
+
+void BuildBlitzSetup(SceneObject& parent) {
+  using Behaviour = ZephyrBlitzSetupPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.setup.title", kWidePopup));
+  prompt.anim = body.Animator();
+  prompt.maxStep = kBlitzSteps;
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  for (int step = 1; step <= kBlitzSteps; ++step) {
+    const Box page = body.Column(kGap).ShownWhen(Equals(Behaviour::stepParam, step));
+    page.Badge(Markup(L::LT("zephyr.blitz.setup.stepOf", step, kBlitzSteps)));
+    page.Heading(Key(fmt::format("zephyr.blitz.setup.step{}.title", step)));
+    page.Lead(Key(fmt::format("zephyr.blitz.setup.step{}.body", step)));
+  }
+  body.Buttons().Primary("zephyr.next").Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildSchemeChoice(SceneObject& parent) {
+  using Behaviour = ZephyrSchemeChoicePromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead("zephyr.blitz.scheme.body").HiddenWhen(Behaviour::leaderSelectParam);
+
+  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
+  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::factionSelectParam);
+  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
+  AddPlayerButtons(players, prompt);
+
+  const Box factions = choosing.Column(kGap).ShownWhen(Behaviour::factionSelectParam);
+  const Box who = factions.Row(kGap);
+  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  prompt.factionSelectReminderText = who.Lead().Grow();
+  const Box guilds = factions.Row(kSmallGap).Centered().Exclusive();
+  for (const Symbol guild : kGuilds) {
+    const ToggleWidget toggle = guilds.CardToggle().Pad(8).Gap(4).Width(150).Centered().Named("Guild");
+    toggle.Art(ArtOf(guild)).Size(56, 56);
+    toggle.Strong(Key(NameKeyOf(guild))).OneLine().ShrinksTo(12);
+    prompt.factionToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleFaction));
+  }
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildSchemeReveal(SceneObject& parent) {
+  using Behaviour = ZephyrSchemeRevealPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.reveal.title", kWidePopup));
+  body.Lead("zephyr.blitz.reveal.body");
+  const Box row = body.Row(kGap).Centered();
+  for (int player = 0; player < kMostPlayers; ++player) {
+    const Box container = row.Card().Width(170).Named("Player");
+    const Box top = container.Column(4).Centered();
+    prompt.playerImages.emplace_back(AddPortrait(top, kAvatarPortrait));
+    prompt.playerNames.emplace_back(top.Strong().OneLine().ShrinksTo(12));
+    const Box schemes = container.Row(kSmallGap).Centered();
+    const Box twice = schemes.Column(2).Centered();
+    prompt.doubleSchemePlayerChoices.emplace_back(twice.Art().Size(48, 48));
+    twice.Caption("zephyr.blitz.reveal.double");
+    const Box once = schemes.Column(2).Centered();
+    prompt.singleSchemePlayerChoices.emplace_back(once.Art().Size(40, 40));
+    once.Caption("zephyr.blitz.reveal.single");
+    prompt.playerContainers.emplace_back(container);
+  }
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildBackerChoice(SceneObject& parent) {
+  using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead("zephyr.blitz.backer.body").HiddenWhen(Behaviour::leaderSelectParam);
+
+  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
+  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::opponentSelectParam);
+  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
+  AddPlayerButtons(players, prompt);
+
+  const Box opponents = choosing.Column(kGap).ShownWhen(Behaviour::opponentSelectParam);
+  const Box who = opponents.Row(kGap);
+  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  who.Lead("zephyr.blitz.backer.pick").Grow();
+  const Box row = opponents.Row(kSmallGap).Centered().Exclusive();
+  for (int player = 0; player < kMostPlayers; ++player) {
+    const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Opponent");
+    AddAvatar(toggle);
+    prompt.opponentToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleOpponent));
+  }
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildBackerReveal(SceneObject& parent) {
+  using Behaviour = ZephyrShadowBackerRevealPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
+  prompt.description = body.Lead().Named("Description");
+  const Box row = body.Row(kSmallGap).Centered().Exclusive();
+  for (int player = 0; player < kMostPlayers; ++player) {
+    const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner");
+    prompt.winnerAvatars.emplace_back(AddAvatar(toggle));
+    const Box backed = toggle.Row(4).Centered().ShownWhen(Behaviour::revealParam);
+    backed.Caption("zephyr.blitz.backerReveal.backed");
+    prompt.backerImages.emplace_back(AddPortrait(backed, 40));
+    prompt.singleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.single", Tone::Good));
+    prompt.doubleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.double", Tone::Accent));
+    prompt.winnerToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleWinner));
+  }
+  const ButtonWidget next =
+      body.Buttons().Primary().Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = next;
+  prompt.continueLabel = next.CaptionLabel();
+}
+
+void BuildProgression(SceneObject& parent) {
+  using Behaviour = ZephyrBlitzProgressionPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.progress.title", kWidePopup));
+  body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  const Box row = body.Row(kWideGap);
+  row.Art("art/zephyr/cards/galeGap").Size(140, 140).Rounded(kControlRadius);
+  row.Lead("zephyr.blitz.progress.body").Grow();
+  const Box buttons = body.Buttons();
+  prompt.revealFactionsButton = buttons.Secondary("zephyr.blitz.progress.reveal")
+                                    .Named("Reveal")
+                                    .OnClick(prompt, &Behaviour::Event_RevealFactions);
+  buttons.Primary("zephyr.missions.button.gameover")
+      .Named("GameOver")
+      .OnClick(prompt, &Behaviour::Event_GameOver);
+}
+
+}  // namespace
+
+void AddBlitzPrompts(shell::PromptTable& table) {
+  table.Add<ZephyrBlitzSetupPrompt>(BuildBlitzSetup)
+      .Add<ZephyrSchemeChoicePrompt>(BuildSchemeChoice)
+      .Add<ZephyrSchemeRevealPrompt>(BuildSchemeReveal)
+      .Add<ZephyrShadowBackerChoicePrompt>(BuildBackerChoice)
+      .Add<ZephyrShadowBackerRevealPrompt>(BuildBackerReveal)
+      .Add<ZephyrBlitzProgressionPrompt>(BuildProgression);
+}
+
+void RegisterBlitzScreens() {
+  const auto add = [](const std::string& name, auto make) {
+    companions::RegisterPromptScreen("zephyr/" + name, BuildScene, [make] {
+      SetUpSampleGame(ZephyrGameMode::Blitz, 4);
+      auto& blitz = Finder::FindOrThrow<ZephyrDataController>().blitz;
+      blitz.ResetChoices(4);
+      for (int player = 0; player < 4; ++player) {
+        blitz.SetFirstSchemeChoice(player, player);
+        blitz.SetSecondSchemeChoice(player, (player + 1) % 4);
+        blitz.SetShadowBackerChoice(player, (player + 2) % 4);
+      }
+      return PromptPtr(make());
+    });
+  };
+  add("BlitzSetup", [] { return std::make_shared<ZephyrBlitzSetupPrompt>(4, false, Expansion()); });
+  add("SchemeChoice", [] { return std::make_shared<ZephyrSchemeChoicePrompt>(4, false, Expansion()); });
+  add("SchemeReveal", [] { return std::make_shared<ZephyrSchemeRevealPrompt>(Expansion()); });
+  add("ShadowBackerChoice", [] { return std::make_shared<ZephyrShadowBackerChoicePrompt>(Expansion()); });
+  add("ShadowBackerReveal", [] { return std::make_shared<ZephyrShadowBackerRevealPrompt>(Expansion()); });
+  add("BlitzProgression", [] { return std::make_shared<ZephyrBlitzProgressionPrompt>(false, Expansion()); });
+}
+
+}  // namespace zephyr

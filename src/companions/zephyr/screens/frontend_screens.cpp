@@ -1,0 +1,115 @@
+#include "companions/framework/screens/scene.h"
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/screens/look.h"
+#include "companions/zephyr/screens/zephyr_screens.h"
+#include "companions/zephyr/setup/frontend.h"
+#include "companions/zephyr/zephyr.h"
+
+namespace zephyr {
+namespace {
+
+using namespace theme;
+using enum ZephyrExpansionLevel;
+
+constexpr Vector2 kBoxTile{300, 250};
+
+/// A box that the table may own, as a toggle with its picture.
+ToggleWidget AddBoxToggle(Box parent, std::string_view art, const char* nameKey, const char* noteKey) {
+  const ToggleWidget tile = parent.CardToggle().Pad(8).Gap(6).Size(kBoxTile.x, kBoxTile.y);
+  tile.Picture(art).Rounded(kControlRadius).Grow();
+  tile.Heading(Key(nameKey)).Pad(8, 0).OneLine();
+  tile.Caption(Key(noteKey)).Pad(8, 0).MaxLines(2);
+  return tile;
+}
+
+void BuildBaseGameChoice(SceneObject& parent) {
+  using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
+  body.Lead("zephyr.setup.baseGame.body");
+  const Box boxes = body.Row(kWideGap).Centered();
+  prompt.baseGameToggle =
+      AddBoxToggle(boxes, "art/zephyr/cards/windmillReach", "zephyr.box.Base", "zephyr.box.Base.note")
+          .Named("Base")
+          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  prompt.tidefallToggle =
+      AddBoxToggle(boxes, "art/zephyr/cards/drownedLight", "zephyr.box.Tidefall", "zephyr.box.Tidefall.note")
+          .Named("Tidefall")
+          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildExpansionChoice(SceneObject& parent) {
+  using Behaviour = ZephyrExpansionChoicePromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.expansions.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
+  body.Lead("zephyr.setup.expansions.body");
+  const Box boxes = body.Row(kWideGap).Centered();
+  prompt.gearworksToggle =
+      AddBoxToggle(boxes, "art/zephyr/cards/cogLoft", "zephyr.box.Gearworks", "zephyr.box.Gearworks.note")
+          .Named("Gearworks")
+          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  prompt.evergreenToggle = AddBoxToggle(boxes, "art/zephyr/cards/hangingGrove", "zephyr.box.Evergreen",
+                                        "zephyr.box.Evergreen.note")
+                               .Named("Evergreen")
+                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildLandingScreen(SceneObject& parent) {
+  using Behaviour = ZephyrLandingBehavior;
+  auto [landing, body] = companions::Prompt<Behaviour>(parent, Bare());
+  const companions::Landing parts = companions::BuildLanding(body, kLook, "zephyr.landing.back");
+  parts.back.OnClick(landing, &Behaviour::Event_Back);
+  parts.tools.IconButton("settings").Named("Settings").OnClick(landing, &Behaviour::Event_Settings);
+  parts.tools.IconButton("info").Named("About").OnClick(landing, &Behaviour::Event_About);
+  landing.LDGButton =
+      parts.tools.IconButton("public").Named("LodgeWeb").OnClick(landing, &Behaviour::Event_ReturnToLDG);
+
+  const Box menu = parts.menu;
+  const Box symbols = menu.Row(kSmallGap);
+  landing.gearworksSymbol = symbols.Badge("zephyr.box.Gearworks", Tone::Good);
+  landing.evergreenSymbol = symbols.Badge("zephyr.box.Evergreen", Tone::Good);
+  landing.resumeGame = menu.Primary("zephyr.landing.resume")
+                           .WithIcon("play_arrow")
+                           .Named("Resume")
+                           .OnClick(landing, &Behaviour::Event_ResumeGame);
+  const auto mode = [&menu, &landing](int number, const char* nameKey, const char* noteKey) {
+    menu.Secondary(Key(nameKey)).OnClick(landing, &Behaviour::Event_StartGame, number);
+    menu.Caption(Key(noteKey)).Tinted(Tone::Muted).MaxLines(2);
+  };
+  mode(1, "zephyr.landing.solo", "zephyr.landing.solo.note");
+  mode(2, "zephyr.landing.twoPlayer", "zephyr.landing.twoPlayer.note");
+  mode(3, "zephyr.landing.triad", "zephyr.landing.triad.note");
+  mode(4, "zephyr.landing.blitz", "zephyr.landing.blitz.note");
+  body.Transition().onSettled.Bind(landing, &Behaviour::Event_LandingOpen);
+}
+
+}  // namespace
+
+void AddFrontendPrompts(shell::PromptTable& table) {
+  table.Add<ZephyrBaseGameChoicePrompt>(BuildBaseGameChoice)
+      .Add<ZephyrExpansionChoicePrompt>(BuildExpansionChoice)
+      .Add<ZephyrLanding>(BuildLandingScreen);
+}
+
+void RegisterFrontendScreens() {
+  companions::RegisterPromptScreen("zephyr/BaseGameChoice", BuildScene, [] {
+    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base;
+    return std::make_shared<ZephyrBaseGameChoicePrompt>();
+  });
+  companions::RegisterPromptScreen("zephyr/ExpansionChoice", BuildScene, [] {
+    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base | Gearworks;
+    return std::make_shared<ZephyrExpansionChoicePrompt>();
+  });
+  companions::RegisterPromptScreen("zephyr/Landing", BuildScene, [] {
+    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base | Gearworks | Evergreen;
+    return std::make_shared<ZephyrLanding>(true, Flavors{"Base, Gearworks, Evergreen"});
+  });
+}
+
+}  // namespace zephyr

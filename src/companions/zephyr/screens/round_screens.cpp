@@ -1,0 +1,336 @@
+#include "companions/framework/screens/scene.h"
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/rounds/announcements.h"
+#include "companions/zephyr/rounds/auction.h"
+#include "companions/zephyr/rounds/events.h"
+#include "companions/zephyr/screens/zephyr_screens.h"
+#include "companions/zephyr/setup/flow.h"
+#include "companions/zephyr/zephyr.h"
+
+namespace zephyr {
+namespace {
+
+using namespace theme;
+
+constexpr float kSmallPortrait = 72;
+constexpr float kSymbolSize = 40;
+
+const SchedulePools& Pools() { return SchedulePools::Get(); }
+
+void BuildScout(SceneObject& parent) {
+  using Behaviour = ZephyrScoutPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.scout.title", kWidePopup));
+  body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  prompt.roundText = body.Display().Named("Round").Centered();
+  prompt.instructionsText = body.Lead().Named("Instructions");
+  const Box scout = body.Card().Named("Scout");
+  const Box row = scout.Row(kWideGap);
+  row.Art("art/zephyr/cards/lanternSpire").Size(96, 96).Rounded(kControlRadius);
+  row.Text("zephyr.scout.body").Grow();
+  prompt.scout = scout;
+  const Box buttons = body.Buttons();
+  prompt.gameOver = buttons.Danger("zephyr.missions.button.gameover")
+                        .Named("GameOver")
+                        .OnClick(prompt, &Behaviour::Event_GameOver);
+  prompt.subcommitteesButton = buttons.Secondary("zephyr.scout.subcommittees")
+                                   .Named("Subcommittees")
+                                   .OnClick(prompt, &Behaviour::Event_ShowSubcommittees);
+  body.StartAt(
+      buttons.Primary("zephyr.scout.begin").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue));
+}
+
+void BuildSubcommittees(SceneObject& parent, bool isSelection) {
+  using Behaviour = ZephyrSubcommitteeAnnouncementPromptBehavior;
+  auto [prompt, body] = companions::Prompt<Behaviour>(
+      parent, ScrollingPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title",
+                            kWidePopup));
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
+  body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  body.Text(isSelection ? "zephyr.subcommittees.selectBody" : "zephyr.subcommittees.body")
+      .Tinted(Tone::Muted);
+
+  const Box reminder = body.Card().Named("Reminder").Outlined(Tone::Accent, 2);
+  const Box reminderRow = reminder.Row(kGap);
+  prompt.reminderImage = reminderRow.Art(ArtOf(Symbol::Coin)).Size(kSymbolSize, kSymbolSize);
+  prompt.reminderText = reminderRow.Column(0).Grow().Text().Named("ReminderText");
+  prompt.reminderObject = reminder;
+
+  const Box grid = body.Grid({300, 120}, kSmallGap);
+  const auto& pool = Pools().subcommittees;
+  for (size_t index = 0; index < pool.size(); ++index) {
+    const SubcommitteeDefinition& definition = pool[index];
+    const ButtonWidget button = grid.CardButton().Pad(12).Gap(4).Named("Subcommittee").Hidden();
+    button.OnClick(prompt, &Behaviour::Event_SelectSubcommitee, static_cast<int>(index));
+    auto& marker = button.Add<SubcommitteeBehavior>();
+    marker.definition = &definition;
+    const Box top = button.Row(kSmallGap);
+    top.Art(ArtOf(definition.symbol)).Size(32, 32);
+    top.Heading(Key(definition.name)).OneLine().ShrinksTo(14).Grow();
+    button.Caption(Key(definition.summary)).MaxLines(2);
+    prompt.availableSubcommittees.emplace_back(marker);
+  }
+  const Box buttons = body.Buttons();
+  prompt.gameOverButton = buttons.Primary("zephyr.missions.button.gameover")
+                              .Named("GameOver")
+                              .OnClick(prompt, &Behaviour::Event_GameOver);
+  prompt.continueButton =
+      buttons.Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildMission(SceneObject& parent) {
+  using Behaviour = ZephyrMissionAnnouncementPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.mission.heading", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
+  prompt.title = body.Title().Named("Name");
+  prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildSale(SceneObject& parent) {
+  using Behaviour = ZephyrSaleAnnouncementPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.sale.heading", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
+  prompt.title = body.Title().Named("Name");
+  prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+/// Every event and what replaces it when the players come back to it.
+std::vector<const ScheduleBeatDefinition*> EventBeats() {
+  std::vector<const ScheduleBeatDefinition*> beats;
+  for (const EventDefinition& event : Pools().events) {
+    beats.push_back(&event);
+    if (event.returnReplacement) beats.push_back(event.returnReplacement.get());
+  }
+  return beats;
+}
+
+void BuildEvent(SceneObject& parent) {
+  using Behaviour = ZephyrEventAnnouncementPromptBehavior;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
+  const Box heading = body.Row(kGap);
+  prompt.choosingPlayerImage =
+      AddPortrait(heading.Column(0).ShownWhen(Behaviour::missionSelectParam), kSmallPortrait);
+  const Box titles = heading.Column(4).Grow();
+  prompt.title = titles.Title().Named("Title");
+  prompt.subtitle = titles.Heading().Named("Subtitle");
+
+  prompt.availableEvents =
+      AddBeatPanels(body.Column(0).HiddenWhen(Behaviour::missionSelectParam), EventBeats());
+
+  const Box missions = body.Column(0)
+                           .HiddenWhen(Behaviour::factionSelectParam)
+                           .Column(kSmallGap)
+                           .ShownWhen(Behaviour::missionSelectParam);
+  missions.Caption("zephyr.event.secretNotice").Tinted(Tone::Muted);
+  for (int choice = 0; choice < EventChoice::kIdCount; ++choice) {
+    const ButtonWidget option = missions.RowButton().Named("Option").Hidden();
+    option.OnClick(prompt, &Behaviour::Event_SelectMission, choice);
+    const Box inside = option.Row(kSmallGap);
+    prompt.missionOptions.emplace_back(inside.Text().Grow());
+    prompt.missionChosens.emplace_back(inside.Icon("check_circle").Tinted(Tone::Accent).Hidden());
+  }
+
+  const Box factions = body.Column(kSmallGap).ShownWhen(Behaviour::factionSelectParam);
+  prompt.factionReminder = factions.Text().Tinted(Tone::Muted);
+  for (int guild = 0; guild < std::ssize(kGuilds); ++guild) {
+    const ButtonWidget option = factions.RowButton().Named("Guild");
+    option.OnClick(prompt, &Behaviour::Event_SelectFaction, guild);
+    const Box inside = option.Row(kSmallGap);
+    inside.Art(ArtOf(kGuilds[guild])).Size(32, 32);
+    prompt.factionOptions.emplace_back(inside.Text().Grow());
+    prompt.factionChosens.emplace_back(inside.Icon("check_circle").Tinted(Tone::Accent).Hidden());
+  }
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+/// The symbol of each option, which means the same in every event.
+Symbol ChoiceSymbol(int choiceID) {
+  for (const EventDefinition& event : Pools().events) {
+    for (const EventChoice& choice : event.secretChoices) {
+      if (choice.choiceID == choiceID) return choice.symbol;
+    }
+  }
+  return Symbol::Renown;
+}
+
+void BuildEventCompletion(SceneObject& parent) {
+  using Behaviour = ZephyrEventCompletionPromptBehavior;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
+  const Box heading = body.Row(kGap);
+  const Box rewards = heading.Stack().Size(64, 64);
+  for (int choice = 0; choice < EventChoice::kIdCount; ++choice) {
+    const Box reward = rewards.Stack().Hidden();
+    reward.Art(ArtOf(ChoiceSymbol(choice)));
+    prompt.rewardContainers.emplace_back(reward);
+  }
+  const Box titles = heading.Column(4).Grow();
+  prompt.title = titles.Title().Named("Title");
+  prompt.subtitle = titles.Heading().Tinted(Tone::Muted).Named("Subtitle");
+  const Box faction = heading.Stack().Size(56, 56);
+  ZephyrEventCompletionFaction guildPicture{.image = faction.Picture().Stretch()};
+  for (const Symbol guild : kGuilds)
+    guildPicture.possibleSprites.push_back(ArtOf(guild));
+  prompt.factionImages.push_back(std::move(guildPicture));
+
+  prompt.description = body.Lead().Named("Description");
+  const Box players = body.Row(kWideGap).Centered();
+  for (int slot = 0; slot < kMostPlayers; ++slot) {
+    const Box container = players.Column(4).Centered().Width(160);
+    prompt.leaderImages.emplace_back(AddPortrait(container, kSmallPortrait + 24));
+    prompt.leaderNames.emplace_back(container.Strong().OneLine().ShrinksTo(12));
+    prompt.leaderContainers.emplace_back(container);
+  }
+  prompt.turnOrderInstructions = body.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
+  prompt.tieNotice = body.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehavior& prompt, int player) {
+  const ButtonWidget slot = row.CardButton().Pad(10).Gap(4).Width(190).Centered().Named("Bidder");
+  slot.OnClick(prompt, &ZephyrAuctionAnnouncementPromptBehavior::Event_SetBid, player);
+  auto& avatar = slot.Add<ZephyrAuctionAvatar>();
+  avatar.button = slot;
+  avatar.bidAnimator = slot.Animated();
+  avatar.avatarImage = AddPortrait(slot, kSmallPortrait);
+  avatar.avatarName = slot.Strong().OneLine().ShrinksTo(12);
+  const Box bid = slot.Row(4);
+  avatar.bidMarker = bid.Art().Size(24, 24);
+  avatar.bidCount = bid.Heading();
+  bid.Icon("lock").Tinted(Tone::Accent).ShownWhen(ZephyrAuctionAvatar::kLockedParam);
+  const Box reward = slot.Row(4).Named("Reward").Hidden();
+  avatar.rewardImage = reward.Art().Size(32, 32);
+  avatar.extraReward = reward.Art().Size(32, 32);
+  avatar.troopsCount = reward.Strong();
+  avatar.rewardContainer = reward;
+  return avatar;
+}
+
+void BuildAuction(SceneObject& parent) {
+  using Behaviour = ZephyrAuctionAnnouncementPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.auction.heading", kWidePopup));
+  prompt.auctionAnimator = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
+  prompt.title = body.Title().Named("Name");
+  prompt.availableAuctions =
+      AddBeatPanels(body.Column(0).HiddenWhen(Behaviour::leaderSelectParam), BeatsOf(Pools().auctions));
+  prompt.troopsReminderKey = body.Caption("zephyr.auction.troopsReminder").Tinted(Tone::Muted);
+
+  const Box bidders = body.Column(kGap)
+                          .ShownWhen(Behaviour::leaderSelectParam)
+                          .Column(kGap)
+                          .HiddenWhen(Behaviour::bidSetParam);
+  bidders.Text("zephyr.auction.passAround").Tinted(Tone::Muted);
+  const Box row = bidders.Row(kSmallGap).Centered();
+  for (int player = 0; player < kMostPlayers; ++player) {
+    prompt.bidButtons.push_back(AddBidder(row, prompt, player));
+  }
+
+  const Box bidding = body.Column(kGap).ShownWhen(Behaviour::bidSetParam);
+  const Box bidder = bidding.Row(kGap);
+  prompt.bidderReminderImage = AddPortrait(bidder, kSmallPortrait);
+  prompt.activeBidReminderText = bidder.Text().Grow();
+  const Box stepper = bidding.Row(kGap).Centered();
+  prompt.activeBidMinusButton =
+      stepper.IconButton("remove").Named("Lower").OnClick(prompt, &Behaviour::Event_DecrementBid);
+  prompt.activeBidCost = stepper.Art().Size(kSymbolSize, kSymbolSize);
+  prompt.activeBidText = stepper.Display().Named("Bid");
+  prompt.activeBidPlusButton =
+      stepper.IconButton("add").Named("Raise").OnClick(prompt, &Behaviour::Event_IncrementBid);
+  bidding.Caption("zephyr.auction.lockHint").Tinted(Tone::Muted).Centered();
+
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void Open(std::function<PromptPtr()> make, std::string name) {
+  companions::RegisterPromptScreen("zephyr/" + name, BuildScene, std::move(make));
+}
+
+}  // namespace
+
+void AddRoundPrompts(shell::PromptTable& table) {
+  table.Add<ZephyrScoutPrompt>(BuildScout)
+      .Add<ZephyrSubcommitteeAnnouncementPrompt>(
+          [](SceneObject& parent) { BuildSubcommittees(parent, true); }, {"SubcommitteeSelection"})
+      .Add<ZephyrSubcommitteeAnnouncementPrompt>(
+          [](SceneObject& parent) { BuildSubcommittees(parent, false); })
+      .Add<ZephyrMissionAnnouncementPrompt>(BuildMission)
+      .Add<ZephyrSaleAnnouncementPrompt>(BuildSale)
+      .Add<ZephyrEventAnnouncementPrompt>(BuildEvent)
+      .Add<ZephyrEventCompletionPrompt>(BuildEventCompletion)
+      .Add<ZephyrAuctionAnnouncementPrompt>(BuildAuction);
+}
+
+void RegisterRoundScreens() {
+  using enum ZephyrGameMode;
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 3);
+        return std::make_shared<ZephyrScoutPrompt>(Expansion());
+      },
+      "Round");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 1);
+        return std::make_shared<ZephyrSubcommitteeAnnouncementPrompt>(3, false, false, Expansion());
+      },
+      "Subcommittees");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 4);
+        Finder::FindOrThrow<ZephyrDataController>().activeReminder = "zephyr.event.reminder.marketopening";
+        return std::make_shared<ZephyrSubcommitteeAnnouncementPrompt>(3, true, false, Expansion());
+      },
+      "SubcommitteeSelection");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 2);
+        return std::make_shared<ZephyrMissionAnnouncementPrompt>(0, Expansion());
+      },
+      "Mission");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 8);
+        return std::make_shared<ZephyrSaleAnnouncementPrompt>(Expansion());
+      },
+      "Sale");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 4);
+        return std::make_shared<ZephyrEventAnnouncementPrompt>(0, Expansion());
+      },
+      "Event");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 6);
+        auto prompt = std::make_shared<ZephyrEventCompletionPrompt>(0, Expansion());
+        const EventDefinition& event = SchedulePools::Get().events.front();
+        const EventChoice& choice = event.secretChoices.front();
+        prompt->Completion = EventCompletion{.name = event.name,
+                                             .subtitle = choice.completionTitle,
+                                             .description = L::LT(choice.completionDescription),
+                                             .round = 6,
+                                             .player = 0,
+                                             .additionalPlayers = {2},
+                                             .missionId = choice.choiceID};
+        return prompt;
+      },
+      "EventResult");
+  Open(
+      [] {
+        SetUpSampleGame(TRIAD, 3, 5);
+        return std::make_shared<ZephyrAuctionAnnouncementPrompt>(0, Expansion());
+      },
+      "Auction");
+}
+
+}  // namespace zephyr

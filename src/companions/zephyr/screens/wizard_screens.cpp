@@ -1,0 +1,338 @@
+#include "companions/framework/screens/scene.h"
+#include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/screens/zephyr_screens.h"
+#include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/flow.h"
+#include "companions/zephyr/setup/frontend.h"
+#include "companions/zephyr/setup/wizard.h"
+#include "companions/zephyr/zephyr.h"
+
+namespace zephyr {
+namespace {
+
+using namespace theme;
+using enum ZephyrExpansionLevel;
+
+constexpr Vector2 kLeaderTile{128, 150};
+constexpr float kTilePortrait = 84;
+constexpr float kSlotPortrait = 112;
+/// The last leaders of the first two pages of the leader screen, in the base game's order.
+constexpr int kPageEnds[] = {8, 14, kLeaderCount};
+
+/// Which of the three groups of leaders a page shows.
+enum class PageOrder { BaseFirst, TidefallFirst };
+
+ZephyrLeaders LeaderAt(int number) { return static_cast<ZephyrLeaders>(number); }
+
+/// A leader's tile, whose selection the screen hears of.
+template <class Behaviour>
+Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders leader) {
+  const ToggleWidget tile = grid.CardToggle().Pad(6).Gap(4).Size(kLeaderTile.x, kLeaderTile.y).Centered();
+  tile.Named(NameKeyOf(leader).substr(std::string_view("zephyr.leader.").size()));
+  AddPortrait(tile, kTilePortrait, PortraitOf(leader));
+  tile.Strong(Key(NameKeyOf(leader))).OneLine().ShrinksTo(12);
+  auto& selection = tile.Add<ZephyrLeaderSelection>();
+  selection.leader = leader;
+  tile.OnChange(selection, &ZephyrLeaderSelection::Event_Select);
+  selection.onSelected.Bind(screen, &Behaviour::Event_SelectLeader);
+  selection.onUnselected.Bind(screen, &Behaviour::Event_Unselectleader);
+  return tile;
+}
+
+void BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
+  using Behaviour = ZephyrChooseLeaderPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.leaders.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Header()
+      .Quiet("zephyr.setup.pickRandom")
+      .WithIcon("casino")
+      .Named("Random")
+      .OnClick(prompt, &Behaviour::Event_PickRandom, pickCount);
+
+  const Box options = body.Row(kGap);
+  prompt.allLeadersToggle = options.Switch("zephyr.setup.allLeaders")
+                                .Named("AllLeaders")
+                                .OnChange(prompt, &Behaviour::Event_ToggleAllLeaders);
+  prompt.cofferToggle = options.Switch("zephyr.setup.cofferLeader")
+                            .Named("Coffer")
+                            .OnChange(prompt, &Behaviour::Event_ToggleCOFFER);
+
+  const Box pager = body.Row(kSmallGap);
+  prompt.pageLeftButton =
+      pager.IconButton("chevron_left").Named("PageLeft").OnClick(prompt, &Behaviour::Event_ChangePage, -1);
+  const Box pages = pager.Column(0).Grow();
+  prompt.promptAnimator = pages.Animated();
+  prompt.pageRightButton =
+      pager.IconButton("chevron_right").Named("PageRight").OnClick(prompt, &Behaviour::Event_ChangePage, 1);
+  int first = 1;
+  for (int group = 0; group < std::ssize(kPageEnds); ++group) {
+    const int page = order == PageOrder::BaseFirst ? group : 2 - group;
+    const Box grid = pages.Grid(kLeaderTile, kSmallGap).ShownWhen(Equals(Behaviour::PageParam, page));
+    for (int leader = first; leader <= kPageEnds[group]; ++leader) {
+      prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
+    }
+    first = kPageEnds[group] + 1;
+  }
+  const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
+  prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildChooseRivals(SceneObject& parent) {
+  using Behaviour = ZephyrChooseRivalsPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivals.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Header()
+      .Quiet("zephyr.setup.pickRandom")
+      .WithIcon("casino")
+      .Named("Random")
+      .OnClick(prompt, &Behaviour::Event_PickRandom, 2);
+  body.Text("zephyr.setup.rivals.body").Tinted(Tone::Muted);
+  const Box names = body.Row(kGap);
+  for (int rival = 0; rival < 2; ++rival) {
+    prompt.rivalNameFields.emplace_back(
+        names.Badge({}, Tone::Accent).Object().GetComponentInChildren<runtime::Label>());
+  }
+  const Box grid = body.Grid(kLeaderTile, kSmallGap);
+  for (int leader = 1; leader <= kLeaderCount; ++leader) {
+    prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
+  }
+  prompt.continueButton =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildRandomFirstPlayer(SceneObject& parent) {
+  using Behaviour = ZephyrRandomFirstPlayerPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.randomFirst.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead("zephyr.setup.randomFirst.body").Centered();
+  const Box reel = body.Row(kGap).Centered().Named("Reel");
+  constexpr int kSlots = 5;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const bool chosen = slot == kSlots / 2;
+    const auto image = AddPortrait(reel, chosen ? kSlotPortrait + 24 : kSlotPortrait * 0.7F);
+    if (chosen) {
+      Box(image->transform().ParentTransform()->sceneObject()).Outlined(Tone::Accent, 4);
+      prompt.selectedImage = image;
+    }
+    prompt.slotImages.emplace_back(image);
+  }
+  prompt.chosenLeaderName = body.Title().Named("Chosen").Centered();
+  body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+/// `kind` is "solo", "pair" or "table".
+void BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
+  using Behaviour = ZephyrFirstPlayerPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.firstPlayer.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  body.Lead(Key(fmt::format("zephyr.setup.firstPlayer.{}", kind)));
+  const Box buttons = body.Buttons();
+  if (kind == "solo") {
+    const Box expert = body.Card().Named("Expert");
+    expert.Text("zephyr.setup.firstPlayer.expert");
+    prompt.expertOnlyInstructions = expert;
+    buttons.Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+  } else if (kind == "pair") {
+    buttons.Secondary("zephyr.setup.firstPlayer.random")
+        .Named("Random")
+        .OnClick(prompt, &Behaviour::Event_YesRandom);
+    buttons.Primary("zephyr.setup.firstPlayer.decided")
+        .Named("Decided")
+        .OnClick(prompt, &Behaviour::Event_NoRandom);
+  } else {
+    body.Text("zephyr.setup.coffer.body").Tinted(Tone::Muted);
+    buttons.Secondary("zephyr.setup.firstPlayer.random")
+        .Named("Random")
+        .OnClick(prompt, &Behaviour::Event_YesRandom);
+    buttons.Secondary("zephyr.setup.coffer.yes").Named("Coffer").OnClick(prompt, &Behaviour::Event_YesCOFFER);
+    buttons.Primary("zephyr.setup.coffer.no").Named("NoCoffer").OnClick(prompt, &Behaviour::Event_NoCOFFER);
+  }
+}
+
+void BuildMorrowSetup(SceneObject& parent) {
+  using Behaviour = ZephyrMorrowSetupPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.morrow.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead("zephyr.setup.morrow.body");
+  for (int step = 1; step <= 3; ++step) {
+    const Box row = body.Row(kGap);
+    row.Badge(Literal(std::to_string(step)));
+    row.Text(Key(fmt::format("zephyr.setup.morrow.step{}", step))).Grow();
+  }
+  body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+}
+
+void BuildRivalSetup(SceneObject& parent, bool streamlined) {
+  using Behaviour = ZephyrRivalSetupPromptBehaviour;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivalSetup.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  const Box row = body.Row(kWideGap);
+  const Box portraits = row.Stack().Size(kSlotPortrait + 24, kSlotPortrait + 48);
+  for (int number = 1; number <= kLeaderCount; ++number) {
+    const ZephyrLeaders leader = LeaderAt(number);
+    const Box holder = portraits.Column(4).Centered().Hidden();
+    AddPortrait(holder, kSlotPortrait, PortraitOf(leader, true));
+    holder.Strong(Key(NameKeyOf(leader))).OneLine().ShrinksTo(12);
+    prompt.leaderPortraits.push_back({leader, holder});
+  }
+  const Box texts = row.Column(kSmallGap).Grow();
+  texts.Lead("zephyr.setup.rivalSetup.body");
+  if (streamlined) {
+    texts.Card().Text("zephyr.setup.rivalSetup.streamlined");
+  }
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildVariants(SceneObject& parent) {
+  using Behaviour = ZephyrVariantsPromptBehaviour;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.variants.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead("zephyr.setup.variants.body");
+  body.Card().Text("zephyr.deck.variantReminder");
+  body.Card().Text("zephyr.deck.smartPolitics");
+  body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+}
+
+/// What one leader's place shows at each difficulty. Every leader shares the plain lines; the automaton and
+/// the first player's bonus have their own.
+Ref<ZephyrDifficultyLeaderResources> AddLeaderResources(Box slot) {
+  auto& resources = slot.Add<ZephyrDifficultyLeaderResources>();
+  const auto line = [&slot](const char* key) {
+    return Ref<SceneObject>(slot.Caption(Key(key)).Centered().Hidden());
+  };
+  const Ref<SceneObject> novice = line("zephyr.setup.resources.novice");
+  const Ref<SceneObject> veteran = line("zephyr.setup.resources.veteran");
+  const Ref<SceneObject> automatonNovice = line("zephyr.setup.resources.automaton.novice");
+  const Ref<SceneObject> automatonVeteran = line("zephyr.setup.resources.automaton.veteran");
+  const Ref<SceneObject> bonus = line("zephyr.setup.resources.firstPlayerBonus");
+  for (int number = 1; number <= kLeaderCount; ++number) {
+    resources.resourcesByLeader.push_back(
+        {LeaderAt(number), novice, veteran, bonus, automatonNovice, automatonVeteran});
+  }
+  return resources;
+}
+
+void BuildDifficulty(SceneObject& parent) {
+  using Behaviour = ZephyrDifficultyPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.difficulty.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Header()
+      .Quiet("zephyr.setup.pickRandom")
+      .WithIcon("casino")
+      .Named("Random")
+      .OnClick(prompt, &Behaviour::Event_PickRandom);
+
+  const Box leaders = body.Row(kWideGap).Centered();
+  for (int slot = 0; slot < 3; ++slot) {
+    const Box place = leaders.Column(4).Centered().Width(200);
+    prompt.leaderSlotImages.emplace_back(
+        AddPortrait(place, slot == 0 ? kSlotPortrait : kSlotPortrait * 0.8F));
+    place.Caption(slot == 0 ? "zephyr.setup.difficulty.you" : "zephyr.setup.difficulty.rival")
+        .Tinted(Tone::Muted);
+    prompt.leaderResources.push_back(AddLeaderResources(place));
+  }
+
+  const Box levels = body.Row(kSmallGap).Centered().Exclusive();
+  for (int level = 0; level < kDifficultyCount; ++level) {
+    prompt.difficultyOptions.emplace_back(levels.Pill(Key(fmt::format("zephyr.difficulty.{}", level)))
+                                              .Named(fmt::format("Level{}", level))
+                                              .OnChange(prompt, &Behaviour::SetDifficulty));
+  }
+  for (int level = 0; level < kDifficultyCount; ++level) {
+    const Box card = body.Card().Hidden();
+    card.Text(Key(fmt::format("zephyr.difficulty.{}.body", level)));
+    prompt.difficultyDependents.emplace_back(card);
+    prompt.difficultyObjects.push_back({static_cast<Behaviour::ZephyrDifficulties>(level), {card}});
+  }
+  prompt.showForEvergreen.emplace_back(
+      body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
+  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+}
+
+void BuildBladewardens(SceneObject& parent) {
+  using Behaviour = ZephyrBladewardensPromptBehavior;
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.bladewardens.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  const Box levels = body.Row(kSmallGap);
+  for (int level = 0; level < kDifficultyCount; ++level) {
+    prompt.difficultyOptions.emplace_back(
+        levels.Badge(Key(fmt::format("zephyr.difficulty.{}", level))).Hidden());
+  }
+  prompt.instructions = body.Lead().Named("Instructions");
+  prompt.readyToBeginHeader = body.Heading("zephyr.setup.readyToBegin").Hidden();
+  prompt.nextButtonText =
+      body.Buttons().Primary().Named("Next").OnClick(prompt, &Behaviour::Event_Continue).CaptionLabel();
+}
+
+}  // namespace
+
+void AddWizardPrompts(shell::PromptTable& table) {
+  const struct {
+    const char* flavor;
+    int picks;
+  } counts[] = {{"1Player", 1}, {"2Player", 2}, {"3Player", 3}, {"4Player", 4}};
+  for (const auto& [flavor, picks] : counts) {
+    table.Add<ZephyrChooseLeaderPrompt>(
+        [picks](SceneObject& parent) { BuildChooseLeader(parent, picks, PageOrder::BaseFirst); }, {flavor});
+    table.Add<ZephyrChooseLeaderPrompt>(
+        [picks](SceneObject& parent) { BuildChooseLeader(parent, picks, PageOrder::TidefallFirst); },
+        {flavor, "Tidefall", "!Base"});
+  }
+  table
+      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "solo"); },
+                                    {"1Player"})
+      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "pair"); },
+                                    {"2Player"})
+      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "table"); })
+      .Add<ZephyrChooseRivalsPrompt>(BuildChooseRivals)
+      .Add<ZephyrRandomFirstPlayerPrompt>(BuildRandomFirstPlayer)
+      .Add<ZephyrMorrowSetupPrompt>(BuildMorrowSetup)
+      .Add<ZephyrRivalSetupPrompt>([](SceneObject& parent) { BuildRivalSetup(parent, true); },
+                                   {"Streamlined"})
+      .Add<ZephyrRivalSetupPrompt>([](SceneObject& parent) { BuildRivalSetup(parent, false); })
+      .Add<ZephyrVariantsPrompt>(BuildVariants)
+      .Add<ZephyrDifficultyPrompt>(BuildDifficulty)
+      .Add<ZephyrBladewardensPrompt>(BuildBladewardens);
+}
+
+void RegisterWizardScreens() {
+  using enum ZephyrGameMode;
+  const auto add = [](const std::string& name, ZephyrGameMode mode, int players, auto make) {
+    companions::RegisterPromptScreen("zephyr/" + name, BuildScene, [mode, players, make] {
+      SetUpSampleGame(mode, players);
+      return PromptPtr(make());
+    });
+  };
+  add("ChooseLeader", Solo, 1,
+      [] { return std::make_shared<ZephyrChooseLeaderPrompt>(1, false, Expansion()); });
+  add("ChooseLeaders", TRIAD, 3,
+      [] { return std::make_shared<ZephyrChooseLeaderPrompt>(3, false, ModeAndExpansion()); });
+  add("ChooseRivals", Solo, 1, [] { return std::make_shared<ZephyrChooseRivalsPrompt>(1, Expansion()); });
+  add("RandomFirstPlayer", TwoPlayer, 2,
+      [] { return std::make_shared<ZephyrRandomFirstPlayerPrompt>(2, Expansion()); });
+  add("FirstPlayerSolo", Solo, 1, [] { return std::make_shared<ZephyrFirstPlayerPrompt>(1, Expansion()); });
+  add("FirstPlayerPair", TwoPlayer, 2,
+      [] { return std::make_shared<ZephyrFirstPlayerPrompt>(2, Expansion()); });
+  add("FirstPlayerTable", TRIAD, 3,
+      [] { return std::make_shared<ZephyrFirstPlayerPrompt>(3, ModeAndExpansion()); });
+  add("MorrowSetup", TwoPlayer, 2,
+      [] { return std::make_shared<ZephyrMorrowSetupPrompt>(2, true, Expansion()); });
+  add("RivalSetup", TwoPlayer, 2,
+      [] { return std::make_shared<ZephyrRivalSetupPrompt>(2, RivalSetupFlavors()); });
+  add("Variants", Solo, 1, [] { return std::make_shared<ZephyrVariantsPrompt>(1, Expansion()); });
+  add("Difficulty", Solo, 1, [] { return std::make_shared<ZephyrDifficultyPrompt>(1, Expansion()); });
+  add("Bladewardens", Solo, 1, [] { return std::make_shared<ZephyrBladewardensPrompt>(1, Expansion()); });
+}
+
+}  // namespace zephyr
