@@ -67,7 +67,7 @@ void BuildSchemeChoice(SceneObject& parent) {
   const Box who = factions.Row(kGap);
   prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
   prompt.factionSelectReminderText = who.Lead().Grow();
-  const Box guilds = factions.Row(kSmallGap).Centered().Exclusive();
+  const Box guilds = factions.Row(kSmallGap).Centered();
   for (const Symbol guild : kGuilds) {
     const ToggleWidget toggle = guilds.CardToggle().Pad(8).Gap(4).Width(150).Centered().Named("Guild");
     toggle.Art(ArtOf(guild)).Size(56, 56);
@@ -118,7 +118,7 @@ void BuildBackerChoice(SceneObject& parent) {
   const Box who = opponents.Row(kGap);
   prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
   who.Lead("zephyr.blitz.backer.pick").Grow();
-  const Box row = opponents.Row(kSmallGap).Centered().Exclusive();
+  const Box row = opponents.Row(kSmallGap).Centered();
   for (int player = 0; player < kMostPlayers; ++player) {
     const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Opponent");
     AddAvatar(toggle);
@@ -135,7 +135,7 @@ void BuildBackerReveal(SceneObject& parent) {
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
   prompt.description = body.Lead().Named("Description");
-  const Box row = body.Row(kSmallGap).Centered().Exclusive();
+  const Box row = body.Row(kSmallGap).Centered();
   for (int player = 0; player < kMostPlayers; ++player) {
     const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner");
     prompt.winnerAvatars.emplace_back(AddAvatar(toggle));

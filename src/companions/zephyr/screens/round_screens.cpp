@@ -82,7 +82,7 @@ void BuildMission(SceneObject& parent) {
   using Behaviour = ZephyrMissionAnnouncementPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.mission.heading", kWidePopup));
-  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
+  body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
@@ -92,7 +92,7 @@ void BuildSale(SceneObject& parent) {
   using Behaviour = ZephyrSaleAnnouncementPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.sale.heading", kWidePopup));
-  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
+  body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
@@ -117,7 +117,7 @@ void BuildEvent(SceneObject& parent) {
   prompt.choosingPlayerImage =
       AddPortrait(heading.Column(0).ShownWhen(Behaviour::missionSelectParam), kSmallPortrait);
   const Box titles = heading.Column(4).Grow();
-  prompt.title = titles.Title().Named("Title");
+  prompt.title = body.TitleLabel();
   prompt.subtitle = titles.Heading().Named("Subtitle");
 
   prompt.availableEvents =
@@ -129,7 +129,7 @@ void BuildEvent(SceneObject& parent) {
                            .ShownWhen(Behaviour::missionSelectParam);
   missions.Caption("zephyr.event.secretNotice").Tinted(Tone::Muted);
   for (int choice = 0; choice < EventChoice::kIdCount; ++choice) {
-    const ButtonWidget option = missions.RowButton().Named("Option").Hidden();
+    const ButtonWidget option = missions.RowButton().Named(fmt::format("Option{}", choice)).Hidden();
     option.OnClick(prompt, &Behaviour::Event_SelectMission, choice);
     const Box inside = option.Row(kSmallGap);
     prompt.missionOptions.emplace_back(inside.Text().Grow());
@@ -139,7 +139,7 @@ void BuildEvent(SceneObject& parent) {
   const Box factions = body.Column(kSmallGap).ShownWhen(Behaviour::factionSelectParam);
   prompt.factionReminder = factions.Text().Tinted(Tone::Muted);
   for (int guild = 0; guild < std::ssize(kGuilds); ++guild) {
-    const ButtonWidget option = factions.RowButton().Named("Guild");
+    const ButtonWidget option = factions.RowButton().Named(fmt::format("Guild{}", guild));
     option.OnClick(prompt, &Behaviour::Event_SelectFaction, guild);
     const Box inside = option.Row(kSmallGap);
     inside.Art(ArtOf(kGuilds[guild])).Size(32, 32);
@@ -172,7 +172,7 @@ void BuildEventCompletion(SceneObject& parent) {
     prompt.rewardContainers.emplace_back(reward);
   }
   const Box titles = heading.Column(4).Grow();
-  prompt.title = titles.Title().Named("Title");
+  prompt.title = body.TitleLabel();
   prompt.subtitle = titles.Heading().Tinted(Tone::Muted).Named("Subtitle");
   const Box faction = heading.Stack().Size(56, 56);
   ZephyrEventCompletionFaction guildPicture{.image = faction.Picture().Stretch()};

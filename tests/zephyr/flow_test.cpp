@@ -1,0 +1,217 @@
+#include "companions/zephyr/rounds/auction.h"
+#include "companions/zephyr/setup/avatars.h"
+#include "runtime/scene/component_lookup.h"
+#include "runtime/ui/widgets/toggle.h"
+#include "zephyr/table_test.h"
+
+// The companion as the table meets it: from its first screen, with the screens doing the work.
+namespace {
+
+using namespace zephyr;
+using runtime::FindComponentOfType;
+
+class Companion : public CompanionTest {
+ protected:
+  Companion() { Enter(); }
+
+  static ZephyrDataController& Data() { return Finder::Find<ZephyrDataController>(); }
+  static ZephyrScreenController& Screen() { return Finder::Find<ZephyrScreenController>(); }
+  static MorrowDeck& Deck() { return Finder::Find<MorrowDeck>(); }
+  static std::filesystem::path SaveFile() { return DataFile("savedgames/zephyr.json"); }
+  static runtime::JsonValue Saved() { return runtime::ParseJson(runtime::ReadFile(SaveFile())); }
+
+  void Enter() {
+    Open(kSceneName, BuildScene);
+    WaitFor("Which Reach do you fly?");
+  }
+
+  /// From the first screen to the landing.
+  void ChooseBoxes(std::initializer_list<const char*> boxes) {
+    for (const char* box : boxes) {
+      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") continue;
+      ClickOn(box);
+    }
+    ClickOn("Continue");
+    WaitFor("Any expansions?");
+    for (const char* box : boxes) {
+      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") ClickOn(box);
+    }
+    ClickOn("Continue");
+    WaitFor("Two captains");
+  }
+
+  void ChooseLeaders(std::initializer_list<ZephyrLeaders> leaders) {
+    WaitFor("Choose your captains");
+    for (const ZephyrLeaders leader : leaders)
+      ClickOn(L::LT(NameKeyOf(leader)));
+    ClickOn("Continue");
+  }
+
+  static int SavedRound() { return Saved().at("currentRound").get<int>(); }
+
+  void PlayEvent(int round) {
+    const EventDefinition& event = *Data().Schedule().GetEventDefinition(round, 0);
+    WaitFor(L::LT(event.name));
+    ClickOn("Continue");
+    if (event.secretChoices.empty()) return;
+    for (int player = 0; player < Data().playerCount; ++player) {
+      const EventChoice& choice = event.secretChoices[player % event.secretChoices.size()];
+      ClickOn("/Option" + std::to_string(choice.choiceID));
+      ClickOn("Continue");
+      if (!choice.subChoices.empty()) {
+        ClickOn("/Guild0");
+        ClickOn("Continue");
+      }
+    }
+  }
+
+  void PlayAuction(const AuctionDefinition& auction) {
+    WaitFor(L::LT(auction.name));
+    ClickOn("Continue");
+    if (!auction.secretAuction) return;
+    for (int player = 0; player < Data().playerCount; ++player) {
+      ClickOn(L::LT(NameKeyOf(Data().leaders[player])));
+      for (int raise = 0; raise < player; ++raise)
+        ClickOn("/Raise");
+      ClickOn("Continue");
+    }
+    ClickOn("Continue");
+    ClickOn("Continue");
+  }
+
+  /// From the round screen's news to the next round screen.
+  void PlayRound(int round) {
+    ScheduleController& schedule = Data().Schedule();
+    ClickOn("Read the news");
+    for (int result = 0; schedule.HasEventCompletion(round, result); ++result) {
+      WaitFor(L::LT(schedule.GetEventCompletion(round, result)->subtitle));
+      ClickOn("Continue");
+    }
+    if (round == 1) {
+      WaitFor("The Concord's subcommittees");
+      ClickOn("Continue");
+    } else if (round <= 3) {
+      for (int mission = 0; schedule.GetMissionDefinition(round, mission); ++mission) {
+        WaitFor(L::LT(schedule.GetMissionDefinition(round, mission)->name));
+        ClickOn("Continue");
+      }
+    } else if (round <= 7) {
+      if (round == schedule.MidAuctionRound()) PlayAuction(*schedule.MidAuction());
+      PlayEvent(round);
+    } else if (round == schedule.LateAuctionRound()) {
+      PlayAuction(*schedule.LateAuction());
+    } else {
+      WaitFor(L::LT(schedule.Sale()->name));
+      ClickOn("Continue");
+    }
+    WaitFor("Join a subcommittee");
+    ClickOn("Continue");
+  }
+};
+
+TEST_F(Companion, ASoloGameIsSavedAtEachDrawAndResumedOnlyWithItsBoxes) {
+  ChooseBoxes({"Zephyr"});
+  ClickOn("Solo");
+  ChooseLeaders({ZephyrLeaders::Hesper});
+  WaitFor("Choose the rivals");
+  ClickOn("Doctor Voss");
+  ClickOn("Jessamy Quill");
+  ClickOn("Continue");
+  WaitFor("How fierce are your rivals?");
+  ClickOn("Continue");
+  WaitFor("The bladewardens");
+  ClickOn("Next");
+  WaitFor("Before you begin");
+  ClickOn("Begin");
+  WaitFor("Bottom/Draw");
+  ASSERT_TRUE(RunUntil([] { return Screen().readyForAction; }));
+  ClickOn("Draw");
+  ASSERT_TRUE(RunUntil([] { return Screen().readyForAction && Deck().PresentingCard(); }));
+
+  const int faceUp = Deck().ExtraCardToSave()->cardId;
+  EXPECT_EQ(Saved().at("expansionLevel"), 1);
+  EXPECT_EQ(Saved().at("playerCount"), 1);
+  EXPECT_EQ(Saved().at("deck").back(), faceUp);
+
+  Enter();
+  ChooseBoxes({"Zephyr"});
+  ClickOn("Resume the game");
+  ASSERT_TRUE(RunUntil([] { return Deck().Initialized() && Screen().readyForAction; }));
+  EXPECT_EQ(Deck().Deck().back()->cardId, faceUp);
+
+  Enter();
+  ChooseBoxes({"Zephyr", "Gearworks"});
+  EXPECT_FALSE(Shows("Resume the game"));
+}
+
+TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
+  ChooseBoxes({"Zephyr"});
+  ClickOn("TRIAD");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
+  for (int round = 1; round < 10; ++round) {
+    WaitFor("Round " + std::to_string(round));
+    EXPECT_EQ(SavedRound(), round - 1);
+    if (round == 2) {
+      // Back to the round screen, which must not save the round that it has begun already.
+      ClickOn("Read the news");
+      WaitFor(L::LT(Data().Schedule().GetMissionDefinition(2, 0)->name));
+      ClickOn("/Back");
+      WaitFor("Round 2");
+      RunFrames(2);
+      EXPECT_EQ(SavedRound(), 1);
+    }
+    PlayRound(round);
+  }
+  WaitFor("Round 10");
+  ClickOn("End the game");
+  WaitFor("Two captains");
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
+  ChooseBoxes({"Zephyr"});
+  ClickOn("Blitz");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
+  for (int step = 0; step < 4; ++step)
+    ClickOn("Next");
+
+  WaitFor("Schemes");
+  ClickOn("Continue");
+  const std::vector<std::string> names{"Odile Vane", "Ife Okoro", "Tam Brannock"};
+  const std::vector<std::string> guilds{"Lamplighters", "Cloudherds", "Stormwrights", "Salvagers"};
+  for (int player = 0; player < 3; ++player) {
+    ClickOn(names[player]);
+    ClickOn(guilds[player]);
+    ClickOn("Continue");
+    ClickOn(guilds[player + 1]);
+    ClickOn("Continue");
+  }
+  ClickOn("Continue");
+
+  WaitFor("Shadow backers");
+  ClickOn("Continue");
+  for (int player = 0; player < 3; ++player) {
+    ClickOn(names[player]);
+    // Everybody backs the next captain, so only the first backs the second, who wins.
+    ClickOn(names[(player + 1) % 3]);
+    ClickOn("Continue");
+  }
+  ClickOn("Continue");
+  EXPECT_EQ(Data().blitz.GetFirstSchemeChoice(2), 2);
+  EXPECT_EQ(Data().blitz.GetSecondSchemeChoice(2), 3);
+  EXPECT_EQ(Data().blitz.GetShadowBackerChoice(2), 0);
+
+  ClickOn("End the game");
+  ClickOn(names[1]);
+  ClickOn("Continue");
+  WaitFor("One captain alone backed the winner, and takes both bonuses.");
+  const auto texts = Texts();
+  EXPECT_EQ(std::ranges::count(texts, "+2 renown"), 1);
+  EXPECT_EQ(std::ranges::count(texts, "+2 more"), 1);
+  ClickOn("End the game");
+  WaitFor("Two captains");
+}
+
+}  // namespace
