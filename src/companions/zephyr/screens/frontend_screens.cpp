@@ -26,7 +26,7 @@ void BuildBaseGameChoice(SceneObject& parent) {
   using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
-  body.BackButton().OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
+  body.BackButton().Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
   body.Lead("zephyr.setup.baseGame.body");
   const Box boxes = body.Row(kWideGap).Centered();
   prompt.baseGameToggle =

@@ -1,0 +1,161 @@
+#include "companions/zephyr/rounds/announcements.h"
+#include "companions/zephyr/rounds/auction.h"
+#include "companions/zephyr/rounds/events.h"
+#include "companions/zephyr/setup/avatars.h"
+#include "runtime/scene/component_lookup.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "zephyr/table_test.h"
+
+// The screens of a larger game and of the set-up, each opened by itself over a game of three.
+namespace {
+
+using namespace zephyr;
+using runtime::FindComponentOfType;
+
+class Screens : public CompanionTest {
+ protected:
+  Screens() {
+    Open(kSceneName, BuildScene);
+    WaitFor("Which Reach do you fly?");
+    Data().ExpansionLevel = ZephyrExpansionLevel::Base;
+    Data().playerCount = 3;
+    Data().leaders = {ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock};
+  }
+
+  static ZephyrDataController& Data() { return Finder::Find<ZephyrDataController>(); }
+
+  /// A schedule of which only the mid auction is known, in round 5.
+  static void ScheduleAuction(int beatId) {
+    ZephyrModel model;
+    model.schedule.midAuction = beatId;
+    model.schedule.midAuctionRound = 5;
+    Data().Schedule().LoadSchedule(model);
+    Data().currentRound = 5;
+  }
+
+  template <class Behaviour>
+  Behaviour& Shown() {
+    Ref<Behaviour> shown;
+    EXPECT_TRUE(RunUntil([&shown] { return static_cast<bool>(shown = FindComponentOfType<Behaviour>()); }));
+    RunSeconds(0.5);
+    return *shown;
+  }
+};
+
+TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
+  struct Case {
+    int auction;
+    std::vector<int> bids;
+    std::vector<bool> rewarded;
+    std::vector<bool> extra;
+    std::vector<std::string> shownBids;
+  };
+  // 1: two charters and then one; 4: one advisor only; 3: crew, whoever bids.
+  const Case cases[] = {
+      {1, {5, 3, 3}, {true, true, true}, {true, false, false}, {"5", "3", "3"}},
+      {4, {4, 4, 0}, {true, true, false}, {false, false, false}, {"4", "4", "0"}},
+      {4, {5, 3, 0}, {true, false, false}, {false, false, false}, {"5", "0", "0"}},
+      {3, {2, 0, 1}, {true, false, true}, {false, false, false}, {"2", "0", "1"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.auction);
+    ScheduleAuction(test.auction);
+    ShowScreen<ZephyrAuctionAnnouncementPrompt>(0, Flavors{"Base"});
+    auto& auction = Shown<ZephyrAuctionAnnouncementPromptBehavior>();
+    auction.Event_Continue();
+    for (int player = 0; player < 3; ++player) {
+      auction.Event_SetBid(player);
+      for (int raise = 0; raise < test.bids[player] + 2; ++raise) auction.Event_IncrementBid();
+      auction.Event_DecrementBid();
+      auction.Event_DecrementBid();
+      EXPECT_EQ(auction.AllBidsReady(), false);
+      auction.Event_Continue();
+    }
+    ASSERT_TRUE(auction.AllBidsReady());
+    auction.Event_Continue();
+    for (int player = 0; player < 3; ++player) {
+      const ZephyrAuctionAvatar& slot = *auction.bidButtons[player];
+      EXPECT_EQ(slot.rewardContainer->ActiveSelf(), test.rewarded[player]) << player;
+      EXPECT_EQ(slot.rewardContainer->ActiveSelf() && slot.extraReward->sceneObject().ActiveSelf(),
+                test.extra[player])
+          << player;
+      EXPECT_EQ(slot.bidCount->Text(), test.shownBids[player]) << player;
+    }
+    // The results stand: the way back is closed.
+    auction.Event_Back();
+    EXPECT_TRUE(FindComponentOfType<ZephyrAuctionAnnouncementPromptBehavior>());
+    auction.Event_Continue();
+    Shown<ZephyrEventAnnouncementPromptBehavior>();
+    EXPECT_TRUE(Finder::Find<ZephyrScreenController>().HasPreviousPrompt());
+    Finder::Find<ZephyrScreenController>().ClearPreviousPrompts();
+  }
+}
+
+TEST_F(Screens, AReopenedBidKeepsItsLockAndNoBidGoesPastTheLimit) {
+  ScheduleAuction(1);
+  ShowScreen<ZephyrAuctionAnnouncementPrompt>(0, Flavors{"Base"});
+  auto& auction = Shown<ZephyrAuctionAnnouncementPromptBehavior>();
+  int altered = 0;
+  const auto listening = auction.OnReadyBidAltered.Subscribe([&altered] { ++altered; });
+  auction.Event_Continue();
+  auction.Event_SetBid(0);
+  for (int raise = 0; raise < 20; ++raise) auction.Event_IncrementBid();
+  EXPECT_EQ(auction.activeBidText->Text(), "9");
+  EXPECT_FALSE(auction.activeBidPlusButton->Interactable());
+  auction.Event_Continue();
+  auction.Event_SetBid(0);
+  EXPECT_EQ(altered, 1);
+  EXPECT_TRUE(auction.continueButton->Interactable());
+  auction.Event_SetBid(7);
+  EXPECT_EQ(altered, 1);
+}
+
+TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {
+  for (const auto& [count, limit] : {std::pair(1, 1), {3, 4}}) {
+    Data().minLeaderCount = count;
+    Data().GameMode = count == 1 ? ZephyrGameMode::Solo : ZephyrGameMode::TRIAD;
+    Data().leaders.assign(count == 1 ? 1 : 4, ZephyrLeaders::None);
+    ShowScreen<ZephyrChooseLeaderPrompt>(count, false, Flavors{"Base"});
+    auto& screen = Shown<ZephyrChooseLeaderPromptBehavior>();
+    const std::vector names{"Odile Vane", "Ife Okoro", "Tam Brannock", "Jessamy Quill", "Rui Sandoval"};
+    for (const char* name : names) ClickOn(name);
+    ASSERT_EQ(std::ssize(screen.Selections()), limit);
+    EXPECT_EQ(L::LT(NameKeyOf(screen.Selections().back())), "Rui Sandoval");
+    EXPECT_NE(L::LT(NameKeyOf(screen.Selections().front())), "Odile Vane");
+    EXPECT_TRUE(screen.continueButton->Interactable());
+    screen.Prompt()->Dismiss();
+    ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrChooseLeaderPromptBehavior>(); }));
+  }
+}
+
+TEST_F(Screens, SubcommitteesCloseOnceEveryCaptainHasJoinedOne) {
+  Data().Schedule().GenerateSchedule(3, false);
+  Data().currentRound = 2;
+  ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(3, true, false, Flavors{"Base"});
+  auto& screen = Shown<ZephyrSubcommitteeAnnouncementPromptBehavior>();
+  std::vector<Ref<runtime::Button>> shown;
+  for (const auto& button : screen.availableSubcommittees) {
+    if (button->sceneObject().ActiveSelf()) shown.push_back(button->GetComponent<runtime::Button>());
+  }
+  ASSERT_EQ(shown.size(), 4U);
+  const auto join = [&](int index, const char* answer) {
+    ClickOn(L::LT(Data().Schedule().GetSubcommitteeDefinitions()[index]->name));
+    WaitFor("Join this subcommittee?");
+    RunSeconds(0.5);
+    ClickOn(answer);
+    WaitUntilGone("Join this subcommittee?");
+    RunSeconds(0.5);
+  };
+  join(0, "Cancel");
+  EXPECT_TRUE(shown[0]->Interactable());
+  EXPECT_TRUE(Data().Schedule().IsSubcommitteeVacant(0));
+  for (int index = 0; index < 3; ++index) {
+    join(index, "OK");
+    EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), index + 1);
+  }
+  for (const auto& button : shown) EXPECT_FALSE(button->Interactable());
+  EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), 3);
+}
+
+}  // namespace
