@@ -66,7 +66,8 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
     auction.Event_Continue();
     for (int player = 0; player < 3; ++player) {
       auction.Event_SetBid(player);
-      for (int raise = 0; raise < test.bids[player] + 2; ++raise) auction.Event_IncrementBid();
+      for (int raise = 0; raise < test.bids[player] + 2; ++raise)
+        auction.Event_IncrementBid();
       auction.Event_DecrementBid();
       auction.Event_DecrementBid();
       EXPECT_EQ(auction.AllBidsReady(), false);
@@ -100,7 +101,8 @@ TEST_F(Screens, AReopenedBidKeepsItsLockAndNoBidGoesPastTheLimit) {
   const auto listening = auction.OnReadyBidAltered.Subscribe([&altered] { ++altered; });
   auction.Event_Continue();
   auction.Event_SetBid(0);
-  for (int raise = 0; raise < 20; ++raise) auction.Event_IncrementBid();
+  for (int raise = 0; raise < 20; ++raise)
+    auction.Event_IncrementBid();
   EXPECT_EQ(auction.activeBidText->Text(), "9");
   EXPECT_FALSE(auction.activeBidPlusButton->Interactable());
   auction.Event_Continue();
@@ -119,7 +121,8 @@ TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {
     ShowScreen<ZephyrChooseLeaderPrompt>(count, false, Flavors{"Base"});
     auto& screen = Shown<ZephyrChooseLeaderPromptBehavior>();
     const std::vector names{"Odile Vane", "Ife Okoro", "Tam Brannock", "Jessamy Quill", "Rui Sandoval"};
-    for (const char* name : names) ClickOn(name);
+    for (const char* name : names)
+      ClickOn(name);
     ASSERT_EQ(std::ssize(screen.Selections()), limit);
     EXPECT_EQ(L::LT(NameKeyOf(screen.Selections().back())), "Rui Sandoval");
     EXPECT_NE(L::LT(NameKeyOf(screen.Selections().front())), "Odile Vane");
@@ -154,7 +157,8 @@ TEST_F(Screens, SubcommitteesCloseOnceEveryCaptainHasJoinedOne) {
     join(index, "OK");
     EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), index + 1);
   }
-  for (const auto& button : shown) EXPECT_FALSE(button->Interactable());
+  for (const auto& button : shown)
+    EXPECT_FALSE(button->Interactable());
   EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), 3);
 }
 

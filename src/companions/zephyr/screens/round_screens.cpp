@@ -234,7 +234,7 @@ void BuildAuction(SceneObject& parent) {
     prompt.bidButtons.push_back(AddBidder(row, prompt, player));
   }
 
-  const Box bidding = body.Column(kGap).ShownWhen(Behaviour::bidSetParam);
+  const Box bidding = body.Card().Gap(kGap).ShownWhen(Behaviour::bidSetParam);
   const Box bidder = bidding.Row(kGap);
   prompt.bidderReminderImage = AddPortrait(bidder, kSmallPortrait);
   prompt.activeBidReminderText = bidder.Text().Grow();
