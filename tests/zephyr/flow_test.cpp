@@ -214,4 +214,51 @@ TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   WaitFor("Two captains");
 }
 
+TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
+  using enum ZephyrExpansionLevel;
+  for (const ZephyrExpansionLevel level : kPlayableLevels) {
+    SCOPED_TRACE(ToString(level));
+    Enter();
+    std::vector<const char*> boxes;
+    if (HasFlag(level, Base)) boxes.push_back("Zephyr");
+    if (HasFlag(level, Tidefall)) boxes.push_back("Tidefall");
+    if (HasFlag(level, Gearworks)) boxes.push_back("Gearworks");
+    if (HasFlag(level, Evergreen)) boxes.push_back("Evergreen");
+    for (const char* box : boxes) {
+      if (std::string_view(box) != "Gearworks" && std::string_view(box) != "Evergreen") ClickOn(box);
+    }
+    ClickOn("Continue");
+    WaitFor("Any expansions?");
+    for (const char* box : boxes) {
+      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") ClickOn(box);
+    }
+    ClickOn("Continue");
+    ClickOn("Solo");
+    WaitFor("Choose your captains");
+    ClickOn("Pick at random");
+    ClickOn("Continue");
+    WaitFor("Choose the rivals");
+    ClickOn("Pick at random");
+    ClickOn("Continue");
+    WaitFor("How fierce are your rivals?");
+    ClickOn("Mercenary");
+    ClickOn("Continue");
+    WaitFor("The bladewardens");
+    if (HasFlag(level, Tidefall)) {
+      ClickOn("Begin");
+    } else {
+      ClickOn("Next");
+      ClickOn("Begin");
+    }
+    WaitFor("Bottom/Draw");
+    EXPECT_EQ(Data().ExpansionLevel, level);
+    EXPECT_FALSE(Deck().Deck().empty());
+  }
+}
+
+TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {
+  ClickOn("/ToShelf");
+  ASSERT_TRUE(RunUntil(IsOnShelf));
+}
+
 }  // namespace
