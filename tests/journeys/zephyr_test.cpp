@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include "support/random_player.h"
 #include "support/temporary_folder.h"
@@ -28,7 +28,8 @@ TEST(Zephyr, AKilledGameLeavesAWholeSaveAndADamagedOneIsPassedOver) {
   const TemporaryFolder data;
   const std::filesystem::path save = data.Path() / "savedgames" / "zephyr.json";
   const auto start = [&data](unsigned seed) {
-    return DriveClient({"--scene", "Zephyr", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
+    return DriveClient(
+        {"--scene", "Zephyr", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
   };
   for (const unsigned seed : {4U, 5U, 6U}) {
     SCOPED_TRACE(seed);
