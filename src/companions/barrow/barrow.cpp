@@ -3,6 +3,7 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/board_generator.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
@@ -33,6 +34,7 @@ void Build(SceneObject& scene) {
   screen.playerSelectName = BuildPlayerSelect;
   screen.selectPlayerViewName = BuildSelectPlayer;
   screen.rosterName = BuildRoster;
+  screen.boardGeneratorViewName = BuildBoardGenerator;
   screen.gameplayMultiplayerName = BuildMultiplayerGameplay;
   screen.gameplaySoloName = BuildSoloGameplay;
   screen.statusDialogName = BuildStatusDialog;
@@ -107,6 +109,10 @@ void Register() {
     Data().addPlayer(PlayerData::Named("Ysolde"));
     Screen().Show<RosterScreen>(Screen().rosterName);
   });
+  RegisterScreen("barrow/BoardGenerator", BuildScene,
+                 [] { Screen().Show<BoardGeneratorView>(Screen().boardGeneratorViewName); });
+  RegisterScreen("barrow/AdriftBoardGenerator", BuildAdriftScene,
+                 [] { Screen().Show<BoardGeneratorView>(Screen().boardGeneratorViewName); });
   RegisterScreen("barrow/DiscardArtifacts", BuildScene, [] {
     SeatTwo();
     Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayInitialView();

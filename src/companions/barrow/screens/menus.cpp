@@ -22,6 +22,10 @@ SceneObject& BuildLanding(SceneObject& parent) {
       .Large()
       .Named("Play")
       .OnClick(screen, &BarrowLandingScreen::gotoModeSelect, 0);
+  landing.menu.Secondary("barrow.landing.board")
+      .WithIcon("casino")
+      .Named("BoardGenerator")
+      .OnClick(screen, &BarrowLandingScreen::gotoBoardGenerator, 0);
   landing.menu.Secondary("barrow.landing.roster")
       .WithIcon("groups")
       .Named("Roster")

@@ -1,6 +1,7 @@
 #include "companions/barrow/views/landing.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/board_generator.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/screen_controller.h"
@@ -37,6 +38,12 @@ void BarrowLandingScreen::gotoModeSelect(int expansionIndex) {
   Select(expansionIndex);
   BarrowScreenController& screen = BarrowScreenController::Get();
   screen.Show<BarrowModeSelect>(screen.selectModeViewName);
+}
+
+void BarrowLandingScreen::gotoBoardGenerator(int expansionIndex) {
+  Select(expansionIndex);
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  screen.Show<BoardGeneratorView>(screen.boardGeneratorViewName);
 }
 
 void BarrowLandingScreen::gotoPlayerSelect() {

@@ -10,6 +10,7 @@ namespace barrow {
 class BarrowLandingScreen : public companions::UIView {
  public:
   void gotoModeSelect(int expansionIndex);
+  void gotoBoardGenerator(int expansionIndex);
   void gotoPlayerSelect();
   void gotoRoster();
   void gotoWebSite();

@@ -76,6 +76,7 @@ class BarrowScreenController : public ScreenController {
   runtime::TreeBuilder* playerSelectName = nullptr;
   runtime::TreeBuilder* selectPlayerViewName = nullptr;
   runtime::TreeBuilder* rosterName = nullptr;
+  runtime::TreeBuilder* boardGeneratorViewName = nullptr;
   runtime::TreeBuilder* gameplayMultiplayerName = nullptr;
   runtime::TreeBuilder* gameplaySoloName = nullptr;
   runtime::TreeBuilder* landingName = nullptr;
