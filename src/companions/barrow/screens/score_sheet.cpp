@@ -10,12 +10,12 @@ using namespace theme;
 
 constexpr float kCellHeight = 52;
 constexpr float kColumnWidth = 200;
-constexpr float kLabelWidth = 150;
 constexpr int kCancelled = 1;
 
 template <class Cell>
-Cell& AddCell(PlayerScoreEntryView& column, Box parent, const char* name) {
-  const ButtonWidget button = parent.CardButton().Named(name).Height(kCellHeight).Centered();
+Cell& AddCell(PlayerScoreEntryView& column, Box parent, const char* name, const char* rowLabel = nullptr) {
+  const ButtonWidget button = parent.CardButton().Named(name).MinHeight(kCellHeight).Centered().Gap(2).Pad(6);
+  if (rowLabel) button.Caption(rowLabel).Tinted(Tone::Muted).OneLine();
   auto& cell = button.Add<Cell>();
   cell.button = button;
   button.OnClick(cell, &BaseScoreCellView::OnClick);
@@ -24,8 +24,8 @@ Cell& AddCell(PlayerScoreEntryView& column, Box parent, const char* name) {
 }
 
 NumericCell& AddNumber(PlayerScoreEntryView& column, Box parent, const char* name, PlayerValues key,
-                       const char* title) {
-  auto& cell = AddCell<NumericCell>(column, parent, name);
+                       const char* title, const char* rowLabel) {
+  auto& cell = AddCell<NumericCell>(column, parent, name, rowLabel);
   cell.dataKey = key;
   cell.title = title;
   cell.label = Box(cell.sceneObject()).Heading(Literal("0"));
@@ -33,7 +33,8 @@ NumericCell& AddNumber(PlayerScoreEntryView& column, Box parent, const char* nam
 }
 
 SceneObject& BuildColumn(SceneObject& parent) {
-  const Box box = Box(parent).Column(kSmallGap).Named("PlayerColumn").Width(kColumnWidth);
+  const Box box =
+      Box(parent).Column(kSmallGap).Named("PlayerColumn").Width(kColumnWidth).Align(Anchor::UpperLeft);
   auto& column = box.Add<PlayerScoreEntryView>();
 
   auto& name = AddCell<PlayerNameCell>(column, box, "Name");
@@ -42,30 +43,31 @@ SceneObject& BuildColumn(SceneObject& parent) {
   name.playerNameLabel = nameRow.Strong().OneLine().Grow();
   name.hideWhenLost = false;
 
-  auto& status = AddCell<StatusCell>(column, box, "Status");
-  const Box statusRow = Box(status.sceneObject()).Row();
-  status.statusIcon = statusRow.Icon("help", 28).Tinted(Tone::Accent);
-  status.statusLabel = statusRow.Text().OneLine();
+  auto& status = AddCell<StatusCell>(column, box, "Status", "score.row.status");
+  const Box statusRow = Box(status.sceneObject()).Row().Centered();
+  status.statusIcon = statusRow.Icon("help", 24).Tinted(Tone::Accent);
+  status.statusLabel = statusRow.Strong().OneLine();
   status.hideWhenLost = false;
 
-  const Box lostNote = box.Column().Named("LostNote").Height(3 * kCellHeight + 2 * kSmallGap).Centered();
+  const Box lostNote = box.Column().Named("LostNote").MinHeight(3 * kCellHeight).Centered();
   lostNote.Icon("sentiment_dissatisfied", 40).Tinted(Tone::Bad);
   lostNote.Caption("score.lost").Centered().MaxLines(2);
   column.showWhenLost.emplace_back(lostNote);
 
   const Box values = box.Column(kSmallGap).Named("Values");
-  AddNumber(column, values, "Tokens", PlayerValues::Tokens, "score.tokens.title");
-  AddNumber(column, values, "Cards", PlayerValues::Cards, "score.cards.title");
-  AddNumber(column, values, "Gold", PlayerValues::Gold, "score.gold.title");
+  AddNumber(column, values, "Tokens", PlayerValues::Tokens, "score.tokens.title", "score.row.tokens");
+  AddNumber(column, values, "Cards", PlayerValues::Cards, "score.cards.title", "score.row.cards");
+  AddNumber(column, values, "Gold", PlayerValues::Gold, "score.gold.title", "score.row.gold");
   column.hideWhenLost.emplace_back(values);
 
-  auto& artifacts = AddCell<ArtifactCell>(column, box, "Artifacts");
+  auto& artifacts = AddCell<ArtifactCell>(column, box, "Artifacts", "score.row.artifacts");
   const Box artifactRow = Box(artifacts.sceneObject()).Row(4);
   artifacts.artifactCellContainer = artifactRow;
   artifacts.clickLabel = Box(artifacts.sceneObject()).Caption("score.artifacts.tap").Tinted(Tone::Muted);
   artifacts.artifactIconTemplate = artifactRow.Picture().Size(36, 36).Named("ArtifactIcon").Hidden();
 
-  const Box total = box.Row().Named("Total").Height(kCellHeight).Centered();
+  const Box total = box.Column(2).Named("Total").MinHeight(kCellHeight).Centered();
+  total.Caption("score.row.total").Tinted(Tone::Muted);
   auto& totalCell = total.Add<NumericCell>();
   totalCell.dataKey = PlayerValues::TotalScore;
   totalCell.alwaysReadOnly = true;
@@ -87,12 +89,7 @@ SceneObject& BuildScoreSheet(SceneObject& parent) {
   const Box column = StepColumn(parent, "ScoreSheet");
   auto& sheet = column.Add<ScoreEntryView>();
   column.Title("score.title").Centered();
-  const Box scroll = column.ScrollRow(kSmallGap).Grow().Content();
-  const Box labels = scroll.Column(kSmallGap).Named("Labels").Width(kLabelWidth);
-  for (const char* key : {"score.row.player", "score.row.status", "score.row.tokens", "score.row.cards",
-                          "score.row.gold", "score.row.artifacts", "score.row.total"}) {
-    labels.Row().Height(kCellHeight).Strong(key).Tinted(Tone::Muted).OneLine();
-  }
+  const Box scroll = column.Scroll().Grow().Content().Row(kGap).Centered();
   sheet.playerScoreViewContainer = scroll;
   sheet.columnTemplate = TemplateComponent<PlayerScoreEntryView>(BuildColumn);
   const Box buttons = column.Row().Centered();

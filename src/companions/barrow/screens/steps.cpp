@@ -177,7 +177,7 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
   const Box row = card.Row(kSmallGap).Centered().Named("Cards");
   for (int position = 1; position <= kCardPositions; ++position) {
     const Box slot = row.Card().Size(72, 96).Centered();
-    view.cards.push_back(slot.Heading(Literal(std::to_string(position))).Centered());
+    view.cards.push_back(slot.Heading(Markup(std::to_string(position))).Centered());
   }
   const Box penalty = card.Column(kSmallGap).Named("Penalty").Centered();
   view.penaltyPanel = penalty;

@@ -57,7 +57,7 @@ void ChooseFirstPlayerView::Start() {
 void PlayerEventView::Init(PlayerEvent& shown, EncounterView& view) {
   event = &shown;
   encounterView = view;
-  icon->SetText(shown.data->eventIcon);
+  icon->SetText(fmt::format("<icon={}>", shown.data->eventIcon));
   eventName->SetText(L::LT(shown.data->eventName));
   threatLabel->SetText(L::LT("event.threat", shown.data->threat));
   SetSelected(false);
@@ -105,6 +105,7 @@ void EncounterView::Start() {
     Log::Info("[EncounterView] Hot fresh game outta the oven!");
     encounter->viewShown = true;
     helpPanel->SetActive(true);
+    eventPanel->SetActive(false);
     persist();
     return;
   }
@@ -190,11 +191,13 @@ void EncounterView::onAttackInfoButtonClicked() {
 void EncounterView::OnHelpButtonClicked() {
   if (runClickGuard()) return;
   helpPanel->SetActive(true);
+  eventPanel->SetActive(false);
 }
 
 void EncounterView::OnHelpViewClicked() {
   if (runClickGuard()) return;
   helpPanel->SetActive(false);
+  eventPanel->SetActive(!attackPanel->ActiveSelf());
 }
 
 void EncounterView::confirmGameOver() {

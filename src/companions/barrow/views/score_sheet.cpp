@@ -61,7 +61,7 @@ void PlayerNameCell::OnClick() {
 void StatusCell::Refresh() {
   const PlayerStatus status = parent->data->status;
   const StatusIcon& icon = Screen().getStatusIcon(status);
-  statusIcon->SetText(icon.icon);
+  statusIcon->SetText(fmt::format("<icon={}>", icon.icon));
   statusLabel->SetText(L::LT("status." + ToString(status)));
 }
 

@@ -13,15 +13,20 @@ BarrowScreenController& BarrowScreenController::Get() {
 
 void BarrowScreenController::ShowLanding() { Show<BarrowLandingScreen>(landingName); }
 
-const StatusIcon& BarrowScreenController::getStatusIcon(PlayerStatus status) const {
+const StatusIcon& BarrowScreenController::getStatusIcon(PlayerStatus status) {
+  if (statusIconMap.empty()) fillStatusIcons();
   return statusIconMap.at(status);
+}
+
+void BarrowScreenController::fillStatusIcons() {
+  for (const StatusIcon& icon : statusIcons) {
+    statusIconMap[icon.status] = icon;
+  }
 }
 
 Routine BarrowScreenController::startUp() {
   co_yield ScreenController::startUp();
-  for (const StatusIcon& icon : statusIcons) {
-    statusIconMap[icon.status] = icon;
-  }
+  fillStatusIcons();
   co_yield NextFrame();
   if (companions::Managers::Get() && sceneInit) {
     co_yield sceneInit->Init();

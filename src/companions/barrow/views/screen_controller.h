@@ -70,7 +70,7 @@ class BarrowScreenController : public ScreenController {
 
   void ShowLanding();
   /// The status must have an icon.
-  const StatusIcon& getStatusIcon(PlayerStatus status) const;
+  const StatusIcon& getStatusIcon(PlayerStatus status);
 
   runtime::TreeBuilder* selectModeViewName = nullptr;
   runtime::TreeBuilder* playerSelectName = nullptr;
@@ -90,6 +90,7 @@ class BarrowScreenController : public ScreenController {
 
  private:
   Routine startUp() override;
+  void fillStatusIcons();
 };
 
 }  // namespace barrow

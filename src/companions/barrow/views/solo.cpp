@@ -109,6 +109,7 @@ Routine SoloEncounterView::startUp() {
   if (encounter->currentTurn < 0) {
     Log::Info("[SoloEncounterView] Starting a fresh game.");
     rulesPanel->SetActive(true);
+    questPanel->SetActive(false);
     encounter->Begin();
     persistGame();
     updateCurrentQuest();
@@ -337,11 +338,13 @@ void SoloEncounterView::confirmGameOver() {
 void SoloEncounterView::showRules() {
   if (runClickGuard()) return;
   rulesPanel->SetActive(true);
+  questPanel->SetActive(false);
 }
 
 void SoloEncounterView::onRulesViewClicked() {
   if (runClickGuard()) return;
   rulesPanel->SetActive(false);
+  questPanel->SetActive(!outcomePanel->ActiveSelf() && !countdownPanel->ActiveSelf() && !enemyEventView);
 }
 
 void SoloGameplay::Start() {
