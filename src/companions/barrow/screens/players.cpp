@@ -34,11 +34,12 @@ SceneObject& BuildChoosePlayerRow(SceneObject& parent) {
 
 SceneObject& BuildRosterRow(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("RosterPlayer");
-  row.Strong().OneLine().Grow();
+  auto& view = row.Add<RosterPlayerListView>();
+  view.nameLabel = row.Strong().OneLine().Grow();
   row.Icon("star").Tinted(Tone::Accent);
-  row.Text().Width(64);
+  view.topScoreLabel = row.Text().Width(64);
   row.Icon("emoji_events").Tinted(Tone::Accent);
-  row.Text().Width(48);
+  view.victoriesLabel = row.Text().Width(48);
   return row;
 }
 
@@ -87,7 +88,7 @@ SceneObject& BuildRoster(SceneObject& parent) {
   heading.Caption("roster.column.best").Width(88);
   heading.Caption("roster.column.victories").Width(72);
   screen.rowContainer = list.Scroll(kSmallGap).Grow().Content();
-  screen.rowTemplate = TemplateComponent<runtime::Button>(BuildRosterRow);
+  screen.rowTemplate = TemplateComponent<RosterPlayerListView>(BuildRosterRow);
   screen.allGamesButton = list.Secondary("roster.all.games")
                               .WithIcon("history")
                               .Named("AllGames")

@@ -12,6 +12,7 @@
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/input_field.h"
+#include "theme/parts/control_look.h"
 #include "theme/parts/graphics.h"
 
 namespace barrow {
@@ -153,6 +154,7 @@ void PlayerSelectControl::refresh() {
   colorBlock->SetColor(seated.isActive ? runtime::Color(seated.pieceData->color)
                                        : runtime::Color(seated.pieceData->color).WithAlpha(0.25F));
   playerNameLabel->SetLiteralText(IsUnnamed(seated.playerData) ? "" : seated.playerData->name);
+  if (const auto look = GetComponent<theme::ControlLook>()) look->SetChosen(seated.isActive);
 }
 
 void PlayerSelectControl::save() const {

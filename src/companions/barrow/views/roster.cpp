@@ -30,13 +30,13 @@ void RosterScreen::Start() {
   for (std::size_t index = 0; index < players.size(); ++index) {
     players[index].index = static_cast<int>(index);
     const RosterPlayerData& entry = players[index];
-    runtime::Button& row = Instantiate(*rowTemplate, rowContainer);
+    RosterPlayerListView& row = Instantiate(*rowTemplate, rowContainer);
     row.sceneObject().SetActive(true);
-    const auto labels = row.GetComponentsInChildren<runtime::Label>();
-    labels.at(0)->SetLiteralText(entry.player->name);
-    labels.at(1)->SetText(std::to_string(entry.player->highestScore));
-    labels.at(2)->SetText(std::to_string(entry.player->victories));
-    row.onClick.Bind(*this, &RosterScreen::showPlayer, static_cast<int>(index));
+    row.nameLabel->SetLiteralText(entry.player->name);
+    row.topScoreLabel->SetText(std::to_string(entry.player->highestScore));
+    row.victoriesLabel->SetText(std::to_string(entry.player->victories));
+    row.GetComponent<runtime::Button>()->onClick.Bind(*this, &RosterScreen::showPlayer,
+                                                      static_cast<int>(index));
   }
   allGamesButton->SetActive(!Data().model.games.empty());
   show(players.empty() ? Page::NoPlayers : Page::List);

@@ -20,6 +20,14 @@ struct RosterPlayerData {
   int index = 0;
 };
 
+/// A row of the roster.
+class RosterPlayerListView : public Component {
+ public:
+  Ref<runtime::Label> nameLabel;
+  Ref<runtime::Label> topScoreLabel;
+  Ref<runtime::Label> victoriesLabel;
+};
+
 /// One player's statistics.
 class RosterPlayerView : public RosterView {
  public:
@@ -70,7 +78,7 @@ class RosterScreen : public companions::UIView {
 
   Ref<SceneObject> playerList;
   Ref<SceneObject> rowContainer;
-  Ref<runtime::Button> rowTemplate;
+  Ref<RosterPlayerListView> rowTemplate;
   Ref<RosterPlayerView> playerPage;
   Ref<RosterScoreView> scoreView;
   Ref<SceneObject> noPlayersView;
