@@ -208,8 +208,11 @@ TEST_F(Views, TheRosterStaysPutWithoutGamesAndShowsNoIconForAnArtifactNoLongerMa
   EXPECT_TRUE(log.Contains("melted_away"));
 }
 
-TEST_F(Views, LeavingTheAdriftLandingNamesItsGame) {
+TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
   Reenter(/*adrift=*/true);
+  ClickOn("/Settings");
+  ClickOn("Done");
+  RunSeconds(0.5);
   ClickOn("Game Lodge");
   RunFrames(5);
   EXPECT_TRUE(IsOnShelf());

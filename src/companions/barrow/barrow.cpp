@@ -12,6 +12,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/solo.h"
 #include "companions/framework/screens/scene.h"
+#include "companions/framework/screens/shared_screens.h"
 
 namespace barrow {
 namespace {
@@ -40,6 +41,7 @@ void Build(SceneObject& scene) {
   screen.statusDialogName = BuildStatusDialog;
   screen.artifactDialogName = BuildArtifactDialog;
   screen.keypadDialogName = BuildKeypadDialog;
+  screen.settingsDialogName = companions::BuildSettingsDialog;
   screen.statusIcons = {{PlayerStatus::Unknown, "help", Tone::Muted},
                         {PlayerStatus::Lost, "skull", Tone::Bad},
                         {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},

@@ -5,6 +5,7 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/framework/services/volume_settings.h"
 #include "content/analytics/analytics_manager.h"
 #include "content/analytics/hub_events.h"
 #include "foundation/commands/command_executor.h"
@@ -57,6 +58,11 @@ void BarrowLandingScreen::gotoRoster() {
 }
 
 void BarrowLandingScreen::gotoWebSite() { runtime::Application::OpenUrl(webSiteURL); }
+
+void BarrowLandingScreen::openSettings() {
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  screen.ShowPopup<companions::SettingsDialog>(screen.settingsDialogName);
+}
 
 void BarrowLandingScreen::goBack() {
   const std::string game = runtime::Scenes::ActiveName() == "barrow" ? "Barrow" : "BarrowAdrift";

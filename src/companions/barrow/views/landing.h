@@ -14,6 +14,7 @@ class BarrowLandingScreen : public companions::UIView {
   void gotoPlayerSelect();
   void gotoRoster();
   void gotoWebSite();
+  void openSettings();
   void goBack() override;
   bool showGoBack() const override { return false; }
 

@@ -83,6 +83,7 @@ class BarrowScreenController : public ScreenController {
   runtime::TreeBuilder* statusDialogName = nullptr;
   runtime::TreeBuilder* artifactDialogName = nullptr;
   runtime::TreeBuilder* keypadDialogName = nullptr;
+  runtime::TreeBuilder* settingsDialogName = nullptr;
 
   std::vector<StatusIcon> statusIcons;
   std::map<PlayerStatus, StatusIcon> statusIconMap;
