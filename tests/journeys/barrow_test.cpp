@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/journey.h"
 #include "support/random_player.h"
-#include "support/temporary_folder.h"
 
 namespace {
+
+using Barrow = Journey;
 
 /// A few seeds, unless BARROW_SEEDS=FIRST-LAST asks for more.
 std::pair<unsigned, unsigned> Seeds() {
@@ -20,28 +22,34 @@ std::pair<unsigned, unsigned> Seeds() {
 }
 
 /// Plays from the landing, and is killed; the companion then opens again on what was saved last.
-TEST(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
+TEST_F(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
   const auto [first, last] = Seeds();
   for (const char* scene : {"barrow", "barrow_adrift"}) {
     for (unsigned seed = first; seed <= last; ++seed) {
       SCOPED_TRACE(testing::Message() << scene << " seed " << seed);
-      const TemporaryFolder data;
-      const std::vector<std::string> options{
-          "--scene", scene, "--seed", std::to_string(seed), "--data-dir", data.Path().string()};
+      const Installation player(services);
+      const std::vector<std::string> options{"--scene", scene, "--seed", std::to_string(seed)};
       {
-        DriveClient app(options);
+        DriveClient app = player.Launch(options);
         app.Wait("Play");
-        RandomPlayer player(app,
+        RandomPlayer random(app,
                             {.seed = seed, .avoid = {"Game Lodge"}, .often = {"Play", "Together", "Alone"}});
-        EXPECT_EQ(player.Play(150), 150);
+        EXPECT_EQ(random.Play(150), 150);
         app.Kill();
       }
-      DriveClient again(options);
+      DriveClient again = player.Launch(options);
       again.Advance(2);
       EXPECT_FALSE(again.Controls().empty());
       again.Quit();
     }
   }
+}
+
+TEST_F(Barrow, LeavingTheAdriftLandingNamesItsGame) {
+  DriveClient app = Launch({"--scene", "barrow_adrift"});
+  app.Click("Game Lodge");
+  const nlohmann::json event = AwaitAnalyticsEvent(app, "LDGAnalyticsReturnFromOfflineGame");
+  EXPECT_THAT(event.dump(), testing::HasSubstr("BarrowAdrift"));
 }
 
 }  // namespace
