@@ -227,7 +227,8 @@ void GameOverView::Start() {
                                      ? player->piece->ColorName() + " " + L::LT("player")
                                      : player->player->name);
     labels.at(1)->SetText(fmt::format("{} {}", player->totalScore, L::LT("points")));
-    labels.at(2)->SetText(player == game->winningPlayer ? L::LT("game.over.winner") : "");
+    labels.at(2)->SetText(L::LT("game.over.winner"));
+    labels.at(2)->sceneObject().Parent()->SetActive(player == game->winningPlayer);
   }
 }
 
