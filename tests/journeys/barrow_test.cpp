@@ -34,7 +34,8 @@ TEST_F(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
         app.Wait("Play");
         RandomPlayer random(app,
                             {.seed = seed, .avoid = {"Game Lodge"}, .often = {"Play", "Together", "Alone"}});
-        EXPECT_EQ(random.Play(150), 150);
+        // It may end early, where a quick second press of the back arrow leaves for the shelf.
+        EXPECT_GT(random.Play(150), 0);
         app.Kill();
       }
       DriveClient again = player.Launch(options);

@@ -68,12 +68,13 @@ SceneObject& BuildChooseFirstPlayer(SceneObject& parent) {
 namespace {
 
 SceneObject& BuildPlayerEvent(SceneObject& parent) {
-  const ButtonWidget card = Box(parent).CardButton().Named("Event").Grow().Pad(kGap).Gap(kSmallGap);
+  const ButtonWidget card = Box(parent).CardButton().Named("Event").Grow().Pad(kGap);
   auto& view = card.Add<PlayerEventView>();
   view.button = card;
-  view.icon = card.Icon("bolt", 40).Tinted(Tone::Accent);
-  view.eventName = card.Strong().Centered().MaxLines(3);
-  view.threatLabel = card.Caption().Tinted(Tone::Muted);
+  const Box row = card.Row(kGap).Grow();
+  view.icon = row.Icon("bolt", 40).Tinted(Tone::Accent);
+  view.eventName = row.Strong().MaxLines(2).Grow();
+  view.threatLabel = row.Caption().Tinted(Tone::Muted).OneLine();
   card.OnClick(view, &PlayerEventView::onEventClicked);
   return card;
 }
