@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/main_scene.h"
 #include "app/showroom.h"
+#include "companions/barrow/barrow.h"
 #include "companions/framework/framework.h"
 #include "companions/zephyr/zephyr.h"
 #include "content/content.h"
@@ -33,6 +34,7 @@ void RegisterModules() {
   hub::Register();
   companions::Register();
   zephyr::Register();
+  barrow::Register();
 }
 
 void RegisterScenes() {
@@ -42,6 +44,8 @@ void RegisterScenes() {
   Register(SceneNames::Loading, BuildLoading);
   Register(LodgeScenes().Splash, BuildSplash);
   Register(zephyr::kSceneName, zephyr::BuildScene);
+  Register(barrow::kSceneName, barrow::BuildScene);
+  Register(barrow::kAdriftSceneName, barrow::BuildAdriftScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
   Register("Console", shell::BuildConsoleScene);

@@ -1,0 +1,156 @@
+#include "companions/barrow/barrow.h"
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/screens/look.h"
+#include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/board_generator.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/landing.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/roster.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/solo.h"
+#include "companions/framework/screens/scene.h"
+#include "companions/framework/screens/shared_screens.h"
+
+namespace barrow {
+namespace {
+
+using theme::Tone;
+
+template <bool kAdrift>
+void Build(SceneObject& scene) {
+  const companions::Look& look = kAdrift ? kAdriftLook : kBarrowLook;
+  const auto companion =
+      companions::BuildCompanionScene<BarrowScreenController>(scene, look, shell::PromptTable(look.alias));
+  companion.AddSection<BarrowCompanionsSection>().sceneName = kAdrift ? kAdriftSceneName : kSceneName;
+  companions::Managers& managers = companions::BuildViewStack(scene, companion.screen, look);
+  managers.cdm =
+      companion.controllers.AddComponent<BarrowDataManager>(kAdrift ? kAdriftEdition : kBarrowEdition);
+
+  BarrowScreenController& screen = companion.screen;
+  screen.landingName = BuildLanding<kAdrift>;
+  screen.selectModeViewName = BuildModeSelect;
+  screen.playerSelectName = BuildPlayerSelect;
+  screen.selectPlayerViewName = BuildSelectPlayer;
+  screen.rosterName = BuildRoster;
+  screen.boardGeneratorViewName = BuildBoardGenerator;
+  screen.gameplayMultiplayerName = BuildMultiplayerGameplay;
+  screen.gameplaySoloName = BuildSoloGameplay;
+  screen.statusDialogName = BuildStatusDialog;
+  screen.artifactDialogName = BuildArtifactDialog;
+  screen.keypadDialogName = BuildKeypadDialog;
+  screen.settingsDialogName = companions::BuildSettingsDialog;
+  screen.statusIcons = {{PlayerStatus::Unknown, "help", Tone::Muted},
+                        {PlayerStatus::Lost, "skull", Tone::Bad},
+                        {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},
+                        {PlayerStatus::Escaped, "directions_run", Tone::Good},
+                        {PlayerStatus::Captured, "lock", Tone::Bad}};
+  if constexpr (kAdrift) {
+    screen.sceneInit = companion.controllers.AddComponent<BarrowAdriftSceneInit>();
+  } else {
+    screen.sceneInit = companion.controllers.AddComponent<BarrowSceneInit>();
+  }
+}
+
+BarrowDataManager& Data() { return BarrowDataManager::Get(); }
+BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
+
+/// A game for two, with its encounter drawn.
+void SeatTwo() {
+  BarrowDataManager& data = Data();
+  const auto& pieces = data.Content().pieces;
+  data.startNewGame({{true, &pieces.at(0), data.unnamedPlayer}, {true, &pieces.at(1), data.unnamedPlayer}});
+  data.InitializeEncounter(data.selectedExpansion->encounters.front());
+}
+
+void SeatSolo() {
+  BarrowDataManager& data = Data();
+  data.startNewGame({{true, &data.Content().pieces.at(0), data.unnamedPlayer}});
+  data.InitializeSoloEncounter(data.selectedExpansion->soloEncounters.front());
+}
+
+void Multiplayer(void (MultiplayerGameplay::*step)(GameView*)) {
+  SeatTwo();
+  const Ref<MultiplayerGameplay> gameplay =
+      Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName);
+  (*gameplay.*step)(nullptr);
+}
+
+void Solo(void (SoloGameplay::*step)(GameView*)) {
+  SeatSolo();
+  const Ref<SoloGameplay> gameplay = Screen().Show<SoloGameplay>(Screen().gameplaySoloName);
+  (*gameplay.*step)(nullptr);
+}
+
+}  // namespace
+
+void BuildScene(SceneObject& scene) { Build<false>(scene); }
+
+void BuildAdriftScene(SceneObject& scene) { Build<true>(scene); }
+
+void Register() {
+  using companions::RegisterScreen;
+  RegisterScreen("barrow/Landing", BuildScene, [] { Screen().ShowLanding(); });
+  RegisterScreen("barrow/AdriftLanding", BuildAdriftScene, [] { Screen().ShowLanding(); });
+  RegisterScreen("barrow/ModeSelect", BuildScene,
+                 [] { Screen().Show<BarrowModeSelect>(Screen().selectModeViewName); });
+  RegisterScreen("barrow/PlayerSelect", BuildScene, [] {
+    Data().currentMode = GameMode::Multiplayer;
+    Screen().Show<BarrowPlayerSelect>(Screen().playerSelectName);
+  });
+  RegisterScreen("barrow/SelectPlayer", BuildScene, [] {
+    Data().addPlayer(PlayerData::Named("Ysolde"));
+    const auto& piece = Data().Content().pieces.front();
+    Screen()
+        .ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName)
+        ->Init(Data().unnamedPlayer, piece.ColorName(), piece.bannerColor, {});
+  });
+  RegisterScreen("barrow/Roster", BuildScene, [] {
+    Data().addPlayer(PlayerData::Named("Ysolde"));
+    Screen().Show<RosterScreen>(Screen().rosterName);
+  });
+  RegisterScreen("barrow/BoardGenerator", BuildScene,
+                 [] { Screen().Show<BoardGeneratorView>(Screen().boardGeneratorViewName); });
+  RegisterScreen("barrow/AdriftBoardGenerator", BuildAdriftScene,
+                 [] { Screen().Show<BoardGeneratorView>(Screen().boardGeneratorViewName); });
+  RegisterScreen("barrow/DiscardArtifacts", BuildScene, [] {
+    SeatTwo();
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayInitialView();
+  });
+  RegisterScreen("barrow/FirstPlayer", BuildScene,
+                 [] { Multiplayer(&MultiplayerGameplay::displayChooseFirstPlayerView); });
+  RegisterScreen("barrow/Encounter", BuildScene,
+                 [] { Multiplayer(&MultiplayerGameplay::displayEncounterView); });
+  RegisterScreen("barrow/ScoreSheet", BuildScene,
+                 [] { Multiplayer(&MultiplayerGameplay::displayScoreView); });
+  RegisterScreen("barrow/GameOver", BuildScene,
+                 [] { Multiplayer(&MultiplayerGameplay::displayVictoryView); });
+  RegisterScreen("barrow/PlaceSecrets", BuildScene, [] { Solo(&SoloGameplay::displayPlaceSecretsView); });
+  RegisterScreen("barrow/PlaceDragon", BuildScene, [] { Solo(&SoloGameplay::displayPlaceDragonView); });
+  RegisterScreen("barrow/ThreatSetup", BuildScene, [] { Solo(&SoloGameplay::displayThreatSetupView); });
+  RegisterScreen("barrow/SoloTurns", BuildScene, [] { Solo(&SoloGameplay::displaySoloEncounterView); });
+  RegisterScreen("barrow/AdriftSoloTurns", BuildAdriftScene,
+                 [] { Solo(&SoloGameplay::displaySoloEncounterView); });
+  RegisterScreen("barrow/StatusDialog", BuildScene, [] {
+    SeatTwo();
+    Screen()
+        .ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName)
+        ->Init(PlayerStatus::Unknown, Data().Content().pieces.front());
+  });
+  RegisterScreen("barrow/ArtifactDialog", BuildScene, [] {
+    SeatTwo();
+    Screen()
+        .ShowPopup<SelectArtifactsView>(Screen().artifactDialogName)
+        ->Init({}, Data().Content().pieces.front().ColorName(), {}, "select.artifacts.title",
+               ArtifactCell::SelectionMode::Multiple);
+  });
+  RegisterScreen("barrow/KeypadDialog", BuildScene, [] {
+    Screen()
+        .ShowPopup<NumericStepperInputView>(Screen().keypadDialogName)
+        ->Init(12, L::LT("score.gold.title", "Red"), Data().Content().pieces.front().bannerColor);
+  });
+}
+
+}  // namespace barrow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "companions/framework/screens/kit.h"
+
+namespace barrow {
+
+inline const companions::Look kBarrowLook{"barrow", theme::kBarrow};
+inline const companions::Look kAdriftLook{"barrowadrift", theme::kBarrowAdrift};
+
+/// The component of a template that is not a view, such as a row.
+template <class T>
+Ref<T> TemplateComponent(runtime::TreeBuilder* build) {
+  return runtime::TemplateOf(build).GetComponent<T>();
+}
+
+/// The column of a step of a game, below the home button.
+theme::Box StepColumn(SceneObject& parent, std::string name);
+
+}  // namespace barrow

@@ -1,0 +1,59 @@
+#include "companions/barrow/screens/look.h"
+#include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/landing.h"
+#include "companions/framework/views/ui_view.h"
+
+namespace barrow {
+
+using namespace theme;
+
+Box StepColumn(SceneObject& parent, std::string name) {
+  const Box root = Box(parent).Column(kGap).Named(std::move(name)).Stretch().Pad(kPageMargin, kWideGap);
+  root.Space(kTarget);
+  return root;
+}
+
+template <bool kAdrift>
+SceneObject& BuildLanding(SceneObject& parent) {
+  auto [screen, body] = companions::View<BarrowLandingScreen>(parent, Bare());
+  const companions::Landing landing = companions::BuildLanding(body, kAdrift ? kAdriftLook : kBarrowLook);
+  landing.back.OnClick(screen, &BarrowLandingScreen::goBack);
+  landing.menu.Primary("barrow.landing.play")
+      .Large()
+      .Named("Play")
+      .OnClick(screen, &BarrowLandingScreen::gotoModeSelect, 0);
+  landing.menu.Secondary("barrow.landing.board")
+      .WithIcon("casino")
+      .Named("BoardGenerator")
+      .OnClick(screen, &BarrowLandingScreen::gotoBoardGenerator, 0);
+  landing.menu.Secondary("barrow.landing.roster")
+      .WithIcon("groups")
+      .Named("Roster")
+      .OnClick(screen, &BarrowLandingScreen::gotoRoster);
+  landing.tools.IconButton("settings").Named("Settings").OnClick(screen, &BarrowLandingScreen::openSettings);
+  landing.tools.IconButton("public").Named("WebSite").OnClick(screen, &BarrowLandingScreen::gotoWebSite);
+  if (kAdrift) screen.webSiteURL = "https://gamelodge.example/barrow/adrift/";
+  return body.Root();
+}
+
+template SceneObject& BuildLanding<false>(SceneObject& parent);
+template SceneObject& BuildLanding<true>(SceneObject& parent);
+
+SceneObject& BuildModeSelect(SceneObject& parent) {
+  auto [view, body] = companions::View<BarrowModeSelect>(parent, Page("barrow.mode.title"));
+  const Box choices = body.Row(kWideGap).Grow();
+  const auto choice = [&](const char* name, const char* icon, const char* title, const char* note,
+                          void (BarrowModeSelect::*handler)()) {
+    const ButtonWidget card = choices.CardButton().Named(name).Grow().Pad(kWideGap).Gap(kSmallGap);
+    card.Icon(icon, 64).Tinted(Tone::Accent);
+    card.Heading(title);
+    card.Text(note).Tinted(Tone::Muted);
+    card.OnClick(view, handler);
+  };
+  choice("Multiplayer", "groups", "barrow.mode.multi", "barrow.mode.multi.note",
+         &BarrowModeSelect::playMulti);
+  choice("Solo", "person", "barrow.mode.solo", "barrow.mode.solo.note", &BarrowModeSelect::playSolo);
+  return body.Root();
+}
+
+}  // namespace barrow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/vocabulary.h"
+
+// The builders of the Barrow views. Each is the template of one view, made the first time it is shown.
+namespace barrow {
+
+template <bool kAdrift>
+SceneObject& BuildLanding(SceneObject& parent);
+SceneObject& BuildModeSelect(SceneObject& parent);
+SceneObject& BuildPlayerSelect(SceneObject& parent);
+SceneObject& BuildSelectPlayer(SceneObject& parent);
+SceneObject& BuildRoster(SceneObject& parent);
+SceneObject& BuildBoardGenerator(SceneObject& parent);
+SceneObject& BuildMultiplayerGameplay(SceneObject& parent);
+SceneObject& BuildSoloGameplay(SceneObject& parent);
+
+SceneObject& BuildDiscardArtifacts(SceneObject& parent);
+SceneObject& BuildChooseFirstPlayer(SceneObject& parent);
+SceneObject& BuildEncounter(SceneObject& parent);
+SceneObject& BuildGameOver(SceneObject& parent);
+SceneObject& BuildPlaceSecrets(SceneObject& parent);
+SceneObject& BuildPlaceDragon(SceneObject& parent);
+SceneObject& BuildThreatSetup(SceneObject& parent);
+SceneObject& BuildSoloTurns(SceneObject& parent);
+SceneObject& BuildEnemyEvent(SceneObject& parent);
+
+SceneObject& BuildScoreSheet(SceneObject& parent);
+SceneObject& BuildStatusDialog(SceneObject& parent);
+SceneObject& BuildArtifactDialog(SceneObject& parent);
+SceneObject& BuildKeypadDialog(SceneObject& parent);
+
+}  // namespace barrow

@@ -1,0 +1,65 @@
+#include "companions/barrow/views/game_view.h"
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "companions/framework/views/managers.h"
+
+namespace barrow {
+namespace {
+
+constexpr float kClickGuardSeconds = 0.3F;
+
+}  // namespace
+
+void GameView::confirmButtonClicked() {
+  if (onGameViewComplete) {
+    const Completion complete = onGameViewComplete;
+    complete(*this);
+  }
+}
+
+bool GameView::runClickGuard() {
+  if (clickGuard) return true;
+  clickGuard = true;
+  StartRoutine(clearClickGuard());
+  return false;
+}
+
+Routine GameView::clearClickGuard() {
+  co_yield WaitForSeconds(kClickGuardSeconds);
+  clickGuard = false;
+}
+
+void GameplayView::Awake() { Log::Info("[GameplayView] AWAKE!", this); }
+
+GameView& GameplayView::displaySubView(GameView& newView, GameView::Completion onComplete) {
+  if (subView) {
+    subView->TransitionOut();
+  }
+  subView = newView;
+  newView.onGameViewComplete = std::move(onComplete);
+  newView.sceneObject().SetParent(subViewContainer, Keep::LocalPose);
+  const Ref<companions::Managers> m = companions::Managers::Get();
+  if (!m) {
+    Log::Error("[GameplayView] m is null?!?!" + sceneObject().Name());
+  } else if (!m->ui) {
+    Log::Error("[GameplayView] m.ui is null?!?!");
+  } else if (!m->ui->backButton) {
+    Log::Error("[GameplayView] m.ui.backButton is null?!?!");
+  } else {
+    m->ui->backButton->Refresh();
+  }
+  return newView;
+}
+
+void GameplayView::returnToLanding(GameView& /*view*/) {
+  BarrowDataManager::Get().clearGameInProgress();
+  BarrowScreenController::Get().ShowLanding();
+}
+
+void GameplayView::goBack() {
+  BarrowDataManager::Get().clearGameInProgress();
+  BarrowScreenController::Get().showViewTemplate(backTemplate);
+}
+
+}  // namespace barrow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "companions/framework/views/ui_view.h"
+
+namespace barrow {
+
+/// One step of a game, shown inside a `GameplayView`.
+class GameView : public companions::UIView {
+ public:
+  using Completion = std::function<void(GameView& step)>;
+
+  /// Completes the step unless a subclass has more to do.
+  virtual void confirmButtonClicked();
+  /// True while a click shortly before is still being handled; the caller then ignores this one.
+  bool runClickGuard();
+
+  Completion onGameViewComplete;
+  bool clickGuard = false;
+
+ private:
+  Routine clearClickGuard();
+};
+
+/// The container of one game: it shows the current step, and the next one when that completes.
+class GameplayView : public companions::UIView {
+ public:
+  template <std::derived_from<GameView> Step>
+  Step& displaySubView(const Ref<Step>& stepTemplate, GameView::Completion onComplete) {
+    Step& step = Instantiate(*stepTemplate, subViewContainer);
+    displaySubView(step, std::move(onComplete));
+    return step;
+  }
+  GameView& displaySubView(GameView& newView, GameView::Completion onComplete);
+  /// Ends the game without filing it; the completion of every game's last step.
+  void returnToLanding(GameView& view);
+
+  void goBack() override;
+  bool needsConfirmationToGoBack() const override { return true; }
+
+  Ref<SceneObject> subViewContainer;
+  Ref<GameView> subView;
+  /// Where backing out of the game leads.
+  Ref<companions::UIView> backTemplate;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace barrow

@@ -1,0 +1,281 @@
+#include "companions/barrow/views/gameplay.h"
+
+#include <cstring>
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/rules/draws.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "runtime/core/random.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "theme/parts/graphics.h"
+
+namespace barrow {
+namespace {
+
+BarrowDataManager& Data() { return BarrowDataManager::Get(); }
+
+/// A player's name, or the colour's for a seat that no one on the roster took.
+std::string SeatName(const PlayerGameData& player) {
+  return player.player == Data().unnamedPlayer ? player.piece->ColorName() : player.player->name;
+}
+
+}  // namespace
+
+void DiscardArtifactsView::Init(const std::vector<const ArtifactData*>& artifacts) {
+  const GamePtr& game = Data().gameInProgress;
+  const bool multiplayer = game && game->encounter;
+  const std::string& key = !multiplayer ? soloLoc : artifacts.size() < 2 ? oneArtifactLoc : twoArtifactLoc;
+  std::string text = L::LT(key);
+  isSpace = std::string_view(Data().edition.contentFolder) == kAdriftEdition.contentFolder;
+  if (isSpace) {
+    for (const auto& [plain, spaced] : {std::pair{"H1", "H1Space"}, std::pair{"H2", "H2Space"}}) {
+      for (auto at = text.find(plain); at != std::string::npos;
+           at = text.find(plain, at + std::strlen(spaced))) {
+        text.replace(at, std::strlen(plain), spaced);
+      }
+    }
+  }
+  heading->SetText(text);
+  for (const ArtifactData* artifact : artifacts) {
+    SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
+    shown.SetActive(true);
+    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
+    shown.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+  }
+}
+
+void ChooseFirstPlayerView::Start() {
+  const auto& players = Data().gameInProgress->playerData;
+  startingPlayer = players.at(runtime::Random::Range(0, static_cast<int>(players.size())));
+  figure->Load(startingPlayer->piece->boardMeeple);
+  heading->SetText(L::LT("color.is.player", SeatName(*startingPlayer)));
+}
+
+void PlayerEventView::Init(PlayerEvent& shown, EncounterView& view) {
+  event = &shown;
+  encounterView = view;
+  icon->SetText(fmt::format("<icon={}>", shown.data->eventIcon));
+  eventName->SetText(L::LT(shown.data->eventName));
+  threatLabel->SetText(L::LT("event.threat", shown.data->threat));
+  SetSelected(false);
+}
+
+void PlayerEventView::SetSelected(bool value) {
+  selected = value;
+  button->SetColors(std::nullopt);
+  if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(value);
+}
+
+void PlayerEventView::SetInteractable(bool value) { button->SetInteractable(value); }
+
+void PlayerEventView::onEventClicked() {
+  if (encounterView) encounterView->onEventClicked(*this);
+}
+
+void MonsterView::Init(const MonsterData& monster) {
+  data = &monster;
+  severity = MonsterSeverity::Calm;
+  picture->Load(monster.ArtFor(severity));
+  moodLabel->SetText(L::LT("monster.mood." + ToString(severity)));
+}
+
+void MonsterView::SetSeverity(MonsterSeverity mood) {
+  if (mood == severity || !data) return;
+  severity = mood;
+  picture->Load(data->ArtFor(mood));
+  moodLabel->SetText(L::LT("monster.mood." + ToString(mood)));
+}
+
+void EncounterView::Start() {
+  encounter = Data().gameInProgress->encounter;
+  for (PlayerEvent& event : encounter->events) {
+    PlayerEventView& view = Instantiate(*eventTemplate, eventContainer);
+    view.sceneObject().SetActive(true);
+    view.Init(event, *this);
+    eventViews.emplace_back(view);
+  }
+  monsterView->Init(*encounter->monster.data);
+  monsterView->SetSeverity(encounter->monster.mood);
+  attackPanel->SetActive(false);
+
+  if (!encounter->viewShown) {
+    Log::Info("[EncounterView] Hot fresh game outta the oven!");
+    encounter->viewShown = true;
+    helpPanel->SetActive(true);
+    eventPanel->SetActive(false);
+    persist();
+    return;
+  }
+  Log::Info("[EncounterView] Resuming game!");
+  helpPanel->SetActive(false);
+  if (encounter->monster.currentAttack) {
+    displayAttack();
+  }
+}
+
+void EncounterView::persist() const { Data().persistGameInProgress(); }
+
+void EncounterView::setEventsInteractable(bool value) {
+  for (const Ref<PlayerEventView>& view : eventViews) {
+    view->SetInteractable(value);
+  }
+}
+
+void EncounterView::onEventClicked(PlayerEventView& view) {
+  selectRoutine.Stop();
+  view.SetSelected(!view.selected);
+  if (std::ranges::any_of(eventViews, [](const Ref<PlayerEventView>& each) { return each->selected; })) {
+    selectRoutine = StartRoutine(eventSelect());
+  }
+}
+
+Routine EncounterView::eventSelect() {
+  co_yield WaitForSeconds(selectWait);
+  if (std::ranges::none_of(eventViews, [](const Ref<PlayerEventView>& each) { return each->selected; })) {
+    co_return;
+  }
+  setEventsInteractable(false);
+  Monster& monster = encounter->monster;
+  for (const Ref<PlayerEventView>& view : eventViews) {
+    if (!view->selected) continue;
+    view->SetSelected(false);
+    monster.AddThreat(view->event->data->threat);
+  }
+  co_yield WaitForSeconds(0.5F);
+
+  const MonsterSeverity mood = monster.MoodForSeverity();
+  if (mood != monsterView->severity) {
+    monster.mood = mood;
+    persist();
+    monsterView->SetSeverity(mood);
+    co_yield WaitForSeconds(0.5F);
+  }
+
+  const bool due = encounter->RollAttackIsDue(threatRollPercentModifier);
+  const std::shared_ptr<EncounterAttack> attack = due ? monster.RollAttack() : nullptr;
+  if (!attack) {
+    setEventsInteractable(true);
+    encounter->previousActionsTriggeredAttack = due;
+    persist();
+    co_return;
+  }
+  monster.currentAttack = attack;
+  persist();
+  monster.Spend(*attack);
+  displayAttack();
+  encounter->previousActionsTriggeredAttack = true;
+  persist();
+}
+
+void EncounterView::displayAttack() {
+  const MonsterAttack& attack = *encounter->monster.currentAttack->data;
+  attackInfoLabel->SetText(fmt::format("<size=150%>{}</size>\n\n<style=\"{}\">{}</style>",
+                                       L::LT(attack.attackName), h2StyleName,
+                                       L::LT(attack.effectDescription)));
+  eventPanel->SetActive(false);
+  attackPanel->SetActive(true);
+}
+
+void EncounterView::onAttackInfoButtonClicked() {
+  if (runClickGuard()) return;
+  encounter->monster.currentAttack = nullptr;
+  persist();
+  attackPanel->SetActive(false);
+  eventPanel->SetActive(true);
+  setEventsInteractable(true);
+}
+
+void EncounterView::OnHelpButtonClicked() {
+  if (runClickGuard()) return;
+  helpPanel->SetActive(true);
+  eventPanel->SetActive(false);
+}
+
+void EncounterView::OnHelpViewClicked() {
+  if (runClickGuard()) return;
+  helpPanel->SetActive(false);
+  eventPanel->SetActive(!attackPanel->ActiveSelf());
+}
+
+void EncounterView::confirmGameOver() {
+  const auto onAnswer = [view = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
+    if (answer == 0 && view) view->confirmButtonClicked();
+    return true;
+  };
+  BarrowScreenController::Get().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
+                                              "confirm.game.over.confirm", "confirm.game.over.cancel");
+}
+
+void GameOverView::Start() {
+  const GamePtr& game = Data().gameInProgress;
+  headingLabel->SetText(L::LT(game->winningPlayer ? "game.over.victory.title" : "game.over.defeat.title"));
+  std::vector<std::shared_ptr<PlayerGameData>> ranked = game->playerData;
+  std::ranges::stable_sort(ranked, std::greater{}, &PlayerGameData::totalScore);
+  if (game->winningPlayer) {
+    std::erase(ranked, game->winningPlayer);
+    ranked.insert(ranked.begin(), game->winningPlayer);
+  }
+  for (const auto& player : ranked) {
+    SceneObject& row = Instantiate(*playerRowTemplate, playerViewsContainer);
+    row.SetActive(true);
+    row.GetComponentInChildren<theme::PictureView>()->Load(player->piece->boardMeeple);
+    const auto labels = row.GetComponentsInChildren<runtime::Label>();
+    labels.at(0)->SetLiteralText(player->player == Data().unnamedPlayer
+                                     ? player->piece->ColorName() + " " + L::LT("player")
+                                     : player->player->name);
+    labels.at(1)->SetText(fmt::format("{} {}", player->totalScore, L::LT("points")));
+    labels.at(2)->SetText(L::LT("game.over.winner"));
+    labels.at(2)->sceneObject().Parent()->SetActive(player == game->winningPlayer);
+  }
+}
+
+void MultiplayerGameplay::Start() {
+  if (!backTemplate) {
+    backTemplate =
+        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
+  }
+}
+
+void MultiplayerGameplay::displayInitialView() {
+  const auto players = std::ssize(Data().gameInProgress->playerData);
+  const int count = players == 2 ? 2 : players == 3 ? 1 : 0;
+  if (count > 0) {
+    displayDiscardArtifactsView(count);
+  } else {
+    displayChooseFirstPlayerView(nullptr);
+  }
+}
+
+void MultiplayerGameplay::displayDiscardArtifactsView(int count) {
+  DiscardArtifactsView& step = displaySubView(
+      discardArtifactsTemplate,
+      [gameplay = Ref(*this)](GameView& view) { gameplay->displayChooseFirstPlayerView(&view); });
+  step.Init(Data().getRandomArtifacts(count));
+}
+
+void MultiplayerGameplay::displayChooseFirstPlayerView(GameView* /*view*/) {
+  displaySubView(chooseFirstPlayerTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayEncounterView(&view); });
+}
+
+void MultiplayerGameplay::displayEncounterView(GameView* /*view*/) {
+  displaySubView(encounterTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayScoreView(&view); });
+}
+
+void MultiplayerGameplay::displayScoreView(GameView* /*view*/) {
+  ScoreEntryView& sheet = displaySubView(
+      scoreTemplate, [gameplay = Ref(*this)](GameView& view) { gameplay->displayVictoryView(&view); });
+  sheet.Init(Data().gameInProgress, false);
+}
+
+void MultiplayerGameplay::displayVictoryView(GameView* /*view*/) {
+  Data().saveGameInProgress();
+  displaySubView(victoryTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->returnToLanding(view); });
+}
+
+}  // namespace barrow

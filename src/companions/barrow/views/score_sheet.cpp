@@ -1,0 +1,413 @@
+#include "companions/barrow/views/score_sheet.h"
+
+#include <charconv>
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/image.h"
+#include "theme/parts/control_look.h"
+#include "theme/parts/graphics.h"
+
+namespace barrow {
+namespace {
+
+BarrowDataManager& Data() { return BarrowDataManager::Get(); }
+BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
+
+bool Contains(const std::vector<std::string>& keys, const std::string& key) {
+  return std::ranges::find(keys, key) != keys.end();
+}
+
+void ShowChosen(const Ref<runtime::Button>& button, bool chosen) {
+  if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(chosen);
+}
+
+}  // namespace
+
+void BaseScoreCellView::Init(PlayerScoreEntryView& column, bool ro) {
+  parent = column;
+  readOnly = ro || alwaysReadOnly;
+  if (button) button->SetInteractable(!readOnly);
+}
+
+void BaseScoreCellView::onWizardStepComplete(int returnValue) { parent->OnWizardStepComplete(returnValue); }
+
+void PlayerNameCell::Refresh() {
+  const PlayerGameData& data = *parent->data;
+  playerNameLabel->SetLiteralText(data.player == Data().unnamedPlayer ? data.piece->ColorName()
+                                                                      : data.player->name);
+  meeple->Load(data.piece->boardMeeple);
+}
+
+void PlayerNameCell::OnClick() {
+  if (!allowPlayerSelect || readOnly) return;
+  const PlayerGameData& data = *parent->data;
+  std::vector<ItemID> others;
+  for (const auto& player : Data().gameInProgress->playerData) {
+    if (player->player != Data().unnamedPlayer && player->player != data.player) {
+      others.push_back(player->player->playerID);
+    }
+  }
+  const Ref<SelectPlayerView> popup = Screen().ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName);
+  popup->Init(data.player, data.piece->ColorName(), data.piece->bannerColor, others);
+  popup->onPlayerSelected = [column = parent](SelectPlayerView& chosen) {
+    if (column) column->SetPlayer(chosen.selectedPlayer);
+  };
+}
+
+void StatusCell::Refresh() {
+  const PlayerStatus status = parent->data->status;
+  const StatusIcon& icon = Screen().getStatusIcon(status);
+  statusIcon->SetText(fmt::format("<icon={}>", icon.icon));
+  statusLabel->SetText(L::LT("status." + ToString(status)));
+}
+
+void StatusCell::OnClick() {
+  if (readOnly) return;
+  const Ref<SelectPlayerStatusView> dialog =
+      Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
+  dialog->Init(parent->data->status, *parent->data->piece);
+  dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
+    if (!cell) return true;
+    if (answer == 0) {
+      cell->parent->SetStatus(static_cast<SelectPlayerStatusView&>(shown).selectedStatus);
+      if (cell->parent->HasLost()) {
+        Log::Info("[StatusCell] Losing:" + ToString(cell->parent->data->status));
+        cell->onWizardStepComplete(1);
+        return true;
+      }
+    }
+    cell->onWizardStepComplete(answer);
+    return true;
+  };
+}
+
+void StatusCell::OnWizardStep() {
+  Log::Info("[StatusCell] OnWizardStep!");
+  OnClick();
+}
+
+void ArtifactCell::Refresh() {
+  for (const Ref<SceneObject>& icon : artifactCellContainer->Children()) {
+    if (icon != artifactIconTemplate) Destroy(icon);
+  }
+  int shown = 0;
+  if (!parent->HasLost()) {
+    for (const std::string& key : parent->data->artifactsRecovered) {
+      const ArtifactData* artifact = Data().Content().FindArtifact(key);
+      if (!artifact) {
+        Log::Warning("[ArtifactCell] There is no artifact \"" + key + "\" any more, so it has no icon.");
+        continue;
+      }
+      SceneObject& icon = Instantiate(*artifactIconTemplate, artifactCellContainer);
+      icon.SetActive(true);
+      icon.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
+      ++shown;
+    }
+  }
+  clickLabel->sceneObject().SetActive(canSelect && !readOnly && shown == 0 &&
+                                      parent->data->artifactsRecovered.empty());
+}
+
+void ArtifactCell::OnClick() {
+  if (!canSelect || readOnly) {
+    onWizardStepComplete(0);
+    return;
+  }
+  const Ref<SelectArtifactsView> dialog =
+      Screen().ShowPopup<SelectArtifactsView>(Screen().artifactDialogName);
+  dialog->Init(parent->data->artifactsRecovered, parent->data->piece->ColorName(),
+               parent->GetDisabledArtifacts(), title, selectionMode);
+  dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
+    if (!cell) return true;
+    const auto& chosen = static_cast<SelectArtifactsView&>(shown).selectedArtifacts;
+    if (answer == 0 && std::ssize(chosen) > kMostArtifacts) {
+      Screen().okDialog({}, "toomany.artifacts.title", "toomany.artifacts.description", "OK");
+      return false;
+    }
+    if (answer == 0) cell->parent->SetArtifacts(chosen);
+    cell->onWizardStepComplete(answer);
+    return true;
+  };
+}
+
+void ArtifactCell::OnWizardStep() {
+  if (parent->HasLost()) {
+    onWizardStepComplete(0);
+  } else {
+    OnClick();
+  }
+}
+
+void NumericCell::Refresh() {
+  if (!parent->HasLost()) label->SetLiteralText(std::to_string(parent->GetValueFor(dataKey)));
+}
+
+void NumericCell::OnClick() {
+  if (readOnly) return;
+  const PlayerPieceData& piece = *parent->data->piece;
+  const Ref<NumericStepperInputView> dialog =
+      Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
+  dialog->Init(parent->GetValueFor(dataKey), L::LT(title, piece.ColorName()), piece.bannerColor);
+  dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
+    if (!cell) return true;
+    if (answer == 0) {
+      cell->parent->SetValueFor(cell->dataKey, static_cast<NumericStepperInputView&>(shown).selectedValue);
+    }
+    cell->onWizardStepComplete(answer);
+    return true;
+  };
+}
+
+void NumericCell::OnWizardStep() {
+  if (readOnly) {
+    onWizardStepComplete(0);
+  } else {
+    OnClick();
+  }
+}
+
+void PlayerScoreEntryView::Init(std::shared_ptr<PlayerGameData> d, bool ro) {
+  readOnly = ro;
+  for (const Ref<BaseScoreCellView>& cell : scoreCellViews) {
+    cell->Init(*this, ro);
+  }
+  sceneObject().SetActive(true);
+  if (startWizardFlow) startWizardFlow->sceneObject().SetActive(!ro);
+  data = std::move(d);
+  MarkDirty();
+}
+
+void PlayerScoreEntryView::LateUpdate() {
+  if (std::exchange(dirty, false) && data) refresh();
+}
+
+void PlayerScoreEntryView::refresh() {
+  Data().calculateTotalScore(*data);
+  const std::string name =
+      data->player == Data().unnamedPlayer ? data->piece->ColorName() : data->player->name;
+  wizardScoreLabel->SetText(L::LT("score.player", name));
+  for (const Ref<SceneObject>& shown : showWhenLost)
+    shown->SetActive(HasLost());
+  for (const Ref<SceneObject>& hidden : hideWhenLost)
+    hidden->SetActive(!HasLost());
+  for (const Ref<BaseScoreCellView>& cell : scoreCellViews)
+    cell->Refresh();
+}
+
+void PlayerScoreEntryView::onStartWizardClick() {
+  inWizardFlow = true;
+  wizardIndex = 0;
+  startWizardFlow->sceneObject().SetActive(false);
+  nextWizardStep();
+}
+
+void PlayerScoreEntryView::nextWizardStep() {
+  BaseScoreCellView& cell = *scoreCellViews.at(wizardIndex);
+  ++wizardIndex;
+  cell.OnWizardStep();
+}
+
+void PlayerScoreEntryView::OnWizardStepComplete(int returnValue) {
+  if (!inWizardFlow) return;
+  if (returnValue <= 0 && wizardIndex < std::ssize(scoreCellViews)) {
+    nextWizardStep();
+  } else {
+    inWizardFlow = false;
+  }
+}
+
+void PlayerScoreEntryView::SetStatus(PlayerStatus status) {
+  data->status = status;
+  if (status == PlayerStatus::Lost) data->artifactsRecovered.clear();
+  MarkDirty();
+}
+
+void PlayerScoreEntryView::SetPlayer(PlayerPtr player) {
+  data->player = std::move(player);
+  data->playerID = data->player->playerID;
+  MarkDirty();
+}
+
+void PlayerScoreEntryView::SetArtifacts(std::vector<std::string> keys) {
+  data->artifactsRecovered = std::move(keys);
+  MarkDirty();
+}
+
+std::vector<std::string> PlayerScoreEntryView::GetDisabledArtifacts() const {
+  std::vector<std::string> taken;
+  for (const auto& other : Data().gameInProgress->playerData) {
+    if (other == data) continue;
+    taken.insert(taken.end(), other->artifactsRecovered.begin(), other->artifactsRecovered.end());
+  }
+  return taken;
+}
+
+int PlayerScoreEntryView::GetValueFor(PlayerValues key) const {
+  switch (key) {
+    case PlayerValues::Tokens:
+      return data->tokenPoints;
+    case PlayerValues::Cards:
+      return data->cardPoints;
+    case PlayerValues::Gold:
+      return data->goldPoints;
+    case PlayerValues::TotalScore:
+      return data->totalScore;
+    default:
+      return 0;
+  }
+}
+
+void PlayerScoreEntryView::SetValueFor(PlayerValues key, int value) {
+  switch (key) {
+    case PlayerValues::Tokens:
+      data->tokenPoints = value;
+      break;
+    case PlayerValues::Cards:
+      data->cardPoints = value;
+      break;
+    case PlayerValues::Gold:
+      data->goldPoints = value;
+      break;
+    default:
+      break;
+  }
+  MarkDirty();
+}
+
+void ScoreEntryView::Init(GamePtr gd, bool ro) {
+  gameData = std::move(gd);
+  readOnly = ro;
+  if (ro) {
+    for (const Ref<SceneObject>& hidden : hideOnReadonly)
+      hidden->SetActive(false);
+  }
+  while (std::ssize(playerScoreViews) < kMostPlayers) {
+    PlayerScoreEntryView& column = Instantiate(*columnTemplate, playerScoreViewContainer);
+    playerScoreViews.emplace_back(column);
+  }
+  for (const Ref<PlayerScoreEntryView>& column : playerScoreViews)
+    column->sceneObject().SetActive(false);
+  for (std::size_t index = 0; index < gameData->playerData.size(); ++index) {
+    playerScoreViews.at(index)->Init(gameData->playerData[index], readOnly);
+  }
+}
+
+bool ScoreEntryView::DataIsValid() const {
+  for (const auto& player : gameData->playerData) {
+    const std::string problem = Data().dataIsValid(*player);
+    if (!problem.empty()) {
+      Screen().okDialog({}, "more.info.needed", problem, "OK");
+      return false;
+    }
+  }
+  return true;
+}
+
+void ScoreEntryView::validateDataAndConfirm() {
+  if (!DataIsValid()) return;
+  Screen().confirmDialog(
+      [sheet = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
+        if (answer == 0 && sheet) sheet->confirmButtonClicked();
+        return true;
+      },
+      "confirm.scoring.title", "confirm.scoring.body", "OK", "Cancel");
+}
+
+void DataInputDialog::SetSelected(int control, bool value) {
+  selected.resize(controls.size());
+  selected.at(control) = value;
+  ShowChosen(controls.at(control), value);
+}
+
+void DataInputDialog::OnControlClicked(int control) {
+  selected.resize(controls.size());
+  if (selected.at(control)) {
+    SetSelected(control, false);
+    selectedControl = -1;
+    onDeselect(control);
+    return;
+  }
+  if (deselectPreviousControl && selectedControl >= 0) SetSelected(selectedControl, false);
+  selectedControl = control;
+  SetSelected(control, true);
+  onSelect(control);
+}
+
+void SelectPlayerStatusView::Init(PlayerStatus status, const PlayerPieceData& piece) {
+  selectedStatus = status;
+  banner->SetColor(piece.bannerColor);
+  titleLabel->SetText(L::LT("select.status.title", piece.ColorName()));
+  for (std::size_t index = 0; index < statuses.size(); ++index) {
+    if (statuses[index] == status) {
+      SetSelected(static_cast<int>(index), true);
+      selectedControl = static_cast<int>(index);
+    }
+  }
+}
+
+void SelectPlayerStatusView::onSelect(int control) {
+  selectedStatus = statuses.at(control);
+  closeModal(0);
+}
+
+void SelectPlayerStatusView::onDeselect(int /*control*/) { closeModal(0); }
+
+void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const std::string& colorName,
+                               const std::vector<std::string>& disabled, const std::string& title,
+                               ArtifactCell::SelectionMode mode) {
+  selectionMode = mode;
+  deselectPreviousControl = mode == ArtifactCell::SelectionMode::Single;
+  selectedArtifacts = recovered;
+  titleLabel->SetText(L::LT(title, colorName));
+  for (const ArtifactData* artifact : TargetsOf(Data().selectedExpansion->artifacts)) {
+    runtime::Button& control = Instantiate(*controlTemplate, controlContainer);
+    control.sceneObject().SetActive(true);
+    control.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
+    control.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+    const int index = static_cast<int>(controls.size());
+    control.onClick.Bind(*this, &SelectArtifactsView::OnControlClicked, index);
+    controls.emplace_back(control);
+    keys.push_back(artifact->key);
+    control.SetInteractable(!Contains(disabled, artifact->key));
+  }
+  selected.assign(controls.size(), false);
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    if (Contains(recovered, keys[index])) SetSelected(static_cast<int>(index), true);
+  }
+}
+
+void SelectArtifactsView::onSelect(int control) {
+  if (selectionMode == ArtifactCell::SelectionMode::Single) selectedArtifacts.clear();
+  selectedArtifacts.push_back(keys.at(control));
+}
+
+void SelectArtifactsView::onDeselect(int control) { std::erase(selectedArtifacts, keys.at(control)); }
+
+void NumericStepperInputView::Init(int value, const std::string& title, runtime::Color bannerColor) {
+  titleLabel->SetText(title);
+  banner->SetColor(bannerColor);
+  update(std::to_string(value));
+}
+
+void NumericStepperInputView::OnInput(int digit) {
+  std::string readout = textReadout->Text();
+  if (readout.size() <= 2) readout += static_cast<char>('0' + digit);
+  update(readout);
+}
+
+void NumericStepperInputView::OnDelete() { update(textReadout->Text().empty() ? "" : "0"); }
+
+void NumericStepperInputView::update(std::string readout) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(readout.data(), readout.data() + readout.size(), value);
+  if (error != std::errc() || end != readout.data() + readout.size()) value = 0;
+  selectedValue = value;
+  textReadout->SetLiteralText(std::to_string(value));
+  clearButton->SetActive(value > 0);
+}
+
+}  // namespace barrow

@@ -1,0 +1,97 @@
+#include "companions/barrow/views/screen_controller.h"
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/landing.h"
+#include "companions/barrow/views/solo.h"
+
+namespace barrow {
+
+BarrowScreenController& BarrowScreenController::Get() {
+  return dynamic_cast<BarrowScreenController&>(*companions::Managers::Get()->csc);
+}
+
+void BarrowScreenController::ShowLanding() { Show<BarrowLandingScreen>(landingName); }
+
+const StatusIcon& BarrowScreenController::getStatusIcon(PlayerStatus status) {
+  if (statusIconMap.empty()) fillStatusIcons();
+  return statusIconMap.at(status);
+}
+
+void BarrowScreenController::fillStatusIcons() {
+  for (const StatusIcon& icon : statusIcons) {
+    statusIconMap[icon.status] = icon;
+  }
+}
+
+Routine BarrowScreenController::startUp() {
+  co_yield ScreenController::startUp();
+  fillStatusIcons();
+  co_yield NextFrame();
+  if (companions::Managers::Get() && sceneInit) {
+    co_yield sceneInit->Init();
+  }
+}
+
+namespace {
+
+Routine ResumeMultiplayer(BarrowScreenController& screen) {
+  Log::Info("[BarrowScreenController] Resuming multiplayer game.");
+  const Ref<MultiplayerGameplay> gameplay = screen.Show<MultiplayerGameplay>(screen.gameplayMultiplayerName);
+  co_yield WaitForEndOfFrame();
+  if (gameplay) gameplay->displayEncounterView(nullptr);
+}
+
+Routine ResumeSolo(BarrowScreenController& screen) {
+  const Ref<SoloGameplay> gameplay = screen.Show<SoloGameplay>(screen.gameplaySoloName);
+  co_yield NextFrame();
+  if (gameplay) gameplay->displaySoloEncounterView(nullptr);
+}
+
+/// A game with neither encounter cannot be played; its file is left as it is.
+bool KeepOnlyPlayableGame(BarrowDataManager& data) {
+  if (!data.gameInProgress || data.gameInProgress->encounter || data.gameInProgress->soloEncounter) {
+    return data.gameInProgress != nullptr;
+  }
+  Log::Warning("[BarrowScreenController] The game in progress has no encounter, so it is not resumed.");
+  data.gameInProgress = nullptr;
+  return false;
+}
+
+}  // namespace
+
+Routine BarrowSceneInit::Init() {
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowDataManager& data = BarrowDataManager::Get();
+  if (!KeepOnlyPlayableGame(data)) {
+    screen.ShowLanding();
+  } else if (data.gameInProgress->soloEncounter) {
+    data.currentMode = GameMode::Solo;
+    co_yield ResumeSolo(screen);
+  } else {
+    data.currentMode = GameMode::Multiplayer;
+    co_yield ResumeMultiplayer(screen);
+  }
+}
+
+Routine BarrowAdriftSceneInit::Init() {
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowDataManager& data = BarrowDataManager::Get();
+  if (KeepOnlyPlayableGame(data)) {
+    if (data.gameInProgress->soloEncounter) {
+      data.currentMode = GameMode::Solo;
+      co_yield ResumeSolo(screen);
+    } else {
+      data.currentMode = GameMode::Multiplayer;
+      co_yield ResumeMultiplayer(screen);
+    }
+  } else if (data.campaignInProgress && !data.campaignInProgress->Initialized()) {
+    Log::Info("[BarrowAdriftSceneInit] Discontinuing campaign because we are not initialized.");
+    data.DiscontinueCampaign();
+    screen.ShowLanding();
+  } else {
+    screen.ShowLanding();
+  }
+}
+
+}  // namespace barrow

@@ -1,0 +1,396 @@
+#include "companions/barrow/views/solo.h"
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/rules/draws.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "runtime/core/random.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/image.h"
+
+namespace barrow {
+namespace {
+
+BarrowDataManager& Data() { return BarrowDataManager::Get(); }
+
+constexpr runtime::Color kPipLit{0.88F, 0.65F, 0.24F, 1};
+constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
+
+/// What stands for a bonus or a penalty: its icon and how many cubes go with it.
+std::string OutcomeIcon(const OutcomeIconData& icon) {
+  if (icon.icon.empty()) return "";
+  return icon.cubes > 0 ? fmt::format("<icon={}> ×{}", icon.icon, icon.cubes)
+                        : fmt::format("<icon={}>", icon.icon);
+}
+
+}  // namespace
+
+void CountdownTrack::setCountdown(int step) {
+  space = step;
+  for (std::size_t index = 0; index < pips.size(); ++index) {
+    pips[index]->SetColor(static_cast<int>(index) < step ? kPipLit : kPipDark);
+  }
+}
+
+void ThreatSetupView::Start() {
+  const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
+  const bool red = piece && piece->key == "red";
+  setupLabel->SetText(L::LT("threat.setup.title", L::LT(red ? "threat.color.blue" : "threat.color.red")));
+}
+
+void EnemyEventDiscardView::Init(EnemyEvent& event) {
+  const EnemyEventData& data = *event.data;
+  titleLabel->SetText(L::LT(data.title));
+  if (data.cardsToDiscard < 1) {
+    discardLabel->SetText("");
+  } else {
+    if (event.discardIndexes.empty()) {
+      std::vector<int> candidates;
+      for (int position = 1; position <= std::ssize(cards); ++position)
+        candidates.push_back(position);
+      if (event.quest) {
+        for (const int safe : event.quest->data->invalidDiscards) {
+          if (const auto found = std::ranges::find(candidates, safe); found != candidates.end()) {
+            candidates.erase(found);
+          }
+        }
+      }
+      for (int drawn = 0; drawn < data.cardsToDiscard && !candidates.empty(); ++drawn) {
+        event.discardIndexes.push_back(TakeAtRandom(candidates));
+      }
+      std::ranges::sort(event.discardIndexes);
+      Data().persistGameInProgress();
+    }
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+      const bool marked =
+          std::ranges::find(event.discardIndexes, static_cast<int>(index) + 1) != event.discardIndexes.end();
+      cards[index]->SetText(marked ? "<icon=close>" : std::to_string(index + 1));
+      cards[index]->SetColor(marked ? runtime::Color(0.85F, 0.39F, 0.29F, 1) : runtime::Color::White());
+    }
+    const auto word = [](int position) { return L::LT("ordinal." + std::to_string(position)); };
+    const auto& chosen = event.discardIndexes;
+    discardLabel->SetText(chosen.size() == 1   ? L::LT(discardOneLoc, word(chosen[0]))
+                          : chosen.size() >= 2 ? L::LT(discardTwoLoc, word(chosen[0]), word(chosen[1]))
+                                               : "");
+  }
+  if (!event.penalty) {
+    penaltyPanel->SetActive(false);
+    conditionLabel->SetText("");
+    eventPenaltyLabel->SetText("");
+    return;
+  }
+  penaltyPanel->SetActive(true);
+  const auto& conditions = data.conditions;
+  conditionLabel->SetText(
+      conditions.empty()
+          ? ""
+          : L::LT(conditions.at(runtime::Random::Range(0, static_cast<int>(conditions.size()))).title));
+  eventPenaltyLabel->SetText(L::LT(event.penalty->data->title));
+  penaltyIcon->SetText(OutcomeIcon(event.penalty->data->icon));
+}
+
+void EnemyEventDiscardView::onOKClicked() {
+  if (runClickGuard()) return;
+  confirmButtonClicked();
+}
+
+void SoloEncounterView::Start() { StartRoutine(startUp()); }
+
+void SoloEncounterView::persistGame() const { Data().persistGameInProgress(); }
+
+Routine SoloEncounterView::startUp() {
+  countdownPanel->SetActive(false);
+  outcomePanel->SetActive(false);
+  rulesPanel->SetActive(false);
+  encounter = Data().gameInProgress->soloEncounter;
+  if (encounter->currentTurn < 0) {
+    Log::Info("[SoloEncounterView] Starting a fresh game.");
+    rulesPanel->SetActive(true);
+    questPanel->SetActive(false);
+    encounter->Begin();
+    persistGame();
+    updateCurrentQuest();
+    co_return;
+  }
+  Log::Info("[SoloEncounterView] Resuming game! Turn number " + std::to_string(encounter->currentTurn));
+  if (encounter->countdownStarted) {
+    Log::Info("[SoloEncounterView] countdown turn:" + std::to_string(encounter->countdownTurns));
+    questPanel->SetActive(false);
+    co_yield WaitForSeconds(1);
+    countdownPanel->SetActive(true);
+    startCountdownTrack->setCountdown(encounter->countdownTurns);
+    refreshCountdownTexts();
+    threatAchievedButton->SetActive(false);
+    if (encounter->countdownTurns >= CountdownTrack::kSteps) co_return;
+    questPanel->SetActive(true);
+    co_yield NextFrame();
+    showQuestCountdown();
+    countdownPanel->SetActive(false);
+    co_return;
+  }
+  const SoloQuest& quest = *encounter->currentQuest;
+  if (quest.outcome == SoloQuest::kFailed && encounter->currentFailure) {
+    showFailure();
+  } else if (quest.outcome == SoloQuest::kCompleted) {
+    Log::Info("[SoloEncounterView] Successful questing!");
+    questPanel->SetActive(false);
+    co_yield WaitForSeconds(1);
+    showBonus();
+  } else {
+    Log::Info("[SoloEncounterView] quest in progress...resuming our normally scheduled quest.");
+    if (encounter->currentEnemyEvent) {
+      questPanel->SetActive(false);
+      co_yield WaitForSeconds(1);
+      showEnemyEvent();
+    } else if (encounter->currentFailure) {
+      questPanel->SetActive(false);
+      co_yield WaitForSeconds(1);
+      showFailure();
+    } else {
+      questPanel->SetActive(true);
+    }
+  }
+  updateCurrentQuest();
+}
+
+void SoloEncounterView::updateCurrentQuest() {
+  const SoloQuest& quest = *encounter->currentQuest;
+  const int left = quest.TurnsLeft();
+  questLabel->SetText(L::LT("solo.quest.body", L::LT(quest.data->title), left));
+  for (const Ref<SceneObject>& element : timerContainer->Children()) {
+    if (element != timerElementTemplate) Destroy(element);
+  }
+  for (int turn = 0; turn < left; ++turn) {
+    Instantiate(*timerElementTemplate, timerContainer).SetActive(true);
+  }
+}
+
+void SoloEncounterView::OnNextTurnClicked() {
+  if (runClickGuard()) return;
+  if (encounter->countdownStarted) {
+    countdownPanel->SetActive(true);
+    StartRoutine(countdownStep());
+    return;
+  }
+  nextTurn();
+}
+
+void SoloEncounterView::nextTurn() {
+  Log::Info("[SoloEncounterView] nextTurn");
+  encounter->NextTurn();
+  updateCurrentQuest();
+  if (encounter->currentEnemyEvent) {
+    showEnemyEvent();
+  } else if (encounter->currentFailure) {
+    showFailure();
+  }
+  persistGame();
+}
+
+void SoloEncounterView::showEnemyEvent() {
+  questPanel->SetActive(false);
+  EnemyEventDiscardView& view = Instantiate(*enemyEventTemplate, enemyEventViewContainer);
+  view.sceneObject().SetActive(true);
+  view.Init(*encounter->currentEnemyEvent);
+  view.onGameViewComplete = [screen = Ref(*this)](GameView& /*step*/) {
+    if (screen) screen->onEnemyEventViewComplete();
+  };
+  enemyEventView = view;
+}
+
+void SoloEncounterView::onEnemyEventViewComplete() {
+  if (enemyEventView) enemyEventView->TransitionOut();
+  enemyEventView = nullptr;
+  encounter->DismissEnemyEvent();
+  persistGame();
+  questPanel->SetActive(true);
+}
+
+void SoloEncounterView::OnCompleteQuestClicked() {
+  if (runClickGuard()) return;
+  encounter->CompleteQuest();
+  showBonus();
+  persistGame();
+}
+
+void SoloEncounterView::showBonus() {
+  const auto& bonus = encounter->currentBonus;
+  showOutcome("quest.bonus.title", encounter->currentQuest->data->complete,
+              bonus ? &bonus->data->icon : nullptr, bonus ? bonus->data->title : "solo.no.bonus");
+}
+
+void SoloEncounterView::showFailure() {
+  const PenaltyPtr& penalty = encounter->currentFailure ? encounter->currentFailure->penalty : nullptr;
+  showOutcome("quest.failed.title", encounter->currentQuest->data->failed,
+              penalty ? &penalty->data->icon : nullptr, penalty ? penalty->data->title : "solo.no.penalty");
+}
+
+void SoloEncounterView::showOutcome(const std::string& heading, const std::string& questText,
+                                    const OutcomeIconData* icon, const std::string& outcomeText) {
+  questBonusHeadingLabel->SetText(L::LT(heading));
+  questOutcomeQuestLabel->SetText(L::LT(questText));
+  questOutcomeIcon->SetText(icon ? OutcomeIcon(*icon) : "");
+  questOutcomeBonusLabel->SetText(L::LT(outcomeText));
+  outcomePanel->SetActive(true);
+  questPanel->SetActive(false);
+}
+
+void SoloEncounterView::OnBonusViewClicked() {
+  if (runClickGuard()) return;
+  encounter->DismissOutcome();
+  outcomePanel->SetActive(false);
+  updateCurrentQuest();
+  if (encounter->currentEnemyEvent) {
+    showEnemyEvent();
+  } else {
+    questPanel->SetActive(true);
+  }
+  persistGame();
+}
+
+void SoloEncounterView::onThreatButtonClicked() {
+  const auto onAnswer = [screen = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
+    if (answer != 0 || !screen) return true;
+    screen->threatAchievedButton->SetActive(false);
+    screen->encounter->countdownStarted = true;
+    screen->questPanel->SetActive(false);
+    screen->countdownPanel->SetActive(true);
+    screen->StartRoutine(screen->countdownStep());
+    return true;
+  };
+  BarrowScreenController::Get().confirmDialog(onAnswer, "threat.confirm.title", "threat.confirm.body", "ok",
+                                              "cancel");
+}
+
+Routine SoloEncounterView::countdownStep() {
+  questPanel->SetActive(false);
+  countdownPanel->SetActive(true);
+  refreshCountdownTexts();
+  co_yield WaitForSeconds(0.5F);
+  ++encounter->countdownTurns;
+  startCountdownTrack->setCountdown(encounter->countdownTurns);
+  persistGame();
+}
+
+void SoloEncounterView::refreshCountdownTexts() {
+  const int step = encounter->countdownTurns;
+  if (step >= CountdownTrack::kSteps - 1) {
+    gameOver = true;
+    Log::Info("[SoloEncounterView] HIDING BUTTON");
+    countdownConfirmButton->SetActive(false);
+    startCountdownHeading->SetText(L::LT("countdown.title.step3"));
+    startCountdownDescription->SetText(L::LT("countdown.description.step3"));
+  } else if (step >= 1) {
+    startCountdownHeading->SetText(L::LT("countdown.title.step2"));
+    startCountdownDescription->SetText(L::LT("countdown.description.step2"));
+  } else {
+    startCountdownHeading->SetText(L::LT("countdown.title"));
+    startCountdownDescription->SetText(L::LT("countdown.description"));
+  }
+}
+
+void SoloEncounterView::onCoundownConfirmButtonClicked() {
+  if (runClickGuard()) return;
+  if (encounter->countdownStarted && gameOver) {
+    confirmButtonClicked();
+    return;
+  }
+  if (encounter->countdownStarted) showQuestCountdown();
+  questPanel->SetActive(true);
+  countdownPanel->SetActive(false);
+  persistGame();
+}
+
+void SoloEncounterView::showQuestCountdown() {
+  questTextHeading->sceneObject().SetActive(false);
+  questCompletedButton->SetActive(false);
+  rulesButton->SetActive(false);
+  timerContainer->SetActive(false);
+  questLabel->sceneObject().SetActive(false);
+  questCountdownTrack->sceneObject().SetActive(true);
+  questCountdownTrack->setCountdown(encounter->countdownTurns);
+  showTurnsLeft();
+}
+
+void SoloEncounterView::showTurnsLeft() {
+  const int left = CountdownTrack::kSteps - questCountdownTrack->space;
+  questTextDescription->sceneObject().SetActive(true);
+  questTextDescription->SetText(L::LT("countdown.turnsleft", left, left == 1 ? "" : "s"));
+}
+
+void SoloEncounterView::gameOverCountdownClicked() {
+  Log::Info("[SoloEncounterView] gameOverCountdownClicked");
+  confirmButtonClicked();
+}
+
+void SoloEncounterView::confirmGameOver() {
+  const auto onAnswer = [screen = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
+    if (answer == 0 && screen) screen->confirmButtonClicked();
+    return true;
+  };
+  BarrowScreenController::Get().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
+                                              "confirm.game.over.confirm", "confirm.game.over.cancel");
+}
+
+void SoloEncounterView::showRules() {
+  if (runClickGuard()) return;
+  rulesPanel->SetActive(true);
+  questPanel->SetActive(false);
+}
+
+void SoloEncounterView::onRulesViewClicked() {
+  if (runClickGuard()) return;
+  rulesPanel->SetActive(false);
+  questPanel->SetActive(!outcomePanel->ActiveSelf() && !countdownPanel->ActiveSelf() && !enemyEventView);
+}
+
+void SoloGameplay::Start() {
+  if (!backTemplate) {
+    backTemplate =
+        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
+  }
+}
+
+void SoloGameplay::displayDiscardArtifactsView(int numOfArtifactsToDiscard) {
+  DiscardArtifactsView& step =
+      displaySubView(discardArtifactsTemplate,
+                     [gameplay = Ref(*this)](GameView& view) { gameplay->displayPlaceSecretsView(&view); });
+  step.Init(Data().getRandomArtifacts(numOfArtifactsToDiscard));
+}
+
+void SoloGameplay::displayPlaceSecretsView(GameView* /*view*/) {
+  displaySubView(placeSecretsTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayPlaceDragonView(&view); });
+}
+
+void SoloGameplay::displayPlaceDragonView(GameView* /*view*/) {
+  displaySubView(placeDragonTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayThreatSetupView(&view); });
+}
+
+void SoloGameplay::displayThreatSetupView(GameView* /*view*/) {
+  displaySubView(threatSetupTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displaySoloEncounterView(&view); });
+}
+
+void SoloGameplay::displaySoloEncounterView(GameView* /*view*/) {
+  displaySubView(soloEncounterTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayScoreView(&view); });
+}
+
+void SoloGameplay::displayScoreView(GameView* /*view*/) {
+  ScoreEntryView& sheet = displaySubView(
+      scoreTemplate, [gameplay = Ref(*this)](GameView& view) { gameplay->displayVictoryView(&view); });
+  sheet.Init(Data().gameInProgress, false);
+}
+
+void SoloGameplay::displayVictoryView(GameView* /*view*/) {
+  Data().saveGameInProgress();
+  displaySubView(victoryTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->returnToLanding(view); });
+}
+
+}  // namespace barrow

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <vector>
+
+#include "companions/barrow/model/game_data.h"
+#include "companions/barrow/views/game_view.h"
+
+namespace runtime {
+class Button;
+class Image;
+class Label;
+}  // namespace runtime
+
+namespace barrow {
+
+class DiscardArtifactsView;
+class GameOverView;
+class ScoreEntryView;
+
+/// A row of steps that counts the last turns down.
+class CountdownTrack : public Component {
+ public:
+  static constexpr int kSteps = SoloEncounter::kCountdownSteps;
+
+  void setCountdown(int step);
+
+  std::vector<Ref<runtime::Image>> pips;
+  Ref<runtime::Button> gameOverButton;
+  int space = 0;
+};
+
+/// Says which colour the threat cubes are.
+class ThreatSetupView : public GameView {
+ public:
+  Ref<runtime::Label> setupLabel;
+
+ private:
+  void Start() override;
+};
+
+/// An enemy event that takes cards from the row, and may hand out a penalty.
+class EnemyEventDiscardView : public GameView {
+ public:
+  void Init(EnemyEvent& event);
+  void onOKClicked();
+
+  std::vector<Ref<runtime::Label>> cards;
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> discardLabel;
+  Ref<runtime::Label> conditionLabel;
+  Ref<runtime::Label> eventPenaltyLabel;
+  Ref<runtime::Label> penaltyIcon;
+  Ref<SceneObject> penaltyPanel;
+  std::string discardOneLoc = "discard.one.body";
+  std::string discardTwoLoc = "discard.two.body";
+};
+
+/// The turns of a solo game: the quest, what each turn brings, and the countdown at the end.
+class SoloEncounterView : public GameView {
+ public:
+  void OnNextTurnClicked();
+  void OnCompleteQuestClicked();
+  void OnBonusViewClicked();
+  void onThreatButtonClicked();
+  void onCoundownConfirmButtonClicked();
+  void gameOverCountdownClicked();
+  void confirmGameOver();
+  void showRules();
+  void onRulesViewClicked();
+
+  Ref<runtime::Label> questLabel;
+  Ref<SceneObject> timerContainer;
+  Ref<SceneObject> timerElementTemplate;
+  Ref<SceneObject> questPanel;
+  Ref<SceneObject> outcomePanel;
+  Ref<runtime::Label> questBonusHeadingLabel;
+  Ref<runtime::Label> questOutcomeQuestLabel;
+  Ref<runtime::Label> questOutcomeBonusLabel;
+  Ref<runtime::Label> questOutcomeIcon;
+  Ref<SceneObject> enemyEventViewContainer;
+  Ref<EnemyEventDiscardView> enemyEventTemplate;
+  Ref<EnemyEventDiscardView> enemyEventView;
+  Ref<SceneObject> threatAchievedButton;
+  Ref<SceneObject> countdownConfirmButton;
+  Ref<SceneObject> rulesButton;
+  Ref<SceneObject> questCompletedButton;
+  Ref<SceneObject> countdownPanel;
+  Ref<SceneObject> rulesPanel;
+  Ref<CountdownTrack> startCountdownTrack;
+  Ref<CountdownTrack> questCountdownTrack;
+  Ref<runtime::Label> startCountdownHeading;
+  Ref<runtime::Label> startCountdownDescription;
+  Ref<runtime::Label> questTextHeading;
+  Ref<runtime::Label> questTextDescription;
+  bool gameOver = false;
+
+ private:
+  void Start() override;
+  Routine startUp();
+  void nextTurn();
+  void updateCurrentQuest();
+  void showEnemyEvent();
+  void onEnemyEventViewComplete();
+  void showBonus();
+  void showFailure();
+  void showOutcome(const std::string& heading, const std::string& questText, const OutcomeIconData* icon,
+                   const std::string& outcomeText);
+  Routine countdownStep();
+  void refreshCountdownTexts();
+  void showQuestCountdown();
+  void showTurnsLeft();
+  void persistGame() const;
+
+  std::shared_ptr<SoloEncounter> encounter;
+};
+
+/// A solo game: set-up, the turns, the score sheet and the result.
+class SoloGameplay : public GameplayView {
+ public:
+  void displayDiscardArtifactsView(int numOfArtifactsToDiscard);
+  void displayPlaceSecretsView(GameView* view);
+  void displayPlaceDragonView(GameView* view);
+  void displayThreatSetupView(GameView* view);
+  /// Also resumes a saved game, without a view.
+  void displaySoloEncounterView(GameView* view);
+  void displayScoreView(GameView* view);
+  void displayVictoryView(GameView* view);
+
+  Ref<DiscardArtifactsView> discardArtifactsTemplate;
+  Ref<GameView> placeSecretsTemplate;
+  Ref<GameView> placeDragonTemplate;
+  Ref<ThreatSetupView> threatSetupTemplate;
+  Ref<SoloEncounterView> soloEncounterTemplate;
+  Ref<ScoreEntryView> scoreTemplate;
+  Ref<GameOverView> victoryTemplate;
+
+ private:
+  void Start() override;
+};
+
+}  // namespace barrow

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "companions/barrow/barrow.h"
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "runtime/device/preferences.h"
+#include "runtime/json/json.h"
+#include "support/companion_test.h"
+
+namespace barrow {
+
+/// A Barrow scene as the shelf opens it, with its files in the test's data folder.
+class BarrowTest : public CompanionTest {
+ protected:
+  BarrowTest() { Enter(); }
+
+  void Enter(bool adrift = false) {
+    if (adrift) {
+      Open(kAdriftSceneName, BuildAdriftScene);
+    } else {
+      Open(kSceneName, BuildScene);
+    }
+    RunFrames(3);
+  }
+
+  /// As quitting and opening the companion again does.
+  void Reenter(bool adrift = false) {
+    Relaunch();
+    Enter(adrift);
+  }
+
+  /// The view on the screen, the step of the game on it, or the popup on top.
+  template <class View>
+  static View& Shown() {
+    UIView* view = Screen().currentView.operator->();
+    if (auto* gameplay = dynamic_cast<GameplayView*>(view);
+        gameplay && !std::is_base_of_v<GameplayView, View>) {
+      view = gameplay->subView.operator->();
+    }
+    if (auto* shown = dynamic_cast<View*>(view)) return *shown;
+    if (auto* popup = dynamic_cast<View*>(Screen().currentPopup.operator->())) return *popup;
+    throw std::runtime_error("Not on the screen: " + TypeOf<View>().ShortName());
+  }
+  template <class View>
+  static bool IsShown() {
+    try {
+      Shown<View>();
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
+  static std::vector<Ref<PlayerSelectControl>>& seats() { return Shown<BarrowPlayerSelect>().seats; }
+  static BarrowDataManager& Data() { return Finder::Find<BarrowDataManager>(); }
+  static BarrowScreenController& Screen() { return Finder::Find<BarrowScreenController>(); }
+  static runtime::JsonValue Read(const std::filesystem::path& file) {
+    return runtime::ParseJson(runtime::ReadFile(file));
+  }
+
+  /// From the landing: two seats, and the start button.
+  void SeatTwoAndStart() {
+    ClickOn("Play");
+    ClickOn("Together");
+    TapSeat("Seats/Seat");
+    seats().at(1)->togglePlayer();
+    ClickOn("/Start");
+  }
+
+  /// Waits out the double tap, so that a tap counts once.
+  void TapSeat(std::string_view path) {
+    ClickOn(path);
+    RunSeconds(0.5);
+  }
+};
+
+}  // namespace barrow

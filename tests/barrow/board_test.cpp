@@ -1,0 +1,80 @@
+#include "barrow_test.h"
+#include "companions/barrow/views/board_generator.h"
+
+namespace barrow {
+namespace {
+
+using Board = BarrowTest;
+
+std::vector<const BoardModuleData*> Dealt(const BoardGeneratorView& view) {
+  std::vector<const BoardModuleData*> modules;
+  for (const auto& piece : view.pieceViews)
+    modules.push_back(piece->viewData.module);
+  return modules;
+}
+
+TEST_F(Board, ADealUsesEachModuleOnceAndKeepsTheLockedOnes) {
+  ClickOn("Deal a board");
+  RunSeconds(3);
+  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  for (int deal = 0; deal < 20; ++deal) {
+    std::vector<const BoardModuleData*> modules = Dealt(view);
+    std::ranges::sort(modules);
+    EXPECT_EQ(std::ranges::unique(modules).begin(), modules.end());
+    view.GenerateBoard();
+  }
+  RunSeconds(3);
+  const BoardGeneratorViewData kept = view.pieceViews[1]->viewData;
+  view.pieceViews[1]->Lock();
+  for (int deal = 0; deal < 10; ++deal) {
+    view.GenerateBoard();
+    EXPECT_EQ(view.pieceViews[1]->viewData.module, kept.module);
+    EXPECT_NE(view.pieceViews[0]->viewData.module, kept.module);
+  }
+  for (const auto& piece : view.pieceViews) {
+    if (!piece->viewData.locked) piece->Lock();
+  }
+  EXPECT_FALSE(view.generateButton->IsInteractable());
+}
+
+TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
+  ClickOn("Deal a board");
+  RunSeconds(3);
+  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  const BoardGeneratorPieceView& first = *view.pieceViews[0];
+  const BoardPieceData* side = first.viewData.moduleSide;
+
+  Click(first, runtime::MouseButton::Left);
+  RunFrames(2);
+  EXPECT_TRUE(first.viewData.locked);
+  Click(first);
+  RunFrames(2);
+  EXPECT_FALSE(first.viewData.locked);
+
+  // A hold turns the module over, and is no tap.
+  runtime::PointerEventData second;
+  second.pointerId = 1;
+  static_cast<runtime::IPointerDownHandler&>(*view.pieceViews[0]).OnPointerDown(second);
+  RunSeconds(0.7);
+  EXPECT_EQ(first.viewData.moduleSide, side);
+  runtime::PointerEventData mouse;
+  static_cast<runtime::IPointerDownHandler&>(*view.pieceViews[0]).OnPointerDown(mouse);
+  RunSeconds(0.7);
+  static_cast<runtime::IPointerUpHandler&>(*view.pieceViews[0]).OnPointerUp(mouse);
+  EXPECT_NE(first.viewData.moduleSide, side);
+}
+
+TEST_F(Board, ADraggedModuleSwapsWithEachThatItPasses) {
+  ClickOn("Deal a board");
+  RunSeconds(3);
+  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  const auto before = Dealt(view);
+  Drag(*view.pieceViews[0], *view.pieceViews[2]);
+  RunFrames(2);
+  const auto after = Dealt(view);
+  EXPECT_THAT(after, testing::ElementsAre(before[1], before[2], before[0], before[3]));
+  EXPECT_FALSE(view.dragView);
+}
+
+}  // namespace
+}  // namespace barrow

@@ -1,0 +1,222 @@
+#include "barrow_test.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/roster.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "companions/barrow/views/solo.h"
+
+namespace barrow {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Preferences = runtime::Preferences;
+
+using Views = BarrowTest;
+
+TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
+  SeatTwoAndStart();
+  EXPECT_EQ(Shown<DiscardArtifactsView>().artifactContainer->ChildCount(), 3);  // With the hidden one.
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  WaitFor("/Encounter");
+  EXPECT_TRUE(fs::exists(Data().gameInProgressPath));
+  EXPECT_EQ(Preferences::GetString("gameInProgress"), "barrow");
+
+  Data().gameInProgress->encounter->monster.currentThreat = 30;
+  Data().gameInProgress->encounter->monster.currentAttack =
+      Data().gameInProgress->encounter->monster.attacks.front();
+  Data().persistGameInProgress();
+  const std::string attack =
+      L::LT(Data().gameInProgress->encounter->monster.attacks.front()->data->attackName);
+
+  Reenter();
+  EXPECT_TRUE(IsShown<EncounterView>());
+  EXPECT_TRUE(Shows(attack));
+  ClickOn("/AttackDone");
+  Reenter();
+  EXPECT_FALSE(Shows(attack));
+}
+
+TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  Shown<EncounterView>().confirmGameOver();
+  ClickOn("Count the score");
+  ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  sheet.gameData->playerData[0]->player = Data().model.players.front();
+  for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
+    if (!column->data) continue;
+    column->SetStatus(PlayerStatus::Surfaced);
+    const bool first = column == sheet.playerScoreViews.front();
+    column->SetValueFor(PlayerValues::Gold, first ? 9 : 2);
+    column->SetArtifacts({first ? "bone_comb" : "amber_beads"});
+  }
+  RunFrames();
+  ClickOn("/ConfirmScores");
+  ClickOn("/Confirm");
+  WaitFor("Out into the light");
+  RunFrames(2);
+
+  EXPECT_FALSE(fs::exists(Data().gameInProgressPath));
+  EXPECT_EQ(Preferences::GetString("gameInProgress"), "");
+  EXPECT_EQ(Read(Data().modelPath)["games"].size(), 1);
+  ClickOn("Back to the start");
+  ClickOn("Roster");
+  WaitFor("Ysolde");
+  EXPECT_EQ(Data().model.players.front()->victories, 1);
+}
+
+TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggles) {
+  ClickOn("Play");
+  ClickOn("Together");
+  const Ref<PlayerSelectControl> seat = seats().at(0);
+  seat->onClick();
+  RunSeconds(0.2);
+  EXPECT_FALSE(seat->data().isActive);
+  RunSeconds(0.2);
+  EXPECT_TRUE(seat->data().isActive);
+
+  seat->onClick();
+  seat->onClick();
+  RunFrames();
+  EXPECT_TRUE(IsShown<SelectPlayerView>());
+  EXPECT_TRUE(seat->data().isActive);
+  Shown<SelectPlayerView>().ClosePopup();
+  RunFrames(2);
+
+  // Hold: press, wait past the threshold, release.
+  runtime::PointerEventData press;
+  static_cast<runtime::IPointerDownHandler&>(*seat).OnPointerDown(press);
+  RunSeconds(0.6);
+  EXPECT_TRUE(IsShown<SelectPlayerView>());
+  static_cast<runtime::IPointerUpHandler&>(*seat).OnPointerUp(press);
+  seat->onClick();
+  EXPECT_EQ(seat->clickCount, 0);
+  Shown<SelectPlayerView>().ClosePopup();
+  RunFrames(2);
+  seat->onClick();
+  RunSeconds(0.5);
+  EXPECT_FALSE(seat->data().isActive);
+  EXPECT_FALSE(IsShown<SelectPlayerView>());
+}
+
+TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  const std::pair<std::string, bool> cases[] = {
+      {std::string(20, 'a'), true}, {std::string(21, 'b'), false}, {"  ySOLDE ", false}};
+  for (const auto& [name, accepted] : cases) {
+    const Ref<SelectPlayerView> popup = Screen().ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName);
+    popup->Init(Data().unnamedPlayer, "", runtime::Color::White(), {});
+    popup->nameField->SetText(name);
+    popup->ChoosePlayer();
+    RunFrames(2);
+    EXPECT_EQ(!popup, accepted) << name;
+    if (popup) {
+      ClickOn("OK");
+      popup->ClosePopup();
+      RunFrames(2);
+    }
+  }
+  EXPECT_EQ(Data().model.players.size(), 2);
+}
+
+TEST_F(Views, SoloPlayersMoveWithTheColour) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  Data().currentMode = GameMode::Solo;
+  Screen().Show<BarrowPlayerSelect>(Screen().playerSelectName);
+  RunFrames(2);
+  const Ref<PlayerSelectControl> first = seats().at(0);
+  const Ref<PlayerSelectControl> second = seats().at(1);
+  first->togglePlayer();
+  first->data().playerData = Data().model.players.front();
+  second->togglePlayer();
+  EXPECT_FALSE(first->data().isActive);
+  EXPECT_EQ(second->data().playerData, Data().model.players.front());
+  EXPECT_TRUE(Shown<BarrowPlayerSelect>().startButton->IsInteractable());
+}
+
+TEST_F(Views, ResumingNeedsAnEncounterAndAGameForOneResumesAsSolo) {
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+  Data().persistGameInProgress();
+  Reenter();
+  EXPECT_TRUE(IsShown<SoloEncounterView>());
+
+  Data().gameInProgress->soloEncounter = nullptr;
+  Data().persistGameInProgress();
+  Reenter();
+  EXPECT_TRUE(log.Contains("has no encounter"));
+  EXPECT_TRUE(Shows("Play"));
+  EXPECT_TRUE(fs::exists(Data().gameInProgressPath));
+}
+
+TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRunsOut) {
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+  Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
+  RunFrames(2);
+  ClickOn("/RulesClose");
+  SoloEncounter& solo = *Data().gameInProgress->soloEncounter;
+  solo.currentQuest->maxTurns = solo.currentQuest->turns + 1;
+  const auto firstQuest = solo.currentQuest;
+  RunSeconds(0.5);
+  ClickOn("/NextTurn");
+  WaitFor("Out of time");
+  RunSeconds(0.5);
+  ClickOn("/OutcomeOk");
+  RunFrames(2);
+  EXPECT_NE(solo.currentQuest, firstQuest);
+  EXPECT_TRUE(solo.currentEnemyEvent);
+  ClickOn("/EventDone");
+  RunSeconds(0.5);
+
+  Shown<SoloEncounterView>().onThreatButtonClicked();
+  ClickOn("/Confirm");
+  RunSeconds(0.6);
+  std::vector<std::string> left;
+  for (int step = 0; step < 4; ++step) {
+    ClickOn("/CountdownOk");
+    RunFrames(2);
+    left.push_back(Shown<SoloEncounterView>().questTextDescription->Text());
+    RunSeconds(0.5);
+    ClickOn("/NextTurn");
+    RunSeconds(0.6);
+  }
+  EXPECT_THAT(left, testing::ElementsAre("4 turns left", "3 turns left", "2 turns left", "1 turn left"));
+  EXPECT_FALSE(Shown<SoloEncounterView>().countdownConfirmButton->ActiveInHierarchy());
+  ClickOn("/CountdownGameOver");
+  WaitFor("/ScoreSheet");
+}
+
+TEST_F(Views, TheRosterStaysPutWithoutGamesAndShowsNoIconForAnArtifactNoLongerMade) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  ClickOn("Roster");
+  RosterScreen& roster = Shown<RosterScreen>();
+  roster.viewGames();
+  EXPECT_EQ(roster.currentView, RosterScreen::Page::List);
+
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+  Data().gameInProgress->playerData[0]->artifactsRecovered = {"bone_comb", "melted_away"};
+  Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+  Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayScoreView(nullptr);
+  RunFrames(3);
+  const ArtifactCell& cell =
+      *Shown<ScoreEntryView>().playerScoreViews.front()->sceneObject().GetComponentInChildren<ArtifactCell>();
+  EXPECT_EQ(cell.artifactCellContainer->ChildCount(), 2);  // The hidden template and one icon.
+  EXPECT_TRUE(log.Contains("melted_away"));
+}
+
+TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
+  Reenter(/*adrift=*/true);
+  ClickOn("/Settings");
+  ClickOn("Done");
+  RunSeconds(0.5);
+  ClickOn("Game Lodge");
+  RunFrames(5);
+  EXPECT_TRUE(IsOnShelf());
+}
+
+}  // namespace
+}  // namespace barrow

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/journey.h"
+#include "support/random_player.h"
+
+namespace {
+
+using Barrow = Journey;
+
+/// A few seeds, unless BARROW_SEEDS=FIRST-LAST asks for more.
+std::pair<unsigned, unsigned> Seeds() {
+  const char* range = std::getenv("BARROW_SEEDS");
+  unsigned first = 1;
+  unsigned last = 3;
+  if (range && std::sscanf(range, "%u-%u", &first, &last) != 2) {
+    ADD_FAILURE() << "BARROW_SEEDS is FIRST-LAST, not " << range;
+  }
+  return {first, last};
+}
+
+/// Plays from the landing, and is killed; the companion then opens again on what was saved last.
+TEST_F(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
+  const auto [first, last] = Seeds();
+  for (const char* scene : {"barrow", "barrow_adrift"}) {
+    for (unsigned seed = first; seed <= last; ++seed) {
+      SCOPED_TRACE(testing::Message() << scene << " seed " << seed);
+      const Installation player(services);
+      const std::vector<std::string> options{"--scene", scene, "--seed", std::to_string(seed)};
+      {
+        DriveClient app = player.Launch(options);
+        app.Wait("Play");
+        RandomPlayer random(app,
+                            {.seed = seed, .avoid = {"Game Lodge"}, .often = {"Play", "Together", "Alone"}});
+        // It may end early, where a quick second press of the back arrow leaves for the shelf.
+        EXPECT_GT(random.Play(150), 0);
+        app.Kill();
+      }
+      DriveClient again = player.Launch(options);
+      again.Advance(2);
+      EXPECT_FALSE(again.Controls().empty());
+      again.Quit();
+    }
+  }
+}
+
+TEST_F(Barrow, LeavingTheAdriftLandingNamesItsGame) {
+  DriveClient app = Launch({"--scene", "barrow_adrift"});
+  app.Click("Game Lodge");
+  const nlohmann::json event = AwaitAnalyticsEvent(app, "LDGAnalyticsReturnFromOfflineGame");
+  EXPECT_THAT(event.dump(), testing::HasSubstr("BarrowAdrift"));
+}
+
+}  // namespace
