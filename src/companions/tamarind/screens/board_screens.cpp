@@ -1,0 +1,272 @@
+#include <fmt/format.h>
+
+#include "companions/tamarind/board/gameplay.h"
+#include "companions/tamarind/game/screen_controller.h"
+#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/screens/screens.h"
+#include "runtime/animation/animator.h"
+#include "runtime/animation/clips.h"
+#include "runtime/ui/ui_clips.h"
+
+namespace tamarind {
+namespace {
+
+using namespace theme;
+using namespace runtime::clips;
+using runtime::Animate;
+
+constexpr int kTownSlots = 7;
+constexpr int kCheckboxes = 4;
+constexpr int kChoiceButtons = 4;
+constexpr int kMostWrangled = 8;
+constexpr float kSlotSize = 54;
+constexpr float kEventPictureHeight = 170;
+
+/// A place in town: empty, or held by a figure that pops in.
+Box AddSlot(Box row, std::string name, std::string_view figure, const char* flag) {
+  const Box slot = row.Stack().Named(std::move(name)).Size(kSlotSize, kSlotSize);
+  slot.Animated();
+  slot.Shape({Tone::Line, 0.5F}, kRound).Size(14, 14).Centered().HiddenWhen(flag);
+  const Box shown = AddFigure(slot, figure, kSlotSize).ShownWhen(flag);
+  Animate(slot).Flag(flag, {Scale(shown, 1).From(0.4F).Over(0.25F)}, {});
+  return slot;
+}
+
+SceneObject& BuildEventButton(SceneObject& parent, bool tally) {
+  const ButtonWidget button = Box(parent).RowButton().Named(tally ? "TallyButton" : "EventButton");
+  auto& view = button.Add<TMDEventButton>();
+  button.OnClick(view, &TMDEventButton::Event_OnClick);
+  button.Icon(tally ? "checklist" : "bolt").Tinted(Tone::Accent);
+  view.buttonLabel = button.Strong().MaxLines(2).Grow();
+  const Box boxes = button.Row(4).Named("Checkboxes");
+  for (int index = 0; index < kCheckboxes; ++index) {
+    const Box box = boxes.Stack().Named(fmt::format("Check{}", index)).Size(26, 26).Hidden();
+    view.checkBoxAnimators.push_back(&box.Animated());
+    box.Shape(Tone::Line, 6).Outlined(Tone::Muted, 2);
+    const Box tick = box.Icon("close", 24).Tinted(Tone::Bad).ShownWhen("Checked");
+    Animate(box).OnTrigger("Shoot", {Scale(tick, 1).From(1.8F).Over(0.3F)});
+    view.checkBoxes.emplace_back(box.Object());
+  }
+  return button;
+}
+
+SceneObject& BuildPlainEventButton(SceneObject& parent) { return BuildEventButton(parent, false); }
+SceneObject& BuildTallyButton(SceneObject& parent) { return BuildEventButton(parent, true); }
+
+void BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
+  using B = TMDGameplayPromptBehaviour;
+  // Made first: the prompt's template must be the last thing built here.
+  SceneObject& eventButton = runtime::TemplateOf(BuildPlainEventButton);
+  SceneObject& tallyButton = runtime::TemplateOf(BuildTallyButton);
+  auto [board, body] = companions::Prompt<B>(parent, Bare());
+  board.eventButtonTemplate = eventButton;
+  board.tallyButtonTemplate = tallyButton;
+  const Box page = body.Column(12).Pad(kPageMargin, 12);
+
+  const Box top = page.Row(kGap).Named("Top");
+  body.PressedByBackKey(top.IconButton("menu").Named("Menu")).OnClick(board, &B::Event_Menu);
+  board.yearText = top.Title().OneLine();
+  board.chapterReminderText = top.Text().MaxLines(2).Grow().Tinted(Tone::Muted);
+
+  const Box panes = page.Panes(kGap).Grow();
+  const Box town = panes.Column(kSmallGap).Grow(3).Backed({Tone::Panel, 0.9F}).Rounded().Pad(kGap);
+  const Box townHead = town.Row();
+  townHead.Art(ArtPath("millbrook_sign")).Size(36, 36);
+  townHead.Heading("TMD.board.millbrook");
+  town.Caption("TMD.board.bandits").Tinted(Tone::Muted);
+  const Box bandits = town.Row(4).Named("Bandits");
+  for (int slot = 0; slot < kTownSlots; ++slot) {
+    const Box place = AddSlot(bandits, fmt::format("Bandit{}", slot), "bandit", "Bandit");
+    AddFigure(place.Content(), "bullet", 24).Pin(Anchor::LowerRight).ShownWhen("Bullet");
+    place.Add<TMDMillbrookEntity>().entityType = MillbrookEntityType::Bandit;
+    board.banditAnimators.push_back(&place.Animated());
+  }
+  town.Caption("TMD.board.cows").Tinted(Tone::Muted);
+  const Box cows = town.Row(4).Named("Cows");
+  for (int slot = 0; slot < kTownSlots; ++slot) {
+    const Box place = AddSlot(cows, fmt::format("Cow{}", slot), "cow", "Cow");
+    place.Add<TMDMillbrookEntity>().entityType = MillbrookEntityType::Cow;
+    board.cowAnimators.push_back(&place.Animated());
+  }
+  if (wrangling) {
+    const Box scoreboard =
+        town.Row(kGap).Named("WrangleScoreboard").Backed(Tone::Raised).Rounded().Pad(kSmallGap);
+    board.wrangleScoreboardAnimator = &scoreboard.Animated();
+    const Box holder = scoreboard.Row(kGap).ShownWhen("Show");
+    holder.Icon("emoji_events").Tinted(Tone::Accent);
+    holder.Caption("TMD.board.wrangle.you");
+    board.playerWrangleScore = holder.Title();
+    holder.Caption("TMD.board.wrangle.town");
+    board.millbrookWrangleScore = holder.Title();
+  }
+  if (tiles) {
+    const Box reminder = town.Row(kSmallGap).Named("TileReminder");
+    board.tileReminderAnimator = &reminder.Animated();
+    const Box shown = reminder.Row(kSmallGap).ShownWhen("Show").Backed(Tone::Raised).Rounded().Pad(kSmallGap);
+    shown.Icon("grid_view").Tinted(Tone::Accent);
+    shown.Text("TMD.board.tilereminder").MaxLines(3).Grow();
+  }
+
+  const Box events = panes.Column(kSmallGap).Grow(2);
+  events.Heading("TMD.board.events");
+  board.eventReminderText = events.Text().MaxLines(3).Tinted(Tone::Accent);
+  board.eventContainer = events.Scroll(kSmallGap).Named("Events").Content().Object();
+
+  const Box bottom = page.Row(kGap).Named("Bottom");
+  bottom.Spacer();
+  const ButtonWidget cactus =
+      bottom.Primary().Named("Cactus").WithIcon("wb_sunny").Large().OnClick(board, &B::Event_EndTurn);
+  board.cactusButton = cactus.Object();
+  board.cactusButtonLabel = cactus.CaptionLabel();
+  board.tussleButton = bottom.Primary("TMD.board.tussle")
+                           .Named("Tussle")
+                           .WithIcon("sports_kabaddi")
+                           .Large()
+                           .OnClick(board, &B::Event_EndTurn)
+                           .Object();
+
+  const Box tutorial = body.Stack().Named("Tutorial").Stretch().Backed({Tone::Ground, 0.86F}).Hidden();
+  board.tutorialContainer = tutorial.Object();
+  const Box card = tutorial.Card().Centered().Width(560);
+  card.Title("TMD.tutorial.title");
+  card.Text("TMD.tutorial.body1");
+  card.Text("TMD.tutorial.body2");
+  card.Primary("TMD.tutorial.dismiss").Named("GotIt").OnClick(board, &B::Event_DismissTutorial);
+}
+
+void BuildEventText(TMDEventPromptBehaviour& prompt, const shell::ScreenBody& body) {
+  prompt.titleText = body.TitleLabel();
+  prompt.illustration = body.Art().Height(kEventPictureHeight);
+  prompt.bodyText = body.Text();
+  const Box game = body.Card().Named("GameText").Backed(Tone::Raised);
+  prompt.gameTextArea = game.Object();
+  prompt.gameText = game.Text();
+}
+
+void BuildEvent(SceneObject& parent) {
+  auto [prompt, body] = shell::Prompt<TMDEventPromptBehaviour>(parent, Popup({}, kWidePopup));
+  BuildEventText(prompt, body);
+  body.PressedByBackKey(body.Buttons().Primary("TMD.event.continue").Named("Continue"))
+      .OnClick(prompt, &TMDEventPromptBehaviour::Event_Continue);
+}
+
+void BuildChoiceEvent(SceneObject& parent) {
+  using B = TMDEventChoicePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  BuildEventText(prompt, body);
+  const Box options = body.Column(kSmallGap).Named("Choices");
+  for (int choice = 0; choice < kChoiceButtons; ++choice) {
+    const ButtonWidget button = options.Secondary()
+                                    .Named(fmt::format("Choice{}", choice))
+                                    .OnClick(prompt, &B::Event_ChoiceClicked, choice);
+    prompt.choiceButtons.push_back({button.Object(), button.CaptionLabel()});
+  }
+}
+
+void BuildWrangleEvent(SceneObject& parent) {
+  using B = TMDEventWranglePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.wrangle.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.Art(ArtPath("wrangle")).Height(130);
+  body.Text("TMD.wrangle.body");
+  const Box counts = body.Row(kSmallGap).Centered().Exclusive();
+  for (int cows = 0; cows <= kMostWrangled; ++cows) {
+    ToggleWidget pill = counts.Pill(Literal(std::to_string(cows))).Named(fmt::format("Cows{}", cows));
+    if (cows == 3) pill.On();
+    pill.OnChange(prompt, &B::Event_ToggleSelected, cows);
+  }
+  body.Buttons().Primary("TMD.wrangle.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+}
+
+SceneObject& BuildToken(SceneObject& parent) {
+  const Box token = Box(parent).Stack().Named("Token").Size(48, 48);
+  token.Animated();
+  for (const auto& [flag, figure] :
+       {std::pair{"Bandit", "bandit"}, std::pair{"Bullet", "bullet"}, std::pair{"Cow", "cow"}}) {
+    const Box shown = AddFigure(token, figure, 48).ShownWhen(flag);
+    Animate(token).Flag(flag, {Scale(shown, 1).From(0.2F).Over(0.3F)}, {});
+  }
+  return token;
+}
+
+void BuildCactus(SceneObject& parent) {
+  // Made first: the prompt's template must be the last thing built here.
+  SceneObject& tokenTemplate = runtime::TemplateOf(BuildToken);
+  using B = TMDCactusPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  prompt.headerText = body.TitleLabel();
+  prompt.tokenTemplate = tokenTemplate;
+  body.Caption("TMD.cactus.prompt.arrivals").Tinted(Tone::Muted);
+  prompt.banditContainer = body.Row(4).Named("BanditTokens").MinHeight(48).Object();
+  prompt.cowContainer = body.Row(4).Named("CowTokens").MinHeight(48).Object();
+  prompt.nothingAddedText = body.Text("TMD.cactus.prompt.nothing").Object();
+  const Box wrangle = body.Row(kSmallGap).Named("WrangleText");
+  wrangle.Icon("lasso").Tinted(Tone::Accent);
+  prompt.wrangleText = wrangle.Text().Grow();
+  prompt.wrangleTextContainer = wrangle.Object();
+  prompt.wrangleButtons.emplace_back(body.Buttons()
+                                         .Secondary("TMD.cactus.prompt.keep")
+                                         .Named("Keep")
+                                         .OnClick(prompt, &B::Event_NoWrangle)
+                                         .Object());
+  prompt.wrangleButtons.emplace_back(body.Buttons()
+                                         .Primary("TMD.cactus.prompt.dowrangle")
+                                         .Named("Wrangle")
+                                         .OnClick(prompt, &B::Event_Wrangle)
+                                         .Object());
+  prompt.dismissButton = body.Buttons()
+                             .Primary("TMD.cactus.prompt.dismiss")
+                             .Named("NextRound")
+                             .OnClick(prompt, &B::Event_NoWrangle)
+                             .Object();
+}
+
+void BuildTussle(SceneObject& parent) {
+  using B = TMDTusslePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  prompt.headerText = body.TitleLabel();
+  body.Art(ArtPath("tussle")).Height(140);
+  body.Text("TMD.tussle.prompt.body");
+  body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &B::Event_Lost);
+  body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &B::Event_Tied);
+  body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &B::Event_Won);
+}
+
+void BuildTussleResults(SceneObject& parent) {
+  using B = TMDTussleResultsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  prompt.headerText = body.TitleLabel();
+  prompt.scoreText = body.Lead();
+  const Box bandit = body.Row(kGap).Named("BanditAdded");
+  AddFigure(bandit, "bandit", 40);
+  bandit.Text("TMD.tussleresults.prompt.banditadded").Grow();
+  prompt.banditAdded = bandit.Object();
+  const Box income = body.Row(kGap).Named("Income");
+  income.Icon("payments").Tinted(Tone::Accent);
+  prompt.incomeText = income.Text().Grow();
+  prompt.incomeContainer = income.Object();
+  const ButtonWidget dismiss = body.PressedByBackKey(body.Buttons().Primary().Named("Dismiss"));
+  prompt.dismissButtonText = dismiss.OnClick(prompt, &B::Event_Dismiss).CaptionLabel();
+}
+
+}  // namespace
+
+void AddBoardPrompts(shell::PromptTable& table) {
+  table.Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, false, false); })
+      .Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, true, false); },
+                              {"TMDWranglingCompetition"})
+      .Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, false, true); },
+                              {"TMDTileReminder"})
+      .Add<TMDEventPrompt>(BuildEvent)
+      .Add<TMDEventPrompt>(BuildChoiceEvent, {"Choice"})
+      .Add<TMDEventPrompt>(BuildWrangleEvent, {"Wrangle"})
+      .Add<TMDCactusPrompt>(BuildCactus)
+      .Add<TMDTusslePrompt>(BuildTussle)
+      .Add<TMDTussleResultsPrompt>(BuildTussleResults);
+}
+
+Box AddFigure(Box parent, std::string_view kind, float size) {
+  return parent.Art(ArtPath(fmt::format("figure_{}", kind))).Named(std::string(kind)).Size(size, size);
+}
+
+}  // namespace tamarind

@@ -1,0 +1,222 @@
+#include <fmt/format.h>
+
+#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/screens/screens.h"
+#include "data/subscriptions/subscription_provider.h"
+#include "shell/prompts/data_labels.h"
+
+namespace tamarind {
+namespace {
+
+using namespace theme;
+using hfi::core::data::composition::subscription::SubscriptionProvider;
+
+constexpr float kReadingWidth = 760;
+constexpr float kPictureHeight = 220;
+constexpr int kTitleRows = 5;
+
+void Provide(const shell::ScreenBody& body) {
+  body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
+}
+
+/// A page of authored text: a picture, and paragraphs under a heading.
+struct PageText {
+  const char* tag;
+  const char* title;
+  std::vector<const char*> paragraphs;
+  const char* picture;
+};
+
+const std::vector<PageText>& Pages() {
+  static const std::vector<PageText> pages{
+      {"TMDPrologue",
+       "TMD.prologue.title",
+       {"TMD.prologue.body1", "TMD.prologue.body2", "TMD.prologue.body3"},
+       "prologue"},
+      {"TMDEpilogue", "TMD.epilogue.title", {"TMD.epilogue.body1", "TMD.epilogue.body2"}, "epilogue"},
+      {"TMDCampaignComplete", "TMD.campaigncomplete.title", {"TMD.campaigncomplete.body"}, "certificate"},
+      {"TMDSetupInstructions",
+       "TMD.setupinstructions.title",
+       {"TMD.setupinstructions.body1", "TMD.setupinstructions.body2", "TMD.setupinstructions.body3"},
+       "setup"},
+      {"TMDAppInstructions",
+       "TMD.appinstructions.title",
+       {"TMD.appinstructions.body1", "TMD.appinstructions.body2", "TMD.appinstructions.body3"},
+       "app"},
+      {"TMDMillbrookInstructions",
+       "TMD.millbrookinstructions.title",
+       {"TMD.millbrookinstructions.body1", "TMD.millbrookinstructions.body2"},
+       "millbrook"},
+      {"TMDBanditInstructions",
+       "TMD.banditinstructions.title",
+       {"TMD.banditinstructions.body1", "TMD.banditinstructions.body2"},
+       "bandits"},
+  };
+  return pages;
+}
+
+void FillPageText(const shell::ScreenBody& body, const PageText& page) {
+  body.Art(ArtPath(page.picture)).Height(kPictureHeight);
+  for (const char* paragraph : page.paragraphs)
+    body.Text(paragraph);
+}
+
+void BuildNavigablePage(SceneObject& parent, const PageText& page) {
+  using B = TMDNavigablePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  FillPageText(body, page);
+  body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+}
+
+void BuildDismissablePage(SceneObject& parent, const PageText& page) {
+  auto [prompt, body] =
+      shell::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage(page.title, kReadingWidth));
+  body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  FillPageText(body, page);
+  body.Buttons().Primary("TMD.page.close").OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+}
+
+/// The story and the rules before a chapter: the chapter's heading, name, text and picture.
+void BuildChapterPage(SceneObject& parent) {
+  using B = TMDNavigablePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  Provide(body);
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
+  body.Root().Add<TMDSubheaderRenderer>().subheaderText = body.Heading().Tinted(Tone::Accent);
+  body.Root().Add<TMDImageRenderer>().image = body.Art().Height(kPictureHeight);
+  body.Root().Add<shell::DescriptionLabel>().label = body.Text();
+  body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+}
+
+void BuildCampaignReady(SceneObject& parent) {
+  using B = TMDCampaignReadyPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, Popup({}, kWidePopup));
+  Provide(body);
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
+  const Box row = body.Row(kGap);
+  row.Art(ArtPath("campaign")).Size(120, 120);
+  const Box texts = row.Column(kSmallGap).Grow();
+  body.Root().Add<shell::DescriptionLabel>().label = texts.Lead();
+  auto& complete = body.Root().Add<TMDCampaignCompleteDataRenderer>();
+  complete.completionBadge = texts.Row().Named("CompleteBadge").Hidden();
+  Box(*complete.completionBadge).Badge("TMD.campaignready.badge", Tone::Good);
+  complete.resignButtonText =
+      body.Buttons().Danger().Named("Resign").OnClick(prompt, &B::Event_Resign).CaptionLabel();
+  complete.playButtonText = body.Buttons()
+                                .Primary()
+                                .Named("Play")
+                                .WithIcon("play_arrow")
+                                .OnClick(prompt, &B::Event_Play)
+                                .CaptionLabel();
+}
+
+void BuildChapterComplete(SceneObject& parent) {
+  using B = TMDChapterCompletePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  Provide(body);
+  body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
+  const Box title = body.Row(kGap).Centered();
+  title.Icon("military_tech", 48).Tinted(Tone::Accent);
+  body.Root().Add<TMDSubheaderRenderer>().subheaderText = title.Display();
+  body.Root().Add<TMDImageRenderer>().image = body.Art().Height(kPictureHeight);
+  body.Root().Add<shell::DescriptionLabel>().label = body.Text();
+  body.Buttons()
+      .Secondary("TMD.chaptercomplete.button.restart")
+      .Named("Restart")
+      .OnClick(prompt, &B::Event_Restart);
+  prompt.menuButtonText =
+      body.Buttons().Secondary().Named("Menu").OnClick(prompt, &B::Event_MainMenu).CaptionLabel();
+  prompt.continueButton = body.Buttons()
+                              .Primary("TMD.chaptercomplete.button.continue")
+                              .Named("NextChapter")
+                              .OnClick(prompt, &B::Event_Continue);
+}
+
+void BuildCertificate(SceneObject& parent) {
+  auto [prompt, body] =
+      companions::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage({}, kReadingWidth));
+  Provide(body);
+  const Box sheet = body.Card().Named("Certificate").Backed(Tone::Raised).Outlined(Tone::Accent, 3);
+  sheet.Art(ArtPath("certificate")).Height(140);
+  sheet.Caption("TMD.certificate.prompt.presented").Centered();
+  body.Root().Add<shell::NameLabel>().label = sheet.Display().Centered();
+  auto& renderer = body.Root().Add<TMDCertificateDataRenderer>();
+  renderer.gradeText = sheet.Title().Centered();
+  renderer.gradeTitleText = sheet.Heading().Centered().Tinted(Tone::Accent);
+  const Box event = sheet.Column(4).Named("EventTitle");
+  event.Caption("TMD.certificate.prompt.alsoknown").Centered();
+  renderer.eventTitleText = event.Heading().Centered();
+  body.PressedByBackKey(body.Buttons().Primary("TMD.page.continue").Named("Continue"))
+      .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+}
+
+void BuildChapterScoring(SceneObject& parent) {
+  auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("TMD.chapterscoring.title"));
+  Provide(body);
+  body.Text("TMD.chapterscoring.body").Tinted(Tone::Muted);
+  auto& renderer = body.Root().Add<TMDChapterScoringDataRenderer>();
+  for (int row = 0; row < kTitleRows; ++row) {
+    const Box line = body.Row(kGap).Named(fmt::format("Title{}", row));
+    renderer.scoreTitlePairs.push_back({line.Strong().Width(80), line.Text().Grow()});
+  }
+  body.PressedByBackKey(body.Buttons().Primary("TMD.page.close"))
+      .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+}
+
+void BuildMenu(SceneObject& parent) {
+  using B = TMDMenuPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.menu.title"));
+  body.BackButton().OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
+  body.Secondary("TMD.menu.instructions")
+      .WithIcon("menu_book")
+      .OnClick(prompt, &B::Event_Choose, int(MenuResult::Instructions));
+  body.Secondary("TMD.menu.chapterscoring")
+      .WithIcon("military_tech")
+      .OnClick(prompt, &B::Event_Choose, int(MenuResult::ChapterScoring));
+  body.Secondary("TMD.menu.restart")
+      .WithIcon("restart_alt")
+      .OnClick(prompt, &B::Event_Choose, int(MenuResult::Restart));
+  body.Secondary("TMD.menu.saveandquit")
+      .WithIcon("save")
+      .OnClick(prompt, &B::Event_Choose, int(MenuResult::SaveAndQuit));
+  body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
+}
+
+void BuildInstructions(SceneObject& parent) {
+  using B = TMDInstructionsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.instructions.title"));
+  body.BackButton().OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
+  body.Secondary("TMD.setupinstructions.title")
+      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::SetupInstructions));
+  body.Secondary("TMD.appinstructions.title")
+      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::AppInstructions));
+  body.Secondary("TMD.millbrookinstructions.title")
+      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::MillbrookInstructions));
+  body.Secondary("TMD.banditinstructions.title")
+      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::HillBanditInstructions));
+  body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
+}
+
+}  // namespace
+
+void AddCampaignPrompts(shell::PromptTable& table) {
+  table.Add<TMDCampaignReadyPrompt>(BuildCampaignReady)
+      .Add<TMDChapterCompletePrompt>(BuildChapterComplete)
+      .Add<TMDNavigablePrompt>(BuildChapterPage, {"TMDFlavorText"})
+      .Add<TMDNavigablePrompt>(BuildChapterPage, {"TMDGameText"})
+      .Add<FlavoredDismissablePrompt>(BuildCertificate, {"TMDCertificate"})
+      .Add<FlavoredDismissablePrompt>(BuildChapterScoring, {"TMDChapterScoring"})
+      .Add<TMDMenuPrompt>(BuildMenu)
+      .Add<TMDInstructionsPrompt>(BuildInstructions);
+  for (const PageText& page : Pages()) {
+    table.Add<TMDNavigablePrompt>([&page](SceneObject& parent) { BuildNavigablePage(parent, page); },
+                                  {page.tag});
+    table.Add<FlavoredDismissablePrompt>([&page](SceneObject& parent) { BuildDismissablePage(parent, page); },
+                                         {page.tag});
+  }
+}
+
+}  // namespace tamarind

@@ -1,0 +1,154 @@
+#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/screens/screens.h"
+#include "data/subscriptions/subscription_provider.h"
+#include "runtime/audio/standard_sounds.h"
+#include "shell/prompts/data_labels.h"
+
+namespace tamarind {
+namespace {
+
+using namespace theme;
+using hfi::core::data::composition::subscription::SubscriptionProvider;
+
+constexpr float kListWidth = 620;
+constexpr int kMostPlayers = 6;
+
+/// Lets subscribers start on a screen whose prompt brings no data.
+void Provide(const shell::ScreenBody& body) {
+  body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
+}
+
+void BuildLandingScreen(SceneObject& parent) {
+  using B = TMDLandingPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, Bare());
+  const companions::Landing landing = companions::BuildLanding(body, kLook);
+  landing.back.OnClick(prompt, &B::Event_Back);
+  landing.tools.IconButton("info").Named("Info").OnClick(prompt, &B::Event_Info);
+  landing.menu.Primary("TMD.landing.play").WithIcon("auto_stories").Large().OnClick(prompt, &B::Event_Play);
+  landing.menu.Secondary("TMD.landing.score").WithIcon("scoreboard").OnClick(prompt, &B::Event_Score);
+  landing.menu.Secondary("TMD.landing.aces").WithIcon("grid_on").OnClick(prompt, &B::Event_Aces);
+  landing.menu.Secondary("TMD.landing.roster").WithIcon("groups").OnClick(prompt, &B::Event_Roster);
+}
+
+void BuildContinueScoring(SceneObject& parent) {
+  using B = TMDContinueScoringPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.continuescoring.title"));
+  body.Text("TMD.continuescoring.body");
+  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::Back));
+  body.Buttons()
+      .Secondary("TMD.continuescoring.new")
+      .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::NewGame));
+  body.Buttons()
+      .Primary("TMD.continuescoring.existing")
+      .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::ExistingGame));
+}
+
+void BuildNumPlayers(SceneObject& parent) {
+  using B = TMDNumPlayersPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.numplayers.title"));
+  body.Text("TMD.numplayers.body");
+  const Box row = body.Row(kSmallGap).Centered();
+  for (int players = 1; players <= kMostPlayers; ++players) {
+    row.Secondary(Literal(std::to_string(players)))
+        .Named("Players" + std::to_string(players))
+        .Width(64)
+        .OnClick(prompt, &B::Event_Choose, players);
+  }
+  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Choose, 0);
+}
+
+SceneObject& BuildSaveRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("Save");
+  auto& view = row.Add<TMDListRow>();
+  row.Add<hfi::core::data::composition::subscription::SubscriptionProvider>();
+  row.OnClick(view, &TMDListRow::Event_Press);
+  row.Icon("bookmark");
+  auto& name = row.Add<shell::NameLabel>();
+  name.label = row.Strong().OneLine().Grow();
+  auto& complete = row.Add<TMDCampaignCompleteDataRenderer>();
+  complete.completionBadge = row.Badge("TMD.saveselect.complete", Tone::Good).Hidden();
+  row.Icon("chevron_right");
+  return row;
+}
+
+void BuildSaveSelect(SceneObject& parent) {
+  // Made first: the prompt's template must be the last thing built here.
+  SceneObject& rowTemplate = runtime::TemplateOf(BuildSaveRow);
+  using B = TMDSaveSelectPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.saveselect.title", kListWidth));
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.Text("TMD.saveselect.body").Tinted(Tone::Muted);
+  auto& list = body.Column(kSmallGap).Named("Saves").Add<ChildTemplateInstantiator>();
+  list.childTemplate = rowTemplate;
+  prompt.providerInstantiator = list;
+  body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
+}
+
+void BuildNewSave(SceneObject& parent) {
+  using B = TMDNewSavePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.newsave.title"));
+  body.Text("TMD.newsave.body");
+  prompt.input = body.Field("TMD.newsave.hint").Named("Name").OnSubmit(prompt, &B::Event_Resolve);
+  body.CancelButton().OnClick(prompt, &B::Event_Cancel);
+  prompt.submitButton =
+      body.Buttons().Primary("TMD.newsave.start").Named("Start").OnClick(prompt, &B::Event_Resolve);
+}
+
+SceneObject& BuildPlayerRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("Player");
+  auto& view = row.Add<TMDListRow>();
+  row.Add<hfi::core::data::composition::subscription::SubscriptionProvider>();
+  view.animator = row.Animated();
+  row.ChosenWhen("Selected").OnClick(view, &TMDListRow::Event_Press);
+  row.Icon("person");
+  auto& name = row.Add<shell::NameLabel>();
+  name.label = row.Strong().OneLine().Grow();
+  row.Icon("check_circle").ShownWhen("Selected").Tinted(Tone::Accent);
+  return row;
+}
+
+void BuildPlayerSelect(SceneObject& parent) {
+  // Made first: the prompt's template must be the last thing built here.
+  SceneObject& rowTemplate = runtime::TemplateOf(BuildPlayerRow);
+  using B = TMDPlayerSelectPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  prompt.headerText = body.TitleLabel();
+  const Box add = body.Row();
+  prompt.playerNameInput =
+      add.Field("TMD.playerselect.hint").Named("NewPlayer").Grow().OnSubmit(prompt, &B::Event_AddPlayer);
+  prompt.addPlayerButton =
+      add.Secondary("TMD.playerselect.add").WithIcon("person_add").OnClick(prompt, &B::Event_AddPlayer);
+  const Box list = body.Scroll(kSmallGap).Content().MinHeight(120);
+  auto& rows = list.Column(kSmallGap).Named("Players").Add<ChildTemplateInstantiator>();
+  rows.childTemplate = rowTemplate;
+  prompt.providerInstantiator = rows;
+  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
+  prompt.submitButton =
+      body.Buttons().Primary("TMD.playerselect.choose").Named("Choose").OnClick(prompt, &B::Event_Resolve);
+}
+
+/// The notices of the companion: a name that cannot be taken, no games yet, a damaged campaign.
+void BuildError(SceneObject& parent) {
+  auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup());
+  Provide(body);
+  auto& name = body.Root().Add<shell::NameLabel>();
+  name.label = body.TitleLabel();
+  body.Row().Icon("error", 40).Tinted(Tone::Bad);
+  body.Root().Add<shell::DescriptionLabel>().label = body.Lead().Named("Message");
+  body.PressedByBackKey(body.Buttons().Primary("generic.ok"))
+      .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+}
+
+}  // namespace
+
+void AddLandingPrompts(shell::PromptTable& table) {
+  table.Add<TMDLandingPrompt>(BuildLandingScreen)
+      .Add<TMDContinueScoringPrompt>(BuildContinueScoring)
+      .Add<TMDNumPlayersPrompt>(BuildNumPlayers)
+      .Add<TMDSaveSelectPrompt>(BuildSaveSelect)
+      .Add<TMDNewSavePrompt>(BuildNewSave)
+      .Add<TMDPlayerSelectPrompt>(BuildPlayerSelect)
+      .Add<FlavoredDismissablePrompt>(BuildError, {"TMDError"});
+}
+
+}  // namespace tamarind

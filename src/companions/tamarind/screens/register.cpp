@@ -1,0 +1,7 @@
+#include "companions/tamarind/tamarind.h"
+
+namespace tamarind {
+
+void Register() {}
+
+}  // namespace tamarind

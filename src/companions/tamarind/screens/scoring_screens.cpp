@@ -1,0 +1,370 @@
+#include <fmt/format.h>
+
+#include "companions/tamarind/game/screen_controller.h"
+#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/scoring/score_sheet.h"
+#include "companions/tamarind/screens/screens.h"
+#include "data/subscriptions/subscription_provider.h"
+#include "runtime/animation/animator.h"
+#include "runtime/animation/clips.h"
+#include "runtime/ui/ui_clips.h"
+#include "shell/prompts/data_labels.h"
+
+namespace tamarind {
+namespace {
+
+using namespace theme;
+using namespace runtime::clips;
+using runtime::Animate;
+
+/// As many rows as a standalone game can have players.
+constexpr int kSheetRows = 6;
+constexpr float kNameWidth = 150;
+constexpr float kCellWidth = 96;
+constexpr const char* kCategoryKeys[] = {
+    "TMD.category.endofyear4", "TMD.category.horseshoes", "TMD.category.buildings", "TMD.category.tombstones",
+    "TMD.category.aces",       "TMD.category.mining",     "TMD.category.partners"};
+constexpr const char* kCategoryIcons[] = {"event", "do_not_step", "home_work", "deceased",
+                                          "style", "landscape",   "handshake"};
+
+TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
+
+void BuildScoreEntry(SceneObject& parent) {
+  using B = TMDScoreEntryPromptBehaviour;
+  auto [sheet, body] = companions::Prompt<B>(parent, Page("TMD.scoreentry.title"));
+  const ButtonWidget back = body.BackButton().OnClick(sheet, &B::Event_Back);
+  sheet.backButton = back.Object();
+  const Box table = body.ScrollRow(0).Content();
+  const Box columns = table.Column(kSmallGap);
+
+  const Box head = columns.Row(kSmallGap).Named("Categories");
+  head.Caption("TMD.scoreentry.player").Width(kNameWidth);
+  for (int index = 0; index < kCategoryCount; ++index) {
+    const auto category = TMDScoringCategories(index);
+    const Box cell = head.Column(4).Width(kCellWidth).Named(CategoryName(category));
+    cell.Icon(kCategoryIcons[index]).Tinted(Tone::Accent);
+    cell.Caption(kCategoryKeys[index]).MaxLines(2);
+    B::CategoryButtons buttons{.category = category};
+    for (const bool edit : {false, true}) {
+      const ButtonWidget button =
+          cell.PillButton(edit ? "TMD.scoreentry.edit" : "TMD.scoreentry.enter")
+              .Named(fmt::format("{}{}", edit ? "Edit" : "Enter", CategoryName(category)));
+      auto& binding = button.Add<TMDScoringCategoryButton>();
+      binding.scoringCategory = category;
+      binding.isEditMode = edit;
+      binding.onClickEvents.Bind(sheet, &B::Event_ScoreCategory);
+      button.OnClick(binding, &TMDScoringCategoryButton::Event_OnClick);
+      (edit ? buttons.editButton : buttons.enterButton) = button.Object();
+    }
+    sheet.scoringCategoryButtons.push_back(buttons);
+  }
+  head.Caption("TMD.scoreentry.total").Width(kCellWidth);
+
+  for (int row = 0; row < kSheetRows; ++row) {
+    const Box line =
+        columns.Row(kSmallGap).Named(fmt::format("Row{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(6);
+    auto& entry = line.Add<TMDPlayerScoreEntry>();
+    const Box name = line.Row(4).Width(kNameWidth);
+    entry.nameText = name.Strong().OneLine().Grow();
+    entry.playerName = name.IconButton("person_search")
+                           .Named(fmt::format("ChoosePlayer{}", row))
+                           .OnClick(sheet, &B::Event_AddPlayer, row)
+                           .Object();
+    entry.endOfYear4Text = Cell(line);
+    entry.horseshoesText = Cell(line);
+    entry.buildingsText = Cell(line);
+    entry.tombstonesText = Cell(line);
+    entry.acesText = Cell(line);
+    entry.miningText = Cell(line);
+    entry.partnersText = Cell(line);
+    entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
+    sheet.playerScoreEntries.push_back(entry);
+  }
+  sheet.forwardButton = body.Buttons()
+                            .Primary("TMD.scoreentry.finish")
+                            .Named("Finish")
+                            .WithIcon("flag")
+                            .OnClick(sheet, &B::Event_Forward);
+}
+
+template <class Behaviour>
+auto CategoryFrame(SceneObject& parent, const char* titleKey, const char* bodyKey) {
+  auto built = shell::Prompt<Behaviour>(parent, Popup(titleKey));
+  built.behaviour.playerNameText = built.body.Heading().Tinted(Tone::Accent);
+  built.body.Text(bodyKey).Tinted(Tone::Muted);
+  return built;
+}
+
+template <class Behaviour>
+void BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
+  auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
+  prompt.input = body.Field("TMD.score.hint").Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
+  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &Behaviour::Event_Resolve);
+}
+
+void BuildTombstones(SceneObject& parent) {
+  using B = TMDTombstonesScorePromptBehaviour;
+  auto [prompt, body] =
+      CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
+  prompt.input = body.Field("TMD.score.hint")
+                     .Named("Value")
+                     .OnChange(prompt, &B::Event_Changed)
+                     .OnSubmit(prompt, &B::Event_Resolve);
+  prompt.pointsText = body.Lead();
+  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+}
+
+void BuildMining(SceneObject& parent) {
+  using B = TMDMiningScorePromptBehaviour;
+  auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.mining", "TMD.miningscore.prompt.body");
+  const Box toggles = body.Row(kSmallGap).Centered().Exclusive();
+  const std::array<std::pair<int, Ref<runtime::Toggle>*>, 5> values{{{0, &prompt.ZeroToggle},
+                                                                     {2, &prompt.TwoToggle},
+                                                                     {5, &prompt.FiveToggle},
+                                                                     {10, &prompt.TenToggle},
+                                                                     {15, &prompt.FifteenToggle}}};
+  for (const auto& [value, toggle] : values) {
+    *toggle = toggles.Pill(Literal(std::to_string(value)))
+                  .Named(fmt::format("Mining{}", value))
+                  .OnChange(prompt, &B::Event_ToggleSelected, value);
+  }
+  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+}
+
+void BuildPartners(SceneObject& parent) {
+  using B = TMDPartnersScorePromptBehaviour;
+  auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
+  prompt.firstInput = body.Labelled("TMD.partnersscore.prompt.first").Field("TMD.score.hint").Named("First");
+  prompt.secondInput = body.Labelled("TMD.partnersscore.prompt.second")
+                           .Field("TMD.score.hint")
+                           .Named("Second")
+                           .OnSubmit(prompt, &B::Event_Resolve);
+  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+}
+
+void BuildAces(SceneObject& parent) {
+  using B = TMDAcesScorePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.category.aces", kWidePopup));
+  prompt.background = body.Stack().Named("Backdrop").Stretch().Backed({Tone::Ground, 0.3F}).Object();
+  const ButtonWidget back = body.BackButton().OnClick(prompt, &B::Event_Resolve);
+  prompt.backButton = back.Object();
+  prompt.playerNameText = body.Heading().Tinted(Tone::Accent);
+  body.Text("TMD.acesscore.prompt.body").Tinted(Tone::Muted);
+  const Box grid = body.Column(6).Named("Grid");
+  for (int row = 0; row < B::kRows; ++row) {
+    const Box line = grid.Row(6).Named(fmt::format("Row{}", row));
+    line.IconButton("remove").Named(fmt::format("Remove{}", row)).OnClick(prompt, &B::Event_RemoveAce, row);
+    B::AceRow cells;
+    for (int column = 0; column < B::kColumns; ++column) {
+      const Box cell = line.Stack().Named(fmt::format("Cell{}", column)).Size(40, 40);
+      cell.Shape({Tone::Line, 0.6F}, 8);
+      const Box mark = cell.Stack().Named("Ace").Hidden();
+      mark.Shape(Tone::Accent, 8);
+      mark.Icon("style", 26).Centered().Tinted(Tone::Ground);
+      cells.columns.emplace_back(mark.Object());
+      const ButtonWidget handle =
+          cell.IconButton("undo").Named("TakeBack").Hidden().OnClick(prompt, &B::Event_RemoveAce, row);
+      cells.buttons.emplace_back(handle.Object());
+    }
+    prompt.acesGrid.push_back(cells);
+    line.IconButton("add").Named(fmt::format("Add{}", row)).OnClick(prompt, &B::Event_AddAce, row);
+    const Box score = line.Stack().Size(44, 40);
+    prompt.rowScoreAnimators.push_back(&score.Animated());
+    prompt.rowScoreTexts.push_back(score.Strong().Tinted(Tone::Accent).ShownWhen("Show"));
+  }
+  const Box columns = grid.Row(6).Named("ColumnScores");
+  columns.Space(44 + 6);
+  for (int column = 0; column < B::kScoredColumns; ++column) {
+    const Box score = columns.Stack().Size(40, 28);
+    prompt.columnScoreAnimators.push_back(&score.Animated());
+    const TextWidget text = score.Strong().Centered().Tinted(Tone::Accent).ShownWhen("Show");
+    Animate(score).Flag("Show", {Scale(text, 1).From(1.5F).Over(0.2F)}, {});
+    prompt.columnScoreTexts.push_back(text);
+  }
+  const Box total = body.Row(kGap);
+  total.Heading("TMD.acesscore.prompt.total");
+  prompt.totalScoreText = total.Display();
+  body.Buttons().Secondary("TMD.acesscore.prompt.clear").Named("Clear").OnClick(prompt, &B::Event_Clear);
+  prompt.submitButton = body.Buttons()
+                            .Primary("TMD.score.confirm")
+                            .Named("Confirm")
+                            .OnClick(prompt, &B::Event_Resolve)
+                            .Object();
+}
+
+void BuildTiebreaker(SceneObject& parent) {
+  using B = TMDTiebreakerPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.tiebreaker.title"));
+  prompt.bodyText = body.Text();
+  for (int index = 0; index < kSheetRows; ++index) {
+    const ButtonWidget button =
+        body.Secondary().Named(fmt::format("Tied{}", index)).OnClick(prompt, &B::Event_Resolve, index);
+    prompt.playerControls.push_back(button.CaptionLabel());
+  }
+  body.Buttons().Primary("TMD.tiebreaker.share").Named("Share").OnClick(prompt, &B::Event_Resolve, -1);
+}
+
+void BuildScoringComplete(SceneObject& parent) {
+  using B = TMDScoringCompletePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.scoringcomplete.title"));
+  prompt.badgeSprites = {ArtPath("badge_1"), ArtPath("badge_2"), ArtPath("badge_3"), ArtPath("badge_4")};
+  prompt.placeLocKeys = {"TMD.place.1", "TMD.place.2", "TMD.place.3",
+                         "TMD.place.4", "TMD.place.5", "TMD.place.6"};
+  for (int row = 0; row < kSheetRows; ++row) {
+    const Box line =
+        body.Row(kGap).Named(fmt::format("Place{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(8);
+    const Box badge = line.Stack().Size(56, 56);
+    B::PlacementBadge placement;
+    placement.animator = &badge.Animated();
+    placement.image = badge.Art();
+    placement.star = badge.Icon("star", 22).Pin(Anchor::UpperRight).Tinted(Tone::Accent).Object();
+    Animate(badge).OnTrigger("Show", {Scale(badge, 1).From(0.3F).Over(0.35F)});
+    placement.text = line.Caption().Width(70);
+    prompt.placementBadges.push_back(placement);
+    auto& entry = line.Add<TMDScoringCompleteEntry>();
+    entry.nameText = line.Heading().OneLine().Grow();
+    entry.scoreText = line.Title();
+    prompt.scoreEntries.push_back(entry);
+  }
+  body.PressedByBackKey(body.Buttons().Primary("TMD.page.continue").Named("Continue"))
+      .OnClick(prompt, &B::Event_Dismiss);
+}
+
+SceneObject& BuildLogRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("PlayerLog");
+  auto& view = row.Add<TMDListRow>();
+  row.Add<hfi::core::data::composition::subscription::SubscriptionProvider>();
+  row.OnClick(view, &TMDListRow::Event_Press);
+  auto& stripe = row.Add<TMDIndexImageRenderer>();
+  stripe.image = row.Art().Size(8, 32);
+  stripe.oddSprite = ArtPath("stripe_odd");
+  stripe.evenSprite = ArtPath("stripe_even");
+  auto& name = row.Add<shell::NameLabel>();
+  name.label = row.Strong().OneLine().Grow();
+  auto& figures = row.Add<TMDPlayerLogDataRenderer>();
+  row.Icon("star").Tinted(Tone::Accent);
+  figures.topScoreText = row.Text().Width(60);
+  row.Icon("emoji_events").Tinted(Tone::Accent);
+  figures.victoriesText = row.Text().Width(40);
+  return row;
+}
+
+void BuildPlayerLogs(SceneObject& parent) {
+  // Made first: the prompt's template must be the last thing built here.
+  SceneObject& rowTemplate = runtime::TemplateOf(BuildLogRow);
+  using B = TMDPlayerLogsPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.playerlogs.title"));
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.Text("TMD.playerlogs.body").Tinted(Tone::Muted);
+  auto& list = body.Column(kSmallGap).Named("Players").Add<ChildTemplateInstantiator>();
+  list.childTemplate = rowTemplate;
+  prompt.providerInstantiator = list;
+  body.Buttons()
+      .Primary("TMD.playerlogs.allgames")
+      .Named("AllGames")
+      .WithIcon("history")
+      .OnClick(prompt, &B::Event_AllCompletedGames);
+}
+
+void BuildPlayerDetails(SceneObject& parent) {
+  using B = TMDPlayerDetailsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  prompt.nameText = body.TitleLabel();
+  body.BackButton().OnClick(prompt, &B::Event_Back);
+  const Box grid = body.Grid({220, 28}, kSmallGap);
+  const std::pair<const char*, Ref<runtime::Label>*> lines[] = {
+      {"TMD.playerdetails.games", &prompt.gamesPlayedText},
+      {"TMD.playerdetails.victories", &prompt.victoriesText},
+      {"TMD.playerdetails.highest", &prompt.highestScoreText},
+      {"TMD.playerdetails.average", &prompt.averageScoreText},
+      {"TMD.playerdetails.endofyear4", &prompt.highestEndOfYear4ScoreText},
+      {"TMD.playerdetails.perfecthorseshoes", &prompt.perfectHorseshoeGamesText},
+      {"TMD.playerdetails.buildings", &prompt.highestBuildingScoreText},
+      {"TMD.playerdetails.tombstones", &prompt.highestTombstoneScoreText},
+      {"TMD.playerdetails.aces", &prompt.highestAceScoreText},
+      {"TMD.playerdetails.mining", &prompt.highestMiningScoreText},
+      {"TMD.playerdetails.singlepartner", &prompt.highestSinglePartnerScoreText},
+      {"TMD.playerdetails.totalpartners", &prompt.highestTotalPartnerScoreText},
+  };
+  for (const auto& [key, label] : lines) {
+    const Box line = grid.Row(kSmallGap);
+    line.Caption(key).Grow().MaxLines(2);
+    *label = line.Strong();
+  }
+  body.Buttons()
+      .Primary("TMD.playerdetails.completedgames")
+      .Named("CompletedGames")
+      .OnClick(prompt, &B::Event_CompletedGames);
+}
+
+void BuildCompletedGames(SceneObject& parent) {
+  using B = TMDCompletedGamesPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.completedgames.title"));
+  body.BackButton().OnClick(prompt, &B::Event_Dismiss);
+  const Box bar = body.Row(kGap);
+  prompt.pageBackButton =
+      bar.IconButton("chevron_left").Named("PageBack").OnClick(prompt, &B::Event_PageBack);
+  prompt.pageCountText = bar.Heading();
+  prompt.pageForwardButton =
+      bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &B::Event_PageForward);
+  prompt.gameKindText = bar.Text().Tinted(Tone::Muted).Grow();
+  const Box table = body.ScrollRow(0).Content().Column(kSmallGap);
+  const Box head = table.Row(kSmallGap);
+  head.Caption("TMD.scoreentry.player").Width(kNameWidth);
+  for (const char* key : kCategoryKeys)
+    head.Caption(key).Width(kCellWidth).MaxLines(2);
+  head.Caption("TMD.scoreentry.total").Width(kCellWidth);
+  for (int row = 0; row < kSheetRows; ++row) {
+    const Box line =
+        table.Row(kSmallGap).Named(fmt::format("Row{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(6);
+    auto& entry = line.Add<TMDCompletedGameScoreEntry>();
+    const auto cell = [&](float width) { return line.Stack().Width(width).Strong().OneLine(); };
+    entry.nameText = cell(kNameWidth);
+    entry.endOfYear4Text = cell(kCellWidth);
+    entry.horseshoesText = cell(kCellWidth);
+    entry.buildingsText = cell(kCellWidth);
+    entry.tombstonesText = cell(kCellWidth);
+    entry.acesText = cell(kCellWidth);
+    entry.miningText = cell(kCellWidth);
+    entry.partnersText = cell(kCellWidth);
+    entry.totalScoreText = cell(kCellWidth).Tinted(Tone::Accent);
+    prompt.playerScoreEntries.push_back(entry);
+  }
+  body.PressedByBackKey(body.Buttons().Primary("TMD.page.close")).OnClick(prompt, &B::Event_Dismiss);
+}
+
+}  // namespace
+
+void AddScoringPrompts(shell::PromptTable& table) {
+  const auto tag = [](TMDScoringCategories category) { return Flavors{CategoryName(category)}; };
+  table.Add<TMDScoreEntryPrompt>(BuildScoreEntry)
+      .Add<TMDScoringCategoryPrompt>(
+          [](SceneObject& parent) {
+            BuildNumberCategory<TMDEndOfYear4ScorePromptBehaviour>(parent, "TMD.category.endofyear4",
+                                                                   "TMD.endofyear4score.prompt.body");
+          },
+          tag(TMDScoringCategories::EndOfYear4))
+      .Add<TMDScoringCategoryPrompt>(
+          [](SceneObject& parent) {
+            BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(parent, "TMD.category.horseshoes",
+                                                                   "TMD.horseshoesscore.prompt.body");
+          },
+          tag(TMDScoringCategories::Horseshoes))
+      .Add<TMDScoringCategoryPrompt>(
+          [](SceneObject& parent) {
+            BuildNumberCategory<TMDBuildingsScorePromptBehaviour>(parent, "TMD.category.buildings",
+                                                                  "TMD.buildingsscore.prompt.body");
+          },
+          tag(TMDScoringCategories::Buildings))
+      .Add<TMDScoringCategoryPrompt>(BuildTombstones, tag(TMDScoringCategories::Tombstones))
+      .Add<TMDScoringCategoryPrompt>(BuildAces, tag(TMDScoringCategories::Aces))
+      .Add<TMDScoringCategoryPrompt>(BuildMining, tag(TMDScoringCategories::Mining))
+      .Add<TMDScoringCategoryPrompt>(BuildPartners, tag(TMDScoringCategories::Partners))
+      .Add<TMDTiebreakerPrompt>(BuildTiebreaker)
+      .Add<TMDScoringCompletePrompt>(BuildScoringComplete)
+      .Add<TMDPlayerLogsPrompt>(BuildPlayerLogs)
+      .Add<TMDPlayerDetailsPrompt>(BuildPlayerDetails)
+      .Add<TMDCompletedGamesPrompt>(BuildCompletedGames);
+}
+
+}  // namespace tamarind
