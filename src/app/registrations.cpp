@@ -8,6 +8,7 @@
 #include "app/showroom.h"
 #include "companions/barrow/barrow.h"
 #include "companions/framework/framework.h"
+#include "companions/tamarind/tamarind.h"
 #include "companions/zephyr/zephyr.h"
 #include "content/content.h"
 #include "hub/hub.h"
@@ -35,6 +36,7 @@ void RegisterModules() {
   companions::Register();
   zephyr::Register();
   barrow::Register();
+  tamarind::Register();
 }
 
 void RegisterScenes() {
@@ -46,6 +48,7 @@ void RegisterScenes() {
   Register(zephyr::kSceneName, zephyr::BuildScene);
   Register(barrow::kSceneName, barrow::BuildScene);
   Register(barrow::kAdriftSceneName, barrow::BuildAdriftScene);
+  Register(tamarind::kSceneName, tamarind::BuildScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
   Register("Console", shell::BuildConsoleScene);
