@@ -347,7 +347,8 @@ Routine TMDMenuFlow::execute() {
       break;
     case MenuResult::Restart:
     case MenuResult::SaveAndQuit:
-      Finder::FindOrThrow<TMDGameplayPromptBehaviour>().Resolve(prompt->Result());
+      if (!Screen().board) throw runtime::InvalidOperationException("There is no board to leave.");
+      Screen().board->Resolve(prompt->Result());
       break;
     case MenuResult::Close:
       break;

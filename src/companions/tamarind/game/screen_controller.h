@@ -60,6 +60,8 @@ class TMDScreenController : public ScreenController {
   bool LandingInProgress() const { return landingInProgress; }
 
   Ref<TMDBackgroundInstantiator> backgroundInstantiator;
+  /// The board screen while it is shown, which the menu answers.
+  Ref<class TMDGameplayPromptBehaviour> board;
 
  private:
   Routine startUp() override;

@@ -26,7 +26,7 @@ constexpr float kEventPictureHeight = 170;
 Box AddSlot(Box row, std::string name, std::string_view figure, const char* flag) {
   const Box slot = row.Stack().Named(std::move(name)).Size(kSlotSize, kSlotSize);
   slot.Animated();
-  slot.Shape({Tone::Line, 0.5F}, kRound).Size(14, 14).Centered().HiddenWhen(flag);
+  slot.Shape({Tone::Line, 0.5F}, kRound).Size(14, 14).Pin(Anchor::MiddleCenter).HiddenWhen(flag);
   const Box shown = AddFigure(slot, figure, kSlotSize).ShownWhen(flag);
   Animate(slot).Flag(flag, {Scale(shown, 1).From(0.4F).Over(0.25F)}, {});
   return slot;
@@ -127,7 +127,7 @@ void BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
 
   const Box tutorial = body.Stack().Named("Tutorial").Stretch().Backed({Tone::Ground, 0.86F}).Hidden();
   board.tutorialContainer = tutorial.Object();
-  const Box card = tutorial.Card().Centered().Width(560);
+  const Box card = tutorial.Card().Pin(Anchor::MiddleCenter).Width(560);
   card.Title("TMD.tutorial.title");
   card.Text("TMD.tutorial.body1");
   card.Text("TMD.tutorial.body2");
@@ -201,7 +201,7 @@ void BuildCactus(SceneObject& parent) {
   prompt.cowContainer = body.Row(4).Named("CowTokens").MinHeight(48).Object();
   prompt.nothingAddedText = body.Text("TMD.cactus.prompt.nothing").Object();
   const Box wrangle = body.Row(kSmallGap).Named("WrangleText");
-  wrangle.Icon("lasso").Tinted(Tone::Accent);
+  wrangle.Icon("refresh").Tinted(Tone::Accent);
   prompt.wrangleText = wrangle.Text().Grow();
   prompt.wrangleTextContainer = wrangle.Object();
   prompt.wrangleButtons.emplace_back(body.Buttons()

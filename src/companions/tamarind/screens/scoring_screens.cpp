@@ -24,8 +24,7 @@ constexpr float kCellWidth = 96;
 constexpr const char* kCategoryKeys[] = {
     "TMD.category.endofyear4", "TMD.category.horseshoes", "TMD.category.buildings", "TMD.category.tombstones",
     "TMD.category.aces",       "TMD.category.mining",     "TMD.category.partners"};
-constexpr const char* kCategoryIcons[] = {"event", "do_not_step", "home_work", "deceased",
-                                          "style", "landscape",   "handshake"};
+constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "stars", "style", "memory", "group"};
 
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
 
@@ -160,7 +159,7 @@ void BuildAces(SceneObject& parent) {
       cell.Shape({Tone::Line, 0.6F}, 8);
       const Box mark = cell.Stack().Named("Ace").Hidden();
       mark.Shape(Tone::Accent, 8);
-      mark.Icon("style", 26).Centered().Tinted(Tone::Ground);
+      mark.Icon("style", 26).Pin(Anchor::MiddleCenter).Tinted(Tone::Ground);
       cells.columns.emplace_back(mark.Object());
       const ButtonWidget handle =
           cell.IconButton("undo").Named("TakeBack").Hidden().OnClick(prompt, &B::Event_RemoveAce, row);
@@ -177,7 +176,7 @@ void BuildAces(SceneObject& parent) {
   for (int column = 0; column < B::kScoredColumns; ++column) {
     const Box score = columns.Stack().Size(40, 28);
     prompt.columnScoreAnimators.push_back(&score.Animated());
-    const TextWidget text = score.Strong().Centered().Tinted(Tone::Accent).ShownWhen("Show");
+    const TextWidget text = score.Strong().Pin(Anchor::MiddleCenter).Tinted(Tone::Accent).ShownWhen("Show");
     Animate(score).Flag("Show", {Scale(text, 1).From(1.5F).Over(0.2F)}, {});
     prompt.columnScoreTexts.push_back(text);
   }

@@ -1,0 +1,221 @@
+#include "companions/tamarind/campaign/predicates.h"
+#include "tamarind/tamarind_test.h"
+
+namespace {
+
+using namespace tamarind;
+using testing::ElementsAre, testing::HasSubstr;
+
+class CampaignData : public TamarindTest {
+ protected:
+  CampaignData() { EnterQuietly(); }
+
+  /// A chapter entry of the file, as written.
+  static runtime::JsonValue Chapters(const std::string& name) { return Read(CampaignFile(name)).at("chapters"); }
+};
+
+TEST_F(CampaignData, StartsANewCampaignInChapterOneAndAddsItsPlayer) {
+  Campaign().StartNewCampaign("First");
+  Campaign().PersistGameInProgress();
+
+  const runtime::JsonValue file = Read(CampaignFile("First"));
+  EXPECT_EQ(file.at("campaignID").get<std::string>().size(), 36U);
+  EXPECT_EQ(file.at("playerName"), "First");
+  const runtime::JsonValue chapter = file.at("chapters").at(0);
+  EXPECT_EQ(chapter.at("chapterNumber"), 1);
+  EXPECT_EQ(chapter.at("currentRound"), 1);
+  EXPECT_EQ(chapter.at("bandits"), 1);
+  EXPECT_EQ(chapter.at("bullets"), 0);
+  EXPECT_EQ(chapter.at("cows"), 0);
+  EXPECT_EQ(Read(ScoreFile()).at("players").at(0).at("playerName"), "First");
+}
+
+TEST_F(CampaignData, KeepsOneEntryPerChapterWithTheLiveOneLast) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Trail");
+  campaign.currentRound = 5;
+  campaign.CompleteEvent("EV_1_01");
+  campaign.PersistGameInProgress();
+  const std::string once = runtime::ReadFile(CampaignFile("Trail"));
+  campaign.PersistGameInProgress();
+  EXPECT_EQ(runtime::ReadFile(CampaignFile("Trail")), once);
+
+  campaign.ResetCurrentProgress();
+  campaign.chapterNumber = 2;
+  campaign.PersistGameInProgress();
+  campaign.currentRound = 3;
+  campaign.PersistGameInProgress();
+  EXPECT_EQ(Chapters("Trail").size(), 2U);
+  EXPECT_EQ(Chapters("Trail").at(0).at("currentRound"), 5);
+  EXPECT_EQ(Chapters("Trail").at(1).at("currentRound"), 3);
+
+  campaign.ResetCurrentProgress();
+  campaign.PersistGameInProgress();
+  EXPECT_EQ(Chapters("Trail").at(1).at("currentRound"), 1);
+  EXPECT_EQ(Chapters("Trail").at(0).at("completedEvents"), runtime::JsonValue::array({"EV_1_01"}));
+}
+
+TEST_F(CampaignData, ResumesTheLastChapterAndFillsWhatTheFileLacks) {
+  Write(CampaignFile("Old"), R"({"playerName": "Old", "campaignID": "0f8fad5b-d9cb-469f-a165-70867728950e",
+    "chapters": [{"chapterNumber": 1, "currentRound": 8, "earnedTitle": "Deputy"},
+                 {"chapterNumber": 3, "currentRound": 5, "bandits": 4, "bullets": 2}]})");
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.LoadSavedCampaign("Old");
+  ASSERT_TRUE(campaign.CanResume());
+  campaign.PrepareResumeGameInProgress();
+  EXPECT_EQ(campaign.chapterNumber, 3);
+  EXPECT_EQ(campaign.currentRound, 5);
+  EXPECT_EQ(campaign.bandits, 4);
+  EXPECT_TRUE(campaign.CompletedEvents().empty());
+  EXPECT_TRUE(campaign.EventChoices().empty());
+  EXPECT_TRUE(campaign.SavedDataExistsForChapter());
+}
+
+TEST_F(CampaignData, ListsNamesUpToTheirFirstDot) {
+  Write(CampaignFile("abc"), "{}");
+  Write(CampaignFile("abc.old"), "{}");
+  EXPECT_THAT(Campaign().GetSaveFileNames(), ElementsAre("abc", "abc"));
+}
+
+TEST_F(CampaignData, CountsTheYearsOfTheRounds) {
+  for (const auto& [round, year] : {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4}, {9, 0}}) {
+    EXPECT_EQ(TMDCampaignDataController::YearOf(round), year) << round;
+  }
+}
+
+TEST_F(CampaignData, GradesTheAverageOfTheChapterTitles) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.campaignDefinition.titleChart = {{Titles::Ranger, 3}, {Titles::MysteriousStranger, 5}, {Titles::Marshal, 4}};
+  campaign.campaignDefinition.gradeChart = {{"C", 3, 4}, {"B", 4, 5}};
+  const auto gradeOf = [&](const std::vector<std::string>& titles) {
+    campaign.StartNewCampaign("Graded");
+    for (std::size_t chapter = 0; chapter < titles.size(); ++chapter) {
+      campaign.ResetCurrentProgress();
+      campaign.chapterNumber = static_cast<int>(chapter) + 1;
+      campaign.earnedTitle = titles[chapter];
+      campaign.PersistGameInProgress();
+    }
+    return campaign.CalculateCampaignGrade();
+  };
+  EXPECT_EQ(gradeOf({"Ranger", "MysteriousStranger", "Marshal"}), "B");
+  EXPECT_EQ(gradeOf({"Ranger", "Ranger", "Ranger"}), "C");
+  // An unknown title counts nothing, and an average below every row has no grade.
+  EXPECT_EQ(gradeOf({"Ranger", "Nobody"}), std::nullopt);
+}
+
+TEST_F(CampaignData, DrawsTheSpecialCardsWhenTheirTimeComes) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Cards");
+  campaign.chapterNumber = 3;
+  EXPECT_EQ(campaign.GetCurrentChapterData()->DrawBanditCard(campaign)->banditCardID, "Special_01");
+  campaign.chapterNumber = 4;
+  campaign.wranglingCompetitionYear = 2;
+  const TMDCampaignChapterDefinition& fair = *campaign.GetCurrentChapterData();
+  EXPECT_EQ(fair.DrawBanditCard(campaign)->banditCardID, "Special_Wrangle_01");
+  // Once drawn it is spent, and random cards follow until the deck is empty.
+  std::vector<std::string> drawn;
+  while (const BanditCardDefinition* card = fair.DrawBanditCard(campaign)) drawn.push_back(card->banditCardID);
+  EXPECT_EQ(drawn.size(), fair.banditDeck.size() - 1);
+  EXPECT_EQ(std::ranges::count(drawn, "Special_Wrangle_01"), 0);
+  EXPECT_EQ(fair.DrawBanditCard(campaign), nullptr);
+  EXPECT_EQ(campaign.DrawnBanditCards().size(), 1 + fair.banditDeck.size());
+}
+
+TEST_F(CampaignData, GivesTheTitleOfTheHalfOpenRange) {
+  TMDCampaignDataController& campaign = Campaign();
+  const ScoringMethod method{.titleChart = {{Titles::Deputy, 10, 20}, {Titles::Ranger, 20, 30}}};
+  for (const auto& [score, title] : {std::pair{10, Titles::Deputy}, {19, Titles::Deputy}, {20, Titles::Ranger},
+                                     {30, Titles::Sidekick}, {-4, Titles::Sidekick}}) {
+    campaign.totalScore = score;
+    EXPECT_EQ(method.GetTitle(campaign), title) << score;
+  }
+}
+
+PredicateEntry Entry(std::string_view json) {
+  return runtime::ReadContent<PredicateEntry>("test.json", json);
+}
+
+TEST_F(CampaignData, TestsTheConditionsAgainstTheLiveChapter) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Conditions");
+  campaign.CompleteEvent("A");
+  campaign.SetEventChoice("C", 2);
+  campaign.bandits = 2;
+  campaign.currentRound = 6;
+  campaign.wranglingCompetitionYear = 2;
+  campaign.playerWrangleTotal = 4;
+  campaign.millbrookWrangleTotal = 9;
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"kind": "AllEventsCompletedPredicate"})", true},
+      {R"({"kind": "AnyEventsCompletedPredicate"})", false},
+      {R"({"kind": "AllEventsNotCompletedPredicate", "eventIDs": ["B"]})", true},
+      {R"({"kind": "AnyEventsNotCompletedPredicate", "eventIDs": ["A", "B"]})", true},
+      {R"({"kind": "EventChoicePredicate", "eventID": "C", "requiredChoice": 2})", true},
+      {R"({"kind": "EventChoicePredicate", "eventID": "D", "requiredChoice": 0})", false},
+      {R"({"kind": "AnyEventChoicePredicate", "choices": [{"eventID": "C", "requiredChoice": 1}]})", false},
+      {R"({"kind": "NumBanditsPredicate", "numBandits": 3})", true},
+      {R"({"kind": "NumBanditsPredicate", "numBandits": 2})", false},
+      {R"({"kind": "OnRoundsPredicate", "rounds": [5, 6]})", true},
+      {R"({"kind": "SomeEventsCompletedPredicate", "eventIDs": ["A", "A", "B"], "numEventsRequired": 2})", true},
+      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "B", "E"], "numEventsRequired": 1})", true},
+      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "A"], "numEventsRequired": 1})", false},
+      {R"({"kind": "AllBanditCardsNotDrawnPredicate", "banditCardIDs": ["X"]})", true},
+      {R"({"kind": "WranglingCompetitionEndingPredicate"})", true},
+      {R"({"kind": "WranglingCompetitionLostLessThan5Predicate"})", true},
+      {R"({"kind": "WranglingCompetitionLost5OrMorePredicate"})", false},
+      {R"({"kind": "WranglingCompetitionTiedPredicate"})", false},
+      {R"({"kind": "WranglingCompetitionWonPredicate"})", false},
+  };
+  for (const auto& [json, holds] : cases) {
+    EXPECT_EQ(Entry(json).definition->IsValid(campaign), holds) << json;
+  }
+  campaign.currentRound = 5;
+  EXPECT_FALSE(Entry(R"({"kind": "WranglingCompetitionEndingPredicate"})").definition->IsValid(campaign));
+}
+
+TEST_F(CampaignData, LetsOneEventOfARandomGroupComeUpAtATime) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Rumours");
+  campaign.chapterNumber = 5;
+  campaign.currentRound = 3;
+  const TMDCampaignChapterDefinition& chapter = *campaign.GetCurrentChapterData();
+  for (int rebuild = 0; rebuild < 40; ++rebuild) {
+    int rumours = 0;
+    for (const EventDefinition* event : chapter.ValidEvents(campaign)) rumours += event->eventID <= "EV_5_03";
+    EXPECT_LE(rumours, 1);
+  }
+  // Knocked out, a random condition fails its next test and then takes part again.
+  const RandomPredicate& alone = *FirstRandomPredicate(*chapter.FindEvent("EV_5_01"));
+  alone.Invalidate();
+  EXPECT_FALSE(alone.IsValid(campaign));
+  EXPECT_TRUE(alone.Flag());
+}
+
+TEST_F(CampaignData, RefusesContentThatCannotBePlayed) {
+  const auto faultOf = [](std::string_view json) {
+    try {
+      companions::ParseContent<TMDCampaignChapterDefinition>("tamarind/campaign.json", json);
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
+      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
+      "events": [{"eventID": "E", "eventType": "ChoicePopup", "choiceButtonKeys": ["TMD.ev_2_01.choice0"], "numChoices": 0,
+                  "buttonLabelKey": "TMD.ev_1_01.button"}],
+      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
+              HasSubstr("tamarind/campaign.json: events[0].numChoices"));
+  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
+      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
+      "events": [{"eventID": "E", "eventType": "Popup", "buttonLabelKey": "TMD.ev_1_01.button",
+                  "validPredicates": [{"kind": "SometimesPredicate"}]}],
+      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
+              HasSubstr("SometimesPredicate"));
+  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
+      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
+      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
+              HasSubstr("banditDeck: holds fewer than seven cards"));
+}
+
+}  // namespace
