@@ -11,7 +11,9 @@ class CampaignData : public TamarindTest {
   CampaignData() { EnterQuietly(); }
 
   /// A chapter entry of the file, as written.
-  static runtime::JsonValue Chapters(const std::string& name) { return Read(CampaignFile(name)).at("chapters"); }
+  static runtime::JsonValue Chapters(const std::string& name) {
+    return Read(CampaignFile(name)).at("chapters");
+  }
 };
 
 TEST_F(CampaignData, StartsANewCampaignInChapterOneAndAddsItsPlayer) {
@@ -78,14 +80,16 @@ TEST_F(CampaignData, ListsNamesUpToTheirFirstDot) {
 }
 
 TEST_F(CampaignData, CountsTheYearsOfTheRounds) {
-  for (const auto& [round, year] : {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4}, {9, 0}}) {
+  for (const auto& [round, year] :
+       {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 4}, {9, 0}}) {
     EXPECT_EQ(TMDCampaignDataController::YearOf(round), year) << round;
   }
 }
 
 TEST_F(CampaignData, GradesTheAverageOfTheChapterTitles) {
   TMDCampaignDataController& campaign = Campaign();
-  campaign.campaignDefinition.titleChart = {{Titles::Ranger, 3}, {Titles::MysteriousStranger, 5}, {Titles::Marshal, 4}};
+  campaign.campaignDefinition.titleChart = {
+      {Titles::Ranger, 3}, {Titles::MysteriousStranger, 5}, {Titles::Marshal, 4}};
   campaign.campaignDefinition.gradeChart = {{"C", 3, 4}, {"B", 4, 5}};
   const auto gradeOf = [&](const std::vector<std::string>& titles) {
     campaign.StartNewCampaign("Graded");
@@ -114,7 +118,8 @@ TEST_F(CampaignData, DrawsTheSpecialCardsWhenTheirTimeComes) {
   EXPECT_EQ(fair.DrawBanditCard(campaign)->banditCardID, "Special_Wrangle_01");
   // Once drawn it is spent, and random cards follow until the deck is empty.
   std::vector<std::string> drawn;
-  while (const BanditCardDefinition* card = fair.DrawBanditCard(campaign)) drawn.push_back(card->banditCardID);
+  while (const BanditCardDefinition* card = fair.DrawBanditCard(campaign))
+    drawn.push_back(card->banditCardID);
   EXPECT_EQ(drawn.size(), fair.banditDeck.size() - 1);
   EXPECT_EQ(std::ranges::count(drawn, "Special_Wrangle_01"), 0);
   EXPECT_EQ(fair.DrawBanditCard(campaign), nullptr);
@@ -124,8 +129,11 @@ TEST_F(CampaignData, DrawsTheSpecialCardsWhenTheirTimeComes) {
 TEST_F(CampaignData, GivesTheTitleOfTheHalfOpenRange) {
   TMDCampaignDataController& campaign = Campaign();
   const ScoringMethod method{.titleChart = {{Titles::Deputy, 10, 20}, {Titles::Ranger, 20, 30}}};
-  for (const auto& [score, title] : {std::pair{10, Titles::Deputy}, {19, Titles::Deputy}, {20, Titles::Ranger},
-                                     {30, Titles::Sidekick}, {-4, Titles::Sidekick}}) {
+  for (const auto& [score, title] : {std::pair{10, Titles::Deputy},
+                                     {19, Titles::Deputy},
+                                     {20, Titles::Ranger},
+                                     {30, Titles::Sidekick},
+                                     {-4, Titles::Sidekick}}) {
     campaign.totalScore = score;
     EXPECT_EQ(method.GetTitle(campaign), title) << score;
   }
@@ -156,9 +164,12 @@ TEST_F(CampaignData, TestsTheConditionsAgainstTheLiveChapter) {
       {R"({"kind": "NumBanditsPredicate", "numBandits": 3})", true},
       {R"({"kind": "NumBanditsPredicate", "numBandits": 2})", false},
       {R"({"kind": "OnRoundsPredicate", "rounds": [5, 6]})", true},
-      {R"({"kind": "SomeEventsCompletedPredicate", "eventIDs": ["A", "A", "B"], "numEventsRequired": 2})", true},
-      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "B", "E"], "numEventsRequired": 1})", true},
-      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "A"], "numEventsRequired": 1})", false},
+      {R"({"kind": "SomeEventsCompletedPredicate", "eventIDs": ["A", "A", "B"], "numEventsRequired": 2})",
+       true},
+      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "B", "E"], "numEventsRequired": 1})",
+       true},
+      {R"({"kind": "SomeEventsNotCompletedPredicate", "eventIDs": ["A", "A"], "numEventsRequired": 1})",
+       false},
       {R"({"kind": "AllBanditCardsNotDrawnPredicate", "banditCardIDs": ["X"]})", true},
       {R"({"kind": "WranglingCompetitionEndingPredicate"})", true},
       {R"({"kind": "WranglingCompetitionLostLessThan5Predicate"})", true},
@@ -181,7 +192,8 @@ TEST_F(CampaignData, LetsOneEventOfARandomGroupComeUpAtATime) {
   const TMDCampaignChapterDefinition& chapter = *campaign.GetCurrentChapterData();
   for (int rebuild = 0; rebuild < 40; ++rebuild) {
     int rumours = 0;
-    for (const EventDefinition* event : chapter.ValidEvents(campaign)) rumours += event->eventID <= "EV_5_03";
+    for (const EventDefinition* event : chapter.ValidEvents(campaign))
+      rumours += event->eventID <= "EV_5_03";
     EXPECT_LE(rumours, 1);
   }
   // Knocked out, a random condition fails its next test and then takes part again.

@@ -15,8 +15,8 @@ void PlayFromTheLanding(unsigned seed, int moves, const std::vector<std::string>
   RandomPlayer player(app, {.seed = seed,
                             .avoid = {"Game Lodge", "Info"},
                             .seldom = {"Resign", "Delete", "Restart", "Save and quit", "Play it again"},
-                            .often = {"Continue", "Next round", "Next chapter", "Begin the next year", "On to the scores",
-                                      "Enter", "Got it", "Play"}});
+                            .often = {"Continue", "Next round", "Next chapter", "Begin the next year",
+                                      "On to the scores", "Enter", "Got it", "Play"}});
   EXPECT_EQ(player.Play(moves), moves);
 }
 

@@ -68,7 +68,8 @@ TEST_F(ScoreLog, KeepsAnUnreadableLogAsideAndStartsAnEmptyOne) {
   Relaunch();
   EnterQuietly();
   EXPECT_TRUE(Scores().GetAllPlayers().empty());
-  EXPECT_EQ(runtime::ReadFile(DataFile("scores/tamarind/scores.json.bad")), "{\"players\": [{\"playerName\": ");
+  EXPECT_EQ(runtime::ReadFile(DataFile("scores/tamarind/scores.json.bad")),
+            "{\"players\": [{\"playerName\": ");
   Scores().AddPlayer("New");
   Scores().PersistGameInProgress();
   EXPECT_EQ(Read(ScoreFile()).at("players").size(), 1U);
@@ -78,14 +79,17 @@ TEST_F(ScoreLog, RanksWinnersFirstAndSharesPlacesOnlyWhenBothKeysAgree) {
   const std::vector<PlayerScore> ranked =
       RankedRows({Row("a", 40), Row("b", 50), Row("c", 50, true), Row("d", 40)});
   std::vector<std::string> names;
-  for (const PlayerScore& row : ranked) names.push_back(row.playerName);
+  for (const PlayerScore& row : ranked)
+    names.push_back(row.playerName);
   EXPECT_THAT(names, ElementsAre("c", "b", "a", "d"));
   EXPECT_THAT(Placements(ranked), ElementsAre(0, 1, 2, 2));
   EXPECT_THAT(Placements({Row("x", 30, true), Row("y", 30, true)}), ElementsAre(0, 0));
 }
 
 TEST_F(ScoreLog, SumsUpAPlayersGames) {
-  const auto game = [](PlayerScore row) { return TMDGameModel{.gameID = runtime::Guid::NewGuid(), .playerScores = {row}}; };
+  const auto game = [](PlayerScore row) {
+    return TMDGameModel{.gameID = runtime::Guid::NewGuid(), .playerScores = {row}};
+  };
   PlayerScore first = Row("Ann", 41, true);
   first.horseshoes = -2;
   first.firstPartner = 9;
@@ -102,8 +106,8 @@ TEST_F(ScoreLog, SumsUpAPlayersGames) {
   EXPECT_EQ(StatisticsOf({.playerName = "Ann", .games = {game(first), game(second)}}).averageScore, 42);
   EXPECT_EQ(StatisticsOf({.playerName = "Nobody"}).averageScore, 0);
 
-  const std::vector<PlayerLogEntry> entries = PlayerLogEntries(
-      {{.playerName = "New"}, {.playerName = "Ann", .games = {game(first), game(second)}}});
+  const std::vector<PlayerLogEntry> entries =
+      PlayerLogEntries({{.playerName = "New"}, {.playerName = "Ann", .games = {game(first), game(second)}}});
   EXPECT_EQ(entries.front().name, "Ann");
   EXPECT_EQ(entries.front().topScore, 43);
   EXPECT_EQ(entries.back().topScore, 0);
@@ -119,8 +123,11 @@ TEST_F(ScoreLog, OrdersCompletedGamesStandaloneFirstThenByCampaignAndChapter) {
 }
 
 TEST(ScoreNumbers, ScoreTheAcesGrid) {
-  for (const auto& [counts, total] : {std::pair{std::vector{3, 3, 3, 0}, 36}, {std::vector{7, 7, 7, 7}, 132},
-                                      {std::vector{4, 2, 2, 2}, 36}, {std::vector{7, 0, 0, 0}, 18}, {std::vector{0, 0, 0, 0}, 0}}) {
+  for (const auto& [counts, total] : {std::pair{std::vector{3, 3, 3, 0}, 36},
+                                      {std::vector{7, 7, 7, 7}, 132},
+                                      {std::vector{4, 2, 2, 2}, 36},
+                                      {std::vector{7, 0, 0, 0}, 18},
+                                      {std::vector{0, 0, 0, 0}, 0}}) {
     EXPECT_EQ(TMDAcesScorePromptBehaviour::TotalFor(counts), total);
   }
 }

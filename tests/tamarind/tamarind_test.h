@@ -23,9 +23,13 @@ class TamarindTest : public CompanionTest {
   static tamarind::TMDCampaignDataController& Campaign() { return tamarind::Campaign(); }
   static tamarind::TMDScoreDataController& Scores() { return tamarind::Scores(); }
 
-  static std::filesystem::path CampaignFile(const std::string& name) { return DataFile("savedgames/tamarind/" + name); }
+  static std::filesystem::path CampaignFile(const std::string& name) {
+    return DataFile("savedgames/tamarind/" + name);
+  }
   static std::filesystem::path ScoreFile() { return DataFile("scores/tamarind/scores.json"); }
-  static runtime::JsonValue Read(const std::filesystem::path& file) { return runtime::ParseJson(runtime::ReadFile(file)); }
+  static runtime::JsonValue Read(const std::filesystem::path& file) {
+    return runtime::ParseJson(runtime::ReadFile(file));
+  }
   static void Write(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path());
     runtime::ReplaceFile(file, text);
@@ -33,6 +37,7 @@ class TamarindTest : public CompanionTest {
 
   /// Clicks through the screens whose texts are given, in order.
   void Through(std::initializer_list<std::string_view> targets) {
-    for (const std::string_view target : targets) ClickOn(target);
+    for (const std::string_view target : targets)
+      ClickOn(target);
   }
 };

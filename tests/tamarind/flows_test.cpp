@@ -1,0 +1,220 @@
+#include "tamarind/tamarind_test.h"
+
+namespace {
+
+using namespace tamarind;
+using testing::Contains, testing::HasSubstr, testing::Not;
+
+class TamarindFlows : public TamarindTest {
+ protected:
+  TamarindFlows() { Enter(); }
+
+  void StartCampaign(std::string_view name) {
+    ClickOn("Play the campaign");
+    ClickOn("New campaign");
+    ClickOn("Name of the campaign");
+    Type(std::string(name));
+    ClickOn("Start");
+    WaitFor("Chapter 1");
+  }
+
+  /// Answers the board's pop-ups as the table would, with wins, until the target shows.
+  void PlayUntil(std::string_view target) {
+    static constexpr std::string_view kAnswers[] = {"We won",     "Begin the next year", "On to the scores",
+                                                    "Leave them", "Next round",          "Continue",
+                                                    "OK",         "Bottom/Tussle",       "Bottom/Cactus"};
+    for (int step = 0; step < 400 && !Shows(target); ++step) {
+      // Lets the last answer's screen close first.
+      RunFrames(30);
+      if (Shows(target)) break;
+      for (const std::string_view answer : kAnswers) {
+        if (Shows(answer)) {
+          // A screen that is on its way out shows, but takes no clicks.
+          try {
+            ClickOn(answer);
+          } catch (const std::exception&) {
+          }
+          break;
+        }
+      }
+    }
+    WaitFor(target);
+  }
+
+  void EnterNumber(std::string_view value) {
+    ClickOn("/Value");
+    Type(std::string(value));
+    ClickOn("/Confirm");
+  }
+
+  /// The campaign's score sheet asks for each category in turn.
+  void ScoreTheChapter() {
+    EnterNumber("12");  // End of year 4
+    EnterNumber("2");   // Horseshoes
+    EnterNumber("20");  // Buildings
+    EnterNumber("3");   // Tombstones
+    ClickOn("/Add0");
+    ClickOn("/Add0");
+    ClickOn("/Add0");
+    ClickOn("/Confirm");  // Aces
+    ClickOn("/Mining10");
+    ClickOn("/Confirm");
+    ClickOn("/First");
+    Type("4");
+    ClickOn("/Second");
+    Type("5");
+    ClickOn("/Confirm");
+    ClickOn("Finish");
+  }
+};
+
+TEST_F(TamarindFlows, LeadsANewCampaignThroughItsFirstChapter) {
+  ClickOn("Play the campaign");
+  ClickOn("New campaign");
+  ClickOn("Name of the campaign");
+  Type("../x");
+  ClickOn("Start");
+  WaitFor("Choose another name");
+  EXPECT_FALSE(std::filesystem::exists(DataFile("savedgames/x")));
+  ClickOn("OK");
+  ClickOn("Cancel");
+  WaitUntilGone("Name of the campaign");
+  ClickOn("New campaign");
+  ClickOn("Name of the campaign");
+  Type("First");
+  ClickOn("Start");
+  WaitFor("Chapter 1");
+  const runtime::JsonValue created = Read(CampaignFile("First"));
+  EXPECT_EQ(created.at("campaignID").get<std::string>().size(), 36U);
+
+  ClickOn("Play");
+  for (const std::string_view page : {"Millbrook", "Setting up the table", "Playing with the app",
+                                      "Dust on the Road", "Set up the Millbrook board"}) {
+    WaitFor(page);
+    ClickOn("Continue");
+  }
+  ClickOn("Got it");
+  PlayUntil("Points scored at the end of year 4.");
+  const runtime::JsonValue played = Read(CampaignFile("First")).at("chapters").at(0);
+  EXPECT_EQ(played.at("currentRound"), 8);
+  EXPECT_EQ(played.at("drawnBanditCards").size(), 7U);
+
+  ScoreTheChapter();
+  WaitFor("Chapter complete");
+  const runtime::JsonValue scored = Read(CampaignFile("First"));
+  EXPECT_FALSE(scored.at("chapters").at(0).at("earnedTitle").get<std::string>().empty());
+  const runtime::JsonValue game = Read(ScoreFile()).at("players").at(0).at("games").at(0);
+  EXPECT_EQ(game.at("chapter"), 1);
+  EXPECT_EQ(game.at("campaignID"), scored.at("campaignID"));
+  EXPECT_EQ(game.at("playerScores").at(0).at("horseshoes"), -2);
+  EXPECT_EQ(game.at("playerScores").at(0).at("tombstones"), 6);
+
+  ClickOn("Next chapter");
+  WaitFor("Chapter 2");
+  EXPECT_EQ(Read(CampaignFile("First")).at("chapters").size(), 2U);
+}
+
+TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/EnterHorseshoes");
+  EnterNumber("3");
+  EnterNumber("0");
+  ClickOn("/Back");
+  WaitFor("Play the campaign");
+  EXPECT_EQ(Read(ScoreFile()).at("gameInProgress").at("playerScores").at(0).at("horseshoes"), -3);
+
+  Relaunch();
+  Enter();
+  ClickOn("Score a game");
+  ClickOn("Continue it");
+  WaitFor("Score sheet");
+  ClickOn("/ChoosePlayer0");
+  for (const std::string name : {"Ann", "Bo"}) {
+    ClickOn("/NewPlayer");
+    Type(name);
+    ClickOn("Add");
+    ClickOn(name);
+    ClickOn("/Choose");
+  }
+  for (const std::string_view category : {"EndOfYear4", "Buildings", "Tombstones", "Partners"}) {
+    ClickOn("/Enter" + std::string(category));
+    for (int row = 0; row < 2; ++row) {
+      if (category == "Partners") {
+        ClickOn("/First");
+        Type("1");
+        ClickOn("/Second");
+        Type("1");
+        ClickOn("/Confirm");
+      } else {
+        EnterNumber(row == 0 ? "5" : "4");
+      }
+    }
+  }
+  ClickOn("/EnterAces");
+  ClickOn("/Confirm");
+  ClickOn("/Confirm");
+  ClickOn("/EnterMining");
+  ClickOn("/Mining5");
+  ClickOn("/Confirm");
+  ClickOn("/Mining5");
+  ClickOn("/Confirm");
+  ClickOn("Finish");
+  WaitFor("Final scores");
+  const runtime::JsonValue log = Read(ScoreFile());
+  EXPECT_FALSE(log.contains("gameInProgress"));
+  ASSERT_EQ(log.at("players").size(), 2U);
+  EXPECT_EQ(log.at("players").at(0).at("games").at(0).at("gameID"),
+            log.at("players").at(1).at("games").at(0).at("gameID"));
+}
+
+TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
+  const std::string chapters = R"({"chapterNumber": 5, "currentRound": 8, "earnedTitle": "Marshal"},
+      {"chapterNumber": 6, "currentRound": 8, "completedEvents": ["EV_6_02"], "earnedTitle": "Ranger"})";
+  Write(CampaignFile("Done"), R"({"playerName": "Done", "campaignID": "0f8fad5b-d9cb-469f-a165-70867728950e",
+      "chapters": [)" + chapters + "]}");
+  Write(CampaignFile("Open"), R"({"playerName": "Open", "campaignID": "1f8fad5b-d9cb-469f-a165-70867728950e",
+      "chapters": [{"chapterNumber": 2, "currentRound": 3}]})");
+  ClickOn("Play the campaign");
+  ClickOn("Done");
+  ClickOn("Play");
+  WaitFor("Complete the campaign");
+  EXPECT_FALSE(Shows("Next chapter"));
+  ClickOn("Complete the campaign");
+  WaitFor("This certificate is presented to");
+  const runtime::JsonValue graded = Read(CampaignFile("Done"));
+  EXPECT_EQ(graded.at("campaignGrade"), "B");
+  ClickOn("Continue");
+  WaitFor("After the Last Spike");
+  ClickOn("Continue");
+  WaitFor("The campaign is complete");
+  ClickOn("Continue");
+
+  ClickOn("Play the campaign");
+  WaitFor("Open");
+  ClickOn("Done");
+  WaitFor("View certificate");
+  ClickOn("View certificate");
+  WaitFor("Grade B");
+  EXPECT_TRUE(Shows(graded.at("gradeTitle").get<std::string>() == "TMD.gradetitle.b0"
+                        ? "Terror of the Crowe Gang"
+                        : "The Ridge Rider"));
+  EXPECT_EQ(Read(CampaignFile("Done")).at("gradeTitle"), graded.at("gradeTitle"));
+}
+
+TEST_F(TamarindFlows, ReportsADamagedCampaignAndKeepsIt) {
+  Write(CampaignFile("Broken"), R"({"playerName": "Broken", "chapters": [{"chapterNumber": 9}]})");
+  Write(CampaignFile("Cut"), R"({"playerName": "Cut", "chap)");
+  ClickOn("Play the campaign");
+  ClickOn("Broken");
+  WaitFor("Campaign unreadable");
+  ClickOn("OK");
+  ClickOn("Cut");
+  WaitFor("Campaign unreadable");
+  ClickOn("OK");
+  WaitFor("New campaign");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Broken")));
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Cut")));
+}
+
+}  // namespace
