@@ -19,7 +19,7 @@ constexpr int kTownSlots = 7;
 constexpr int kCheckboxes = 4;
 constexpr int kChoiceButtons = 4;
 constexpr int kMostWrangled = 8;
-constexpr float kSlotSize = 54;
+constexpr float kSlotSize = 70;
 constexpr float kEventPictureHeight = 170;
 
 /// A place in town: empty, or held by a figure that pops in.

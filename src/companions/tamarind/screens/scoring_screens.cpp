@@ -19,12 +19,13 @@ using runtime::Animate;
 
 /// As many rows as a standalone game can have players.
 constexpr int kSheetRows = 6;
-constexpr float kNameWidth = 150;
-constexpr float kCellWidth = 96;
+constexpr float kNameWidth = 140;
+constexpr float kCellWidth = 84;
 constexpr const char* kCategoryKeys[] = {
     "TMD.category.endofyear4", "TMD.category.horseshoes", "TMD.category.buildings", "TMD.category.tombstones",
     "TMD.category.aces",       "TMD.category.mining",     "TMD.category.partners"};
-constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "stars", "style", "memory", "group"};
+constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "stars",
+                                          "style",   "memory", "group"};
 
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
 
@@ -33,8 +34,7 @@ void BuildScoreEntry(SceneObject& parent) {
   auto [sheet, body] = companions::Prompt<B>(parent, Page("TMD.scoreentry.title"));
   const ButtonWidget back = body.BackButton().OnClick(sheet, &B::Event_Back);
   sheet.backButton = back.Object();
-  const Box table = body.ScrollRow(0).Content();
-  const Box columns = table.Column(kSmallGap);
+  const Box columns = body.Scroll(kSmallGap).Content();
 
   const Box head = columns.Row(kSmallGap).Named("Categories");
   head.Caption("TMD.scoreentry.player").Width(kNameWidth);
@@ -155,7 +155,7 @@ void BuildAces(SceneObject& parent) {
     line.IconButton("remove").Named(fmt::format("Remove{}", row)).OnClick(prompt, &B::Event_RemoveAce, row);
     B::AceRow cells;
     for (int column = 0; column < B::kColumns; ++column) {
-      const Box cell = line.Stack().Named(fmt::format("Cell{}", column)).Size(40, 40);
+      const Box cell = line.Stack().Named(fmt::format("Cell{}", column)).Size(46, 46);
       cell.Shape({Tone::Line, 0.6F}, 8);
       const Box mark = cell.Stack().Named("Ace").Hidden();
       mark.Shape(Tone::Accent, 8);
@@ -317,7 +317,7 @@ void BuildCompletedGames(SceneObject& parent) {
     const Box line =
         table.Row(kSmallGap).Named(fmt::format("Row{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(6);
     auto& entry = line.Add<TMDCompletedGameScoreEntry>();
-    const auto cell = [&](float width) { return line.Stack().Width(width).Strong().OneLine(); };
+    const auto cell = [&](float width) { return line.Row(0).Width(width).Strong().OneLine().Grow(); };
     entry.nameText = cell(kNameWidth);
     entry.endOfYear4Text = cell(kCellWidth);
     entry.horseshoesText = cell(kCellWidth);
