@@ -1,0 +1,88 @@
+#include "companions/tamarind/board/gameplay.h"
+#include "tamarind/tamarind_test.h"
+
+namespace {
+
+using namespace tamarind;
+using testing::ElementsAre;
+
+class Board : public TamarindTest {
+ protected:
+  Board() { EnterQuietly(); }
+
+  TMDCampaignDataController& Chapter(int chapter, int round) {
+    TMDCampaignDataController& campaign = Campaign();
+    campaign.StartNewCampaign("Board");
+    campaign.chapterNumber = chapter;
+    campaign.currentRound = round;
+    return campaign;
+  }
+
+  std::shared_ptr<TMDGameplayPrompt> ShowBoard() {
+    auto board = std::make_shared<TMDGameplayPrompt>();
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(), board));
+    WaitFor("Events");
+    return board;
+  }
+
+  /// Ends the round with this tussle's answer, and lets the cactus pass.
+  void EndRound(std::string_view tussle) {
+    ClickOn(Shows("Bottom/Tussle") ? "Bottom/Tussle" : "Bottom/Cactus");
+    if (!tussle.empty()) {
+      ClickOn(tussle);
+      ClickOn("/Dismiss");
+    }
+    WaitFor("Arriving in Millbrook");
+    ClickOn(Shows("Next round") ? "Next round" : "Leave them");
+    WaitUntilGone("Arriving in Millbrook");
+  }
+};
+
+TEST_F(Board, LosingATussleBringsABanditButNeverAnEighth) {
+  TMDCampaignDataController& campaign = Chapter(2, 3);
+  campaign.bandits = 6;
+  // Every card brings three riders and no bullets.
+  for (BanditCardDefinition& card : campaign.campaignDefinition.chapters[1].banditDeck) {
+    card.banditsAdded = 3;
+    card.bulletsAdded = 0;
+  }
+  ShowBoard();
+  EndRound("A tie");
+  EXPECT_EQ(campaign.bandits, 7);
+  EXPECT_EQ(campaign.currentRound, 4);
+  EXPECT_EQ(campaign.DrawnBanditCards().size(), 1U);
+  EXPECT_EQ(Read(CampaignFile("Board")).at("chapters").at(0).at("currentRound"), 4);
+}
+
+TEST_F(Board, FiresTheBulletsAtTheEndOfTheRound) {
+  TMDCampaignDataController& campaign = Chapter(2, 1);
+  campaign.bandits = 0;
+  campaign.bullets = 9;
+  ShowBoard();
+  EndRound("");
+  EXPECT_EQ(campaign.bandits, 0);
+  EXPECT_GT(campaign.bullets, 0);
+}
+
+TEST_F(Board, EntersTheWrangleForAPlayerWhoNeverChose) {
+  TMDCampaignDataController& campaign = Chapter(4, 7);
+  ShowBoard();
+  EndRound("We won");
+  EXPECT_EQ(campaign.currentRound, 8);
+  EXPECT_TRUE(campaign.IsCompleted("EV_4_01c"));
+  EXPECT_THAT(campaign.EventChoices().at("EV_4_01c"), ElementsAre(0));
+}
+
+TEST_F(Board, ScoresAfterTheLastTussle) {
+  TMDCampaignDataController& campaign = Chapter(1, 8);
+  const auto board = ShowBoard();
+  ClickOn("Bottom/Tussle");
+  ClickOn("We lost");
+  ClickOn("/Dismiss");
+  WaitUntilGone("Events");
+  EXPECT_EQ(board->Result(), GameplayResult::Score);
+  EXPECT_EQ(campaign.currentRound, 8);
+  EXPECT_EQ(campaign.bandits, 1);
+}
+
+}  // namespace

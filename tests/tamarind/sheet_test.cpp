@@ -1,0 +1,82 @@
+#include "companions/tamarind/flows/flows.h"
+#include "companions/tamarind/prompts/prompts.h"
+#include "tamarind/tamarind_test.h"
+
+namespace {
+
+using namespace tamarind;
+using testing::ElementsAre, testing::HasSubstr;
+
+class CategoryScreens : public TamarindTest {
+ protected:
+  CategoryScreens() { EnterQuietly(); }
+
+  std::shared_ptr<TMDScoringCategoryPrompt> Show(PlayerScore& row, bool editing, std::string category) {
+    auto prompt = std::make_shared<TMDScoringCategoryPrompt>(
+        row, editing, false, false, DataComposition::Create(std::make_shared<BasicName>("Ann")),
+        Flavors{std::move(category)});
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(), prompt));
+    WaitFor("Ann");
+    return prompt;
+  }
+};
+
+TEST_F(CategoryScreens, MiningKeepsTheStoredValueWhenConfirmedUntouched) {
+  PlayerScore row{.mining = 10};
+  const auto kept = Show(row, true, "Mining");
+  ClickOn("/Confirm");
+  EXPECT_THAT(kept->Result(), ElementsAre(10));
+  WaitUntilGone("Ann");
+
+  row.mining = 7;
+  const auto odd = Show(row, true, "Mining");
+  ClickOn("/Confirm");
+  EXPECT_THAT(odd->Result(), ElementsAre(0));
+}
+
+TEST_F(CategoryScreens, AcesStartAFreshGridWithFreshCounts) {
+  PlayerScore row{.aceCounts = {3, 3, 0, 0}};
+  const auto fresh = Show(row, false, "Aces");
+  EXPECT_THAT(row.aceCounts, ElementsAre(0, 0, 0, 0));
+  ClickOn("/Add0");
+  EXPECT_THAT(row.aceCounts, ElementsAre(1, 0, 0, 0));
+  ClickOn("/Confirm");
+  EXPECT_THAT(fresh->Result(), ElementsAre(0));
+  WaitUntilGone("Ann");
+
+  row.aceCounts = {7, 0, 0, 0};
+  const auto edited = Show(row, true, "Aces");
+  ClickOn("/Remove0");
+  ClickOn("/Add0");
+  ClickOn("/Confirm");
+  EXPECT_THAT(edited->Result(), ElementsAre(18));
+}
+
+TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
+  PlayerScore row;
+  const auto tombstones = Show(row, false, "Tombstones");
+  ClickOn("/Value");
+  Type("4");
+  WaitFor("Worth 8 points");
+  ClickOn("/Confirm");
+  EXPECT_THAT(tombstones->Result(), ElementsAre(8));
+  WaitUntilGone("Ann");
+
+  row.horseshoes = -3;
+  const auto horseshoes = Show(row, true, "Horseshoes");
+  WaitFor("3");
+  ClickOn("/Confirm");
+  EXPECT_THAT(horseshoes->Result(), ElementsAre(-3));
+}
+
+TEST_F(CategoryScreens, AChapterWithoutAScoringScreenReturnsToTheLanding) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Bare");
+  campaign.campaignDefinition.chapters[0].scoringScreens.clear();
+  campaign.earnedTitle = "Deputy";
+  StartFlow<TMDChapterCompleteFlow>();
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No valid scoring definition found!")));
+}
+
+}  // namespace
