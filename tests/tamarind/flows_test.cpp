@@ -205,13 +205,17 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
 TEST_F(TamarindFlows, ReportsADamagedCampaignAndKeepsIt) {
   Write(CampaignFile("Broken"), R"({"playerName": "Broken", "chapters": [{"chapterNumber": 9}]})");
   Write(CampaignFile("Cut"), R"({"playerName": "Cut", "chap)");
+  Write(CampaignFile("Endless"),
+        R"({"playerName": "Endless", "chapters": [{"chapterNumber": 2, "currentRound": 99}]})");
   ClickOn("Play the campaign");
   ClickOn("Broken");
   WaitFor("Campaign unreadable");
   ClickOn("OK");
-  ClickOn("Cut");
-  WaitFor("Campaign unreadable");
-  ClickOn("OK");
+  for (const std::string_view name : {"Cut", "Endless"}) {
+    ClickOn(name);
+    WaitFor("Campaign unreadable");
+    ClickOn("OK");
+  }
   WaitFor("New campaign");
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Broken")));
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Cut")));

@@ -79,7 +79,15 @@ void TMDCampaignDataController::LoadSavedCampaign(const std::string& fileName) {
 }
 
 bool TMDCampaignDataController::CanResume() const {
-  return model && !model->chapters.empty() && GetChapterData(model->chapters.back().chapterNumber) != nullptr;
+  if (!model || model->chapters.empty()) return false;
+  // A hand-made entry could hold a round that never ends, or a town that no board can show.
+  constexpr int kMostInTown = 1000;
+  const TMDCampaignChapterModel& last = model->chapters.back();
+  const auto counts = {last.bandits, last.bullets, last.cows, last.playerWrangleTotal,
+                       last.millbrookWrangleTotal};
+  return GetChapterData(last.chapterNumber) != nullptr && last.currentRound >= 1 &&
+         last.currentRound <= kLastRound &&
+         std::ranges::all_of(counts, [](int count) { return count >= 0 && count <= kMostInTown; });
 }
 
 bool TMDCampaignDataController::SavedDataExistsForChapter() const {

@@ -112,6 +112,10 @@ void RegisterCampaignScreens() {
             std::make_shared<TMDChapterScoringData>(Sample(4).GetChapterData(4)->scoringMethod.TitleChart())),
         "TMDChapterScoring");
   });
+  Screen("Resign", [] {
+    return std::make_shared<ConfirmOrCancelPrompt>("TMD.resign.title", "TMD.resign.body", "generic.yes",
+                                                   "generic.no", Flavors{"Tamarind"});
+  });
   Screen("Menu", [] { return std::make_shared<TMDMenuPrompt>(); });
   Screen("Instructions", [] { return std::make_shared<TMDInstructionsPrompt>(); });
   RegisterNavigablePages();
