@@ -1,4 +1,5 @@
 #include "lobby/client/ranked_game_select.h"
+#include "lobby/configs/game_configuration_provider.h"
 #include "lobby/launch/launch_commands.h"
 #include "lobby/rows/online_game_menu_item.h"
 #include "lobby/screens/game_lobby.h"
@@ -11,11 +12,14 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "serialization/json/json.h"
+#include "shell/status/spinner.h"
 
 namespace {
 
 using namespace Networking::lobby::responses;
-using boardgames::menus::WaitingForPlayersDialog;
+using boardgames::menus::GamePasswordPromptDialog, boardgames::menus::WaitingForPlayersDialog;
+using ldg::ui::menus::LodgeGameDetailsDialog;
+using qiv::src::menus::QivSpinner;
 using qiv::src::menus::RankedGameSelect;
 using Row = RankedGameSelect::Row;
 using Seat = Tessel::messages::AccountIDUsernameMetadata;
@@ -73,6 +77,7 @@ class LobbyClientTest : public GamesTest {
       lobby::BuildGameLobby(canvas, "cobalt");
       lobby::BuildWaitingRoom(canvas);
       lobby::BuildPasswordPrompt(canvas);
+      lobby::BuildJoinDialog(canvas);
     });
     client = Finder::FindOrThrow<RankedGameSelect>();
     room = Finder::FindOrThrow<WaitingForPlayersDialog>();
@@ -114,7 +119,13 @@ class LobbyClientTest : public GamesTest {
     return names;
   }
 
+  static bool IsBlocked() {
+    return Finder::FindOrThrow<QivSpinner>().AnimatorOf(QivSpinner::Type::Blocking)->GetBool("Visible");
+  }
+
   Ref<saves::SaveMetaDataProvider> saves = SpawnService<saves::SaveMetaDataProvider>();
+  Ref<ldg::data::configs::GameConfigurationProvider> configurations =
+      SpawnService<ldg::data::configs::GameConfigurationProvider>();
   Ref<RankedGameSelect> client;
   Ref<WaitingForPlayersDialog> room;
 };
@@ -186,6 +197,41 @@ TEST_F(LobbyClientTest, SeatsBeyondTheRoomsLastAreKeptAndMoveUpWhenOneIsFreed) {
   room->HandleLobbyLeft(Leaving(match, players[1]));
   room->HandleLobbyJoined(Joining(match, Stranger("Seat8")));
   EXPECT_THAT(SeatNames(), ElementsAre("Seat0", "Seat2", "Seat3", "Seat4", "Seat5", "Seat6"));
+}
+
+TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLost) {
+  OpenLobby();
+  HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 2);
+  match.hasPassword = true;
+  Push(Adding(match));
+  Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
+  RunTransition();
+  Click(RowOf(match)->joinButton);
+  auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
+  Await([&] { return prompt.Visible(); });
+  RunTransition();
+
+  // Nothing will answer the join.
+  services.Stall(kLobbySocket);
+  prompt.Password->SetText("acorn");
+  prompt.Ok();
+  Await([this] { return Sent("JoinLobbyGame") == 1; });
+  EXPECT_TRUE(IsBlocked());
+  services.DropSockets(kLobbySocket);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("rankedselect.errors.connectfailed"));
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
+  auto& dialog = Finder::FindOrThrow<LodgeGameDetailsDialog>();
+  const HFIPendingGameMetadata open = MatchOf({SeatOf(pike)}, 2);
+  HFIPendingGameMetadata locked = MatchOf({Stranger("Rook")}, 4);
+  locked.hasPassword = true;
+  dialog.Init(open, nullptr, nullptr);
+  dialog.HandleLobbyJoined(Joining(locked, Stranger("Moss")));
+  // Joining the open match needs no password.
+  dialog.Event_VerifyConfirmButton();
+  EXPECT_TRUE(dialog.confirmButton->IsInteractable());
 }
 
 class LaunchTest : public GamesTest {
