@@ -7,7 +7,7 @@
 namespace {
 
 using nlohmann::json;
-using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
 
 class Lobby : public Journey {
  protected:
@@ -200,6 +200,12 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   DriveClient app = Launch();
   enterLobby(app, first);
   app.Wait("No open matches here. Create one, and others can join you.");
+  // Before any title was chosen, the dialog offers the first.
+  app.Click("Create match");
+  app.Wait("Morrow duel for two");
+  EXPECT_THAT(app.Texts(), AllOf(Contains("Azimuth"), Not(Contains("Cascade"))));
+  app.Key("Escape");
+  app.WaitUntilGone("Create a match");
   services.PushToSockets("/lobby/ProdLdg",
                          openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}, {"cobalt", "Moss"}}));
   app.Wait("Moss's Game");
@@ -212,6 +218,15 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   app.WaitUntilGone("Alder's Game");
   app.WaitUntilGone("Moss's Game");
   app.Wait("Rook's Game");
+
+  // Refreshing asks for the list again, and the filter in force holds for the list that comes.
+  const std::size_t asked = sent("GetAllLobbyGames").size();
+  app.Click("Refresh");
+  awaitSent(app, "GetAllLobbyGames", asked + 1);
+  app.WaitUntilGone("Rook's Game");
+  services.PushToSockets("/lobby/ProdLdg", openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}}));
+  app.Wait("Rook's Game");
+  EXPECT_THAT(app.Texts(), Not(Contains("Alder's Game")));
 }
 
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
