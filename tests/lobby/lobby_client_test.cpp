@@ -1,14 +1,17 @@
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/launch/launch_commands.h"
-#include "lobby/rows/online_game_menu_item.h"
+#include "lobby/rows/lodge_online_game_menu_item.h"
 #include "lobby/screens/game_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
+#include "lobby/screens/match_rows.h"
 #include "lobby/screens/waiting_room.h"
+#include "online/catalog/catalog.h"
 #include "online/games_test.h"
 #include "online/screens/menus.h"
 #include "runtime/animation/animator.h"
 #include "runtime/crypto/encoding.h"
+#include "runtime/scene/templates.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "serialization/json/json.h"
@@ -232,6 +235,21 @@ TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
   // Joining the open match needs no password.
   dialog.Event_VerifyConfirmButton();
   EXPECT_TRUE(dialog.confirmButton->IsInteractable());
+}
+
+TEST_F(LobbyClientTest, AHubRowNamesNobodyForAGameWithoutPlayersAndCountsNoUnreadableComputers) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  using ldg::ui::menus::LodgeOnlineGameMenuItem;
+  const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
+                       .GetComponent<LodgeOnlineGameMenuItem>();
+  saves::SaveMetaData game;
+  game.gameID = GameID::New();
+  game.game = "cobalt";
+  game.options = StringMap{{"AIPlayers", "two"}, {"CreatorID", AccountID::New().ToString()}};
+  row->Configure(game, "cobalt", nullptr, nullptr);
+  EXPECT_EQ(row->gameName->Text(), "");
+  EXPECT_FALSE(row->AIPlayerCount->sceneObject().ActiveSelf());
+  EXPECT_EQ(row->playersText->Text(), "0/0");
 }
 
 class LaunchTest : public GamesTest {
