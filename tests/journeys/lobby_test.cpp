@@ -254,6 +254,26 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
       "You already have a casual match waiting for players. Leave that one first, or make this one live.");
 }
 
+TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Corsair Tides");
+  host.Click("Computers/2");
+  host.Fill("Password (optional)", "acorn");
+  host.Click("Corsair Tides");
+  host.Click("Halcyon");
+  host.WaitUntilGone("Password (optional)");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+
+  const json created = sent("CreateLobbyGame").at(0);
+  EXPECT_EQ(created.at("numberOfPlayers"), 2);
+  EXPECT_EQ(created.at("numberOfAIPlayers"), 0);
+  EXPECT_EQ(created.at("matchType"), "Casual");
+  EXPECT_EQ(created.value("password", ""), "");
+  EXPECT_EQ(created.at("game"), "willow");
+}
+
 TEST_F(Lobby, LosingTheServicesLeavesAUsableHub) {
   DriveClient app = Launch();
   enterLobby(app, first);
