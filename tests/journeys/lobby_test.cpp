@@ -274,6 +274,41 @@ TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
   EXPECT_EQ(created.at("game"), "willow");
 }
 
+TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Azimuth");
+  host.Click("IsTwoPlayerMorrow/Switch");
+  host.Click("Live, 3 min a turn");
+  host.Click("Casual, 3 days");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Click("Join");
+  awaitLaunch(guest, "azimuth://");
+  awaitLaunch(host, "azimuth://");
+  const json created = sent("CreateLobbyGame").at(0);
+  EXPECT_EQ(created.at("numberOfPlayers"), 2);
+  EXPECT_EQ(created.at("matchType"), "Casual");
+
+  host.Click("Refresh");
+  host.Click("Your turn");
+  host.Click("Open game");
+  for (int tries = 0; host.OpenedUrls().size() < 2 && tries < 600; ++tries) {
+    host.Advance(0.1);
+  }
+  const std::string rejoin = host.OpenedUrls().at(1);
+  ASSERT_THAT(rejoin, StartsWith("azimuth://?payload="));
+  EXPECT_EQ(
+      json::parse(runtime::crypto::FromBase64(rejoin.substr(rejoin.find('=') + 1)).value()).at("rejoin"),
+      true);
+  EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
+}
+
 TEST_F(Lobby, LosingTheServicesLeavesAUsableHub) {
   DriveClient app = Launch();
   enterLobby(app, first);
