@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "runtime/crypto/encoding.h"
 #include "support/journey.h"
 #include "support/sign_in_steps.h"
@@ -5,7 +7,7 @@
 namespace {
 
 using nlohmann::json;
-using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
 
 class Lobby : public Journey {
  protected:
@@ -45,6 +47,36 @@ class Lobby : public Journey {
         values.push_back(frame.at("value"));
     }
     return values;
+  }
+
+  /// Lets the app run until the services have had that many lobby messages of that name.
+  void awaitSent(DriveClient& app, const std::string& name, std::size_t count) const {
+    for (int tries = 0; sent(name).size() < count && tries < 600; ++tries) {
+      app.Advance(0.1);
+    }
+    EXPECT_EQ(sent(name).size(), count) << name;
+  }
+
+  /// A list of open matches as the lobby service sends it, each seating one stranger.
+  static std::string openMatches(const std::vector<std::pair<std::string, std::string>>& titlesAndHosts) {
+    json games = json::array();
+    for (int number = 0; const auto& [title, host] : titlesAndHosts) {
+      const std::string account = fmt::format("00000000-0000-4000-8000-{:012}", ++number);
+      games.push_back(
+          {{"GameId", fmt::format("10000000-0000-4000-8000-{:012}", number)},
+           {"CreatorId", account},
+           {"MaximumPlayerSessionCount", 2},
+           {"AIPlayerCount", 0},
+           {"Name", host + "'s Game"},
+           {"CurrentPlayerSessionCount", 1},
+           {"PlayersInGame", {{{"accountID", account}, {"username", host}, {"metadata", json::object()}}}},
+           {"AlreadyInGame", false},
+           {"HasPassword", false},
+           {"MatchType", "Live"},
+           {"GameOptions", json::object()},
+           {"Game", title}});
+    }
+    return json{{"name", "AllLobbyGameList"}, {"value", {{"games", games}}}}.dump();
   }
 
   TestPlayer first = services.Register("P1");
@@ -162,6 +194,119 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
   reader.Click("Games");
   reader.WaitUntilGone("Halcyon chat");
   reader.WaitUntilGone("Open matches");
+}
+
+TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
+  DriveClient app = Launch();
+  enterLobby(app, first);
+  app.Wait("No open matches here. Create one, and others can join you.");
+  // Before any title was chosen, the dialog offers the first.
+  app.Click("Create match");
+  app.Wait("Morrow duel for two");
+  EXPECT_THAT(app.Texts(), AllOf(Contains("Azimuth"), Not(Contains("Cascade"))));
+  app.Key("Escape");
+  app.WaitUntilGone("Create a match");
+  services.PushToSockets("/lobby/ProdLdg",
+                         openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}, {"cobalt", "Moss"}}));
+  app.Wait("Moss's Game");
+  const std::vector<std::string> texts = app.Texts();
+  EXPECT_EQ(std::ranges::count(texts, "2 waiting"), 1);
+  EXPECT_EQ(std::ranges::count(texts, "1 waiting"), 1);
+
+  app.Click("Row/TitleFilter");
+  app.Click("Hollow Trick");
+  app.WaitUntilGone("Alder's Game");
+  app.WaitUntilGone("Moss's Game");
+  app.Wait("Rook's Game");
+
+  // Refreshing asks for the list again, and the filter in force holds for the list that comes.
+  const std::size_t asked = sent("GetAllLobbyGames").size();
+  app.Click("Refresh");
+  awaitSent(app, "GetAllLobbyGames", asked + 1);
+  app.WaitUntilGone("Rook's Game");
+  services.PushToSockets("/lobby/ProdLdg", openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}}));
+  app.Wait("Rook's Game");
+  EXPECT_THAT(app.Texts(), Not(Contains("Alder's Game")));
+}
+
+TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  createForTwo(host, "Meridian", "Live");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  awaitSent(host, "LeaveLobbyGame", 1);
+  host.Wait("No open matches here. Create one, and others can join you.");
+
+  // The dialog keeps the seats of the last match.
+  host.Click("Meridian");
+  host.Click("Type/Casual");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+  host.Advance(1);
+  EXPECT_EQ(sent("LeaveLobbyGame").size(), 1U);
+
+  host.Click("Meridian");
+  host.Click("Type/Casual");
+  host.Wait(
+      "You already have a casual match waiting for players. Leave that one first, or make this one live.");
+}
+
+TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Corsair Tides");
+  host.Click("Computers/2");
+  host.Fill("Password (optional)", "acorn");
+  host.Click("Corsair Tides");
+  host.Click("Halcyon");
+  host.WaitUntilGone("Password (optional)");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+
+  const json created = sent("CreateLobbyGame").at(0);
+  EXPECT_EQ(created.at("numberOfPlayers"), 2);
+  EXPECT_EQ(created.at("numberOfAIPlayers"), 0);
+  EXPECT_EQ(created.at("matchType"), "Casual");
+  EXPECT_EQ(created.value("password", ""), "");
+  EXPECT_EQ(created.at("game"), "willow");
+}
+
+TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Azimuth");
+  host.Click("IsTwoPlayerMorrow/Switch");
+  host.Click("Live, 3 min a turn");
+  host.Click("Casual, 3 days");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Click("Join");
+  awaitLaunch(guest, "azimuth://");
+  awaitLaunch(host, "azimuth://");
+  const json created = sent("CreateLobbyGame").at(0);
+  EXPECT_EQ(created.at("numberOfPlayers"), 2);
+  EXPECT_EQ(created.at("matchType"), "Casual");
+
+  host.Click("Refresh");
+  host.Click("Your turn");
+  host.Click("Open game");
+  for (int tries = 0; host.OpenedUrls().size() < 2 && tries < 600; ++tries) {
+    host.Advance(0.1);
+  }
+  const std::string rejoin = host.OpenedUrls().at(1);
+  ASSERT_THAT(rejoin, StartsWith("azimuth://?payload="));
+  EXPECT_EQ(
+      json::parse(runtime::crypto::FromBase64(rejoin.substr(rejoin.find('=') + 1)).value()).at("rejoin"),
+      true);
+  EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
 TEST_F(Lobby, LosingTheServicesLeavesAUsableHub) {

@@ -42,7 +42,7 @@ saves::SaveMetaData ActiveGame(std::string title, const Names& names) {
 
 std::vector<HFIPendingGameMetadata> SampleMatches() {
   std::vector matches{
-      Match("cobalt", {"Wren", "Rook"}, 3, kLive), Match("tundra", {"Alder"}, 2, kCasual),
+      Match("cobalt", {"Wren", "Rook"}, 3, kLive), Match("tundra", {"Alder 🌲"}, 2, kCasual),
       Match("mosaic", {"Moss", "Fern", "Sedge"}, 4, kLive),
       Match("harbor", {"Bartholomew Quillfeather the Third of <b>Underbough</b> and Overhill"}, 3, kCasual)};
   matches[0].aiPlayerCount = 1;

@@ -1,0 +1,291 @@
+#include "lobby/client/ranked_game_select.h"
+#include "lobby/configs/game_configuration_provider.h"
+#include "lobby/launch/launch_commands.h"
+#include "lobby/rows/lodge_online_game_menu_item.h"
+#include "lobby/screens/game_lobby.h"
+#include "lobby/screens/lobby_dialogs.h"
+#include "lobby/screens/match_rows.h"
+#include "lobby/screens/waiting_room.h"
+#include "online/catalog/catalog.h"
+#include "online/games_test.h"
+#include "online/screens/menus.h"
+#include "runtime/animation/animator.h"
+#include "runtime/crypto/encoding.h"
+#include "runtime/scene/templates.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "serialization/json/json.h"
+#include "shell/status/spinner.h"
+
+namespace {
+
+using namespace Networking::lobby::responses;
+using boardgames::menus::GamePasswordPromptDialog, boardgames::menus::WaitingForPlayersDialog;
+using ldg::ui::menus::LodgeGameDetailsDialog;
+using qiv::src::menus::QivSpinner;
+using qiv::src::menus::RankedGameSelect;
+using Row = RankedGameSelect::Row;
+using Seat = Tessel::messages::AccountIDUsernameMetadata;
+using nlohmann::json;
+using testing::ElementsAre;
+
+const std::string kLobbySocket = "/lobby/Prodcobalt";
+
+Seat SeatOf(const TestPlayer& player) { return {AccountID(player.accountID), player.username, {}}; }
+Seat Stranger(const std::string& name) { return {AccountID::New(), name, {}}; }
+
+HFIPendingGameMetadata MatchOf(std::vector<Seat> players, int seats) {
+  HFIPendingGameMetadata match{.gameID = GameID::New(),
+                               .creatorID = players.front().accountID,
+                               .maximumPlayerSessionCount = seats,
+                               .name = "A match",
+                               .currentPlayerSessionCount = static_cast<int>(players.size()),
+                               .matchType = "Live",
+                               .game = "cobalt"};
+  match.playersInGame = std::move(players);
+  return match;
+}
+
+LobbyGameAdded Adding(const HFIPendingGameMetadata& match) {
+  LobbyGameAdded added;
+  added.gameSession = match;
+  added.account = match.playersInGame->front();
+  return added;
+}
+
+LobbyJoined Joining(HFIPendingGameMetadata match, const Seat& joiner) {
+  match.playersInGame->push_back(joiner);
+  ++match.currentPlayerSessionCount;
+  LobbyJoined joined;
+  joined.gameSession = std::move(match);
+  joined.account = joiner;
+  return joined;
+}
+
+LobbyLeft Leaving(const HFIPendingGameMetadata& match, const Seat& leaver) {
+  LobbyLeft left;
+  left.gameID = match.gameID;
+  left.account = Tessel::messages::AccountIDUsername{leaver.accountID, leaver.username};
+  return left;
+}
+
+/// Wren in the lobby of one title, with a waiting room and a join dialog, against the local services.
+class LobbyClientTest : public GamesTest {
+ protected:
+  LobbyClientTest() {
+    saves->Init();
+    online::AddGameServices(saves->sceneObject());
+    Build([](theme::Box canvas) {
+      online::BuildGameSelectMenu(canvas);
+      lobby::BuildGameLobby(canvas, "cobalt");
+      lobby::BuildWaitingRoom(canvas);
+      lobby::BuildPasswordPrompt(canvas);
+      lobby::BuildJoinDialog(canvas);
+    });
+    client = Finder::FindOrThrow<RankedGameSelect>();
+    room = Finder::FindOrThrow<WaitingForPlayersDialog>();
+  }
+
+  void OpenLobby() {
+    RunToEnd(client->Show());
+    Await([this] { return Sent("GetLobbyGames") == 1; });
+    RunSeconds(1);
+  }
+
+  /// As the lobby service would tell every open lobby of the title.
+  template <class Message>
+  void Push(const Message& message) const {
+    services.PushToSockets(kLobbySocket, Tessel::json::JSON::ToJSON(message));
+  }
+
+  int Sent(const std::string& name) const {
+    int count = 0;
+    for (const auto& request : services.Requests(kLobbySocket)) {
+      count += request.method == "MESSAGE" && json::parse(request.body).at("name") == name;
+    }
+    return count;
+  }
+
+  Ref<Row> RowOf(const HFIPendingGameMetadata& match) const {
+    for (const Ref<Row>& row : client->gameEntryList->GetComponentsInChildren<Row>(Inactive::Include)) {
+      if (row->GameSession()->gameID == match.gameID) return row;
+    }
+    return nullptr;
+  }
+
+  /// The names in the room's seats, as far as they are drawn.
+  std::vector<std::string> SeatNames() const {
+    std::vector<std::string> names;
+    for (const auto& slot : room->uiSlots) {
+      if (slot.animator->GetBool("HasPlayer")) names.push_back(slot.nameText->Text());
+    }
+    return names;
+  }
+
+  static bool IsBlocked() {
+    return Finder::FindOrThrow<QivSpinner>().AnimatorOf(QivSpinner::Type::Blocking)->GetBool("Visible");
+  }
+
+  Ref<saves::SaveMetaDataProvider> saves = SpawnService<saves::SaveMetaDataProvider>();
+  Ref<ldg::data::configs::GameConfigurationProvider> configurations =
+      SpawnService<ldg::data::configs::GameConfigurationProvider>();
+  Ref<RankedGameSelect> client;
+  Ref<WaitingForPlayersDialog> room;
+};
+
+TEST_F(LobbyClientTest, ARowKeepsItsSeatCountThroughJoinsAndLeaves) {
+  OpenLobby();
+  const Seat rook = Stranger("Rook");
+  const HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 2);
+  Push(Adding(match));
+  Await([&] { return RowOf(match) && RowOf(match)->playersText->Text() == "1/2"; });
+
+  Push(Joining(match, rook));
+  Await([&] { return !RowOf(match)->sceneObject().ActiveSelf(); });
+  EXPECT_EQ(RowOf(match)->GameSession()->currentPlayerSessionCount, 2);
+
+  // The second leave is of somebody who no longer sits there.
+  Push(Leaving(match, rook));
+  Push(Leaving(match, rook));
+  const HFIPendingGameMetadata marker = MatchOf({SeatOf(pike)}, 3);
+  Push(Adding(marker));
+  Await([&] { return static_cast<bool>(RowOf(marker)); });
+
+  const Ref<Row> row = RowOf(match);
+  EXPECT_TRUE(row->sceneObject().ActiveSelf());
+  EXPECT_EQ(row->playersText->Text(), "1/2");
+  EXPECT_EQ(row->GameSession()->currentPlayerSessionCount, 1);
+  EXPECT_EQ(row->GameSession()->playersInGame->size(), 1U);
+  EXPECT_TRUE(row->joinButton->IsInteractable());
+}
+
+TEST_F(LobbyClientTest, ACleanCloseIsFollowedByOneNewRegistrationAndALostConnectionByTheError) {
+  OpenLobby();
+  EXPECT_EQ(Sent("RegisterLobbyUser"), 1);
+  services.CloseSockets(kLobbySocket, 1000);
+  Await([this] { return Sent("RegisterLobbyUser") == 2 && Sent("GetLobbyGames") == 2; });
+
+  services.DropSockets(kLobbySocket);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("rankedselect.errors.connectfailed"));
+  RunSeconds(2);
+  EXPECT_EQ(Sent("RegisterLobbyUser"), 2);
+}
+
+TEST_F(LobbyClientTest, TheRoomReplaysSeatChangesInTheOrderInWhichTheyCame) {
+  const Seat rook = Stranger("Rook");
+  const HFIPendingGameMetadata match = MatchOf({SeatOf(wren), SeatOf(pike)}, 4);
+  room->Init(match, nullptr);
+  room->HandleLobbyJoined(Joining(match, Stranger("Gone")));
+  // Whatever came for an earlier opening of the room is forgotten.
+  room->Init(match, nullptr);
+  room->HandleLobbyJoined(Joining(match, rook));
+  room->HandleLobbyLeft(Leaving(match, rook));
+  room->HandleLobbyLeft(Leaving(match, SeatOf(pike)));
+  room->HandleLobbyJoined(Joining(match, SeatOf(pike)));
+  RunToEnd(room->Show());
+  EXPECT_THAT(SeatNames(), ElementsAre(wren.username, pike.username));
+}
+
+TEST_F(LobbyClientTest, SeatsBeyondTheRoomsLastAreKeptAndMoveUpWhenOneIsFreed) {
+  std::vector<Seat> players;
+  for (int seat = 0; seat < 8; ++seat) {
+    players.push_back(Stranger("Seat" + std::to_string(seat)));
+  }
+  const HFIPendingGameMetadata match = MatchOf(players, 10);
+  room->Init(match, nullptr);
+  RunToEnd(room->Show());
+  ASSERT_EQ(room->uiSlots.size(), 6U);
+  EXPECT_EQ(SeatNames().back(), "Seat5");
+
+  room->HandleLobbyLeft(Leaving(match, players[1]));
+  room->HandleLobbyJoined(Joining(match, Stranger("Seat8")));
+  EXPECT_THAT(SeatNames(), ElementsAre("Seat0", "Seat2", "Seat3", "Seat4", "Seat5", "Seat6"));
+}
+
+TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLost) {
+  OpenLobby();
+  HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 2);
+  match.hasPassword = true;
+  Push(Adding(match));
+  Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
+  RunTransition();
+  Click(RowOf(match)->joinButton);
+  auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
+  Await([&] { return prompt.Visible(); });
+  RunTransition();
+
+  // Nothing will answer the join.
+  services.Stall(kLobbySocket);
+  prompt.Password->SetText("acorn");
+  prompt.Ok();
+  Await([this] { return Sent("JoinLobbyGame") == 1; });
+  EXPECT_TRUE(IsBlocked());
+  services.DropSockets(kLobbySocket);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("rankedselect.errors.connectfailed"));
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
+  auto& dialog = Finder::FindOrThrow<LodgeGameDetailsDialog>();
+  const HFIPendingGameMetadata open = MatchOf({SeatOf(pike)}, 2);
+  HFIPendingGameMetadata locked = MatchOf({Stranger("Rook")}, 4);
+  locked.hasPassword = true;
+  dialog.Init(open, nullptr, nullptr);
+  dialog.HandleLobbyJoined(Joining(locked, Stranger("Moss")));
+  // Joining the open match needs no password.
+  dialog.Event_VerifyConfirmButton();
+  EXPECT_TRUE(dialog.confirmButton->IsInteractable());
+}
+
+TEST_F(LobbyClientTest, AHubRowNamesNobodyForAGameWithoutPlayersAndCountsNoUnreadableComputers) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  using ldg::ui::menus::LodgeOnlineGameMenuItem;
+  const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
+                       .GetComponent<LodgeOnlineGameMenuItem>();
+  saves::SaveMetaData game;
+  game.gameID = GameID::New();
+  game.game = "cobalt";
+  game.options = StringMap{{"AIPlayers", "two"}, {"CreatorID", AccountID::New().ToString()}};
+  row->Configure(game, "cobalt", nullptr, nullptr);
+  EXPECT_EQ(row->gameName->Text(), "");
+  EXPECT_FALSE(row->AIPlayerCount->sceneObject().ActiveSelf());
+  EXPECT_EQ(row->playersText->Text(), "0/0");
+}
+
+class LaunchTest : public GamesTest {
+ protected:
+  json Payload(const std::string& url, const std::string& scheme) const {
+    EXPECT_TRUE(url.starts_with(scheme + "?payload=")) << url;
+    return json::parse(runtime::crypto::FromBase64(url.substr(url.find('=') + 1)).value());
+  }
+};
+
+TEST_F(LaunchTest, ATitleWithoutAnAppFailsAndOpensNothing) {
+  HFIGameSession session;
+  session.game = "nosuchtitle";
+  const auto launch = Make<ldg::ui::match::LaunchOnlineGameCommand>(session, /*isRejoin=*/false);
+  RunToEnd(launch);
+  EXPECT_EQ(launch->Status(), -1);
+  EXPECT_TRUE(device->openedUrls.empty());
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+}
+
+TEST_F(LaunchTest, ATurnIsFetchedForItsTitleAndOpensItsAppAsARejoinWithTheToken) {
+  const std::string id = StartGame(pike, wren);
+  const auto turn = Make<ldg::ui::match::LodgePlayAsyncTurnCommand>(GameID(id), "willow", 0);
+  RunToEnd(turn);
+  ASSERT_FALSE(turn->Status().Failed());
+  EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target,
+              testing::EndsWith("playturn?gameID=" + id + "&client=willow"));
+
+  ASSERT_EQ(device->openedUrls.size(), 1U);
+  const json payload = Payload(device->openedUrls.front(), "halcyon://");
+  EXPECT_EQ(payload.at("rejoin"), true);
+  EXPECT_EQ(payload.at("platform_token").at("accountID"), wren.accountID);
+  EXPECT_THAT(payload.at("session").at("GameSessionId").get<std::string>(), testing::EndsWith(id));
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("payload="), std::string::npos) << line;
+  }
+}
+
+}  // namespace
