@@ -28,9 +28,9 @@ Routine CryptsScreenController::startUp() {
 void CryptsScreenController::GotoGameLanding(bool requireConfirm,
                                              std::shared_ptr<IDismissablePrompt> dismissPrompt) {
   if (landingInProgress) {
-    CommandUtil::Execute(waitThenLand(requireConfirm, std::move(dismissPrompt)));
+    StartRoutine(waitThenLand(requireConfirm, std::move(dismissPrompt)));
   } else {
-    CommandUtil::Execute(land(requireConfirm, std::move(dismissPrompt)));
+    StartRoutine(land(requireConfirm, std::move(dismissPrompt)));
   }
 }
 
@@ -55,7 +55,7 @@ Routine CryptsScreenController::land(bool requireConfirm, std::shared_ptr<IDismi
   if (background) background->SetActive(true);
   const auto landing = std::make_shared<CryptsIntPrompt>(0, PopupScope(), Flavors{"LandingScreenCrypts"});
   co_yield Display(MenusScope(), landing);
-  if (landing->Result() == 1) CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+  if (landing->Result() == 1) RunFlow(Make<CryptsCampaignSaveFlow>());
 }
 
 }  // namespace crypts

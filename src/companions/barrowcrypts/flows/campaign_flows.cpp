@@ -19,6 +19,8 @@ CryptsCampaignDataController& CampaignData() {
 
 CryptsScreenController& Screen() { return Finder::FindOrThrow<CryptsScreenController>(); }
 
+void RunFlow(std::shared_ptr<Command> flow) { Screen().StartRoutine(std::move(flow)); }
+
 Routine CryptsCampaignSaveFlow::execute() {
   CryptsCampaignDataController& data = CampaignData();
   CryptsScreenController& screen = Screen();
@@ -36,24 +38,24 @@ Routine CryptsCampaignSaveFlow::execute() {
       const auto notice = std::make_shared<ConfirmPrompt>("CRPT.unreadable.title", "CRPT.unreadable.body",
                                                           "generic.ok", Flavors{kFlavor});
       co_yield Display(screen.PopupScope(), notice);
-      CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+      RunFlow(Make<CryptsCampaignSaveFlow>());
       co_return;
     }
     data.PrepareResumeGameInProgress();
-    CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+    RunFlow(Make<CryptsCampaignReadyFlow>());
     co_return;
   }
   if (!CryptsCampaignDataController::IsUsableName(*name)) {
     // The screen refuses such names; one that comes another way writes nothing.
     Log::Warning(fmt::format("\"{}\" cannot name a campaign.", *name));
-    CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+    RunFlow(Make<CryptsCampaignSaveFlow>());
     co_return;
   }
   data.StartNewCampaign(*name);
   data.PersistGameInProgress();
   auto wizard = Make<BarrowCryptsCampaignStartFlow>();
   wizard->setScopes(CryptsScopes::Of(screen));
-  CommandUtil::Execute(wizard);
+  RunFlow(wizard);
 }
 
 Routine BarrowCryptsCampaignStartFlow::execute() {
@@ -70,7 +72,7 @@ Routine BarrowCryptsCampaignStartFlow::execute() {
   }
   // The choices reach the file here, so that leaving the ready screen keeps them.
   data->PersistGameInProgress();
-  CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+  RunFlow(Make<CryptsCampaignReadyFlow>());
 }
 
 Routine BarrowCryptsCampaignStartFlow::runStep(int index) {
@@ -114,22 +116,22 @@ Routine CryptsCampaignReadyFlow::execute() {
         data.PersistGameInProgress();
         auto start = Make<CryptsChapterStartFlow>();
         start->setScopes(CryptsScopes::Of(screen));
-        CommandUtil::Execute(start);
+        RunFlow(start);
       } else if (data.IsGraded()) {
-        CommandUtil::Execute(Make<CryptsScoringFlow>());
+        RunFlow(Make<CryptsScoringFlow>());
       } else {
-        CommandUtil::Execute(Make<CryptsGameplayFlow>());
+        RunFlow(Make<CryptsGameplayFlow>());
       }
       break;
     case CampaignReadyResult::Resign:
       data.DeleteGameInProgressFromDisk();
-      CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+      RunFlow(Make<CryptsCampaignSaveFlow>());
       break;
     case CampaignReadyResult::ChangeDifficulty:
-      CommandUtil::Execute(Make<CryptsChangeDifficultyFlow>());
+      RunFlow(Make<CryptsChangeDifficultyFlow>());
       break;
     case CampaignReadyResult::Back:
-      CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+      RunFlow(Make<CryptsCampaignSaveFlow>());
       break;
     default:
       throw OutOfRangeException("The campaign-ready screen gave an unknown result.");
@@ -146,7 +148,7 @@ Routine CryptsChangeDifficultyFlow::execute() {
     data.difficulty = choice->Result();
     data.PersistGameInProgress();
   }
-  CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+  RunFlow(Make<CryptsCampaignReadyFlow>());
 }
 
 Routine CryptsModeSelectFlow::execute() {
@@ -155,7 +157,7 @@ Routine CryptsModeSelectFlow::execute() {
       std::make_shared<CryptsIntPrompt>(0, screen.PopupScope(), Flavors{"BarrowModeSelectCrypts"});
   co_yield Display(screen.MenusScope(), choice);
   if (choice->Result() == 1) {
-    CommandUtil::Execute(Make<CryptsCampaignSaveFlow>());
+    RunFlow(Make<CryptsCampaignSaveFlow>());
   } else if (choice->Result() != 0) {
     screen.GotoGameLanding(false, nullptr);
   }

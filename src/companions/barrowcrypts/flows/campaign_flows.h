@@ -59,6 +59,9 @@ class CryptsModeSelectFlow : public Command {
   Routine execute() override;
 };
 
+/// Runs a flow as a routine of the screen controller, so that it ends with the companion's scene.
+void RunFlow(std::shared_ptr<Command> flow);
+
 /// The campaign controller and the screen controller, as every flow takes them.
 CryptsCampaignDataController& CampaignData();
 CryptsScreenController& Screen();

@@ -56,9 +56,9 @@ Routine CryptsChapterStartFlow::execute() {
     index += lastResult;
   }
   if (index < 0) {
-    CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+    RunFlow(Make<CryptsCampaignReadyFlow>());
   } else {
-    CommandUtil::Execute(Make<CryptsGameplayFlow>());
+    RunFlow(Make<CryptsGameplayFlow>());
   }
 }
 
@@ -95,7 +95,7 @@ Routine CryptsGameplayFlow::execute() {
     case GameplayResult::Restart:
       data.ResetCurrentProgress();
       data.PersistGameInProgress();
-      CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+      RunFlow(Make<CryptsCampaignReadyFlow>());
       break;
     case GameplayResult::Died: {
       data.playerStatus = PlayerStatus::Died;
@@ -103,7 +103,7 @@ Routine CryptsGameplayFlow::execute() {
         const auto notice = std::make_shared<ConfirmPrompt>("confirm.game.over.title", "CRPT.SC_3_03.alert",
                                                             "ok", Flavors{kFlavor});
         co_yield Display(screen.PopupScope(), notice);
-        CommandUtil::Execute(Make<CryptsScoringFlow>());
+        RunFlow(Make<CryptsScoringFlow>());
         break;
       }
       const ScoringDefinition* scoring = CurrentScoringScreen(data);
@@ -119,7 +119,7 @@ Routine CryptsGameplayFlow::execute() {
       if (result->Result() == BadResultResult::Menu) {
         screen.GotoGameLanding(false, nullptr);
       } else if (result->Result() == BadResultResult::Restart) {
-        CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+        RunFlow(Make<CryptsCampaignReadyFlow>());
       } else {
         throw OutOfRangeException("The bad-result screen gave an unknown result.");
       }
@@ -127,11 +127,11 @@ Routine CryptsGameplayFlow::execute() {
     }
     case GameplayResult::Rescued:
       data.playerStatus = PlayerStatus::Rescued;
-      CommandUtil::Execute(Make<CryptsScoringFlow>());
+      RunFlow(Make<CryptsScoringFlow>());
       break;
     case GameplayResult::Escaped:
       data.playerStatus = PlayerStatus::Escaped;
-      CommandUtil::Execute(Make<CryptsScoringFlow>());
+      RunFlow(Make<CryptsScoringFlow>());
       break;
     default:
       throw OutOfRangeException("The board gave an unknown result.");
@@ -206,11 +206,11 @@ Routine CryptsScoringFlow::execute() {
     case ChapterCompleteResult::Continue:
       data.chapterNumber += 1;
       data.PersistGameInProgress();
-      CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+      RunFlow(Make<CryptsCampaignReadyFlow>());
       break;
     case ChapterCompleteResult::Restart:
       data.PersistGameInProgress();
-      CommandUtil::Execute(Make<CryptsCampaignReadyFlow>());
+      RunFlow(Make<CryptsCampaignReadyFlow>());
       break;
     default:
       throw OutOfRangeException("The chapter-complete screen gave an unknown result.");

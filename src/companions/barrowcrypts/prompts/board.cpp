@@ -172,6 +172,7 @@ void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinit
 void GameplayPromptBehaviour::updatePortals() {
   if (!portalButton) return;
   const auto portals = dataController->GetCurrentChapterData()->ValidPortals(*dataController);
+  if (portalPanel) portalPanel->SetActive(!portals.empty());
   if (portals.empty()) {
     portalButton->sceneObject().SetActive(false);
     if (portalReminderText) portalReminderText->sceneObject().SetActive(false);

@@ -58,6 +58,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   Ref<SceneObject> extrasContainer;
   Ref<runtime::Animator> extrasButtonAnimator;
   Ref<runtime::Animator> extrasWindowAnimator;
+  /// Holds the portal button and its line, and is hidden with them.
+  Ref<SceneObject> portalPanel;
   Ref<runtime::Button> portalButton;
   Ref<runtime::Label> portalReminderText;
   std::vector<Ref<runtime::Label>> reminderTexts;

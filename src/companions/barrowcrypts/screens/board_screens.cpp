@@ -24,7 +24,7 @@ SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone
   const Box holder = Box(parent).Row(4).Named(name);
   auto& view = holder.Add<EventButton>();
   const ButtonWidget button = holder.CardButton().Grow().MinHeight(72);
-  button.Outlined(tone, 2);
+
   view.button = button;
   const Box line = button.Content().Row(10);
   line.Icon(icon).Tinted(tone);
@@ -89,6 +89,7 @@ void BuildBoard(SceneObject& parent) {
 
   const Box right = panes.Column(8).Grow(2);
   const Box portal = right.Card().Named("Portal");
+  board.portalPanel = portal.Object();
   const ButtonWidget portalButton =
       portal.Secondary("CRPT.board.portal").WithIcon("blur_circular").Named("PortalButton");
   portalButton.OnClick(board, &Board::Event_PortalClicked);
