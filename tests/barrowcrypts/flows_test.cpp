@@ -258,5 +258,26 @@ TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
   EXPECT_EQ(player["games"][0]["artifacts"].dump(), "[0,0,0,0,0,0,0]");
 }
 
+TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {
+  Saved("Fen", R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})");
+  Enter();
+  OpenCampaign("Fen");
+  ClickOn("Difficulty");
+  ClickOn("Brutal");
+  WaitFor("Ready to descend");
+  EXPECT_EQ(Read(CampaignFile("Fen"))["difficulty"], 2);
+}
+
+TEST_F(CryptsPlay, AChapterWithoutAnEndScreenForItsStatusLeadsBackToTheLanding) {
+  // Graded, but with no status that any end screen answers.
+  Saved("Odd",
+        R"({"chapterNumber": 2, "currentRound": 6, "playerStatus": "Invalid", "finalGrade": "Candle"})");
+  Enter();
+  OpenCampaign("Odd");
+  ClickOn("Play");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No valid scoring definition found!")));
+}
+
 }  // namespace
 }  // namespace crypts

@@ -14,11 +14,16 @@ RandomPlayer::Options PlayerFor(unsigned seed) {
           .often = {"Continue", "Play", "End round", "Begin", "Set up the chapter", "Next chapter", "Done"}};
 }
 
-/// The companion from its landing on, pressing whatever it offers. CRYPTS_SEEDS=200 plays that many seeds.
+/// The companion from its landing on, pressing whatever it offers. CRYPTS_SEEDS=200 plays that many seeds,
+/// from CRYPTS_FIRST_SEED on.
 TEST(CryptsRandomPlay, PlaysOnWithoutACrashAnErrorOrADeadEnd) {
-  const char* wanted = std::getenv("CRYPTS_SEEDS");
-  const unsigned seeds = wanted ? static_cast<unsigned>(std::atoi(wanted)) : 3;
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
+  const auto setting = [](const char* name, unsigned fallback) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<unsigned>(std::atoi(value)) : fallback;
+  };
+  const unsigned first = setting("CRYPTS_FIRST_SEED", 1);
+  const unsigned seeds = setting("CRYPTS_SEEDS", 3);
+  for (unsigned seed = first; seed < first + seeds; ++seed) {
     DriveClient app({"--scene", "barrow_crypts", "--seed", std::to_string(seed)});
     app.Wait("Play the campaign");
     RandomPlayer player(app, PlayerFor(seed));
