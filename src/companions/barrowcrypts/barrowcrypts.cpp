@@ -30,9 +30,6 @@ void BuildScene(SceneObject& scene) {
   holder.campaignDataController = campaign;
   holder.scoreDataController = scores;
   companion.AddSection<CryptsCompanionsSection>(campaign);
-  // Candles along the foot of the screen, behind every page.
-  const theme::Box candles = companion.backdrop.Stack().Named("Candles").Pin(theme::Anchor::LowerCenter);
-  candles.Art(ArtPath("candles")).Size(1280, 160);
   companion.screen.background = companion.backdrop.Object();
 }
 

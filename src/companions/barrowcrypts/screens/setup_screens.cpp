@@ -41,7 +41,30 @@ void BuildMapSetup(SceneObject& parent) { BuildVariantStep(parent, "map", 7); }
 void BuildTileDeckSetup(SceneObject& parent) { BuildVariantStep(parent, "tiles", 18, {7, 8, 9}); }
 void BuildBarrowAreaSetup(SceneObject& parent) { BuildVariantStep(parent, "barrow", 9); }
 void BuildSetAside(SceneObject& parent) { BuildVariantStep(parent, "aside", 6); }
-void BuildChapterStart(SceneObject& parent) { BuildVariantStep(parent, "start", 6); }
+/// A piece in the colour of the player or the rival, whichever the renderer follows.
+template <class Renderer>
+void AddPiece(Box row, const char* path, const Words& caption) {
+  const Box piece = row.Column(4).Centered();
+  auto& renderer = piece.Art(ArtPath(path)).Size(64, 64).Object().AddComponent<Renderer>();
+  for (int index = 0; index < PieceColorCount(); ++index)
+    renderer.colorMaterialPairs.push_back({index, PieceColorOf(index)});
+  piece.Caption(caption).Tinted(Tone::Muted);
+}
+
+void BuildChapterStart(SceneObject& parent) {
+  auto [screen, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.start.title"));
+  body.Caption("CRPT.setup.start.lead").Tinted(Tone::Muted);
+  auto& enabler = body.Root().Add<CryptsChapterObjectEnabler>();
+  enabler.prompt = screen;
+  for (int number = 1; number <= 6; ++number)
+    enabler.objects.push_back(AddVariant(body, "start", number));
+  const Box pieces = body.Row(32).Centered().Named("Pieces");
+  AddPiece<CryptsPlayerMaterialRenderer>(pieces, "meeple", "CRPT.setup.start.you");
+  AddPiece<CryptsRivalMaterialRenderer>(pieces, "meeple", "CRPT.setup.start.warden");
+  AddPiece<CryptsRivalMaterialRenderer>(pieces, "cube", "CRPT.setup.start.rage");
+  AddWizardButtons(screen, body);
+}
 
 void BuildRageTrackSetup(SceneObject& parent) {
   auto [screen, body] =
