@@ -151,7 +151,7 @@ TEST_F(CryptsPlay, DyingInChapterTwoScoresNothingAndStartsItAgain) {
   OpenCampaign("First");
   ClickOn("Play");
   ClickOn("End the game");
-  ClickOn("It is over");
+  ClickOn("Count the score");
   ClickOn("I died");
   WaitFor("Lost in the dark");
   ClickOn("Play it again");
@@ -242,7 +242,7 @@ TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
   OpenCampaign("cancel");
   ClickOn("Play");
   ClickOn("End the game");
-  ClickOn("It is over");
+  ClickOn("Count the score");
   ClickOn("I died");
   WaitFor("The mere has you. Score what the current carried to the bank.");
   ClickOn("OK");

@@ -31,10 +31,10 @@ TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
     ClickOn("Oldest");
     WaitFor("Best score: 30");
     EXPECT_TRUE(Shows("Average score: 19"));
-    EXPECT_TRUE(Shows("Chapters played: 3"));
+    EXPECT_TRUE(Shows("Games played: 3"));
     EXPECT_TRUE(Shows("Victories: 2"));
-    EXPECT_TRUE(Shows("Deaths: 1"));
-    EXPECT_TRUE(Shows("Artifacts taken: 5"));
+    EXPECT_TRUE(Shows("Lost: 1"));
+    EXPECT_TRUE(Shows("Artifacts found: 5"));
 
     // Colours and flags that the screen does not have are passed over.
     ClickOn("All games");
