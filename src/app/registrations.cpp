@@ -7,6 +7,7 @@
 #include "app/main_scene.h"
 #include "app/showroom.h"
 #include "companions/barrow/barrow.h"
+#include "companions/barrowcrypts/barrowcrypts.h"
 #include "companions/framework/framework.h"
 #include "companions/tamarind/tamarind.h"
 #include "companions/zephyr/zephyr.h"
@@ -37,6 +38,7 @@ void RegisterModules() {
   zephyr::Register();
   barrow::Register();
   tamarind::Register();
+  crypts::Register();
 }
 
 void RegisterScenes() {
@@ -49,6 +51,7 @@ void RegisterScenes() {
   Register(barrow::kSceneName, barrow::BuildScene);
   Register(barrow::kAdriftSceneName, barrow::BuildAdriftScene);
   Register(tamarind::kSceneName, tamarind::BuildScene);
+  Register(crypts::kSceneName, crypts::BuildScene);
   Register("Showroom", BuildShowroom);
   Register("Gallery", BuildGallery);
   Register("Console", shell::BuildConsoleScene);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "companions/barrowcrypts/prompts/records.h"
+
+namespace runtime {
+class Animator;
+class Button;
+class Label;
+}  // namespace runtime
+
+namespace crypts {
+
+class CryptsCampaignDataController;
+class CryptsScreenController;
+class GameplayPromptBehaviour;
+
+/// The button of one event on the board.
+class EventButton : public Component {
+ public:
+  void Initialize(const EventDefinition& eventDef, GameplayPromptBehaviour& board);
+  void Event_OnClick();
+  void Event_ShowDetails();
+  const std::string& EventID() const { return eventID; }
+
+  Ref<runtime::Button> button;
+  Ref<runtime::Label> buttonLabel;
+  std::vector<Ref<SceneObject>> checkBoxes;
+  std::vector<Ref<SceneObject>> checks;
+  /// Shown for an event with tiles.
+  Ref<SceneObject> detailsButton;
+  std::string eventID;
+  Ref<GameplayPromptBehaviour> gameplayPromptBehaviour;
+};
+
+/// The chapter in play: its events, extras, portal and reminders, the end of each round, and the ways out.
+/// Every redraw saves the campaign.
+class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
+ public:
+  static constexpr const char* kNewExtras = "NewExtras";
+  static constexpr const char* kExtrasShown = "ExtrasMenu_Show";
+
+  void Refresh();
+  void EventClicked(const std::string& eventID);
+  void EventDetailsClicked(const std::string& eventID);
+  void Escape() { resolve(GameplayResult::Escaped); }
+
+  void Event_EndTurn();
+  void Event_PortalClicked();
+  void Event_GameOver();
+  void Event_Settings();
+  void Event_ToggleExtras();
+
+  Ref<SceneObject> eventContainer;
+  Ref<SceneObject> extrasContainer;
+  Ref<runtime::Animator> extrasButtonAnimator;
+  Ref<runtime::Animator> extrasWindowAnimator;
+  /// Holds the portal button and its line, and is hidden with them.
+  Ref<SceneObject> portalPanel;
+  Ref<runtime::Button> portalButton;
+  Ref<runtime::Label> portalReminderText;
+  std::vector<Ref<runtime::Label>> reminderTexts;
+  /// All of the board, which is hidden while some screens are up.
+  Ref<SceneObject> canvasGroup;
+  Ref<runtime::Label> chapterText;
+  Ref<runtime::Label> roundText;
+  /// By `buttonTemplate`.
+  std::map<std::string, Ref<SceneObject>> buttonTemplates;
+
+  Ref<CryptsCampaignDataController> dataController;
+  Ref<CryptsScreenController> screenController;
+
+ protected:
+  void initialize() override;
+
+ private:
+  void refreshEvents(const std::vector<const EventDefinition*>& validEvents, SceneObject& container);
+  void updatePortals();
+  void updateReminderText();
+  void hide() const;
+  void show() const;
+  void resolve(GameplayResult result);
+  const EventDefinition* find(const std::string& eventID) const;
+  ScopePtr popupScope() const;
+
+  Routine showEventPrompt(const EventDefinition* event);
+  Routine showCollapseRules(const EventDefinition* event);
+  Routine showEndOfTurnPrompts();
+  Routine showPortalPrompts();
+  Routine showSettingsPrompt();
+  Routine showInstructionsPrompt();
+  Routine confirmGameOver();
+  Routine showTileDetails(const EventDefinition* event);
+
+  bool resolved = false;
+};
+
+}  // namespace crypts

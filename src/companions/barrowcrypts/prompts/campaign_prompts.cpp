@@ -1,0 +1,154 @@
+#include "companions/barrowcrypts/prompts/campaign_prompts.h"
+
+#include <algorithm>
+
+#include "companions/barrowcrypts/campaign/campaign_data_controller.h"
+#include "companions/barrowcrypts/crypts_data_controller.h"
+#include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+#include "shell/app/app_commands.h"
+
+namespace crypts {
+namespace {
+
+Ref<CryptsCampaignDataController> TryData() {
+  const Ref<CryptsDataController> holder = Finder::TryFind<CryptsDataController>();
+  return holder ? holder->CampaignDataController() : nullptr;
+}
+
+}  // namespace
+
+void CryptsLandingScreenBehaviour::Event_Info() { CommandUtil::Execute(Make<OpenURL>(webSiteURL)); }
+
+void CryptsLandingScreenBehaviour::Event_Roster() { StartRoutine(showRoster()); }
+
+Routine CryptsLandingScreenBehaviour::showRoster() {
+  const ScopePtr scope = Prompt()->Scope();
+  co_yield Display(scope, std::make_shared<CryptsIntPrompt>(0, scope, Flavors{"RosterScreenCrypts"}));
+}
+
+void CryptsLandingScreenBehaviour::Event_BackToLodgeApp() {
+  Finder::FindOrThrow<CryptsScreenController>().GotoToLodgeApp();
+}
+
+void CryptsCampaignRow::Init(std::string rowName, CryptsCampaignSelectPromptBehaviour& list) {
+  name = std::move(rowName);
+  parent = list;
+  if (text) text->SetLiteralText(name);
+}
+
+void CryptsCampaignRow::Event_SendResolve() {
+  if (parent) parent->Event_Resolve(name);
+}
+
+void CryptsCampaignSelectPromptBehaviour::initialize() {
+  views.clear();
+  const Ref<CryptsCampaignDataController> data = TryData();
+  std::size_t listed = 0;
+  if (data && rowTemplate && listContainer) {
+    for (const std::string& path : data->GetSaveFileNames()) {
+      SceneObject& made = runtime::Instantiate(*rowTemplate, listContainer);
+      made.SetActive(true);
+      const Ref<CryptsCampaignRow> row = made.GetComponent<CryptsCampaignRow>();
+      row->Init(CryptsCampaignDataController::ListedName(path), *this);
+      ++listed;
+    }
+  }
+  if (emptyNotice) emptyNotice->SetActive(listed == 0);
+}
+
+void CryptsCampaignSelectPromptBehaviour::Event_CreateNew() { StartRoutine(createNew()); }
+
+Routine CryptsCampaignSelectPromptBehaviour::createNew() {
+  const ScopePtr scope = Prompt()->Scope();
+  const auto naming = std::make_shared<CryptsNamePrompt>(0, scope, Flavors{"NewCampaignViewCrypts"});
+  co_yield Display(scope, naming);
+  if (naming->Result() && !naming->Result()->empty()) Event_Resolve(*naming->Result());
+}
+
+void CryptsNewCampaignPromptBehaviour::Start() {
+  data = TryData();
+  if (takenNamePopup) takenNamePopup->SetActive(false);
+  if (badNameNotice) badNameNotice->SetActive(false);
+}
+
+void CryptsNewCampaignPromptBehaviour::Update() {
+  const bool typed = input && !input->Text().empty();
+  if (enterButton && enterButton->Interactable() != typed) enterButton->SetInteractable(typed);
+}
+
+void CryptsNewCampaignPromptBehaviour::Event_Resolve() {
+  if (!input || input->Text().empty()) return;
+  const std::string name = input->Text();
+  // The name becomes a file of the campaign folder, so it may not lead out of it or be cut when listed.
+  if (!CryptsCampaignDataController::IsUsableName(name)) {
+    if (badNameNotice) badNameNotice->SetActive(true);
+    return;
+  }
+  if (badNameNotice) badNameNotice->SetActive(false);
+  if (data && data->IsExistingCampaign(name)) {
+    if (takenNamePopup) takenNamePopup->SetActive(true);
+    return;
+  }
+  Prompt()->Resolve(name);
+}
+
+void CryptsNewCampaignPromptBehaviour::Event_ClosePopup() {
+  if (takenNamePopup) takenNamePopup->SetActive(false);
+}
+
+void CampaignReadyPromptBehaviour::initialize() {
+  if (chapterText) chapterText->SetText(L::LT(chapterLocKey, Prompt()->CurrentChapter));
+  if (campaignNameText) campaignNameText->SetLiteralText(Prompt()->SaveFileName);
+  if (chapterNameText) {
+    const Ref<CryptsCampaignDataController> data = TryData();
+    const auto* chapter = data ? data->GetChapterData(Prompt()->CurrentChapter) : nullptr;
+    chapterNameText->SetText(chapter ? L::LT(chapter->ChapterNameKey()) : "");
+  }
+}
+
+void CampaignReadyPromptBehaviour::Event_Resign() { StartRoutine(resign()); }
+
+Routine CampaignReadyPromptBehaviour::resign() {
+  const auto question = std::make_shared<ConfirmOrCancelPrompt>(
+      "CRPT.resign.title", "CRPT.resign.body", "generic.yes", "generic.no", Flavors{kFlavor});
+  co_yield Display(Finder::FindOrThrow<CryptsScreenController>().PopupScope(), question);
+  if (question->Result()) Prompt()->Resolve(CampaignReadyResult::Resign);
+}
+
+void CryptsPlayerSelectPromptBehaviour::Start() {
+  const Ref<CryptsCampaignDataController> data = TryData();
+  if (data && data->chosenPlayerColor && data->playerColor >= 0 && data->playerColor < std::ssize(meeples)) {
+    if (const Ref<SceneObject>& taken = meeples[static_cast<std::size_t>(data->playerColor)])
+      taken->SetActive(false);
+  }
+  Update();
+}
+
+void CryptsPlayerSelectPromptBehaviour::Update() {
+  if (continueButton && continueButton->Interactable() != hasSetColor)
+    continueButton->SetInteractable(hasSetColor);
+}
+
+void CryptsPlayerSelectPromptBehaviour::Event_SetColor(int newColor) {
+  color = newColor;
+  hasSetColor = true;
+}
+
+void CryptsPlayerSelectPromptBehaviour::Event_Resolve() {
+  if (hasSetColor) Prompt()->Resolve(color);
+}
+
+void CryptsDifficultyPromptBehaviour::Start() {
+  const Ref<CryptsCampaignDataController> data = TryData();
+  const int difficulty = data ? data->difficulty : -1;
+  const std::array<Ref<SceneObject>, 3> highlights{normalHighlight, hardHighlight, brutalHighlight};
+  for (int i = 0; i < 3; ++i) {
+    if (highlights[static_cast<std::size_t>(i)])
+      highlights[static_cast<std::size_t>(i)]->SetActive(i == difficulty);
+  }
+}
+
+}  // namespace crypts

@@ -1,0 +1,118 @@
+#include "companions/barrowcrypts/prompts/score_prompts.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "companions/barrowcrypts/campaign/campaign_data_controller.h"
+#include "companions/barrowcrypts/crypts_data_controller.h"
+#include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "runtime/core/unicode.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+
+namespace crypts {
+namespace {
+
+bool ChoseArtifact(const ScoreData& data) { return data.artifactsStolen && !data.artifactsStolen->empty(); }
+
+std::string GradeText(const std::optional<std::string>& grade) { return grade.value_or("-"); }
+
+}  // namespace
+
+int ReadEntry(std::string_view text) {
+  const std::string trimmed(runtime::unicode::Trim(text));
+  std::string_view digits = trimmed;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.front() == '+' || (digits.front() == '-' && trimmed.front() == '+')) return 0;
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+  return value;
+}
+
+std::vector<BonusObjective> ScoreEntryPromptBehaviour::objectives() const {
+  const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
+  return chapter ? chapter->GetScoringMethod().BonusObjectives() : std::vector<BonusObjective>{};
+}
+
+void ScoreEntryPromptBehaviour::initialize() {
+  dataController = Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
+  screenController = Finder::FindOrThrow<CryptsScreenController>();
+  const CryptsCampaignDataController& data = *dataController;
+  for (int i = 0; i < std::ssize(playerMeeples); ++i) {
+    if (playerMeeples[static_cast<std::size_t>(i)])
+      playerMeeples[static_cast<std::size_t>(i)]->SetActive(i == data.playerColor);
+  }
+  if (playerNameLabel) playerNameLabel->SetLiteralText(data.playerName);
+  if (playerStatusLabel) {
+    std::string status = L::LT(runtime::unicode::ToLower(ToString(data.playerStatus)));
+    if (data.playerStatus == PlayerStatus::Escaped) status += "(+20)";
+    playerStatusLabel->SetText(status);
+  }
+  for (const ArtifactIcon& icon : artifactIcons) {
+    if (icon.icon) icon.icon->SetActive(false);
+  }
+  const std::vector<BonusObjective> counted = objectives();
+  for (const BonusObjectiveField& field : bonusObjectiveFields) {
+    const bool shown = std::ranges::find(counted, field.objective) != counted.end();
+    if (field.label) field.label->SetActive(shown);
+    if (field.inputField) field.inputField->sceneObject().SetActive(shown);
+  }
+  scoreData = {};
+  Update();
+}
+
+void ScoreEntryPromptBehaviour::Update() {
+  if (!dataController) return;
+  const int chapter = dataController->chapterNumber;
+  const bool chosen = ChoseArtifact(scoreData);
+  if (artifactScoreReminder) artifactScoreReminder->SetActive(chapter != 5 && !chosen);
+  if (artifactScoreReminderOptional) artifactScoreReminderOptional->SetActive(chapter == 5 && !chosen);
+  const int total = totalScore ? ReadEntry(totalScore->Text()) : 0;
+  const bool ready = chapter == 3 ? total > 0 : chapter == 5 ? total >= 1 : total >= 1 && chosen;
+  if (continueButton && continueButton->Interactable() != ready) continueButton->SetInteractable(ready);
+}
+
+void ScoreEntryPromptBehaviour::Event_ArtifactsClicked() { StartRoutine(chooseArtifacts()); }
+
+Routine ScoreEntryPromptBehaviour::chooseArtifacts() {
+  const auto choice = std::make_shared<SelectArtifactsPrompt>(scoreData.artifactsStolen);
+  co_yield Display(screenController->PopupScope(), choice);
+  const std::vector<std::string>& picked = choice->Result();
+  for (const ArtifactIcon& icon : artifactIcons) {
+    if (icon.icon) icon.icon->SetActive(std::ranges::find(picked, icon.artifactID) != picked.end());
+  }
+  scoreData.artifactsStolen = picked;
+}
+
+void ScoreEntryPromptBehaviour::Event_Continue() {
+  for (const BonusObjective objective : objectives()) {
+    const auto field = std::ranges::find(bonusObjectiveFields, objective, &BonusObjectiveField::objective);
+    if (field == bonusObjectiveFields.end()) continue;
+    if (!scoreData.bonusObjectives) scoreData.bonusObjectives.emplace();
+    (*scoreData.bonusObjectives)[objective] = field->inputField ? ReadEntry(field->inputField->Text()) : 0;
+  }
+  scoreData.totalScore = totalScore ? ReadEntry(totalScore->Text()) : 0;
+  Prompt()->Resolve(scoreData);
+}
+
+void BadResultPromptBehaviour::initialize() {
+  if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
+  ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
+}
+
+void ChapterCompletePromptBehaviour::initialize() {
+  if (titleText) titleText->SetText(L::LT(titleLocKey, GradeText(Prompt()->Grade)));
+  if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
+  ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
+  const auto& data = *Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
+  if (nextChapterButton) nextChapterButton->SetActive(data.chapterNumber != 6);
+}
+
+void CampaignCompletePromptBehaviour::initialize() {
+  if (titleText) titleText->SetText(L::LT(titleLocKey, GradeText(Prompt()->Grade)));
+}
+
+}  // namespace crypts

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "companions/barrowcrypts/prompts/records.h"
+
+namespace runtime {
+class Button;
+class InputField;
+class Label;
+}  // namespace runtime
+
+namespace theme {
+class PictureView;
+}
+
+namespace crypts {
+
+class CryptsCampaignDataController;
+class CryptsScreenController;
+
+/// A typed number: an optional sign and digits, with white space around; anything else, and anything that
+/// does not fit 32 bits, is 0.
+int ReadEntry(std::string_view text);
+
+class ScoreEntryPromptBehaviour : public PromptBehaviour<ScoreEntryPrompt> {
+ public:
+  struct ArtifactIcon {
+    std::string artifactID;
+    Ref<SceneObject> icon;
+  };
+  struct BonusObjectiveField {
+    BonusObjective objective = BonusObjective::SecretTomes;
+    Ref<SceneObject> label;
+    Ref<runtime::InputField> inputField;
+  };
+
+  void Event_ArtifactsClicked();
+  void Event_Continue();
+
+  std::vector<Ref<SceneObject>> playerMeeples;
+  Ref<runtime::Label> playerNameLabel;
+  Ref<runtime::Label> playerStatusLabel;
+  std::vector<ArtifactIcon> artifactIcons;
+  Ref<SceneObject> artifactScoreReminder;
+  Ref<SceneObject> artifactScoreReminderOptional;
+  std::vector<BonusObjectiveField> bonusObjectiveFields;
+  Ref<runtime::InputField> totalScore;
+  Ref<runtime::Button> continueButton;
+  Ref<CryptsCampaignDataController> dataController;
+  Ref<CryptsScreenController> screenController;
+  ScoreData scoreData;
+
+ protected:
+  void initialize() override;
+
+ private:
+  void Update() override;
+  Routine chooseArtifacts();
+  std::vector<BonusObjective> objectives() const;
+};
+
+class BadResultPromptBehaviour : public PromptBehaviour<BadResultPrompt> {
+ public:
+  void Event_Restart() { Prompt()->Resolve(BadResultResult::Restart); }
+  void Event_Menu() { Prompt()->Resolve(BadResultResult::Menu); }
+
+  Ref<runtime::Label> bodyText;
+  Ref<theme::PictureView> illustration;
+
+ protected:
+  void initialize() override;
+};
+
+class ChapterCompletePromptBehaviour : public PromptBehaviour<ChapterCompletePrompt> {
+ public:
+  static constexpr const char* titleLocKey = "CRPT.chaptercomplete.title";
+
+  void Event_Restart() { Prompt()->Resolve(ChapterCompleteResult::Restart); }
+  void Event_Continue() { Prompt()->Resolve(ChapterCompleteResult::Continue); }
+  void Event_Menu() { Prompt()->Resolve(ChapterCompleteResult::Menu); }
+
+  Ref<runtime::Label> titleText;
+  Ref<runtime::Label> bodyText;
+  Ref<theme::PictureView> illustration;
+  Ref<SceneObject> nextChapterButton;
+
+ protected:
+  void initialize() override;
+};
+
+class CampaignCompletePromptBehaviour : public PromptBehaviour<CampaignCompletePrompt> {
+ public:
+  static constexpr const char* titleLocKey = "CRPT.campaigncomplete.title";
+
+  void Event_Continue() { Prompt()->Dismiss(); }
+
+  Ref<runtime::Label> titleText;
+
+ protected:
+  void initialize() override;
+};
+
+}  // namespace crypts

@@ -1,0 +1,320 @@
+#include <fmt/format.h>
+
+#include "companions/barrowcrypts/content/chapters.h"
+#include "companions/barrowcrypts/prompts/board.h"
+#include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "companions/barrowcrypts/screens/look.h"
+#include "companions/barrowcrypts/screens/screens.h"
+#include "runtime/scene/templates.h"
+
+namespace crypts {
+namespace {
+
+using namespace theme;
+using Board = GameplayPromptBehaviour;
+
+constexpr int kReminderLines = 6;
+constexpr int kMostChecks = 6;
+constexpr int kMostTiles = 8;
+constexpr int kChoiceButtons = 4;
+constexpr int kCardRow = 6;
+
+/// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them.
+SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone, const char* icon) {
+  const Box holder = Box(parent).Row(4).Named(name);
+  auto& view = holder.Add<EventButton>();
+  const ButtonWidget button = holder.CardButton().Grow().MinHeight(72);
+
+  view.button = button;
+  const Box line = button.Content().Row(10);
+  line.Icon(icon).Tinted(tone);
+  view.buttonLabel = line.Strong().MaxLines(2).Grow();
+  const Box boxes = button.Content().Row(6).Named("Checks");
+  for (int i = 0; i < kMostChecks; ++i) {
+    const Box box = boxes.Stack()
+                        .Size(22, 22)
+                        .Outlined(Tone::Muted, 2)
+                        .Rounded(4)
+                        .Named(fmt::format("Box{}", i))
+                        .Hidden();
+    view.checkBoxes.emplace_back(box.Object());
+    view.checks.emplace_back(box.Icon("close", 18).Tinted(Tone::Accent).Hidden().Object());
+  }
+  button.OnClick(view, &EventButton::Event_OnClick);
+  view.detailsButton = holder.IconButton("style")
+                           .Named("Tiles")
+                           .OnClick(view, &EventButton::Event_ShowDetails)
+                           .Hidden()
+                           .Object();
+  return holder;
+}
+
+SceneObject& BuildEventButton(SceneObject& parent) {
+  return BuildEventButtonOf(parent, "Event", Tone::Line, "bolt");
+}
+SceneObject& BuildEscapeButton(SceneObject& parent) {
+  return BuildEventButtonOf(parent, "Escape", Tone::Good, "directions_run");
+}
+SceneObject& BuildNoteButton(SceneObject& parent) {
+  return BuildEventButtonOf(parent, "Note", Tone::Muted, "push_pin");
+}
+
+// Nested templates are made before the prompt's own tree, which must be the last that a builder adds.
+
+void BuildBoard(SceneObject& parent) {
+  const std::map<std::string, Ref<SceneObject>> buttons{{"Event", runtime::TemplateOf(BuildEventButton)},
+                                                        {"Escape", runtime::TemplateOf(BuildEscapeButton)},
+                                                        {"Note", runtime::TemplateOf(BuildNoteButton)}};
+  auto [board, body] = companions::Prompt<Board>(parent, Bare());
+  board.buttonTemplates = buttons;
+  const Box page = body.Column(12).Pad(kPageMargin, 12).Named("Board");
+  board.canvasGroup = page.Object();
+
+  const Box top = page.Row(12).Named("Top");
+  top.IconButton("menu").Named("Menu").OnClick(board, &Board::Event_Settings);
+  const Box titles = top.Column(0).Grow();
+  board.chapterText = titles.Title().OneLine();
+  board.roundText = titles.Caption().Tinted(Tone::Muted);
+  const ButtonWidget extrasButton =
+      top.Secondary("CRPT.board.extras").WithIcon("auto_awesome").Named("Extras");
+  extrasButton.OnClick(board, &Board::Event_ToggleExtras);
+  board.extrasButtonAnimator = extrasButton.Animated();
+  extrasButton.Pip().ShownWhen(Board::kNewExtras);
+
+  const Box panes = page.Panes(kWideGap);
+  const Box left = panes.Column(8).Grow(3);
+  left.Caption("CRPT.board.events").Tinted(Tone::Muted);
+  const auto events = left.Scroll(8).Named("Events");
+  board.eventContainer = events.Content().Grid({260, 72}, 8).Refillable().Object();
+
+  const Box right = panes.Column(8).Grow(2);
+  const Box portal = right.Card().Named("Portal");
+  board.portalPanel = portal.Object();
+  const ButtonWidget portalButton =
+      portal.Secondary("CRPT.board.portal").WithIcon("blur_circular").Named("PortalButton");
+  portalButton.OnClick(board, &Board::Event_PortalClicked);
+  board.portalButton = portalButton;
+  board.portalReminderText = portal.Caption().Tinted(Tone::Muted).MaxLines(3);
+  right.Caption("CRPT.board.reminders").Tinted(Tone::Muted);
+  const Box reminders = right.Scroll(6).Named("Reminders").Content();
+  for (int line = 0; line < kReminderLines; ++line) {
+    board.reminderTexts.emplace_back(reminders.Text().Named(fmt::format("Reminder{}", line)).Hidden());
+  }
+
+  const Box bottom = page.Row(12).Named("Bottom");
+  bottom.Danger("CRPT.board.gameover").WithIcon("flag").OnClick(board, &Board::Event_GameOver);
+  bottom.Spacer();
+  const ButtonWidget endRound =
+      bottom.Primary("CRPT.board.endround").Large().OnClick(board, &Board::Event_EndTurn);
+  body.StartAt(endRound);
+
+  // The extras slide in over the right side.
+  const Box extrasHolder = body.Stack().Named("ExtrasHolder").Stretch();
+  board.extrasWindowAnimator = extrasHolder.Animated();
+  const Box window = extrasHolder.Column(8)
+                         .Named("ExtrasWindow")
+                         .Pin(Anchor::MiddleRight, {-kPageMargin, 0})
+                         .Size(420, 420)
+                         .Pad(16)
+                         .Backed(Tone::Panel, Tone::Raised)
+                         .Rounded()
+                         .Shadowed()
+                         .ShownWhen(Board::kExtrasShown);
+  const Box head = window.Row();
+  head.Heading("CRPT.board.extras").Grow();
+  head.IconButton("close").Named("CloseExtras").OnClick(board, &Board::Event_ToggleExtras);
+  window.Caption("CRPT.board.extras.lead").Tinted(Tone::Muted);
+  board.extrasContainer = window.Scroll(8).Named("ExtrasList").Content().Column(8).Refillable().Object();
+}
+
+void AddAlert(Box body, Ref<runtime::Label>& text, Ref<SceneObject>& icon) {
+  const Box row = body.Row(10).Named("Alert").Pad(12, 8).Backed({Tone::Accent, 0.16F}).Rounded(kRound);
+  icon = row.Icon("warning").Tinted(Tone::Accent).Object();
+  text = row.Strong().Grow();
+}
+
+void FillEvent(EventPromptBehaviour& event, const shell::ScreenBody& body) {
+  event.titleText = body.Heading();
+  event.illustration = body.Art().Height(150);
+  event.bodyText = body.Text();
+  AddAlert(body, event.alertText, event.alertIcon);
+}
+
+void BuildEvent(SceneObject& parent) {
+  auto [event, body] = shell::Prompt<EventPromptBehaviour>(parent, Popup({}, kWidePopup));
+  FillEvent(event, body);
+  body.OnBackKey(event, &EventPromptBehaviour::Event_Dismiss);
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").OnClick(event, &EventPromptBehaviour::Event_Continue);
+  body.StartAt(ok);
+}
+
+void BuildChoice(SceneObject& parent) {
+  auto [event, body] = shell::Prompt<EventChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  FillEvent(event, body);
+  const Box choices = body.Column(8).Named("Choices");
+  for (int i = 0; i < kChoiceButtons; ++i) {
+    const ButtonWidget button = choices.Secondary()
+                                    .Named(fmt::format("Choice{}", i))
+                                    .Large()
+                                    .OnClick(event, &EventChoicePromptBehaviour::Event_ChoiceClicked, i);
+    event.choiceButtons.emplace_back(button.Object());
+    event.choiceButtonLabels.emplace_back(button.CaptionLabel());
+  }
+  body.CancelButton("CRPT.notnow").OnClick(event, &EventPromptBehaviour::Event_Dismiss);
+}
+
+void BuildTileChoice(SceneObject& parent) {
+  auto [choice, body] = shell::Prompt<TileChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  choice.titleText = body.Heading();
+  choice.bodyText = body.Text();
+  const Box grid = body.Grid({150, 150}, 12).Named("Tiles");
+  for (int i = 0; i < kMostTiles; ++i) {
+    const ButtonWidget button = grid.CardButton()
+                                    .Named(fmt::format("Tile{}", i))
+                                    .OnClick(choice, &TileChoicePromptBehaviour::Event_ChoiceClicked, i);
+    choice.tileImages.emplace_back(button.Content().Art().Size(120, 120));
+    choice.tileButtons.emplace_back(button.Object());
+  }
+  body.CancelButton("CRPT.notnow").OnClick(choice, &TileChoicePromptBehaviour::Event_Dismiss);
+}
+
+void BuildPrisonerChoice(SceneObject& parent) {
+  auto [choice, body] = shell::Prompt<PrisonerChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  choice.prisonerRemovalEvents = CampaignContent().prisonerRemovals;
+  choice.titleText = body.Heading();
+  choice.bodyText = body.Text();
+  const Box grid = body.Grid({140, 170}, 10).Named("Prisoners");
+  for (int i = 0; i < 13; ++i) {
+    const ButtonWidget button = grid.CardButton()
+                                    .Named(fmt::format("Prisoner{}", i))
+                                    .OnClick(choice, &PrisonerChoicePromptBehaviour::Event_ChoiceClicked, i);
+    const Box inside = button.Content().Column(4).Centered();
+    choice.prisonerImages.emplace_back(inside.Art().Size(96, 96));
+    choice.prisonerNames.emplace_back(inside.Caption().MaxLines(2));
+    choice.prisonerButtons.emplace_back(button.Object());
+  }
+  body.CancelButton("CRPT.notnow").OnClick(choice, &PrisonerChoicePromptBehaviour::Event_Dismiss);
+}
+
+void BuildTileDetails(SceneObject& parent) {
+  auto [details, body] = shell::Prompt<EventTileDetailsPromptBehaviour>(parent, Popup({}, kWidePopup));
+  details.titleText = body.Heading();
+  body.Caption("CRPT.tiles.lead").Tinted(Tone::Muted);
+  const Box grid = body.Grid({130, 130}, 10).Named("Tiles");
+  for (int i = 0; i < kMostTiles; ++i)
+    details.tileImages.emplace_back(grid.Art().Size(120, 120));
+  const ButtonWidget ok =
+      body.Buttons().Primary("generic.ok").OnClick(details, &EventTileDetailsPromptBehaviour::Event_Dismiss);
+  body.PressedByBackKey(ok);
+}
+
+void BuildPortal(SceneObject& parent) {
+  auto [portal, body] = shell::Prompt<PortalPromptBehaviour>(parent, Popup("CRPT.portal.title", kWidePopup));
+  body.Art(ArtPath("portal")).Height(140);
+  portal.bodyText = body.Text();
+  Ref<SceneObject> icon;
+  AddAlert(body, portal.alertText, icon);
+  portal.alertImage = icon->Parent();
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").OnClick(portal, &PortalPromptBehaviour::Event_Continue);
+  body.PressedByBackKey(ok);
+}
+
+void BuildCollapse(SceneObject& parent) {
+  auto [collapse, body] =
+      shell::Prompt<CollapsePromptBehaviour>(parent, Popup("CRPT.collapse.title", kWidePopup));
+  collapse.illustration = body.Art().Height(150);
+  collapse.bodyText = body.Text();
+  Ref<SceneObject> icon;
+  AddAlert(body, collapse.alertText, icon);
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").OnClick(collapse, &CollapsePromptBehaviour::Event_Dismiss);
+  body.PressedByBackKey(ok);
+}
+
+void BuildPlayerStatus(SceneObject& parent) {
+  auto [status, body] = shell::Prompt<PlayerStatusPromptBehaviour>(parent, Popup("CRPT.status.title"));
+  body.Text("CRPT.status.body");
+  body.CancelButton().OnClick(status, &PlayerStatusPromptBehaviour::Event_Cancel);
+  body.Buttons().Danger("CRPT.status.died").OnClick(status, &PlayerStatusPromptBehaviour::Event_Died);
+  body.Buttons().Primary("CRPT.status.rescued").OnClick(status, &PlayerStatusPromptBehaviour::Event_Rescued);
+}
+
+SceneObject& BuildCardOf(SceneObject& parent, bool trashed) {
+  const Box card = Box(parent)
+                       .Column(4)
+                       .Named(trashed ? "Trash" : "Keep")
+                       .Stretch()
+                       .Centered()
+                       .Backed(trashed ? Shade{Tone::Bad, 0.28F} : Shade{Tone::Raised})
+                       .Outlined(trashed ? Tone::Bad : Tone::Line, 2)
+                       .Rounded(10);
+  card.Icon(trashed ? "delete" : "style", 36).Tinted(trashed ? Tone::Bad : Tone::Muted);
+  card.Caption(trashed ? "CRPT.trashcards.trash" : "CRPT.trashcards.keep");
+  return card;
+}
+
+SceneObject& BuildKeptCard(SceneObject& parent) { return BuildCardOf(parent, false); }
+SceneObject& BuildTrashedCard(SceneObject& parent) { return BuildCardOf(parent, true); }
+
+void BuildTrashCards(SceneObject& parent) {
+  SceneObject& kept = runtime::TemplateOf(BuildKeptCard);
+  SceneObject& trashed = runtime::TemplateOf(BuildTrashedCard);
+  auto [trash, body] = shell::Prompt<TrashCardsPromptBehaviour>(parent, Popup({}, kWidePopup));
+  trash.titleLabel = body.Heading();
+  trash.descriptionLabel = body.Text();
+  const Box row = body.Row(8).Named("CardRow").Centered();
+  for (int i = 0; i < kCardRow; ++i) {
+    trash.cardContainers.emplace_back(row.Stack().Size(96, 132).Named(fmt::format("Slot{}", i)).Object());
+  }
+  trash.keptCardTemplate = kept;
+  trash.trashedCardTemplate = trashed;
+  trash.reminderLabel = body.Caption().Tinted(Tone::Muted);
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").OnClick(trash, &TrashCardsPromptBehaviour::Event_Dismiss);
+  body.PressedByBackKey(ok);
+}
+
+void BuildSelectArtifacts(SceneObject& parent) {
+  auto [select, body] =
+      shell::Prompt<SelectArtifactsPromptBehaviour>(parent, Popup("CRPT.artifacts.title", kWidePopup));
+  select.artifactLimit = CampaignContent().artifactLimit;
+  body.Text(Markup(L::LT("CRPT.artifacts.body", select.artifactLimit))).Tinted(Tone::Muted);
+  const Box grid = body.Grid({150, 150}, 10).Named("Artifacts");
+  for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
+    const ButtonWidget button = grid.CardButton().Named(artifact.artifactID);
+    auto& view = button.Add<ArtifactButton>();
+    view.artifactKey = artifact.artifactID;
+    view.selectArtifactsPrompt = select;
+    view.anim = button.Animated();
+    button.ChosenWhen(ArtifactButton::kActive).OnClick(view, &ArtifactButton::Event_ToggleSelected);
+    const Box inside = button.Content().Column(4).Centered();
+    inside.Art(ArtPath(artifact.imageName)).Size(72, 72);
+    inside.Caption(Key(artifact.nameKey)).MaxLines(2);
+    inside.Icon("check_circle").Tinted(Tone::Good).ShownWhen(ArtifactButton::kActive);
+    select.artifactButtons.emplace_back(view);
+  }
+  const ButtonWidget ok = body.Buttons()
+                              .Primary("CRPT.artifacts.confirm")
+                              .OnClick(select, &SelectArtifactsPromptBehaviour::Event_Confirm);
+  body.PressedByBackKey(ok);
+}
+
+}  // namespace
+
+void AddBoardPrompts(shell::PromptTable& table) {
+  table.Add<GameplayPrompt>(BuildBoard)
+      .Add<EventPrompt>(BuildEvent)
+      .Add<EventPrompt>(BuildChoice, {"Choice"})
+      .Add<EventPrompt>(BuildTileChoice, {"TileChoice"})
+      .Add<EventPrompt>(BuildPrisonerChoice, {"PrisonerChoice"})
+      .Add<EventTileDetailsPrompt>(BuildTileDetails)
+      .Add<PortalPrompt>(BuildPortal)
+      .Add<CollapsePrompt>(BuildCollapse)
+      .Add<PlayerStatusPrompt>(BuildPlayerStatus)
+      .Add<TrashCardsPrompt>(BuildTrashCards)
+      .Add<SelectArtifactsPrompt>(BuildSelectArtifacts);
+}
+
+}  // namespace crypts

@@ -1,0 +1,303 @@
+#include <fmt/format.h>
+
+#include "companions/barrowcrypts/content/chapters.h"
+#include "companions/barrowcrypts/prompts/campaign_prompts.h"
+#include "companions/barrowcrypts/prompts/roster.h"
+#include "companions/barrowcrypts/screens/look.h"
+#include "companions/barrowcrypts/screens/screens.h"
+#include "runtime/audio/standard_sounds.h"
+
+namespace crypts {
+namespace {
+
+using namespace theme;
+
+runtime::Color ParseHex(const std::string& text) {
+  return runtime::Color::Hex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+}
+
+void BuildLandingScreen(SceneObject& parent) {
+  auto [landing, body] = companions::Prompt<CryptsLandingScreenBehaviour>(parent, Bare());
+  const companions::Landing parts = companions::BuildLanding(body, kLook);
+  parts.back.OnClick(landing, &CryptsLandingScreenBehaviour::Event_BackToLodgeApp);
+  const ButtonWidget play = parts.menu.Primary("crypts.landing.play")
+                                .WithIcon("local_fire_department")
+                                .Large()
+                                .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Resolve, 1);
+  parts.menu.Secondary("crypts.landing.roster")
+      .WithIcon("groups")
+      .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Roster);
+  parts.menu.Caption("crypts.landing.note").Tinted(Tone::Muted);
+  parts.tools.IconButton("language")
+      .Named("Info")
+      .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Info);
+  body.StartAt(play);
+}
+
+SceneObject& BuildCampaignRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("Campaign");
+  auto& view = row.Add<CryptsCampaignRow>();
+  row.Icon("menu_book").Tinted(Tone::Accent);
+  view.text = row.Strong().OneLine().Grow();
+  row.Icon("chevron_right").Tinted(Tone::Muted);
+  row.OnClick(view, &CryptsCampaignRow::Event_SendResolve);
+  return row;
+}
+
+// A nested template is made before the prompt's own tree, which must be the last that the builder adds.
+
+void BuildCampaignSelect(SceneObject& parent) {
+  SceneObject& rowTemplate = runtime::TemplateOf(BuildCampaignRow);
+  auto [list, body] =
+      companions::Prompt<CryptsCampaignSelectPromptBehaviour>(parent, Page("CRPT.campaigns.title"));
+  body.BackButton().OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_Back);
+  body.Text("CRPT.campaigns.body").Tinted(Tone::Muted);
+  list.listContainer = body.List({.empty = "CRPT.campaigns.none", .emptyIcon = "menu_book"}).Content();
+  list.rowTemplate = rowTemplate;
+  const ButtonWidget create = body.Buttons()
+                                  .Primary("CRPT.campaigns.new")
+                                  .WithIcon("add")
+                                  .Large()
+                                  .OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_CreateNew);
+  body.StartAt(create);
+}
+
+void BuildNewCampaign(SceneObject& parent) {
+  auto [naming, body] =
+      shell::Prompt<CryptsNewCampaignPromptBehaviour>(parent, Popup("CRPT.newcampaign.title"));
+  body.Text("CRPT.newcampaign.body").Tinted(Tone::Muted);
+  naming.input = body.Field("CRPT.newcampaign.hint")
+                     .Named("Name")
+                     .OnSubmit(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  const Box taken = body.Row().Named("Taken").Pad(12, 8).Backed({Tone::Bad, 0.18F}).Rounded(kRound);
+  taken.Icon("error").Tinted(Tone::Bad);
+  taken.Text("CRPT.newcampaign.taken").Grow();
+  taken.IconButton("close")
+      .Named("CloseTaken")
+      .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_ClosePopup);
+  naming.takenNamePopup = taken;
+  const Box bad = body.Row().Named("BadName").Pad(12, 8).Backed({Tone::Bad, 0.18F}).Rounded(kRound);
+  bad.Icon("block").Tinted(Tone::Bad);
+  bad.Text("CRPT.newcampaign.badname").Grow();
+  naming.badNameNotice = bad;
+  body.CancelButton().OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Cancel);
+  naming.enterButton = body.Buttons()
+                           .Primary("CRPT.newcampaign.create")
+                           .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  body.StartAt(*naming.input);
+}
+
+void BuildCampaignReady(SceneObject& parent) {
+  auto [ready, body] =
+      companions::Prompt<CampaignReadyPromptBehaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
+  body.BackButton().OnClick(ready, &CampaignReadyPromptBehaviour::Event_Back);
+  const Box card = body.Card().Centered();
+  card.Icon("local_fire_department", 48).Tinted(Tone::Accent);
+  ready.campaignNameText = card.Display().OneLine();
+  ready.chapterText = card.Heading();
+  ready.chapterNameText = card.Lead();
+  body.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
+  body.Buttons()
+      .Danger("CRPT.campaignready.resign")
+      .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Resign);
+  body.Buttons()
+      .Secondary("CRPT.campaignready.difficulty")
+      .OnClick(ready, &CampaignReadyPromptBehaviour::Event_ChangeDifficulty);
+  const ButtonWidget play = body.Buttons()
+                                .Primary("CRPT.campaignready.play")
+                                .Large()
+                                .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Play);
+  body.StartAt(play);
+}
+
+void BuildColorChoice(SceneObject& parent, const char* title, const char* text) {
+  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, ScrollingPage(title));
+  body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
+  body.Text(text).Tinted(Tone::Muted);
+  const Box colors = body.Grid({150, 180}).Exclusive().Named("Colors");
+  for (int index = 0; index < PieceColorCount(); ++index) {
+    const ToggleWidget pick = colors.CardToggle().Named(fmt::format("Color{}", index));
+    const Box inside = pick.Content().Column(8).Centered();
+    AddMeeple(inside, index, 96);
+    inside.Strong(Key(CampaignContent().colors[static_cast<std::size_t>(index)].nameKey));
+    pick.OnChange(
+        choice,
+        [](CryptsPlayerSelectPromptBehaviour& view, int color, bool on) {
+          if (on) view.Event_SetColor(color);
+        },
+        index);
+    choice.meeples.emplace_back(pick.Object());
+  }
+  choice.continueButton = body.Buttons()
+                              .Primary("CRPT.continue")
+                              .Large()
+                              .OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Resolve);
+}
+
+void BuildPlayerSelect(SceneObject& parent) {
+  BuildColorChoice(parent, "CRPT.player.title", "CRPT.player.body");
+}
+void BuildRivalSelect(SceneObject& parent) {
+  BuildColorChoice(parent, "CRPT.rival.title", "CRPT.rival.body");
+}
+
+void BuildRivalInfo(SceneObject& parent) {
+  auto [info, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.rivalinfo.title"));
+  body.Art(ArtPath("warden")).Height(180);
+  for (const char* key : {"CRPT.rivalinfo.body1", "CRPT.rivalinfo.body2", "CRPT.rivalinfo.body3"})
+    body.Text(key);
+  const Box note = body.Row().Pad(12, 8).Backed({Tone::Accent, 0.14F}).Rounded(kRound);
+  note.Icon("lightbulb").Tinted(Tone::Accent);
+  note.Text("CRPT.rivalinfo.tip").Grow();
+  AddWizardButtons(info, body);
+}
+
+void BuildDifficulty(SceneObject& parent) {
+  auto [difficulty, body] =
+      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
+  body.BackButton().OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, -1);
+  body.Text("CRPT.difficulty.body").Tinted(Tone::Muted);
+  const std::array<Ref<SceneObject>*, 3> highlights{&difficulty.normalHighlight, &difficulty.hardHighlight,
+                                                    &difficulty.brutalHighlight};
+  for (int level = 0; level < 3; ++level) {
+    const ButtonWidget card = body.CardButton().Named(fmt::format("Difficulty{}", level));
+    const Box head = card.Content().Row();
+    head.Heading(Key(fmt::format("CRPT.difficulty.{}", level))).Grow();
+    *highlights[static_cast<std::size_t>(level)] = head.Badge("CRPT.difficulty.current").Hidden();
+    card.Content().Text(Key(fmt::format("CRPT.difficulty.{}.body", level))).Tinted(Tone::Muted);
+    card.OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, level);
+    if (level == 0) body.StartAt(card);
+  }
+}
+
+void BuildModeSelect(SceneObject& parent) {
+  auto [mode, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
+  body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
+  body.CardButton()
+      .Named("Campaign")
+      .OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1)
+      .Content()
+      .Heading("CRPT.mode.campaign");
+}
+
+SceneObject& BuildRosterRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("Player");
+  auto& view = row.Add<CryptsRosterRow>();
+  view.name = row.Strong().OneLine().Grow();
+  row.Icon("emoji_events").Tinted(Tone::Accent);
+  view.score = row.Text().Width(56);
+  row.Icon("directions_run").Tinted(Tone::Good);
+  view.victories = row.Text().Width(40);
+  row.OnClick(view, &CryptsRosterRow::Event_ShowPlayerView);
+  return row;
+}
+
+SceneObject& BuildScoreEntryView(SceneObject& parent) {
+  const Box card = Box(parent).Card().Named("Game");
+  auto& view = card.Add<CryptsRosterScoreEntryView>();
+  const Box head = card.Row();
+  const Box meeples = head.Stack().Size(48, 48);
+  for (int index = 0; index < PieceColorCount(); ++index) {
+    view.meeples.emplace_back(AddMeeple(meeples, index, 48).Hidden().Object());
+  }
+  const Box names = head.Column(2).Grow();
+  view.nameLabel = names.Heading().OneLine();
+  view.chapterLabel = names.Caption().Tinted(Tone::Muted);
+  view.scoreLabel = head.Display();
+  const auto stat = [&card](const char* key) {
+    const Box line = card.Setting(key);
+    return line.Strong();
+  };
+  view.statusLabel = stat("CRPT.roster.status");
+  view.totalTomesLabel = stat("CRPT.roster.tomes");
+  view.totalGemsLabel = stat("CRPT.roster.gems");
+  view.healthLabel = stat("CRPT.roster.health");
+  const Box artifacts = card.Row(6).Named("Artifacts");
+  for (const char* id : kScoringArtifacts) {
+    view.artifacts.emplace_back(artifacts.Art(ArtPath(id)).Size(36, 36).Hidden().Object());
+  }
+  return card;
+}
+
+void BuildRoster(SceneObject& parent) {
+  SceneObject& rowTemplate = runtime::TemplateOf(BuildRosterRow);
+  SceneObject& entryTemplate = runtime::TemplateOf(BuildScoreEntryView);
+  auto [roster, body] = companions::Prompt<CryptsRosterPromptBehaviour>(parent, Page("CRPT.roster.title"));
+  body.BackButton().OnClick(roster, &CryptsRosterPromptBehaviour::Event_Back);
+  const Box panes = body.Panes();
+  const Box left = panes.Column().Grow();
+  const Box empty = left.Column(12).Centered().Named("NoPlayers").Grow();
+  empty.Icon("groups", 56).Tinted(Tone::Muted);
+  empty.Text("CRPT.roster.none").Tinted(Tone::Muted);
+  roster.noPlayersView = empty;
+  const auto list = left.List({.empty = "CRPT.roster.none", .emptyIcon = "groups"});
+  roster.listView = list.Object();
+  roster.listContainer = list.Content();
+  roster.rowTemplate = rowTemplate;
+
+  const Box right = panes.Column().Grow();
+  const Box stats = right.Scroll(8).Named("PlayerView").Content();
+  auto& player = stats.Add<CryptsRosterPlayerView>();
+  player.titleLabel = stats.Heading().OneLine();
+  player.gamesPlayedLabel = stats.Text();
+  player.victoriesLabel = stats.Text();
+  player.deathsLabel = stats.Text();
+  player.highestScoreLabel = stats.Text();
+  player.averageScoreLabel = stats.Text();
+  player.totalGemsLabel = stats.Text();
+  player.totalTomesLabel = stats.Text();
+  player.artifactsCollectedLabel = stats.Text();
+  const Box each = stats.Grid({72, 64}, 6);
+  for (const char* id : kScoringArtifacts) {
+    const Box slot = each.Column(2).Centered();
+    slot.Art(ArtPath(id)).Size(32, 32);
+    player.artifactsIndividualLabels.emplace_back(slot.Strong());
+  }
+  roster.playerView = player;
+
+  const Box games = right.Column(8).Named("AllGames").Grow();
+  auto& browser = games.Add<CryptsScoreView>();
+  browser.container = games.Column().Named("Shown").Grow();
+  browser.entryTemplate = entryTemplate;
+  const Box steps = games.Row();
+  steps.IconButton("chevron_left").Named("Previous").OnClick(browser, &CryptsScoreView::Event_ShowPrevious);
+  browser.counter = steps.Strong().Centered().Grow();
+  steps.IconButton("chevron_right").Named("Next").OnClick(browser, &CryptsScoreView::Event_ShowNext);
+  roster.scoreView = games;
+  roster.scoreViewChild = browser;
+
+  roster.allGamesButton = body.Buttons()
+                              .Primary("CRPT.roster.allgames")
+                              .OnClick(roster, &CryptsRosterPromptBehaviour::Event_ShowAllGames);
+}
+
+}  // namespace
+
+runtime::Color PieceColorOf(int index) {
+  const auto& colors = CampaignContent().colors;
+  if (index < 0 || index >= std::ssize(colors)) return runtime::Color::Hex(0x7A7280);
+  return ParseHex(colors[static_cast<std::size_t>(index)].color);
+}
+
+int PieceColorCount() { return static_cast<int>(CampaignContent().colors.size()); }
+
+Widget<PictureView> AddMeeple(Box parent, int color, float size) {
+  return parent.Art(ArtPath("meeple")).Size(size, size).Tinted(PieceColorOf(color));
+}
+
+void AddCampaignPrompts(shell::PromptTable& table) {
+  table.Add<CryptsIntPrompt>(BuildLandingScreen, {"LandingScreenCrypts"})
+      .Add<CryptsNamePrompt>(BuildCampaignSelect, {"BarrowCampaignSelectCrypts"})
+      .Add<CryptsNamePrompt>(BuildNewCampaign, {"NewCampaignViewCrypts"})
+      .Add<CampaignReadyPrompt>(BuildCampaignReady)
+      .Add<CryptsIntPrompt>(BuildPlayerSelect, {"PlayerSelectCrypts"})
+      .Add<CryptsIntPrompt>(BuildRivalSelect, {"RivalSelectCrypts"})
+      .Add<CryptsIntPrompt>(BuildRivalInfo, {"RivalInfoCrypts"})
+      .Add<CryptsIntPrompt>(BuildDifficulty, {"DifficultySelectionCrypts"})
+      .Add<CryptsIntPrompt>(BuildModeSelect, {"BarrowModeSelectCrypts"})
+      .Add<CryptsIntPrompt>(BuildRoster, {"RosterScreenCrypts"});
+}
+
+}  // namespace crypts

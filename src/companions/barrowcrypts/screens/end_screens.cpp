@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "companions/barrowcrypts/content/chapters.h"
+#include "companions/barrowcrypts/prompts/score_prompts.h"
+#include "companions/barrowcrypts/screens/look.h"
+#include "companions/barrowcrypts/screens/screens.h"
+
+namespace crypts {
+namespace {
+
+using namespace theme;
+using Entry = ScoreEntryPromptBehaviour;
+
+void BuildScoreEntry(SceneObject& parent) {
+  auto [entry, body] = companions::Prompt<Entry>(parent, ScrollingPage("CRPT.score.title"));
+  const Box who = body.Row(12).Named("Player");
+  const Box meeples = who.Stack().Size(64, 64);
+  for (int index = 0; index < PieceColorCount(); ++index) {
+    entry.playerMeeples.emplace_back(AddMeeple(meeples, index, 64).Object());
+  }
+  const Box names = who.Column(2).Grow();
+  entry.playerNameLabel = names.Heading().OneLine();
+  entry.playerStatusLabel = names.Strong().Tinted(Tone::Accent);
+
+  const Box artifacts = body.Card().Named("Artifacts");
+  const Box row = artifacts.Row(8);
+  row.Strong("CRPT.score.artifacts").Grow();
+  row.Secondary("CRPT.score.choose")
+      .WithIcon("diamond")
+      .Named("ChooseArtifacts")
+      .OnClick(entry, &Entry::Event_ArtifactsClicked);
+  const Box icons = artifacts.Row(6).Named("Chosen");
+  for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
+    entry.artifactIcons.push_back(
+        {artifact.artifactID, icons.Art(ArtPath(artifact.imageName)).Size(44, 44).Hidden().Object()});
+  }
+  entry.artifactScoreReminder = artifacts.Caption("CRPT.score.artifacts.required").Tinted(Tone::Bad).Object();
+  entry.artifactScoreReminderOptional =
+      artifacts.Caption("CRPT.score.artifacts.optional").Tinted(Tone::Muted).Object();
+
+  const Box fields = body.Grid({220, 80}, 12).Named("Objectives");
+  for (const auto& [objective, key] : {std::pair(BonusObjective::SecretTomes, "CRPT.score.tomes"),
+                                       {BonusObjective::Gems, "CRPT.score.gems"},
+                                       {BonusObjective::HealthRemaining, "CRPT.score.health"}}) {
+    const Box labelled = fields.Labelled(key).Named(fmt::format("Objective{}", static_cast<int>(objective)));
+    entry.bonusObjectiveFields.push_back({objective, labelled.Object(), labelled.Field("CRPT.score.number")});
+  }
+  entry.totalScore = body.Labelled("CRPT.score.total").Field("CRPT.score.number").Named("Total");
+  entry.continueButton =
+      body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
+}
+
+void BuildBadResult(SceneObject& parent) {
+  auto [result, body] =
+      companions::Prompt<BadResultPromptBehaviour>(parent, ScrollingPage("CRPT.badresult.title"));
+  result.illustration = body.Art().Height(200);
+  result.bodyText = body.Lead();
+  body.Text("CRPT.badresult.body").Tinted(Tone::Muted);
+  body.Buttons().Secondary("CRPT.result.menu").OnClick(result, &BadResultPromptBehaviour::Event_Menu);
+  const ButtonWidget again = body.Buttons()
+                                 .Primary("CRPT.result.restart")
+                                 .Large()
+                                 .OnClick(result, &BadResultPromptBehaviour::Event_Restart);
+  body.StartAt(again);
+}
+
+void BuildChapterComplete(SceneObject& parent) {
+  auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, ScrollingPage());
+  result.titleText = body.Display().Centered();
+  result.illustration = body.Art().Height(200);
+  result.bodyText = body.Lead();
+  body.Buttons().Quiet("CRPT.result.restart").OnClick(result, &ChapterCompletePromptBehaviour::Event_Restart);
+  const ButtonWidget menu = body.Buttons()
+                                .Secondary("CRPT.result.menu")
+                                .OnClick(result, &ChapterCompletePromptBehaviour::Event_Menu);
+  const ButtonWidget next = body.Buttons()
+                                .Primary("CRPT.result.next")
+                                .Large()
+                                .OnClick(result, &ChapterCompletePromptBehaviour::Event_Continue);
+  result.nextChapterButton = next.Object();
+  body.StartAt(next);
+  body.StartAt(menu);
+}
+
+void BuildCampaignComplete(SceneObject& parent) {
+  auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, ScrollingPage());
+  body.Art(ArtPath("campaign_end")).Height(220);
+  result.titleText = body.Display().Centered();
+  body.Lead("CRPT.campaigncomplete.body");
+  const ButtonWidget ok = body.Buttons()
+                              .Primary("CRPT.continue")
+                              .Large()
+                              .OnClick(result, &CampaignCompletePromptBehaviour::Event_Continue);
+  body.PressedByBackKey(ok);
+}
+
+}  // namespace
+
+void AddEndPrompts(shell::PromptTable& table) {
+  table.Add<ScoreEntryPrompt>(BuildScoreEntry)
+      .Add<BadResultPrompt>(BuildBadResult)
+      .Add<ChapterCompletePrompt>(BuildChapterComplete)
+      .Add<CampaignCompletePrompt>(BuildCampaignComplete);
+}
+
+}  // namespace crypts

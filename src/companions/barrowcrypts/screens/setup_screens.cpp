@@ -1,0 +1,186 @@
+#include <fmt/format.h>
+
+#include "companions/barrowcrypts/content/chapters.h"
+#include "companions/barrowcrypts/prompts/menu_prompts.h"
+#include "companions/barrowcrypts/screens/look.h"
+#include "companions/barrowcrypts/screens/screens.h"
+#include "companions/framework/screens/shared_screens.h"
+#include "shell/prompts/standard_prompts.h"
+
+namespace crypts {
+namespace {
+
+using namespace theme;
+using companions::ConfirmOrCancelPromptBehavior, companions::ConfirmPromptBehavior;
+using hfi::core::ui::prompt::behaviours::DismissablePromptBehaviour;
+
+/// One of the variants that `CryptsChapterObjectEnabler` picks: a picture and its instructions.
+Ref<SceneObject> AddVariant(Box parent, const std::string& step, int number) {
+  const Box variant = parent.Column(12).Named(fmt::format("Variant{}", number));
+  variant.Art(ArtPath(fmt::format("setup_{}_{}", step, number))).Height(200);
+  variant.Text(Key(fmt::format("CRPT.setup.{}.{}", step, number)));
+  return variant.Object();
+}
+
+/// A set-up step with one variant per number it can be given; `unused` numbers never come.
+void BuildVariantStep(SceneObject& parent, const std::string& step, int count, std::vector<int> unused = {}) {
+  auto [screen, body] = companions::Prompt<CryptsContinuePromptBehaviour>(
+      parent, ScrollingPage(Key("CRPT.setup." + step + ".title")));
+  body.Caption(Key("CRPT.setup." + step + ".lead")).Tinted(Tone::Muted);
+  auto& enabler = body.Root().Add<CryptsChapterObjectEnabler>();
+  enabler.prompt = screen;
+  for (int number = 1; number <= count; ++number) {
+    enabler.objects.push_back(std::ranges::find(unused, number) == unused.end()
+                                  ? AddVariant(body, step, number)
+                                  : Ref<SceneObject>());
+  }
+  AddWizardButtons(screen, body);
+}
+
+void BuildMapSetup(SceneObject& parent) { BuildVariantStep(parent, "map", 7); }
+void BuildTileDeckSetup(SceneObject& parent) { BuildVariantStep(parent, "tiles", 18, {7, 8, 9}); }
+void BuildBarrowAreaSetup(SceneObject& parent) { BuildVariantStep(parent, "barrow", 9); }
+void BuildSetAside(SceneObject& parent) { BuildVariantStep(parent, "aside", 6); }
+/// A piece in the colour of the player or the rival, whichever the renderer follows.
+template <class Renderer>
+void AddPiece(Box row, const char* path, const Words& caption) {
+  const Box piece = row.Column(4).Centered();
+  auto& renderer = piece.Art(ArtPath(path)).Size(64, 64).Object().AddComponent<Renderer>();
+  for (int index = 0; index < PieceColorCount(); ++index)
+    renderer.colorMaterialPairs.push_back({index, PieceColorOf(index)});
+  piece.Caption(caption).Tinted(Tone::Muted);
+}
+
+void BuildChapterStart(SceneObject& parent) {
+  auto [screen, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.start.title"));
+  body.Caption("CRPT.setup.start.lead").Tinted(Tone::Muted);
+  auto& enabler = body.Root().Add<CryptsChapterObjectEnabler>();
+  enabler.prompt = screen;
+  for (int number = 1; number <= 6; ++number)
+    enabler.objects.push_back(AddVariant(body, "start", number));
+  const Box pieces = body.Row(32).Centered().Named("Pieces");
+  AddPiece<CryptsPlayerMaterialRenderer>(pieces, "meeple", "CRPT.setup.start.you");
+  AddPiece<CryptsRivalMaterialRenderer>(pieces, "meeple", "CRPT.setup.start.warden");
+  AddPiece<CryptsRivalMaterialRenderer>(pieces, "cube", "CRPT.setup.start.rage");
+  AddWizardButtons(screen, body);
+}
+
+void BuildRageTrackSetup(SceneObject& parent) {
+  auto [screen, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.rage.title"));
+  auto& setter = body.Root().Add<CryptsRageTrackAnimatorSetter>();
+  setter.prompt = screen;
+  setter.animator = body.Animator();
+  body.Art(ArtPath("setup_rage")).Height(180);
+  body.Text("CRPT.setup.rage.body");
+  body.Text("CRPT.setup.rage.chapter6").HiddenWhen(IsNot(CryptsRageTrackAnimatorSetter::kChapter6));
+  const Box rival = body.Row(12).Named("Rival");
+  auto& pieces = rival.Object().AddComponent<CryptsRivalRenderer>();
+  const Box meeples = rival.Stack().Size(56, 56);
+  const Box cubes = rival.Stack().Size(40, 40);
+  for (int index = 0; index < PieceColorCount(); ++index) {
+    pieces.meeples.emplace_back(AddMeeple(meeples, index, 56).Object());
+    pieces.cubes.emplace_back(cubes.Art(ArtPath("cube")).Size(40, 40).Tinted(PieceColorOf(index)).Object());
+  }
+  rival.Text("CRPT.setup.rage.pieces").Grow();
+  AddWizardButtons(screen, body);
+}
+
+void BuildPrologue(SceneObject& parent) {
+  auto [prologue, body] = companions::Prompt<CryptsProloguePromptBehaviour>(parent, ScrollingPage());
+  prologue.illustration = body.Art().Height(220);
+  prologue.titleText = body.Display().Centered();
+  prologue.bodyText = body.Lead();
+  AddWizardButtons(prologue, body, "CRPT.prologue.begin");
+}
+
+void BuildInstructions(SceneObject& parent) {
+  auto [screen, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.instructions.title"));
+  for (int part = 1; part <= 5; ++part) {
+    const Box row = body.Row(12).Align(Anchor::UpperLeft);
+    row.Badge(Literal(std::to_string(part)));
+    row.Text(Key(fmt::format("CRPT.instructions.{}", part))).Grow();
+  }
+  AddWizardButtons(screen, body);
+}
+
+void BuildCollapseRules(SceneObject& parent) {
+  auto [screen, body] =
+      shell::Prompt<CryptsContinuePromptBehaviour>(parent, Popup("CRPT.collapserules.title", kWidePopup));
+  body.Art(ArtPath("collapse_rules")).Height(150);
+  for (const char* key : {"CRPT.collapserules.1", "CRPT.collapserules.2", "CRPT.collapserules.3"})
+    body.Text(key);
+  AddWizardButtons(screen, body);
+}
+
+void BuildRageIncrease(SceneObject& parent) {
+  auto [notice, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("CRPT.rage.title"));
+  body.Art(ArtPath("rage")).Height(140);
+  body.Text("CRPT.rage.body");
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").OnClick(notice, &DismissablePromptBehaviour::Event_Dismiss);
+  body.PressedByBackKey(ok);
+}
+
+void BuildMenu(SceneObject& parent) {
+  auto [menu, body] = shell::Prompt<CryptsMenuPromptBehaviour>(parent, Popup("CRPT.menu.title"));
+  body.BackButton().OnClick(menu, &CryptsMenuPromptBehaviour::Event_Close);
+  const ButtonWidget quit = body.Secondary("CRPT.menu.quit")
+                                .WithIcon("save")
+                                .Large()
+                                .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Quit);
+  body.Secondary("CRPT.menu.instructions")
+      .WithIcon("menu_book")
+      .Large()
+      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Instructions);
+  body.Danger("CRPT.menu.restart")
+      .WithIcon("restart_alt")
+      .Large()
+      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Restart);
+  body.StartAt(quit);
+}
+
+void BuildInstructionsMenu(SceneObject& parent) {
+  using Menu = CryptsInstructionsMenuPromptBehviour;
+  auto [menu, body] = shell::Prompt<Menu>(parent, Popup("CRPT.instructionsmenu.title"));
+  body.BackButton().OnClick(menu, &Menu::Event_Resolve, -1);
+  const ButtonWidget rival =
+      body.Secondary("CRPT.instructionsmenu.rival").Large().OnClick(menu, &Menu::Event_Rival);
+  body.Secondary("CRPT.instructionsmenu.collapses").Large().OnClick(menu, &Menu::Event_Collapses);
+  body.Secondary("CRPT.instructionsmenu.rules").Large().OnClick(menu, &Menu::Event_Instructions);
+  body.StartAt(rival);
+}
+
+void BuildConfirm(SceneObject& parent) {
+  auto [prompt, body] = shell::Prompt<ConfirmPromptBehavior>(parent, Popup());
+  companions::FillConfirm(prompt, body);
+}
+
+void BuildConfirmOrCancel(SceneObject& parent) {
+  auto [prompt, body] = shell::Prompt<ConfirmOrCancelPromptBehavior>(parent, Popup());
+  companions::FillConfirmOrCancel(prompt, body);
+}
+
+}  // namespace
+
+void AddSetupPrompts(shell::PromptTable& table) {
+  using hfi::core::ui::match::prompt::prompts::FlavoredDismissablePrompt;
+  table.Add<CryptsIntPrompt>(BuildPrologue, {"PrologueCrypts"})
+      .Add<CryptsIntPrompt>(BuildMapSetup, {"MapSetupCrypts"})
+      .Add<CryptsIntPrompt>(BuildTileDeckSetup, {"TileDeckSetupCrypts"})
+      .Add<CryptsIntPrompt>(BuildBarrowAreaSetup, {"BarrowAreaSetupCrypts"})
+      .Add<CryptsIntPrompt>(BuildRageTrackSetup, {"RageTrackSetupCrypts"})
+      .Add<CryptsIntPrompt>(BuildSetAside, {"SetAsideCrypts"})
+      .Add<CryptsIntPrompt>(BuildChapterStart, {"ChapterStartCrypts"})
+      .Add<CryptsIntPrompt>(BuildInstructions, {"InstructionsCrypts"})
+      .Add<CryptsIntPrompt>(BuildCollapseRules, {"CollapseRules"})
+      .Add<FlavoredDismissablePrompt>(BuildRageIncrease, {"RageIncrease"})
+      .Add<CryptsSettingsPrompt>(BuildMenu, {"BarrowMenuCrypts"})
+      .Add<CryptsIntPrompt>(BuildInstructionsMenu, {"BarrowInstructionsMenuCrypts"})
+      .Add<ConfirmPrompt>(BuildConfirm, {kFlavor})
+      .Add<ConfirmOrCancelPrompt>(BuildConfirmOrCancel, {kFlavor});
+}
+
+}  // namespace crypts

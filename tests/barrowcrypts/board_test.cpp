@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "companions/barrowcrypts/prompts/records.h"
+#include "crypts_test.h"
+
+namespace crypts {
+namespace {
+
+using testing::ElementsAre;
+
+/// The board of a chapter, shown as the gameplay flow shows it.
+class CryptsBoard : public CryptsTest {
+ protected:
+  CryptsBoard() { Enter(false); }
+
+  CryptsCampaignDataController& Chapter(int chapter, int round, std::vector<std::string> completed = {}) {
+    CryptsCampaignDataController& data = Data();
+    data.StartNewCampaign("Board");
+    data.chapterNumber = chapter;
+    data.currentRound = round;
+    data.completedEvents = std::move(completed);
+    return data;
+  }
+
+  void ShowBoard() {
+    board = std::make_shared<GameplayPrompt>();
+    CommandUtil::Execute(Display(Finder::Find<CryptsScreenController>().MenusScope(), board));
+    WaitFor("End round");
+  }
+
+  /// Ends the round, answering each screen of its end with the button given.
+  void EndRound(std::initializer_list<const char*> answers) {
+    const int next = Data().currentRound + 1;
+    ClickOn("End round");
+    for (const char* answer : answers) {
+      ClickOn(answer);
+      RunSeconds(0.5);
+    }
+    WaitFor(fmt::format("Round {}", next));
+  }
+
+  std::shared_ptr<GameplayPrompt> board;
+};
+
+TEST_F(CryptsBoard, AutomaticEventsComeOnceAndAChoiceIsAskedAsOftenAsItNeeds) {
+  CryptsCampaignDataController& data = Chapter(2, 2, {"EV_2_01"});
+  ShowBoard();
+  WaitFor("The choir wakes");
+  ClickOn("Continue");
+  WaitFor("Silence or song");
+  ClickOn("Stop the skulls with wax");
+  RunSeconds(1);
+  WaitFor("Silence or song");
+  EXPECT_FALSE(data.IsCompleted("EV_2_03"));
+  ClickOn("Sing back and walk away");
+  RunSeconds(1);
+  EXPECT_THAT(data.completedEvents, ElementsAre("EV_2_01", "EV_2_02", "EV_2_03"));
+  EXPECT_THAT(data.eventChoices.at("EV_2_03"), ElementsAre(0, 1));
+  EXPECT_TRUE(data.queuedEvents.empty());
+  EXPECT_EQ(Read(CampaignFile("Board"))["chapters"][0]["completedEvents"].size(), 3U);
+}
+
+TEST_F(CryptsBoard, ARoundEndsWithItsCollapseTheCardsToTrashAndAnEntryForTheRound) {
+  CryptsCampaignDataController& data = Chapter(1, 2, {"EV_1_01"});
+  ShowBoard();
+  EndRound({"Continue"});              // only the cards
+  ClickOn("Continue");                 // the stale air of round 3
+  EndRound({"Continue", "Continue"});  // the Warden's rage, the cards
+  EXPECT_FALSE(data.IsCompleted("xEV_1_02"));
+  EndRound({"Continue", "Continue"});  // the collapse of round 4, the cards
+  // Past round 4 the scratches are gone, and being text only they count as done.
+  EXPECT_TRUE(data.IsCompleted("xEV_1_02"));
+  EXPECT_EQ(data.currentRound, 5);
+  EXPECT_THAT(data.displayedCollapses, ElementsAre(std::nullopt, std::nullopt, "CL_1_01"));
+  EXPECT_EQ(Read(CampaignFile("Board"))["chapters"][0]["displayedCollapses"].dump(),
+            R"([null,null,"CL_1_01"])");
+}
+
+TEST_F(CryptsBoard, TheRowIsTrashedByHalvesOnceTheChapterEscalatesAndWhollyByARowWipe) {
+  Chapter(1, 3, {"EV_1_01", "EV_1_02", "EV_1_03", "EV_1_05"});
+  ShowBoard();
+  ClickOn("Continue");  // the stale air of round 3
+  ClickOn("End round");
+  WaitFor("The Warden's rage rises");
+  ClickOn("Continue");
+  WaitFor("Trash cards");
+  const auto trashed = [] { return std::ranges::count(Texts(), std::string("Trash")); };
+  EXPECT_EQ(trashed(), 3);
+  EXPECT_TRUE(Shows("3 cards"));
+  ClickOn("Continue");
+  WaitFor("Round 4");
+
+  Data().currentRound = 8;
+  ClickOn("End round");
+  WaitFor("The whole passage shudders");
+  ClickOn("Continue");
+  WaitFor("Trash cards");
+  EXPECT_EQ(trashed(), 6);
+  EXPECT_TRUE(Shows("The collapse buries the whole row: trash every card and refill it."));
+}
+
+TEST_F(CryptsBoard, APortalShowsItsEffectFirstAndASubEffectAfterwards) {
+  CryptsCampaignDataController& data = Chapter(4, 2, {"EV_4_01"});
+  ShowBoard();
+  ClickOn("Use the gate");
+  WaitFor("Step through: move your candle to any room with a lit lantern.");
+  EXPECT_FALSE(Shows("Lose one move.") || Shows("Draw one card.") || Shows("The Warden gains one rage."));
+  ClickOn("Continue");
+  RunSeconds(1);
+  EXPECT_TRUE(data.portalUsedThisRound);
+  EXPECT_TRUE(data.IsCompleted("PT_4_01"));
+  ClickOn("Use the gate");  // still enabled until the board redraws
+  WaitFor("The gate");
+  EXPECT_TRUE(Shows("Lose one move.") || Shows("Draw one card.") || Shows("The Warden gains one rage."));
+}
+
+TEST_F(CryptsBoard, PrisonersWhoseFollowUpHasHappenedAreLeftOutOrPassedOver) {
+  CryptsCampaignDataController& data = Chapter(5, 4, {"EV_5_01", "PR_24", "PR_26"});
+  ShowBoard();
+  ClickOn("Choose whom to free");
+  WaitFor("Osric the tanner");
+  EXPECT_FALSE(Shows("Brother Quill"));  // freed by "An oath remembered"
+  ClickOn("Pip the lockpick");
+  RunSeconds(1);
+  // The lockpick gives one more pick.
+  EXPECT_FALSE(data.IsCompleted("EV_5_02"));
+  ClickOn("Choose whom to free");
+  ClickOn("Lady Maren");
+  RunSeconds(1);
+  // Her ring was found already: her own event is done without being shown.
+  EXPECT_TRUE(data.IsCompleted("EV_5_02"));
+  EXPECT_TRUE(data.IsCompleted("PR_22"));
+  EXPECT_FALSE(Shows("Lady Maren's ring"));
+  EXPECT_EQ(data.prisonerChoice, -1);
+  EXPECT_THAT(data.eventChoices.at("EV_5_02"), ElementsAre(12, 10));
+}
+
+}  // namespace
+}  // namespace crypts

@@ -1,0 +1,101 @@
+#include "companions/framework/content.h"
+
+#include <gmock/gmock.h>
+
+#include "companions/barrowcrypts/content/chapters.h"
+#include "crypts_test.h"
+#include "runtime/core/random.h"
+
+namespace crypts {
+namespace {
+
+using testing::HasSubstr;
+
+class CryptsContent : public CryptsTest {
+ protected:
+  CryptsContent() { Enter(false); }
+
+  /// A chapter of one event and the three end screens, with `extra` spliced into the chapter's object.
+  static std::string Chapter(std::string_view events, std::string_view extra = "") {
+    return fmt::format(
+        R"({{"chapterNameKey": "CRPT.chapter1.name", "chapterDescriptionKey": "CRPT.chapter1.description",
+      "chapterImageName": "chapter_1", "events": [{}], {}
+      "scoringScreens": [
+        {{"scoringID": "a", "scoringTextKey": "CRPT.SC_1_01.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Escaped"}}]}},
+        {{"scoringID": "b", "scoringTextKey": "CRPT.SC_1_02.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Rescued"}}]}},
+        {{"scoringID": "c", "scoringTextKey": "CRPT.SC_1_03.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Died"}}]}}],
+      "scoringMethod": {{"gradeChart": [{{"minRating": 0, "maxRating": 5000, "grade": "Ash"}}]}}}})",
+        events, extra);
+  }
+  static constexpr std::string_view kEscape =
+      R"({"eventID": "out", "buttonLabelKey": "CRPT.EV_1_06.label", "eventType": "Escape"})";
+
+  static std::string ErrorOf(const std::string& text) {
+    try {
+      companions::ParseContent<CryptsCampaignChapterDefinition>("barrowcrypts/test.json", text);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return {};
+  }
+};
+
+TEST_F(CryptsContent, TheCampaignPassesItsChecks) {
+  const CryptsCampaignDefinition& campaign = CampaignContent();
+  ASSERT_EQ(campaign.Chapters().size(), 6U);
+  for (const char* id : kScoringArtifacts) {
+    EXPECT_THAT(campaign.artifacts, testing::Contains(testing::Field(&ArtifactDefinition::artifactID, id)));
+  }
+  const EventDefinition* prisoners = campaign.Chapters()[4].FindEvent("EV_5_02");
+  ASSERT_NE(prisoners, nullptr);
+  EXPECT_EQ(prisoners->choiceButtonKeys.size(), 13U);
+  for (const char* id : {"PR_24", "PR_25", "PR_26", "PR_27", "xEV_5_20", "xEV_5_21"}) {
+    EXPECT_NE(campaign.Chapters()[4].FindEvent(id), nullptr) << id;
+  }
+}
+
+TEST_F(CryptsContent, AFaultyChapterNamesItsFileAndEntry) {
+  const std::string event =
+      R"({"eventID": "e", "buttonLabelKey": "CRPT.EV_1_01.label", "eventType": "Popup")";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {Chapter(std::string(kEscape) + ", " + event + R"(, "validPredicates": [{"kind": "Sometimes"}]})"),
+       "\"Sometimes\""},
+      {Chapter(std::string(kEscape) + ", " + event +
+               R"(, "validPredicates": [{"kind": "EventActive", "eventID": "out"}]})"),
+       "cannot wait for another"},
+      {Chapter(std::string(kEscape) + ", " + event +
+               R"(, "validPredicates": [{"kind": "AllEventsCompleted", "eventIDs": ["nowhere"]}]})"),
+       "There is no event \"nowhere\""},
+      {Chapter(std::string(kEscape) + ", " + event +
+               R"(, "validPredicates": [{"kind": "OnRounds", "eventID": "e", "onRounds": [1]}]})"),
+       "takes no \"eventID\""},
+      {Chapter(event + "}"), "no escape"},
+      {Chapter(
+           kEscape,
+           R"("portals": [{"portalID": "p", "effectTextKey": "CRPT.PT_4_01.effect", "reminderKey": "CRPT.PT_4_01.reminder",
+          "subEffectTextKeys": ["CRPT.PT_4_01.sub0", "CRPT.PT_4_01.sub1"], "subEffectAlertTextKeys": ["CRPT.PT_4_01.alert0"]}],)"),
+       "needs its alert"},
+      {Chapter(kEscape, R"("collapses": [{"collapseID": "c", "effectBodyTextKey": "CRPT.CL_1_01.body",
+          "predicates": [{"kind": "RandomPair", "pair": "lonely"}]}],)"),
+       "no second half"},
+  };
+  for (const auto& [text, reason] : cases) {
+    const std::string error = ErrorOf(text);
+    EXPECT_THAT(error, HasSubstr("barrowcrypts/test.json")) << reason;
+    EXPECT_THAT(error, HasSubstr(reason));
+  }
+  EXPECT_EQ(ErrorOf(Chapter(kEscape)), "");
+}
+
+TEST_F(CryptsContent, AGradeChartMustCoverEveryRatingFromZero) {
+  const std::string gap = Chapter(kEscape);
+  std::string broken = gap;
+  broken.replace(
+      broken.find(R"({"minRating": 0, "maxRating": 5000, "grade": "Ash"})"),
+      std::string_view(R"({"minRating": 0, "maxRating": 5000, "grade": "Ash"})").size(),
+      R"({"minRating": 0, "maxRating": 4, "grade": "Ash"}, {"minRating": 6, "maxRating": 5000, "grade": "Ember"})");
+  EXPECT_THAT(ErrorOf(broken), HasSubstr("no grade for the rating 5"));
+}
+
+}  // namespace
+}  // namespace crypts

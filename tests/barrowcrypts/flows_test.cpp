@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include "crypts_test.h"
+
+namespace crypts {
+namespace {
+
+using testing::ElementsAre;
+
+/// A player at the table, from the landing screen on.
+class CryptsPlay : public CryptsTest {
+ protected:
+  CryptsPlay() { Enter(); }
+
+  void NewCampaign(const std::string& name) {
+    ClickOn("Play the campaign");
+    ClickOn("New campaign");
+    ClickOn("Campaign name");
+    Type(name);
+    ClickOn("Begin");
+  }
+
+  void OpenCampaign(const std::string& name) {
+    ClickOn("Play the campaign");
+    ClickOn(name);
+    WaitFor("Ready to descend");
+  }
+
+  /// The back key, once the screen in front has come to rest and takes keys.
+  void Back() {
+    RunSeconds(0.5);
+    Press(KeyCode::Escape);
+  }
+
+  /// A campaign file whose last entry is `live`, and a log that knows the campaign.
+  static void Saved(const std::string& name, const std::string& chapters) {
+    Write(CampaignFile(name),
+          R"({"playerName": ")" + name +
+              R"(", "gameID": 0, "playerColor": 1, "rivalColor": 2, "difficulty": 0, "chapters": [)" +
+              chapters + "]}");
+    Write(ScoreFile(), R"({"players": [{"playerName": ")" + name + R"(", "games": []}]})");
+  }
+
+  static std::vector<int> ChapterNumbers(const std::string& name) {
+    std::vector<int> numbers;
+    const runtime::JsonValue file = Read(CampaignFile(name));
+    for (const auto& entry : file["chapters"])
+      numbers.push_back(entry["chapterNumber"]);
+    return numbers;
+  }
+};
+
+TEST_F(CryptsPlay, ANewCampaignIsWrittenAtOnceAndItsColoursWhenTheWizardEnds) {
+  NewCampaign("First");
+  WaitFor("Your colour");
+  const runtime::JsonValue file = Read(CampaignFile("First"));
+  ASSERT_EQ(file["chapters"].size(), 1U);
+  EXPECT_EQ(file["chapters"][0]["chapterNumber"], 1);
+  EXPECT_EQ(file["chapters"][0]["currentRound"], 1);
+  EXPECT_EQ(file["chapters"][0]["playerStatus"], "Invalid");
+  EXPECT_EQ(file["chapters"][0]["finalGrade"], "");
+  EXPECT_EQ(Read(ScoreFile())["players"].dump(), R"([{"playerName":"First","games":[]}])");
+
+  ClickOn("Violet");
+  ClickOn("Continue");
+  WaitFor("The Warden's colour");
+  EXPECT_FALSE(Shows("Violet"));
+  ClickOn("Teal");
+  ClickOn("Continue");
+  WaitFor("The Warden");
+  ClickOn("Continue");
+  ClickOn("Brutal");
+  WaitFor("Ready to descend");
+  Back();
+  WaitFor("Campaigns");
+  EXPECT_EQ(Read(CampaignFile("First"))["playerColor"], 1);
+  EXPECT_EQ(Read(CampaignFile("First"))["rivalColor"], 2);
+  EXPECT_EQ(Read(CampaignFile("First"))["difficulty"], 2);
+}
+
+TEST_F(CryptsPlay, TheFirstChapterIsSetUpInEightScreensAndResumesOnTheBoard) {
+  NewCampaign("First");
+  ClickOn("Violet");
+  ClickOn("Continue");
+  ClickOn("Teal");
+  ClickOn("Continue");
+  WaitFor("The Warden");
+  ClickOn("Continue");
+  ClickOn("Normal");
+  ClickOn("Play");
+  for (const char* title : {"The Candle Road", "Lay out the map", "Build the tile deck", "The barrow area",
+                            "The rage track", "Set aside", "Take your places", "How a round goes"}) {
+    WaitFor(title);
+    ClickOn(std::string_view(title) == "The Candle Road" ? "Set up the chapter" : "Continue");
+  }
+  ClickOn("End round");
+  WaitFor("The first round ends");
+  ClickOn("Continue");
+  WaitFor("Round 2");
+  const runtime::JsonValue chapter = Read(CampaignFile("First"))["chapters"][0];
+  EXPECT_EQ(chapter["currentRound"], 2);
+  EXPECT_EQ(chapter["displayedCollapses"].dump(), "[null]");
+
+  Relaunch();
+  Enter();
+  OpenCampaign("First");
+  ClickOn("Play");
+  WaitFor("Round 2");
+  EXPECT_TRUE(Shows("End round"));
+}
+
+TEST_F(CryptsPlay, EscapingLogsTheGameAndContinuesToTheNextChapter) {
+  Saved("First", R"({"chapterNumber": 1, "currentRound": 2, "playerStatus": "Invalid", "finalGrade": "",
+      "completedEvents": ["EV_1_01", "EV_1_02", "EV_1_03", "EV_1_05"], "eventChoices": {"EV_1_05": [0, 2]}})");
+  Enter();
+  OpenCampaign("First");
+  ClickOn("Play");
+  ClickOn("Climb back to daylight");
+  WaitFor("Score the chapter");
+  ClickOn("Choose");
+  ClickOn("The drowned crown");
+  ClickOn("Done");
+  ClickOn("/Total");
+  Type("63");
+  ClickOn("Continue");
+  WaitFor("Chapter grade: Candle");
+
+  const runtime::JsonValue games = Read(ScoreFile())["players"][0]["games"];
+  ASSERT_EQ(games.size(), 1U);
+  EXPECT_EQ(games[0]["playerScore"], 63);
+  EXPECT_EQ(games[0]["victorious"], true);
+  EXPECT_EQ(games[0]["status"], "Escaped");
+  EXPECT_EQ(games[0]["artifacts"].dump(), "[0,0,1,0,0,0,0]");
+
+  ClickOn("Next chapter");
+  WaitFor("Chapter 2");
+  EXPECT_THAT(ChapterNumbers("First"), ElementsAre(1, 2));
+  Back();
+  WaitFor("Campaigns");
+  Back();
+  ClickOn("Roster");
+  WaitFor("First");
+  EXPECT_TRUE(Shows("63"));
+  EXPECT_TRUE(Shows("1"));
+}
+
+TEST_F(CryptsPlay, DyingInChapterTwoScoresNothingAndStartsItAgain) {
+  Saved("First", R"({"chapterNumber": 1, "currentRound": 4, "finalGrade": "Candle"},
+      {"chapterNumber": 2, "currentRound": 3, "finalGrade": "", "completedEvents": ["EV_2_01"]})");
+  Enter();
+  OpenCampaign("First");
+  ClickOn("Play");
+  ClickOn("End the game");
+  ClickOn("Count the score");
+  ClickOn("I died");
+  WaitFor("Lost in the dark");
+  ClickOn("Play it again");
+  WaitFor("Ready to descend");
+  EXPECT_EQ(Read(ScoreFile())["players"][0]["games"].size(), 0U);
+  const runtime::JsonValue chapter = Read(CampaignFile("First"))["chapters"][1];
+  EXPECT_EQ(chapter["chapterNumber"], 2);
+  EXPECT_EQ(chapter["currentRound"], 1);
+  EXPECT_EQ(chapter["completedEvents"].size(), 0U);
+  ClickOn("Play");
+  WaitFor("The Ossuary Choir");
+}
+
+TEST_F(CryptsPlay, TheLastChapterEndsTheCampaignWithItsGrade) {
+  std::string chapters;
+  for (int n = 1; n <= 5; ++n) {
+    chapters += fmt::format(R"({{"chapterNumber": {}, "currentRound": 5, "finalGrade": "Lantern"}},)", n);
+  }
+  Saved("Last",
+        chapters +
+            R"({"chapterNumber": 6, "currentRound": 6, "playerStatus": "Escaped", "finalGrade": "Sunrise"})");
+  Enter();
+  OpenCampaign("Last");
+  ClickOn("Play");
+  WaitFor("Chapter grade: Sunrise");
+  EXPECT_FALSE(Shows("Next chapter"));
+  ClickOn("Menu");
+  WaitFor("Campaign grade: Lantern");
+  ClickOn("Continue");
+  WaitFor("Play the campaign");
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("Last")));
+  EXPECT_TRUE(std::filesystem::exists(ScoreFile()));
+}
+
+TEST_F(CryptsPlay, ANameThatCannotBeAFileIsRefusedAndNothingIsWritten) {
+  ClickOn("Play the campaign");
+  for (const std::string& name : {std::string("../x"), std::string("a.b"), std::string(120, 'w')}) {
+    ClickOn("New campaign");
+    ClickOn("Campaign name");
+    Type(name);
+    ClickOn("Begin");
+    WaitFor("A name may not hold a dot");
+    EXPECT_TRUE(Shows("Name your campaign")) << name;
+    ClickOn("Cancel");
+    WaitUntilGone("Name your campaign");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(DataFile("savedgames/crypts")));
+}
+
+TEST_F(CryptsPlay, AnUnreadableCampaignIsReportedAndLeftAsItIs) {
+  const std::string damaged = R"({"playerName": "First", "chapters": [{"chapterNumber": 1, "currentRo)";
+  Write(CampaignFile("First"), damaged);
+  Enter();
+  ClickOn("Play the campaign");
+  ClickOn("First");
+  WaitFor("This campaign cannot be opened");
+  ClickOn("OK");
+  WaitFor("Campaigns");
+  EXPECT_EQ(runtime::ReadFile(CampaignFile("First")), damaged);
+  log.TakeErrors();
+}
+
+TEST_F(CryptsPlay, GoingBackPastASkippedStepKeepsGoingBack) {
+  Saved("Deep", R"({"chapterNumber": 3, "currentRound": 1, "finalGrade": ""})");
+  Enter();
+  OpenCampaign("Deep");
+  ClickOn("Play");
+  ClickOn("Set up the chapter");
+  WaitFor("First the dry halls");
+  RunSeconds(0.5);
+  ClickOn("Continue");
+  // The same screen again, with the other map: it opens once the first has gone.
+  RunSeconds(1);
+  WaitFor("Then the flooded halls");
+  ClickOn("Continue");
+  WaitFor("In the drowned vault on normal");
+  ClickOn("Back");
+  RunSeconds(1);
+  // The map step again, from its first screen; not the barrow area a second time.
+  WaitFor("First the dry halls");
+}
+
+TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
+  // "cancel" is shown as "Cancel".
+  Saved("cancel",
+        R"({"chapterNumber": 3, "currentRound": 2, "finalGrade": "", "completedEvents": ["EV_3_01"]})");
+  Enter();
+  OpenCampaign("cancel");
+  ClickOn("Play");
+  ClickOn("End the game");
+  ClickOn("Count the score");
+  ClickOn("I died");
+  WaitFor("The mere has you. Score what the current carried to the bank.");
+  ClickOn("OK");
+  WaitFor("Score the chapter");
+  ClickOn("/Total");
+  Type("5");
+  ClickOn("Continue");
+  WaitFor("Chapter grade: Ash");
+  const runtime::JsonValue player = Read(ScoreFile())["players"][0];
+  EXPECT_EQ(player["playerName"], "cancel");
+  ASSERT_EQ(player["games"].size(), 1U);
+  EXPECT_EQ(player["games"][0]["died"], true);
+  EXPECT_EQ(player["games"][0]["artifacts"].dump(), "[0,0,0,0,0,0,0]");
+}
+
+TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {
+  Saved("Fen", R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})");
+  Enter();
+  OpenCampaign("Fen");
+  ClickOn("Difficulty");
+  ClickOn("Brutal");
+  WaitFor("Ready to descend");
+  EXPECT_EQ(Read(CampaignFile("Fen"))["difficulty"], 2);
+}
+
+TEST_F(CryptsPlay, AChapterWithoutAnEndScreenForItsStatusLeadsBackToTheLanding) {
+  // Graded, but with no status that any end screen answers.
+  Saved("Odd",
+        R"({"chapterNumber": 2, "currentRound": 6, "playerStatus": "Invalid", "finalGrade": "Candle"})");
+  Enter();
+  OpenCampaign("Odd");
+  ClickOn("Play");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No valid scoring definition found!")));
+}
+
+}  // namespace
+}  // namespace crypts

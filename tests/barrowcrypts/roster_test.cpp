@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "crypts_test.h"
+
+namespace crypts {
+namespace {
+
+class CryptsRoster : public CryptsTest {
+ protected:
+  void OpenRoster() {
+    ClickOn("Roster");
+    WaitFor("All games");
+  }
+};
+
+TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
+  const std::string log = R"({"players": [
+      {"playerName": "Oldest", "games": [{"gameID": 0, "chapter": 1, "playerScore": 12, "victorious": true, "artifacts": [1]},
+                                         {"gameID": 0, "chapter": 2, "playerScore": 30, "victorious": false, "died": true,
+                                          "meepleColor": 9, "status": "Died"},
+                                         {"gameID": 0, "chapter": 5, "playerScore": 17, "victorious": true, "gems": 3,
+                                          "artifacts": [0, 0, 0, 0, 1, 1, 0, 1, 1], "meepleColor": -2}]},
+      {"playerName": "Newest", "games": []}]})";
+  Write(ScoreFile(), log);
+  Enter();
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenRoster();
+    const std::vector<std::string> texts = Texts();
+    const auto at = [&texts](const char* name) { return std::ranges::find(texts, name) - texts.begin(); };
+    EXPECT_LT(at("Newest"), at("Oldest"));
+    ClickOn("Oldest");
+    WaitFor("Best score: 30");
+    EXPECT_TRUE(Shows("Average score: 19"));
+    EXPECT_TRUE(Shows("Games played: 3"));
+    EXPECT_TRUE(Shows("Victories: 2"));
+    EXPECT_TRUE(Shows("Lost: 1"));
+    EXPECT_TRUE(Shows("Artifacts found: 5"));
+
+    // Colours and flags that the screen does not have are passed over.
+    ClickOn("All games");
+    WaitFor("1 of 3");
+    ClickOn("/Previous");
+    WaitFor("3 of 3");
+    EXPECT_TRUE(Shows("-"));  // chapter 5 counts gems only
+    ClickOn("/Next");
+    WaitFor("1 of 3");
+    ClickOn("/Next");
+    WaitFor("2 of 3");
+    RunSeconds(0.5);
+    Press(KeyCode::Escape);
+    RunSeconds(0.5);
+    Press(KeyCode::Escape);
+    WaitFor("Play the campaign");
+  }
+  Data().StartNewCampaign("Third");
+  EXPECT_EQ(Read(ScoreFile())["players"][0]["playerName"], "Oldest");
+  EXPECT_EQ(Read(ScoreFile())["players"][2]["playerName"], "Third");
+}
+
+TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {
+  Enter();
+  ClickOn("Roster");
+  WaitFor("No one has played yet.");
+  RunSeconds(0.5);
+  EXPECT_THROW(ClickOn("All games"), std::exception);  // switched off
+  EXPECT_FALSE(Shows("1 of"));
+  Press(KeyCode::Escape);
+  WaitFor("Play the campaign");
+}
+
+}  // namespace
+}  // namespace crypts
