@@ -115,4 +115,36 @@ TEST(Window, RealClicksAndKeysReachTheWidgets) {
   EXPECT_TRUE(Eventually([&] { return !fieldIsFull(); }));
 }
 
+TEST(Window, RealWheelDragsAndTabsReachTheWidgets) {
+  const VirtualDesktop desktop;
+  const TemporaryFolder data;
+  ChildProcess lodge({ProgramPath("lodge"), "--scene", "Gallery", "--data-dir", data.Path().string()},
+                     desktop.Session());
+  ASSERT_TRUE(Eventually([&] { return desktop.ShowsInk(32, 145, 690); }));
+
+  // The list of matches is a little taller than its view: the wheel brings its bar to the end.
+  const auto barIsAtTheTop = [&] { return desktop.At(774, 250).r > 60; };
+  const auto barIsAtTheEnd = [&] { return desktop.At(774, 620).r > 60; };
+  desktop.Perform({"mousemove", "685", "688", "click", "1"});
+  ASSERT_TRUE(Eventually([&] { return barIsAtTheTop() && !barIsAtTheEnd(); }));
+  desktop.Perform({"mousemove", "400", "420", "click", "--repeat", "5", "5"});
+  EXPECT_TRUE(Eventually(barIsAtTheEnd));
+
+  // Dragging the music slider's handle past its end fills the whole track.
+  const auto trackIsShown = [&] { return desktop.At(700, 370).r > 200; };
+  const auto trackIsFull = [&] { return desktop.At(795, 370).r > 200; };
+  desktop.Perform({"mousemove", "586", "688", "click", "1"});
+  ASSERT_TRUE(Eventually([&] { return trackIsShown() && !trackIsFull(); }));
+  desktop.Perform({"mousemove", "751", "370", "mousedown", "1", "mousemove", "780", "372", "mousemove", "850",
+                   "370", "mouseup", "1"});
+  EXPECT_TRUE(Eventually(trackIsFull));
+
+  // Tab leads from the name to the password, which takes what is typed next.
+  const auto passwordIsLong = [&] { return desktop.ShowsInk(1000, 1200, 264); };
+  ASSERT_FALSE(passwordIsLong());
+  desktop.Perform({"mousemove", "1051", "182", "click", "1", "key", "Tab", "type", std::string(20, 'W')});
+  EXPECT_TRUE(Eventually(passwordIsLong));
+  EXPECT_FALSE(desktop.ShowsInk(1100, 1200, 182));
+}
+
 }  // namespace
