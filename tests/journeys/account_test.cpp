@@ -67,6 +67,33 @@ TEST_F(Account, ANewPlayerRegistersAcceptsTheTermsAndStaysSignedIn) {
   EXPECT_THAT(services.Requests(kTokenPath), SizeIs(1));
 }
 
+TEST_F(Account, NeitherTheLogNorTheDataFolderHoldsThePasswordOrTheSignatureOfTheToken) {
+  const TestPlayer rook = services.Register("Rook");
+  std::vector<std::string> log;
+  {
+    DriveClient app = Launch();
+    SignIn(app, rook);
+    app.Wait(rook.username);
+    app.Click("MyApps/zephyr");
+    app.AllowError("Prefab lookup failed for prompt zephyr.");
+    app.Click("Open");
+    app.WaitUntilGone("Collection");
+    log = app.Quit().log;
+  }
+  // The token that the app was given, as it sent it back.
+  std::string signature;
+  for (const services::Request& request : services.Requests()) {
+    const nlohmann::json token = nlohmann::json::parse(request.Header("hfi_platform_token").value_or("null"));
+    if (token.is_object() && token.contains("signature")) signature = token.at("signature");
+  }
+  ASSERT_FALSE(signature.empty());
+
+  for (const std::string& secret : {rook.password, signature}) {
+    EXPECT_THAT(log, Not(Contains(HasSubstr(secret))));
+    ExpectInNoFile(secret);
+  }
+}
+
 TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = Launch();
