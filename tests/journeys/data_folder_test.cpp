@@ -69,8 +69,13 @@ class DataFolder : public Journey {
     DriveClient app = Launch();
     app.AllowError("");
     app.Wait("MyApps/zephyr");
+    // The remembered sign-in is tried at start under a spinner that swallows a press, so the menu may need a
+    // second one.
     app.Click("Row/Options");
-    app.Click("Tabs/General");
+    if (!app.Try("click", "Tabs/General").at("ok")) {
+      app.Click("Row/Options");
+      app.Click("Tabs/General");
+    }
     app.Key("Escape");
     app.Advance(1);
     const std::vector<std::string> errors = app.Errors();
