@@ -73,6 +73,18 @@ TEST_F(Board, EntersTheWrangleForAPlayerWhoNeverChose) {
   EXPECT_THAT(campaign.EventChoices().at("EV_4_01c"), ElementsAre(0));
 }
 
+TEST_F(Board, EndsAChoiceEventWhoseFileHoldsMoreChoicesThanItAsks) {
+  TMDCampaignDataController& campaign = Chapter(3, 4);
+  campaign.SetEventChoice("EV_3_03c", 2);
+  ShowBoard();
+  ClickOn("Bottom/Cactus");
+  ClickOn("You won");
+  ClickOn("/Dismiss");
+  WaitFor("Arriving in Millbrook");
+  EXPECT_TRUE(campaign.IsCompleted("EV_3_03c"));
+  EXPECT_THAT(campaign.EventChoices().at("EV_3_03c"), ElementsAre(2, 1));
+}
+
 TEST_F(Board, ScoresAfterTheLastTussle) {
   TMDCampaignDataController& campaign = Chapter(1, 8);
   const auto board = ShowBoard();

@@ -225,7 +225,9 @@ void TMDGameplayPromptBehaviour::updateReminderText(const std::vector<const Even
 void TMDGameplayPromptBehaviour::recordResult(const EventDefinition& event, int result) {
   if (IsChoice(event.eventType)) {
     dataController->SetEventChoice(event.eventID, result);
-    if (std::ssize(dataController->EventChoices().at(event.eventID)) == event.numChoices) {
+    // At least, not exactly: a file from older content may already hold more choices than are asked now,
+    // and the event must still end.
+    if (std::ssize(dataController->EventChoices().at(event.eventID)) >= event.numChoices) {
       dataController->CompleteEvent(event.eventID);
     }
   } else {
