@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "companions/barrowcrypts/content/chapters.h"
 #include "crypts_test.h"
 #include "runtime/core/random.h"
@@ -24,7 +26,7 @@ class CryptsContent : public CryptsTest {
         {{"scoringID": "a", "scoringTextKey": "CRPT.SC_1_01.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Escaped"}}]}},
         {{"scoringID": "b", "scoringTextKey": "CRPT.SC_1_02.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Rescued"}}]}},
         {{"scoringID": "c", "scoringTextKey": "CRPT.SC_1_03.text", "predicates": [{{"kind": "PlayerStatus", "requiredStatus": "Died"}}]}}],
-      "scoringMethod": {{"gradeChart": [{{"minRating": 0, "maxRating": 5000, "grade": "Ash"}}]}}}})",
+      "scoringMethod": {{"gradeChart": [{{"minRating": 0, "maxRating": 2147483647, "grade": "Ash"}}]}}}})",
         events, extra);
   }
   static constexpr std::string_view kEscape =
@@ -91,10 +93,25 @@ TEST_F(CryptsContent, AGradeChartMustCoverEveryRatingFromZero) {
   const std::string gap = Chapter(kEscape);
   std::string broken = gap;
   broken.replace(
-      broken.find(R"({"minRating": 0, "maxRating": 5000, "grade": "Ash"})"),
-      std::string_view(R"({"minRating": 0, "maxRating": 5000, "grade": "Ash"})").size(),
-      R"({"minRating": 0, "maxRating": 4, "grade": "Ash"}, {"minRating": 6, "maxRating": 5000, "grade": "Ember"})");
+      broken.find(R"({"minRating": 0, "maxRating": 2147483647, "grade": "Ash"})"),
+      std::string_view(R"({"minRating": 0, "maxRating": 2147483647, "grade": "Ash"})").size(),
+      R"({"minRating": 0, "maxRating": 4, "grade": "Ash"}, {"minRating": 6, "maxRating": 2147483647, "grade": "Ember"})");
   EXPECT_THAT(ErrorOf(broken), HasSubstr("no grade for the rating 5"));
+
+  std::string capped = gap;
+  capped.replace(capped.find("2147483647"), std::string_view("2147483647").size(), "99999");
+  EXPECT_THAT(ErrorOf(capped), HasSubstr("must reach the rating 2147483647"));
+}
+
+TEST_F(CryptsContent, EveryChapterGradesTheHighestScoreThatCanBeEntered) {
+  CryptsCampaignDataController& data = Data();
+  data.StartNewCampaign("Top");
+  data.totalScore = std::numeric_limits<int>::max();
+  const auto& chapters = CampaignContent().Chapters();
+  const std::string best = CampaignContent().gradeChart.back().grade;
+  for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+    EXPECT_EQ(chapters[chapter].GetScoringMethod().CalculateGrade(data), best) << "chapter " << chapter + 1;
+  }
 }
 
 }  // namespace

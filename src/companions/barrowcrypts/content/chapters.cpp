@@ -252,15 +252,17 @@ void ScoringMethod::Describe(MemberList& members) {
 }
 
 void ScoringMethod::Check(const ContentCheck& check) const {
-  // Every rating from 0 up must have its grade: the rows follow each other without a gap, and the last is
-  // open.
-  int next = 0;
+  // Every rating from 0 up must have its grade: the rows follow each other without a gap, and the last
+  // reaches the highest rating that a score can give.
+  long long next = 0;
   check.Each("gradeChart", gradeChart, [&next](const RatingGrade& row, const ContentCheck& place) {
     place.Require(row.minRating <= next && row.maxRating >= next,
                   fmt::format("The chart has no grade for the rating {}.", next));
-    next = std::max(next, row.maxRating + 1);
+    next = std::max(next, static_cast<long long>(row.maxRating) + 1);
   });
-  check.Require(next > 1000, "The last grade of the chart must reach past 1000.");
+  check.Require(
+      next > std::numeric_limits<int>::max(),
+      fmt::format("The last grade of the chart must reach the rating {}.", std::numeric_limits<int>::max()));
   check.Each("artifactBonuses", artifactBonuses, [](const ArtifactBonus& bonus, const ContentCheck& place) {
     place.Require(bonus.artifactID.starts_with("artifact_"), "An artifact's id begins with \"artifact_\".");
   });
