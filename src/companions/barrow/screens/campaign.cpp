@@ -70,8 +70,8 @@ SceneObject& BuildAllyIcon(SceneObject& parent) {
 SceneObject& BuildSelectAllyOption(SceneObject& parent) {
   const ButtonWidget option = Box(parent).CardButton().Named("AllyOption").Pad(kSmallGap).Centered();
   auto& view = option.Add<SelectAllyView>();
-  view.picture = option.Picture().Size(120, 120);
-  view.nameLabel = option.Strong().Centered().OneLine();
+  view.picture = option.Picture().Size(96, 96);
+  view.nameLabel = option.Strong().Centered().MaxLines(2);
   view.selectedMark = option.Icon("check_circle", 28).Tinted(Tone::Good);
   option.OnClick(view, &SelectAllyView::OnClick);
   return option;
@@ -233,7 +233,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
 SceneObject& BuildCampaignSelect(SceneObject& parent) {
   auto [view, body] = companions::View<BarrowCampaignSelect>(parent, Page("campaign.select.title"));
   const Box panes = body.Panes(kWideGap).Grow();
-  view.splash = panes.Picture().Size(kSplashSize, kSplashSize);
+  view.splash = panes.Column().Centered().Picture().Size(kSplashSize, kSplashSize);
   const Box right = panes.Column(kSmallGap).Grow();
   view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
   view.emptyNotice = right.Caption("campaign.select.none").Tinted(Tone::Muted);
@@ -291,7 +291,7 @@ SceneObject& BuildSelectAlly(SceneObject& parent) {
   dialog.titleLabel = body.TitleLabel();
   dialog.bodyLabel = body.Lead().Tinted(Tone::Muted);
   dialog.optionTemplate = TemplateComponent<SelectAllyView>(BuildSelectAllyOption);
-  dialog.optionContainer = body.Row(kGap).Centered().Named("AllyOptions");
+  dialog.optionContainer = body.Grid({160, 200}, kSmallGap).Named("AllyOptions");
   body.Buttons()
       .Primary("select.ally.confirm")
       .Named("AllyChosen")
