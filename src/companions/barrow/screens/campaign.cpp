@@ -255,7 +255,7 @@ SceneObject& BuildCampaignView(SceneObject& parent) {
   view.nameLabel = right.Title();
   view.descriptionLabel = right.Lead().Tinted(Tone::Muted).MaxLines(6);
   view.chapterLabel = right.Strong();
-  view.encounterImage = right.Picture().Size(kSplashSize, kSplashSize * 2 / 3);
+  view.encounterImage = right.Row().Picture().Size(kSplashSize, kSplashSize * 2 / 3);
   const Box buttons = body.Buttons();
   buttons.Danger("solo.campaign.delete")
       .Named("DeleteCampaign")
