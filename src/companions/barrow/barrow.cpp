@@ -4,6 +4,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
+#include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
@@ -42,6 +43,12 @@ void Build(SceneObject& scene) {
   screen.artifactDialogName = BuildArtifactDialog;
   screen.keypadDialogName = BuildKeypadDialog;
   screen.settingsDialogName = companions::BuildSettingsDialog;
+  screen.campaignSelectViewName = BuildCampaignSelect;
+  screen.campaignViewName = BuildCampaignView;
+  screen.campaignMessageName = BuildCampaignMessage;
+  screen.selectAllyDialogName = BuildSelectAlly;
+  screen.campaignOptionsMenuName = BuildCampaignOptions;
+  screen.gameplaySoloCampaignName = BuildCampaignGameplay;
   screen.statusIcons = {{PlayerStatus::Unknown, "help", Tone::Muted},
                         {PlayerStatus::Lost, "skull", Tone::Bad},
                         {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},
@@ -82,6 +89,27 @@ void Solo(void (SoloGameplay::*step)(GameView*)) {
   SeatSolo();
   const Ref<SoloGameplay> gameplay = Screen().Show<SoloGameplay>(Screen().gameplaySoloName);
   (*gameplay.*step)(nullptr);
+}
+
+/// A campaign for a new player in the first colour, in progress.
+SoloCampaign& StartCampaign() {
+  BarrowDataManager& data = Data();
+  const PlayerPtr player = PlayerData::Named("Ysolde");
+  data.addPlayer(player);
+  auto campaign = std::make_shared<SoloCampaign>(data.selectedExpansion->soloCampaigns.front(), player);
+  campaign->playerID = player->playerID;
+  campaign->AddPlayerPiece(&data.Content().pieces.front());
+  data.InitializeSoloCampaign(campaign);
+  data.ContinueCampaign(campaign);
+  data.currentMode = GameMode::SoloCampaign;
+  return *campaign;
+}
+
+Ref<CampaignGameplay> ShowCampaign(bool showSetup) {
+  StartCampaign();
+  const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
+  gameplay->Init(showSetup);
+  return gameplay;
 }
 
 }  // namespace
@@ -133,6 +161,45 @@ void Register() {
   RegisterScreen("barrow/SoloTurns", BuildScene, [] { Solo(&SoloGameplay::displaySoloEncounterView); });
   RegisterScreen("barrow/AdriftSoloTurns", BuildAdriftScene,
                  [] { Solo(&SoloGameplay::displaySoloEncounterView); });
+  RegisterScreen("barrow/CampaignSelect", BuildAdriftScene, [] {
+    StartCampaign();
+    Data().DiscontinueCampaign();
+    Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName);
+  });
+  RegisterScreen("barrow/CampaignScreen", BuildAdriftScene, [] {
+    StartCampaign();
+    Screen().Show<SoloCampaignView>(Screen().campaignViewName);
+  });
+  RegisterScreen("barrow/CampaignCrawl", BuildAdriftScene, [] { ShowCampaign(true); });
+  RegisterScreen("barrow/CampaignSetupStep", BuildAdriftScene,
+                 [] { ShowCampaign(true)->displayNextGenericSetupView(); });
+  RegisterScreen("barrow/CampaignEncounter", BuildAdriftScene, [] { ShowCampaign(false); });
+  RegisterScreen("barrow/BaseCampaignEncounter", BuildScene, [] { ShowCampaign(false); });
+  RegisterScreen("barrow/CampaignComplete", BuildAdriftScene, [] {
+    ShowCampaign(false);
+    Data().campaignInProgress->encounter->CompleteEncounter(PlayerStatus::Escaped);
+  });
+  RegisterScreen("barrow/CampaignFinalCard", BuildAdriftScene, [] {
+    SoloCampaign& campaign = StartCampaign();
+    campaign.encounter->SetStatus(PlayerStatus::Escaped);
+    const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
+    gameplay->displaySubView(gameplay->finalScoreCardTemplate, {}).Init(campaign);
+  });
+  RegisterScreen("barrow/CampaignMessage", BuildAdriftScene, [] {
+    Screen()
+        .ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName)
+        ->Init({"message.plus.one.rage.title", "message.plus.one.rage.body", "local_fire_department"});
+  });
+  RegisterScreen("barrow/SelectAlly", BuildAdriftScene, [] {
+    std::vector<const AllyData*> allies;
+    for (const AllyData& ally : Data().Content().allies)
+      allies.push_back(&ally);
+    Screen().ShowPopup<SelectAllyDialog>(Screen().selectAllyDialogName)->Init(allies);
+  });
+  RegisterScreen("barrow/CampaignOptions", BuildAdriftScene, [] {
+    ShowCampaign(false);
+    Screen().ShowPopup<CampaignEncounterOptionsMenu>(Screen().campaignOptionsMenuName);
+  });
   RegisterScreen("barrow/StatusDialog", BuildScene, [] {
     SeatTwo();
     Screen()

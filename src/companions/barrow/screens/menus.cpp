@@ -53,6 +53,8 @@ SceneObject& BuildModeSelect(SceneObject& parent) {
   choice("Multiplayer", "groups", "barrow.mode.multi", "barrow.mode.multi.note",
          &BarrowModeSelect::playMulti);
   choice("Solo", "person", "barrow.mode.solo", "barrow.mode.solo.note", &BarrowModeSelect::playSolo);
+  choice("Campaign", "explore", "barrow.mode.campaign", "barrow.mode.campaign.note",
+         &BarrowModeSelect::gotoCampaignSelect);
   return body.Root();
 }
 

@@ -14,6 +14,12 @@ SceneObject& BuildRoster(SceneObject& parent);
 SceneObject& BuildBoardGenerator(SceneObject& parent);
 SceneObject& BuildMultiplayerGameplay(SceneObject& parent);
 SceneObject& BuildSoloGameplay(SceneObject& parent);
+SceneObject& BuildCampaignSelect(SceneObject& parent);
+SceneObject& BuildCampaignView(SceneObject& parent);
+SceneObject& BuildCampaignGameplay(SceneObject& parent);
+SceneObject& BuildCampaignMessage(SceneObject& parent);
+SceneObject& BuildSelectAlly(SceneObject& parent);
+SceneObject& BuildCampaignOptions(SceneObject& parent);
 
 SceneObject& BuildDiscardArtifacts(SceneObject& parent);
 SceneObject& BuildChooseFirstPlayer(SceneObject& parent);

@@ -2,6 +2,7 @@
 
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/views/board_generator.h"
+#include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/screen_controller.h"
@@ -33,7 +34,18 @@ void ShowPlayerSelect(GameMode mode) {
   screen.Show<BarrowPlayerSelect>(screen.playerSelectName);
 }
 
+void ShowCampaignSelect() {
+  BarrowDataManager::Get().currentMode = GameMode::SoloCampaign;
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
+}
+
 }  // namespace
+
+void BarrowLandingScreen::gotoCampaignSelect(int expansionIndex) {
+  Select(expansionIndex);
+  ShowCampaignSelect();
+}
 
 void BarrowLandingScreen::gotoModeSelect(int expansionIndex) {
   Select(expansionIndex);
@@ -75,6 +87,8 @@ void BarrowLandingScreen::goBack() {
 void BarrowModeSelect::playMulti() { ShowPlayerSelect(GameMode::Multiplayer); }
 
 void BarrowModeSelect::playSolo() { ShowPlayerSelect(GameMode::Solo); }
+
+void BarrowModeSelect::gotoCampaignSelect() { ShowCampaignSelect(); }
 
 void BarrowModeSelect::goBack() { BarrowScreenController::Get().ShowLanding(); }
 

@@ -11,6 +11,7 @@ class BarrowLandingScreen : public companions::UIView {
  public:
   void gotoModeSelect(int expansionIndex);
   void gotoBoardGenerator(int expansionIndex);
+  void gotoCampaignSelect(int expansionIndex);
   void gotoPlayerSelect();
   void gotoRoster();
   void gotoWebSite();
@@ -26,6 +27,7 @@ class BarrowModeSelect : public companions::UIView {
  public:
   void playMulti();
   void playSolo();
+  void gotoCampaignSelect();
   void goBack() override;
 };
 

@@ -1,6 +1,7 @@
 #include "companions/barrow/views/player_select.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/screen_controller.h"
@@ -128,14 +129,27 @@ void BarrowPlayerSelect::onStartButtonClick() {
       gameplay->displayDiscardArtifactsView(kMostArtifactsSetAside);
       break;
     }
-    case GameMode::SoloCampaign:
-      Log::Error("[BarrowPlayerSelect] Campaigns are not played here.");
+    case GameMode::SoloCampaign: {
+      const auto seat = std::ranges::find_if(playerData, &PlayerInitData::isActive);
+      if (seat == playerData.end() || !data.campaignInProgress) {
+        Log::Error("[BarrowPlayerSelect] There is no campaign or no colour for it.");
+        break;
+      }
+      data.campaignInProgress->AddPlayerPiece(seat->pieceData);
+      data.MarkDirty();
+      screen.Show<SoloCampaignView>(screen.campaignViewName);
       break;
+    }
   }
 }
 
 void BarrowPlayerSelect::goBack() {
   BarrowScreenController& screen = BarrowScreenController::Get();
+  if (Data().currentMode == GameMode::SoloCampaign) {
+    Data().DiscontinueCampaign();
+    screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
+    return;
+  }
   screen.Show<BarrowModeSelect>(screen.selectModeViewName);
 }
 

@@ -1,6 +1,7 @@
 #include "companions/barrow/views/screen_controller.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/solo.h"
@@ -85,6 +86,11 @@ Routine BarrowAdriftSceneInit::Init() {
       data.currentMode = GameMode::Multiplayer;
       co_yield ResumeMultiplayer(screen);
     }
+  } else if (data.campaignInProgress && data.campaignInProgress->Initialized()) {
+    data.currentMode = GameMode::SoloCampaign;
+    const Ref<CampaignGameplay> gameplay = screen.Show<CampaignGameplay>(screen.gameplaySoloCampaignName);
+    co_yield NextFrame();
+    if (gameplay) gameplay->Init(false);
   } else if (data.campaignInProgress && !data.campaignInProgress->Initialized()) {
     Log::Info("[BarrowAdriftSceneInit] Discontinuing campaign because we are not initialized.");
     data.DiscontinueCampaign();

@@ -84,6 +84,12 @@ class BarrowScreenController : public ScreenController {
   runtime::TreeBuilder* artifactDialogName = nullptr;
   runtime::TreeBuilder* keypadDialogName = nullptr;
   runtime::TreeBuilder* settingsDialogName = nullptr;
+  runtime::TreeBuilder* campaignSelectViewName = nullptr;
+  runtime::TreeBuilder* campaignViewName = nullptr;
+  runtime::TreeBuilder* campaignMessageName = nullptr;
+  runtime::TreeBuilder* selectAllyDialogName = nullptr;
+  runtime::TreeBuilder* campaignOptionsMenuName = nullptr;
+  runtime::TreeBuilder* gameplaySoloCampaignName = nullptr;
 
   std::vector<StatusIcon> statusIcons;
   std::map<PlayerStatus, StatusIcon> statusIconMap;

@@ -1,0 +1,317 @@
+#include "companions/barrow/views/campaign.h"
+
+#include "companions/barrow/screens/look.h"
+#include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/solo.h"
+
+namespace barrow {
+namespace {
+
+using namespace theme;
+
+constexpr float kSplashSize = 220;
+constexpr float kPlaceSize = 112;
+constexpr float kAllySize = 64;
+constexpr auto kCloseWith =
+    static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
+
+SceneObject& BuildCampaignRow(SceneObject& parent) {
+  const ButtonWidget row = Box(parent).RowButton().Named("Campaign");
+  auto& control = row.Add<SelectCampaignRow>();
+  row.Icon("explore").Tinted(Tone::Accent);
+  control.nameLabel = row.Strong().OneLine().Grow();
+  control.chapterLabel = row.Caption().Tinted(Tone::Muted).OneLine();
+  row.OnClick(control, &SelectCampaignRow::onClick);
+  return row;
+}
+
+SceneObject& BuildPlace(SceneObject& parent) {
+  const ButtonWidget card = Box(parent).CardButton().Named("Place").Width(kPlaceSize + 24).Pad(kSmallGap);
+  auto& view = card.Add<CampaignLocationView>();
+  view.picture = card.Picture().Size(kPlaceSize, kPlaceSize * 2 / 3);
+  view.nameLabel = card.Caption().Centered().MaxLines(2);
+  const Box marks = card.Row(kSmallGap).Centered();
+  view.hereMark = marks.Icon("person_pin_circle", 24).Tinted(Tone::Accent);
+  view.iconsLabel = marks.Caption(Markup("")).Tinted(Tone::Accent);
+  card.OnClick(view, &CampaignLocationView::OnClick);
+  return card;
+}
+
+SceneObject& BuildCampaignEvent(SceneObject& parent) {
+  const Box entry = Box(parent).Column().Named("CampaignEvent");
+  auto& view = entry.Add<CampaignEventView>();
+  view.parent = nullptr;
+  const Box buttons = entry.Column();
+  view.buttonStyle = buttons;
+  const ButtonWidget enabled =
+      buttons.Secondary().Named("DoEvent").OnClick(view, &CampaignEventView::OnClick);
+  view.enabledButton = enabled;
+  view.buttonLabel = enabled.CaptionLabel();
+  const ButtonWidget disabled =
+      buttons.Quiet().Named("EventDisabled").OnClick(view, &CampaignEventView::OnDisabledClick);
+  view.disabledButton = disabled;
+  view.disabledLabel = disabled.CaptionLabel();
+  const Box note = entry.CardRow().Named("EventNote");
+  view.notificationStyle = note;
+  note.Icon("info").Tinted(Tone::Accent);
+  view.notificationLabel = note.Text().MaxLines(3).Grow();
+  return entry;
+}
+
+SceneObject& BuildAllyIcon(SceneObject& parent) {
+  const ButtonWidget icon = Box(parent).CardButton().Named("Ally").Pad(kSmallGap).Centered();
+  auto& view = icon.Add<AllyIconView>();
+  view.picture = icon.Picture().Size(kAllySize, kAllySize);
+  view.nameLabel = icon.Caption().Centered().OneLine();
+  icon.OnClick(view, &AllyIconView::OnClick);
+  return icon;
+}
+
+SceneObject& BuildSelectAllyOption(SceneObject& parent) {
+  const ButtonWidget option = Box(parent).CardButton().Named("AllyOption").Pad(kSmallGap).Centered();
+  auto& view = option.Add<SelectAllyView>();
+  view.picture = option.Picture().Size(96, 96);
+  view.nameLabel = option.Strong().Centered().MaxLines(2);
+  view.selectedMark = option.Icon("check_circle", 28).Tinted(Tone::Good);
+  option.OnClick(view, &SelectAllyView::OnClick);
+  return option;
+}
+
+SceneObject& BuildCrawl(SceneObject& parent) {
+  const Box column = StepColumn(parent, "OpeningCrawl");
+  auto& step = column.Add<OpeningCrawlView>();
+  step.titleLabel = column.Title().Centered();
+  step.crawlLabel = column.Scroll().Grow().Content().Lead().Centered();
+  column.Row()
+      .Centered()
+      .Primary("continue")
+      .Named("Continue")
+      .OnClick(step, &GameView::confirmButtonClicked);
+  return column;
+}
+
+SceneObject& BuildSetupStep(SceneObject& parent) {
+  const Box column = StepColumn(parent, "SetupStep");
+  auto& step = column.Add<GenericSetupStep>();
+  const Box middle = column.Column().Centered().Grow();
+  step.art = middle.Picture().Size(240, 160);
+  step.titleLabel = middle.Title().Centered().MaxLines(2);
+  step.descriptionLabel = middle.Lead().Centered().MaxLines(8);
+  const Box buttons = column.Row().Centered();
+  const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
+  step.cancelButton = cancel;
+  step.cancelLabel = cancel.CaptionLabel();
+  cancel.OnClick(step, kCloseWith, 1);
+  const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
+  step.confirmLabel = confirm.CaptionLabel();
+  confirm.OnClick(step, kCloseWith, 0);
+  return column;
+}
+
+SceneObject& BuildEncounterComplete(SceneObject& parent) {
+  const Box column = StepColumn(parent, "ChapterComplete");
+  auto& step = column.Add<EncounterCompleteView>();
+  step.art = nullptr;
+  const Box middle = column.Column(kGap).Centered().Grow();
+  step.titleLabel = middle.Title(Markup("")).Centered().MaxLines(2);
+  step.descriptionLabel = middle.Lead().Centered().MaxLines(6);
+  const Box goals = middle.Column(kSmallGap).Centered().Named("Goals");
+  step.goalContainer = goals;
+  const Box goal = goals.CardRow().Named("Goal").Hidden();
+  goal.Heading(Markup("")).Tinted(Tone::Accent);
+  goal.Strong().Grow();
+  goal.Heading();
+  step.goalTemplate = goal;
+  const Box buttons = column.Row().Centered();
+  step.buttonRow = buttons;
+  step.restartButton = buttons.Quiet("campaign.restart")
+                           .Named("ChapterRestart")
+                           .OnClick(step, &EncounterCompleteView::OnRestartClicked);
+  const ButtonWidget cancel = buttons.Secondary().Named("ChapterMenu");
+  step.cancelButton = cancel;
+  step.cancelLabel = cancel.CaptionLabel();
+  cancel.OnClick(step, &EncounterCompleteView::OnMenuClicked);
+  const ButtonWidget confirm = buttons.Primary().Named("ChapterNext");
+  step.confirmLabel = confirm.CaptionLabel();
+  confirm.OnClick(step, kCloseWith, 0);
+  return column;
+}
+
+SceneObject& BuildFinalScoreCard(SceneObject& parent) {
+  const Box column = StepColumn(parent, "FinalScoreCard");
+  auto& card = column.Add<FinalScoreCardView>();
+  const Box middle = column.Column(kGap).Centered().Grow();
+  card.meeple = middle.Picture().Size(96, 96);
+  card.playerName = middle.Title().Centered();
+  const Box grades = middle.Column(kSmallGap).Named("Grades");
+  card.gradeContainer = grades;
+  const Box row = grades.CardRow().Named("ChapterGrade").Width(420).Hidden();
+  row.Text().Grow();
+  row.Strong();
+  card.gradeRowTemplate = row;
+  card.finalGradeLabel = middle.Display(Markup("")).Centered();
+  column.Row()
+      .Centered()
+      .Primary("campaign.final.done")
+      .Named("Finish")
+      .OnClick(card, &GameView::confirmButtonClicked);
+  return column;
+}
+
+SceneObject& BuildCampaignEncounter(SceneObject& parent) {
+  const Box column = StepColumn(parent, "CampaignEncounter");
+  auto& step = column.Add<CampaignSoloEncounterView>();
+  step.locationTemplate = TemplateComponent<CampaignLocationView>(BuildPlace);
+  step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
+  step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
+  step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
+  const Box stage = column.Stack().Grow();
+
+  const Box main = stage.Column(kGap).Named("Table");
+  step.mainPanel = main;
+  const Box top = main.Row(kGap);
+  step.chapterLabel = top.Heading().OneLine().Grow();
+  step.turnLabel = top.Caption().Tinted(Tone::Muted);
+  top.IconButton("flag").Named("Objective").OnClick(step, &CampaignSoloEncounterView::ToggleObjective);
+  top.IconButton("help").Named("CampaignHelp").OnClick(step, &CampaignSoloEncounterView::showHelp);
+  top.IconButton("more_vert")
+      .Named("CampaignOptions")
+      .OnClick(step, &CampaignSoloEncounterView::OnOptionsMenuButtonClicked);
+  const Box objective = main.Card().Named("ObjectivePanel").Pad(kGap);
+  step.objectivePanel = objective;
+  step.objectiveLabel = objective.Text().MaxLines(6);
+  const Box board = main.Grid({kPlaceSize + 24, 136}, kSmallGap).Named("Board");
+  step.locationContainer = board;
+  const Box panes = main.Panes(kWideGap).Grow();
+  const Box events = panes.Column(kSmallGap).Grow(1.4F);
+  events.Strong("campaign.events");
+  step.eventContainer = events.Scroll(kSmallGap).Grow().Content();
+  step.noEventsNotice = events.Caption("campaign.events.none").Tinted(Tone::Muted).MaxLines(2);
+  const Box allies = panes.Column(kSmallGap).Named("Allies").Grow();
+  step.allyBar = allies;
+  step.iconContainer = allies.Row(kSmallGap);
+  step.altIconContainer = allies.Row(kSmallGap);
+  step.allyTutorial = allies.Caption("ally.tutorial").Tinted(Tone::Accent).MaxLines(3);
+  main.Row()
+      .Centered()
+      .Primary("campaign.end.turn")
+      .Named("EndTurn")
+      .OnClick(step, &CampaignSoloEncounterView::OnTurnCompleted);
+
+  step.enemyEventContainer = stage.Stack().Named("EnemyEvents");
+
+  const Box help = stage.Card().Named("CampaignHelpPanel").Pad(kWideGap).Gap(kSmallGap);
+  step.helpView = help;
+  help.Heading("campaign.help.title");
+  const Box helpText = help.Scroll().Grow().Content();
+  helpText.Text("campaign.help.board");
+  helpText.Text("campaign.help.events");
+  helpText.Text("campaign.help.turn");
+  help.Row()
+      .Centered()
+      .Primary("campaign.help.close")
+      .Named("CampaignHelpClose")
+      .OnClick(step, &CampaignSoloEncounterView::onHelpViewComplete);
+
+  const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
+  step.allyCard = card;
+  step.allyImage = card.Picture().Size(160, 160);
+  step.allyLabel = card.Lead().Centered().MaxLines(6);
+  card.Spacer();
+  const Box cardButtons = card.Row().Centered();
+  cardButtons.Secondary("ally.keep")
+      .Named("AllyKeep")
+      .OnClick(step, &CampaignSoloEncounterView::onInfoViewClicked, 1);
+  const ButtonWidget use = cardButtons.Primary().Named("AllyUse");
+  step.allyButtonLabel = use.CaptionLabel();
+  use.OnClick(step, &CampaignSoloEncounterView::onInfoViewClicked, 0);
+  return column;
+}
+
+}  // namespace
+
+SceneObject& BuildCampaignSelect(SceneObject& parent) {
+  auto [view, body] = companions::View<BarrowCampaignSelect>(parent, Page("campaign.select.title"));
+  const Box panes = body.Panes(kWideGap).Grow();
+  view.splash = panes.Column().Centered().Picture().Size(kSplashSize, kSplashSize);
+  const Box right = panes.Column(kSmallGap).Grow();
+  view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
+  view.emptyNotice = right.Caption("campaign.select.none").Tinted(Tone::Muted);
+  view.rowTemplate = TemplateComponent<SelectCampaignRow>(BuildCampaignRow);
+  body.Buttons()
+      .Primary("campaign.select.new")
+      .Named("NewCampaign")
+      .OnClick(view, &BarrowCampaignSelect::displayNewCampaignView);
+  return body.Root();
+}
+
+SceneObject& BuildCampaignView(SceneObject& parent) {
+  auto [view, body] = companions::View<SoloCampaignView>(parent, Page({}));
+  const Box panes = body.Panes(kWideGap).Grow();
+  const Box left = panes.Column(kSmallGap).Centered();
+  view.campaignImage = left.Picture().Size(kSplashSize, kSplashSize * 2 / 3);
+  view.campaignNameLabel = left.Heading().Centered().OneLine();
+  const Box right = panes.Column(kGap).Grow();
+  view.nameLabel = right.Title();
+  view.descriptionLabel = right.Lead().Tinted(Tone::Muted).MaxLines(6);
+  view.chapterLabel = right.Strong();
+  view.encounterImage = right.Row().Picture().Size(kSplashSize, kSplashSize * 2 / 3);
+  const Box buttons = body.Buttons();
+  buttons.Danger("solo.campaign.delete")
+      .Named("DeleteCampaign")
+      .OnClick(view, &SoloCampaignView::removeCampaign);
+  const ButtonWidget play = buttons.Primary().Named("ContinueCampaign");
+  view.buttonLabel = play.CaptionLabel();
+  play.OnClick(view, &SoloCampaignView::continueCampaign);
+  return body.Root();
+}
+
+SceneObject& BuildCampaignGameplay(SceneObject& parent) {
+  auto [view, body] = companions::View<CampaignGameplay>(parent, Bare());
+  view.subViewContainer = body.Stack().Named("Step");
+  view.openingCrawlTemplate = companions::ViewTemplate<OpeningCrawlView>(BuildCrawl);
+  view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
+  view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
+  view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
+  view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);
+  return body.Root();
+}
+
+SceneObject& BuildCampaignMessage(SceneObject& parent) {
+  auto [dialog, body] = companions::View<CampaignMessageDialog>(parent, Popup({}));
+  dialog.iconLabel = body.Display(Markup("")).Tinted(Tone::Accent).Centered();
+  dialog.titleLabel = body.TitleLabel();
+  dialog.bodyLabel = body.Lead().MaxLines(8);
+  body.Buttons().Primary("OK").Named("MessageOk").OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  return body.Root();
+}
+
+SceneObject& BuildSelectAlly(SceneObject& parent) {
+  auto [dialog, body] = companions::View<SelectAllyDialog>(parent, Popup({}, kWidePopup));
+  dialog.titleLabel = body.TitleLabel();
+  dialog.bodyLabel = body.Lead().Tinted(Tone::Muted);
+  dialog.optionTemplate = TemplateComponent<SelectAllyView>(BuildSelectAllyOption);
+  dialog.optionContainer = body.Grid({160, 200}, kSmallGap).Named("AllyOptions");
+  body.Buttons()
+      .Primary("select.ally.confirm")
+      .Named("AllyChosen")
+      .OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  return body.Root();
+}
+
+SceneObject& BuildCampaignOptions(SceneObject& parent) {
+  auto [menu, body] = companions::View<CampaignEncounterOptionsMenu>(parent, Popup("campaign.options"));
+  body.Secondary("campaign.options.lost")
+      .Named("ChapterLost")
+      .OnClick(menu, &CampaignEncounterOptionsMenu::OnGameLostClicked);
+  body.Secondary("campaign.restart")
+      .Named("OptionsRestart")
+      .OnClick(menu, &CampaignEncounterOptionsMenu::OnRestartClicked);
+  body.Secondary("campaign.options.save")
+      .Named("SaveAndQuit")
+      .OnClick(menu, &CampaignEncounterOptionsMenu::OnSaveAndQuitClicked);
+  body.CancelButton().OnClick(menu, &ConfirmDialog::closeModal, 1);
+  return body.Root();
+}
+
+}  // namespace barrow

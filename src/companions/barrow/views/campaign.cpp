@@ -1,0 +1,745 @@
+#include "companions/barrow/views/campaign.h"
+
+#include <cmath>
+
+#include "companions/barrow/data_manager.h"
+#include "companions/barrow/model/solo_encounter.h"
+#include "companions/barrow/rules/draws.h"
+#include "companions/barrow/views/landing.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/solo.h"
+#include "content/audio/audio_util.h"
+#include "engine/screen/platform_util.h"
+#include "runtime/ui/label.h"
+#include "theme/parts/graphics.h"
+
+namespace barrow {
+namespace {
+
+BarrowDataManager& Data() { return BarrowDataManager::Get(); }
+BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
+
+bool OnDesktop() {
+  namespace platform = hfi::core::platformdependent;
+  return platform::PlatformUtil::CurrentPlatform() == platform::QivPlatformUtil::DESKTOP;
+}
+
+/// The localized key, or the fallback key's text when the key has none.
+std::string TextOr(const std::string& key, const std::string& fallback) {
+  const std::string text = L::LT(key);
+  return text == key ? L::LT(fallback) : text;
+}
+
+int ChapterNumber(const SoloCampaign& campaign) {
+  const auto& chapters = campaign.data->encounters;
+  for (std::size_t index = 0; index < chapters.size(); ++index) {
+    if (&chapters[index] == campaign.encounter->data) return static_cast<int>(index) + 1;
+  }
+  return 0;
+}
+
+std::string ChapterText(const SoloCampaign& campaign) {
+  return L::LT("campaign.chapter", ChapterNumber(campaign), campaign.data->encounters.size());
+}
+
+void ShowCampaignSelect() { Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName); }
+
+void ShowCampaignView() { Screen().Show<SoloCampaignView>(Screen().campaignViewName); }
+
+/// Colour selection for the campaign in progress.
+void ShowColourSelect() {
+  Data().currentMode = GameMode::SoloCampaign;
+  Screen().Show<BarrowPlayerSelect>(Screen().playerSelectName);
+}
+
+}  // namespace
+
+// The list of campaigns
+
+void SelectCampaignRow::Init(CampaignPtr campaign, BarrowCampaignSelect& screen) {
+  data = std::move(campaign);
+  controller = screen;
+  nameLabel->SetLiteralText(data->player ? data->player->name : "");
+  chapterLabel->SetLiteralText(ChapterText(*data));
+}
+
+void SelectCampaignRow::onClick() {
+  if (controller) controller->OnControlClicked(*this);
+}
+
+void BarrowCampaignSelect::Start() {
+  BarrowDataManager& data = Data();
+  const auto& campaigns = data.selectedExpansion->soloCampaigns;
+  if (!campaigns.empty()) splash->Load(campaigns.front().splash);
+  for (const CampaignPtr& campaign : data.model.soloCampaigns) {
+    SelectCampaignRow& row = Instantiate(*rowTemplate, listContainer);
+    row.sceneObject().SetActive(true);
+    row.Init(campaign, *this);
+    views.emplace_back(row);
+  }
+  emptyNotice->SetActive(views.empty());
+}
+
+void BarrowCampaignSelect::displayNewCampaignView() {
+  BarrowDataManager& data = Data();
+  if (data.selectedExpansion->soloCampaigns.empty()) {
+    Log::Error("[BarrowCampaignSelect] This expansion has no campaign.");
+    return;
+  }
+  std::vector<ItemID> playing;
+  for (const CampaignPtr& campaign : data.model.soloCampaigns) {
+    if (campaign->player && campaign->player != data.unnamedPlayer) playing.push_back(campaign->playerID);
+  }
+  const PlayerPieceData& piece = data.Content().pieces.front();
+  const Ref<SelectPlayerView> popup = Screen().ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName);
+  popup->Init(nullptr, "", piece.bannerColor, std::move(playing));
+  popup->onPlayerSelected = [](SelectPlayerView& chooser) {
+    const PlayerPtr player = chooser.selectedPlayer;
+    if (!player) return;
+    BarrowDataManager& manager = Data();
+    auto campaign = std::make_shared<SoloCampaign>(manager.selectedExpansion->soloCampaigns.front(), player);
+    campaign->playerID = player->playerID;
+    campaign->campaignID = ItemID();
+    manager.InitializeSoloCampaign(campaign);
+    manager.ContinueCampaign(campaign);
+    ShowColourSelect();
+  };
+}
+
+void BarrowCampaignSelect::OnControlClicked(SelectCampaignRow& row) {
+  Data().ContinueCampaign(row.data);
+  if (row.data->playerPiece) {
+    ShowCampaignView();
+  } else {
+    ShowColourSelect();
+  }
+}
+
+void BarrowCampaignSelect::goBack() { Screen().Show<BarrowModeSelect>(Screen().selectModeViewName); }
+
+// One campaign
+
+void SoloCampaignView::Start() {
+  sce = Data().campaignInProgress;
+  if (!sce) {
+    Log::Error("[SoloCampaignView] No campaign is in progress.");
+    return;
+  }
+  nameLabel->SetText(L::LT(sce->data->expansionName));
+  descriptionLabel->SetText(L::LT(sce->data->expansionDescription));
+  campaignNameLabel->SetLiteralText(sce->player ? sce->player->name : "");
+  chapterLabel->SetLiteralText(ChapterText(*sce));
+  buttonLabel->SetText(L::LT(sce->encounter->data->encounterName));
+  encounterImage->Load(sce->encounter->data->splash);
+  campaignImage->Load(sce->data->splash);
+}
+
+void SoloCampaignView::continueCampaign() {
+  if (!sce) return;
+  const bool showSetup = sce->encounter->currentTurn == -1;
+  Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName)->Init(showSetup);
+}
+
+void SoloCampaignView::removeCampaign() {
+  Screen().confirmDialog(
+      [](companions::UIView& /*dialog*/, int returnValue) {
+        if (returnValue == 0) {
+          Log::Info("[SoloCampaignView] DELETING!");
+          BarrowDataManager& data = Data();
+          if (data.campaignInProgress) data.DeleteCampaign(*data.campaignInProgress);
+          ShowCampaignSelect();
+        }
+        return true;
+      },
+      "solo.campaign.delete.title", "solo.campaign.delete.body", "remove", "Cancel");
+}
+
+void SoloCampaignView::goBack() {
+  Data().DiscontinueCampaign();
+  ShowCampaignSelect();
+}
+
+// Crawl and set-up steps
+
+void OpeningCrawlView::Start() {
+  const CampaignPtr& campaign = Data().campaignInProgress;
+  if (!campaign) return;
+  titleLabel->SetText(L::LT(campaign->encounter->data->encounterName));
+  crawlLabel->SetText(L::LT(campaign->encounter->data->openingText));
+}
+
+void OpeningCrawlView::goBack() { ShowCampaignView(); }
+
+void GenericSetupStep::Init(const GenericSetupData& step) {
+  titleLabel->SetText(L::LT(step.title));
+  descriptionLabel->SetText(L::LT(step.description));
+  if (cancelLabel) {
+    cancelButton->SetActive(step.showCancel);
+    cancelLabel->SetText(L::LT(step.cancel.empty() ? "cancel" : step.cancel));
+  }
+  if (confirmLabel) confirmLabel->SetText(L::LT(step.confirm.empty() ? "ok" : step.confirm));
+  if (art) {
+    art->sceneObject().SetActive(!step.art.empty());
+    if (!step.art.empty()) art->Load(step.art);
+  }
+}
+
+void GenericSetupStep::confirmButtonClicked(int retVal) {
+  if (runClickGuard()) return;
+  returnValue = retVal;
+  GameView::confirmButtonClicked();
+}
+
+// The end of a chapter
+
+std::string EncounterCompleteView::heading(const GradeThreshold& grade) const {
+  return L::LT(dialogData.dialogSetup->title) + " " + L::LT("campaign.grade", L::LT(grade.grade));
+}
+
+void EncounterCompleteView::Init(const VariableDialogChoiceData& setup) {
+  dialogData = setup;
+  GenericSetupStep::Init(*setup.dialogSetup);
+  Log::Info("[EncounterCompleteView] grade:" + setup.finalGrade->grade);
+  titleLabel->SetText(heading(*setup.gradeBeforeBonus));
+  const CampaignPtr& campaign = Data().campaignInProgress;
+  const SoloCampaignEncounter& encounter = *campaign->encounter;
+  restartButton->SetActive(!encounter.HasLost());
+  completedGoals.clear();
+  for (const GoalData& goal : encounter.data->goals) {
+    if (encounter.GetValueFor(goal.quantityField) > 0) completedGoals.push_back(&goal);
+  }
+  buttonRow->SetActive(false);
+  PlayNextGoalOrContinue();
+}
+
+void EncounterCompleteView::PlayNextGoalOrContinue() { StartRoutine(playGoals()); }
+
+Routine EncounterCompleteView::playGoals() {
+  constexpr float kGoalSeconds = 0.6F;
+  const SoloCampaignEncounter& encounter = *Data().campaignInProgress->encounter;
+  while (++goalIndex < std::ssize(completedGoals)) {
+    co_yield WaitForSeconds(kGoalSeconds);
+    const GoalData& goal = *completedGoals[goalIndex];
+    SceneObject& shown = Instantiate(*goalTemplate, goalContainer);
+    shown.SetActive(true);
+    const auto labels = shown.GetComponentsInChildren<runtime::Label>();
+    labels.at(0)->SetText(fmt::format("<icon={}>", goal.icon));
+    labels.at(1)->SetText(L::LT(goal.title));
+    labels.at(2)->SetLiteralText("x" + std::to_string(encounter.GetValueFor(goal.quantityField)));
+  }
+  if (!completedGoals.empty()) co_yield WaitForSeconds(kGoalSeconds);
+  titleLabel->SetText(heading(*dialogData.finalGrade));
+  buttonRow->SetActive(true);
+}
+
+void EncounterCompleteView::OnRestartClicked() {
+  Screen().confirmDialog(
+      [view = Ref(*this)](companions::UIView& /*dialog*/, int returnValue) {
+        if (returnValue == 0 && view) view->confirmButtonClicked(2);
+        return true;
+      },
+      "campaign.confirm.game.restart.title", "campaign.confirm.game.restart.body", "OK", "Cancel");
+}
+
+void FinalScoreCardView::Init(const SoloCampaign& sc) {
+  if (gradeValues.empty()) gradeValues = Data().Content().gradeValues;
+  playerName->SetLiteralText(sc.player ? sc.player->name : "");
+  if (sc.playerPiece) meeple->Load(sc.playerPiece->boardMeeple);
+  int sum = 0;
+  for (std::size_t index = 0; index < sc.encounters.size(); ++index) {
+    const std::string& grade = sc.encounters[index]->getCompletionSetup().finalGrade->grade;
+    if (index >= episodeGrades.size()) {
+      SceneObject& row = Instantiate(*gradeRowTemplate, gradeContainer);
+      row.SetActive(true);
+      const auto labels = row.GetComponentsInChildren<runtime::Label>();
+      labels.at(0)->SetLiteralText(L::LT(sc.encounters[index]->data->encounterName));
+      episodeGrades.emplace_back(labels.at(1));
+    }
+    episodeGrades[index]->SetText(L::LT(grade));
+    const auto found = std::ranges::find(gradeValues, grade, &GradeValuePair::grade);
+    sum += found == gradeValues.end() ? 0 : found->value;
+  }
+  const int chapters = std::max<int>(1, static_cast<int>(sc.encounters.size()));
+  const int average = static_cast<int>(std::nearbyint(static_cast<double>(sum) / chapters));
+  const auto final = std::ranges::find(gradeValues, average, &GradeValuePair::value);
+  const std::string finalGrade = final != gradeValues.end() ? final->grade
+                                 : gradeValues.empty()      ? std::string()
+                                                            : gradeValues.front().grade;
+  finalGradeLabel->SetText(L::LT("final.grade", L::LT(finalGrade)));
+}
+
+// The encounter screen
+
+void CampaignEventView::Init(CampaignEvent& event, CampaignSoloEncounterView& list) {
+  evt = &event;
+  parent = list;
+}
+
+void CampaignEventView::Refresh() {
+  buttonStyle->SetActive(false);
+  notificationStyle->SetActive(false);
+  const std::string& name = evt->data->eventName;
+  const std::string text = OnDesktop() ? TextOr(name + ".desktop", name) : L::LT(name);
+  if (evt->data->style == CampaignEventStyle::Notification) {
+    notificationStyle->SetActive(true);
+    notificationLabel->SetText(text);
+    return;
+  }
+  buttonStyle->SetActive(true);
+  enabledButton->SetActive(evt->isEnabled);
+  disabledButton->SetActive(!evt->isEnabled);
+  buttonLabel->SetText(text);
+  disabledLabel->SetText(text);
+}
+
+void CampaignEventView::OnClick() {
+  if (parent && evt) parent->OnEventCompleted(*evt);
+}
+
+void CampaignEventView::OnDisabledClick() {
+  Log::Info("[CampaignEventView] disable clicked!!");
+  Screen().okDialog({}, "event.disabled.in.location.title", "event.disabled.in.location.body", "OK");
+}
+
+void CampaignLocationView::Init(const LocationPtr& shown, CampaignSoloEncounterView& screen) {
+  location = shown;
+  parent = screen;
+  picture->Load(location->data->boardArt);
+  nameLabel->SetText(L::LT(location->data->boardPieceName));
+}
+
+void CampaignLocationView::Refresh() {
+  hereMark->SetActive(parent && parent->encounter->currentLocation == location);
+  std::string icons;
+  for (const std::string& key : location->iconKeys) {
+    if (const BoardIconData* icon = Data().Content().FindBoardIcon(key)) {
+      icons += fmt::format("<icon={}>", icon->icon);
+    }
+  }
+  iconsLabel->SetText(icons);
+}
+
+void CampaignLocationView::OnClick() {
+  if (parent) parent->OnMove(location->data);
+}
+
+void AllyIconView::Init(const AllyData* d, CampaignSoloEncounterView& p) {
+  data = d;
+  parent = p;
+  picture->Load(data->icon);
+  nameLabel->SetText(L::LT(data->allyName));
+}
+
+void AllyIconView::OnClick() {
+  if (parent) parent->onIconClicked(*this);
+}
+
+void CampaignSoloEncounterView::Start() {
+  BarrowDataManager& data = Data();
+  const CampaignPtr campaign = data.campaignInProgress;
+  encounter = campaign->encounter;
+  SoloCampaignEncounter& played = *encounter;
+  subscriptions.push_back(played.onChanged.Subscribe([this] { dirty = true; }));
+  subscriptions.push_back(played.onMessage.Subscribe([](const CampaignMessage& message) {
+    Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName)->Init(message);
+  }));
+  subscriptions.push_back(played.onAllyChoice.Subscribe([](const AllyChoice& choice) {
+    const Ref<SelectAllyDialog> dialog = Screen().ShowPopup<SelectAllyDialog>(Screen().selectAllyDialogName);
+    dialog->Init(choice.allies);
+    dialog->onConfirmClose = [onChosen = choice.onChosen](companions::UIView& view, int /*returnValue*/) {
+      if (onChosen) onChosen(dynamic_cast<SelectAllyDialog&>(view).selectedAlly);
+      return true;
+    };
+  }));
+
+  chapterLabel->SetText(L::LT(played.data->encounterName));
+  objectiveLabel->SetText(L::LT(played.data->helpText));
+  objectivePanel->SetActive(false);
+  allyCard->SetActive(false);
+  allyTutorial->SetActive(false);
+  for (const LocationPtr& location : played.locations) {
+    CampaignLocationView& view = Instantiate(*locationTemplate, locationContainer);
+    view.sceneObject().SetActive(true);
+    view.Init(location, *this);
+    locationViews.emplace_back(view);
+  }
+
+  showPanel(mainPanel);
+  if (played.currentTurn == -1) {
+    played.ExecuteTrigger(Trigger::GameBegin);
+    played.currentTurn = 0;
+    data.MarkDirty();
+    if (campaign->encounters.size() == 1) showPanel(helpView);
+  }
+  dirty = true;
+}
+
+void CampaignSoloEncounterView::OnDestroy() { subscriptions.clear(); }
+
+void CampaignSoloEncounterView::showPanel(const Ref<SceneObject>& panel) {
+  for (const Ref<SceneObject>& each : {mainPanel, helpView, allyCard}) {
+    each->SetActive(each == panel);
+  }
+}
+
+void CampaignSoloEncounterView::Update() {
+  if (!dirty || !encounter) return;
+  dirty = false;
+  refreshBoard();
+  refreshEvents();
+  refreshAllies();
+}
+
+void CampaignSoloEncounterView::refreshBoard() {
+  for (const Ref<CampaignLocationView>& view : locationViews)
+    view->Refresh();
+  turnLabel->SetText(L::LT("campaign.turn", encounter->currentTurn + 1));
+}
+
+void CampaignSoloEncounterView::refreshEvents() {
+  for (const SoloCampaignEncounter::EventPtr& event : encounter->events) {
+    const auto found = viewMap.find(event.get());
+    if (event->IsListed()) {
+      if (found == viewMap.end()) {
+        CampaignEventView& view = Instantiate(*eventTemplate, eventContainer);
+        view.sceneObject().SetActive(true);
+        view.Init(*event, *this);
+        viewMap.emplace(event.get(), view);
+        view.Refresh();
+      } else {
+        found->second->Refresh();
+      }
+    } else if (found != viewMap.end()) {
+      Destroy(found->second->sceneObject());
+      viewMap.erase(found);
+    }
+  }
+  noEventsNotice->SetActive(viewMap.empty());
+}
+
+void CampaignSoloEncounterView::refreshAllies() {
+  const CampaignPtr& campaign = Data().campaignInProgress;
+  for (const AllyData* ally : encounter->allies) {
+    if (std::ranges::any_of(allyViews, [&](const Ref<AllyIconView>& view) { return view->data == ally; })) {
+      continue;
+    }
+    AllyIconView& view = Instantiate(*allyIconTemplate, ally->altLayout ? altIconContainer : iconContainer);
+    view.sceneObject().SetActive(true);
+    view.Init(ally, *this);
+    allyViews.emplace_back(view);
+    if (!ally->altLayout && campaign && MarkShown(campaign->dialogsShown, allyTutorialKey)) {
+      allyTutorial->SetActive(true);
+      Data().MarkDirty();
+    }
+  }
+  allyBar->SetActive(!allyViews.empty());
+}
+
+void CampaignSoloEncounterView::hideTutorial() { allyTutorial->SetActive(false); }
+
+void CampaignSoloEncounterView::onIconClicked(AllyIconView& view) {
+  hideTutorial();
+  selectedView = view;
+  allyImage->Load(view.data->image);
+  allyLabel->SetText(L::LT(view.data->infoText));
+  Log::Info("[AllyView] button:" + view.data->buttonText);
+  allyButtonLabel->SetText(L::LT(view.data->buttonText));
+  showPanel(allyCard);
+}
+
+void CampaignSoloEncounterView::onInfoViewClicked(int retVal) {
+  if (retVal == 0 && selectedView) {
+    const AllyData* ally = selectedView->data;
+    Screen()
+        .ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName)
+        ->Init({ally->confirmationTextTitle, ally->confirmationText, "handshake"});
+    std::erase(allyViews, selectedView);
+    Destroy(selectedView->sceneObject());
+    encounter->RemoveAlly(ally);
+    Data().MarkDirty();
+  }
+  selectedView = nullptr;
+  showPanel(mainPanel);
+}
+
+void CampaignSoloEncounterView::showHelp() { showPanel(helpView); }
+
+void CampaignSoloEncounterView::onHelpViewComplete() { showPanel(mainPanel); }
+
+void CampaignSoloEncounterView::ToggleObjective() {
+  objectivePanel->SetActive(!objectivePanel->ActiveSelf());
+}
+
+void CampaignSoloEncounterView::OnMove(const BoardPieceData* piece) {
+  if (!encounter || encounter->completed) return;
+  encounter->MoveTo(piece);
+  Data().MarkDirty();
+  dirty = true;
+}
+
+void CampaignSoloEncounterView::OnEventCompleted(CampaignEvent& evt) {
+  if (runClickGuard() || encounter->completed) return;
+  encounter->CompleteEvent(evt);
+  Data().MarkDirty();
+  dirty = true;
+}
+
+void CampaignSoloEncounterView::OnTurnCompleted() {
+  if (runClickGuard() || enemyEventView) return;
+  encounter->currentTurn += 1;
+  if (Contains(encounter->data->turnsToIncrementRage, encounter->currentTurn)) {
+    const Ref<CampaignMessageDialog> dialog =
+        Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName);
+    dialog->Init({rageTitle, rageMessage, rageIcon});
+    dialog->onConfirmClose = [view = Ref(*this)](companions::UIView& /*dialog*/, int /*returnValue*/) {
+      if (view) view->showEnemyEvent();
+      return true;
+    };
+  } else {
+    showEnemyEvent();
+  }
+  Data().MarkDirty();
+  dirty = true;
+}
+
+void CampaignSoloEncounterView::showEnemyEvent() {
+  auto& events = Data().campaignInProgress->data->enemyEvents;
+  const EnemyEventData* drawn = PickByWeight(events, &EnemyEventData::weight);
+  if (!drawn) return;
+  enemyEvent = std::make_shared<EnemyEvent>();
+  enemyEvent->data = drawn;
+  EnemyEventDiscardView& view = Instantiate(*enemyEventTemplate, enemyEventContainer);
+  view.sceneObject().SetActive(true);
+  view.Init(*enemyEvent);
+  view.onGameViewComplete = [screen = Ref(*this)](GameView& /*step*/) {
+    if (screen) screen->onEnemyEventComplete();
+  };
+  enemyEventView = view;
+  mainPanel->SetActive(false);
+}
+
+void CampaignSoloEncounterView::onEnemyEventComplete() {
+  if (enemyEventView) Destroy(enemyEventView->sceneObject());
+  enemyEventView = nullptr;
+  showPanel(mainPanel);
+}
+
+void CampaignSoloEncounterView::OnOptionsMenuButtonClicked() {
+  Screen().ShowPopup<CampaignEncounterOptionsMenu>(Screen().campaignOptionsMenuName);
+}
+
+// Dialogs
+
+void CampaignMessageDialog::Init(const CampaignMessage& message) {
+  ConfirmDialog::Init(message.title, message.message, "OK", "", {});
+  iconLabel->SetText(message.icon.empty() ? "" : fmt::format("<icon={}>", message.icon));
+}
+
+void SelectAllyView::Init(const AllyData* shown, SelectAllyDialog& dialog) {
+  ally = shown;
+  controller = dialog;
+  picture->Load(ally->image);
+  nameLabel->SetText(L::LT(ally->allyName));
+}
+
+void SelectAllyView::SetSelected(bool value) {
+  selected = value;
+  selectedMark->SetActive(value);
+}
+
+void SelectAllyView::OnClick() {
+  if (controller) controller->OnClick(*this);
+}
+
+void SelectAllyDialog::Init(const std::vector<const AllyData*>& allies) {
+  ConfirmDialog::Init("select.ally.title", "select.ally.body", "", "", {});
+  for (const AllyData* ally : allies) {
+    SelectAllyView& option = Instantiate(*optionTemplate, optionContainer);
+    option.sceneObject().SetActive(true);
+    option.Init(ally, *this);
+    option.SetSelected(false);
+    if (!selectedView) {
+      option.SetSelected(true);
+      selectedView = option;
+      selectedAlly = ally;
+    }
+  }
+}
+
+void SelectAllyDialog::OnClick(SelectAllyView& view) {
+  if (view.selected) return;
+  if (selectedView) selectedView->SetSelected(false);
+  view.SetSelected(true);
+  selectedView = view;
+  selectedAlly = view.ally;
+}
+
+void CampaignEncounterOptionsMenu::Start() {
+  sc = Data().campaignInProgress;
+  sce = sc ? sc->encounter : nullptr;
+}
+
+void CampaignEncounterOptionsMenu::OnGameLostClicked() {
+  Screen().confirmDialogWithClose(
+      [menu = Ref(*this)](companions::UIView& /*dialog*/, int returnValue) {
+        if (!menu || !menu->sce || (returnValue != 0 && returnValue != 1)) return true;
+        const CampaignEncounterPtr ended = menu->sce;
+        menu->closeModal(0);
+        ended->CompleteEncounter(returnValue == 0 ? PlayerStatus::Lost : PlayerStatus::Surfaced);
+        return true;
+      },
+      "campaign.confirm.game.died.title", "campaign.confirm.game.died.body", "campaign.confirm.game.died.ok",
+      "campaign.confirm.game.died.cancel");
+}
+
+void CampaignEncounterOptionsMenu::OnRestartClicked() {
+  Screen().confirmDialog(
+      [menu = Ref(*this)](companions::UIView& /*dialog*/, int returnValue) {
+        if (returnValue != 0 || !menu || !menu->sc) return true;
+        const CampaignPtr campaign = menu->sc;
+        menu->closeModal(0);
+        Data().ResetCurrentCampaignEncounter(*campaign);
+        Data().ContinueCampaign(campaign);
+        ShowCampaignView();
+        return true;
+      },
+      "campaign.confirm.game.restart.title", "campaign.confirm.game.restart.body", "OK", "Cancel");
+}
+
+void CampaignEncounterOptionsMenu::OnSaveAndQuitClicked() {
+  Screen().confirmDialog(
+      [menu = Ref(*this)](companions::UIView& /*dialog*/, int returnValue) {
+        if (returnValue != 0 || !menu) return true;
+        menu->closeModal(0);
+        Data().DiscontinueCampaign();
+        Screen().ShowLanding();
+        return true;
+      },
+      "campaign.confirm.game.save.and.quit.title", "campaign.confirm.game.save.and.quit.body", "OK",
+      "Cancel");
+}
+
+// The container
+
+void CampaignGameplay::Init(bool showSetup) {
+  sc = Data().campaignInProgress;
+  if (!sc) {
+    Log::Error("[CampaignGameplay] No campaign is in progress.");
+    return;
+  }
+  sce = sc->encounter;
+  completion = sce->onCompleted.Subscribe([this] { onEncounterComplete(); });
+  if (showSetup) {
+    displaySubView(openingCrawlTemplate, [this](GameView& /*step*/) { displayNextGenericSetupView(); });
+  } else if (sce->completed) {
+    onEncounterComplete();
+  } else {
+    displayEncounterView();
+  }
+}
+
+void CampaignGameplay::OnDestroy() { completion = {}; }
+
+bool CampaignGameplay::showGoBack() const { return !subView || subView->showGoBack(); }
+
+void CampaignGameplay::displayEncounterView() { displaySubView(encounterTemplate, {}); }
+
+void CampaignGameplay::displayNextGenericSetupView() {
+  const std::vector<GenericSetupData>& steps = sce->data->setupSteps;
+  while (genericStepIndex < std::ssize(steps)) {
+    const GenericSetupData& step = steps[genericStepIndex];
+    if (!step.uniqueID.empty() && !MarkShown(sc->dialogsShown, step.uniqueID)) {
+      ++genericStepIndex;
+      continue;
+    }
+    if (step.conditional && !step.conditional->shouldShowUI(*sc)) {
+      ++genericStepIndex;
+      continue;
+    }
+    GenericSetupStep& view =
+        displaySubView(setupStepTemplate, [this](GameView& /*step*/) { displayNextGenericSetupView(); });
+    view.Init(step);
+    ++genericStepIndex;
+    return;
+  }
+  Log::Info("[CampaignGameplay] Out of generic steps...continuing on to game.");
+  displayEncounterView();
+}
+
+void CampaignGameplay::onEncounterComplete() { StartRoutine(waitForPopups()); }
+
+Routine CampaignGameplay::waitForPopups() {
+  co_yield NextFrame();
+  while (Screen().currentPopup)
+    co_yield NextFrame();
+  if (!sc || !sce) co_return;
+  if (sce->status == PlayerStatus::Unknown) {
+    const Ref<SelectPlayerStatusView> popup =
+        Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
+    popup->Init(PlayerStatus::Unknown, sc->playerPiece ? *sc->playerPiece : Data().Content().pieces.front());
+    popup->onConfirmClose = [this](companions::UIView& view, int returnValue) {
+      onStatusSelected(dynamic_cast<SelectPlayerStatusView&>(view), returnValue);
+      return true;
+    };
+    co_return;
+  }
+  displayEncounterCompleteView();
+}
+
+void CampaignGameplay::onStatusSelected(const SelectPlayerStatusView& popup, int returnValue) {
+  if (returnValue == 0) sce->SetStatus(popup.selectedStatus);
+  displayEncounterCompleteView();
+}
+
+void CampaignGameplay::displayEncounterCompleteView() {
+  Data().MarkDirty();
+  if (!sce->HasLost()) sce->Rate();
+  const VariableDialogChoiceData setup = sce->getCompletionSetup();
+  EncounterCompleteView& view =
+      displaySubView(completeTemplate, [this](GameView& step) { onWhereToGoNext(step); });
+  view.Init(setup);
+  hfi::core::audio::AudioUtil::Play(sce->HasLost() ? campaignLoseAudio : campaignWinAudio);
+}
+
+void CampaignGameplay::onWhereToGoNext(GameView& step) {
+  BarrowDataManager& data = Data();
+  const int returnValue = dynamic_cast<EncounterCompleteView&>(step).returnValue;
+  const bool lost = sce->HasLost();
+  if (returnValue == 2) {
+    data.ResetCurrentCampaignEncounter(*sc);
+  } else if (returnValue != 0) {
+    if (lost) {
+      Log::Info("[CampaignGameplay] Player has lost and no continue.");
+      data.ResetCurrentCampaignEncounter(*sc);
+      data.DiscontinueCampaign();
+    }
+    Screen().ShowLanding();
+    return;
+  } else if (lost) {
+    Log::Info("[CampaignGameplay] player has lost and continue");
+    data.ResetCurrentCampaignEncounter(*sc);
+  } else if (const SoloCampaignEncounterData* next = sc->GetNextEncounter(); !next) {
+    Log::Info("[CampaignGameplay] player has won and end of campaign");
+    const CampaignPtr campaign = sc;
+    data.CompleteCampaign(campaign);
+    FinalScoreCardView& card =
+        displaySubView(finalScoreCardTemplate, [](GameView& /*card*/) { Screen().ShowLanding(); });
+    card.Init(*campaign);
+    return;
+  } else {
+    Log::Info("[CampaignGameplay] player has won and continue.");
+    data.DiscontinueCampaign();
+    data.InitializeSoloCampaignEncounter(*sc, *next);
+  }
+  data.ContinueCampaign(sc);
+  ShowCampaignView();
+}
+
+void CampaignGameplay::goBack() {
+  Data().DiscontinueCampaign();
+  ShowCampaignSelect();
+}
+
+}  // namespace barrow

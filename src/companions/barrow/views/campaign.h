@@ -1,0 +1,339 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "companions/barrow/model/solo_campaign.h"
+#include "companions/barrow/views/game_view.h"
+
+namespace runtime {
+class Button;
+class Label;
+}  // namespace runtime
+
+namespace theme {
+class PictureView;
+}
+
+namespace barrow {
+
+class BarrowCampaignSelect;
+class EnemyEventDiscardView;
+class SelectPlayerStatusView;
+struct EnemyEvent;
+
+/// One running campaign in the list.
+class SelectCampaignRow : public Component {
+ public:
+  void Init(CampaignPtr campaign, BarrowCampaignSelect& screen);
+  void onClick();
+
+  Ref<runtime::Label> nameLabel;
+  Ref<runtime::Label> chapterLabel;
+  CampaignPtr data;
+  Ref<BarrowCampaignSelect> controller;
+};
+
+/// The running campaigns, and a new one.
+class BarrowCampaignSelect : public companions::UIView {
+ public:
+  void displayNewCampaignView();
+  void OnControlClicked(SelectCampaignRow& row);
+  void goBack() override;
+
+  Ref<SelectCampaignRow> rowTemplate;
+  std::vector<Ref<SelectCampaignRow>> views;
+  Ref<SceneObject> listContainer;
+  Ref<SceneObject> emptyNotice;
+  Ref<theme::PictureView> splash;
+
+ private:
+  void Start() override;
+};
+
+/// One campaign: its story so far, and the way on.
+class SoloCampaignView : public companions::UIView {
+ public:
+  void continueCampaign();
+  void removeCampaign();
+  void goBack() override;
+
+  Ref<runtime::Label> nameLabel;
+  Ref<runtime::Label> descriptionLabel;
+  Ref<runtime::Label> campaignNameLabel;
+  Ref<runtime::Label> chapterLabel;
+  Ref<runtime::Label> buttonLabel;
+  Ref<theme::PictureView> encounterImage;
+  Ref<theme::PictureView> campaignImage;
+  CampaignPtr sce;
+
+ private:
+  void Start() override;
+};
+
+/// The opening text of a chapter.
+class OpeningCrawlView : public GameView {
+ public:
+  void goBack() override;
+
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> crawlLabel;
+
+ private:
+  void Start() override;
+};
+
+/// One authored step of setting a chapter up at the table.
+class GenericSetupStep : public GameView {
+ public:
+  void Init(const GenericSetupData& step);
+  void confirmButtonClicked() override { confirmButtonClicked(0); }
+  void confirmButtonClicked(int retVal);
+
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> descriptionLabel;
+  Ref<runtime::Label> confirmLabel;
+  Ref<runtime::Label> cancelLabel;
+  Ref<SceneObject> cancelButton;
+  Ref<theme::PictureView> art;
+  /// The button that the step was closed with.
+  int returnValue = 0;
+};
+
+/// The end of a chapter: its grade, and the side goals that were reached.
+class EncounterCompleteView : public GenericSetupStep {
+ public:
+  virtual void Init(const VariableDialogChoiceData& setup);
+  void PlayNextGoalOrContinue();
+  void OnRestartClicked();
+  void OnMenuClicked() { confirmButtonClicked(1); }
+
+  Ref<SceneObject> restartButton;
+  Ref<SceneObject> goalTemplate;
+  Ref<SceneObject> goalContainer;
+  Ref<SceneObject> buttonRow;
+  std::vector<const GoalData*> completedGoals;
+  VariableDialogChoiceData dialogData;
+  int goalIndex = -1;
+
+ private:
+  Routine playGoals();
+  std::string heading(const GradeThreshold& grade) const;
+};
+
+/// The grades of a finished campaign, and what they come to.
+class FinalScoreCardView : public GameView {
+ public:
+  void Init(const SoloCampaign& sc);
+  bool showGoBack() const override { return false; }
+
+  std::vector<Ref<runtime::Label>> episodeGrades;
+  Ref<SceneObject> gradeRowTemplate;
+  Ref<SceneObject> gradeContainer;
+  Ref<runtime::Label> finalGradeLabel;
+  Ref<runtime::Label> playerName;
+  Ref<theme::PictureView> meeple;
+  std::vector<GradeValuePair> gradeValues;
+};
+
+class CampaignSoloEncounterView;
+
+/// One thing that the story lets the player do, or tells them.
+class CampaignEventView : public Component {
+ public:
+  void Init(CampaignEvent& event, CampaignSoloEncounterView& list);
+  void Refresh();
+  void OnClick();
+  void OnDisabledClick();
+
+  CampaignEvent* evt = nullptr;
+  Ref<CampaignSoloEncounterView> parent;
+  Ref<SceneObject> buttonStyle;
+  Ref<SceneObject> notificationStyle;
+  Ref<runtime::Label> buttonLabel;
+  Ref<runtime::Label> disabledLabel;
+  Ref<runtime::Label> notificationLabel;
+  Ref<SceneObject> enabledButton;
+  Ref<SceneObject> disabledButton;
+};
+
+/// A place of the board that the piece can move to.
+class CampaignLocationView : public Component {
+ public:
+  void Init(const LocationPtr& location, CampaignSoloEncounterView& screen);
+  void Refresh();
+  void OnClick();
+
+  LocationPtr location;
+  Ref<CampaignSoloEncounterView> parent;
+  Ref<theme::PictureView> picture;
+  Ref<runtime::Label> nameLabel;
+  Ref<runtime::Label> iconsLabel;
+  Ref<SceneObject> hereMark;
+};
+
+class AllyIconView : public Component {
+ public:
+  void Init(const AllyData* d, CampaignSoloEncounterView& p);
+  void OnClick();
+
+  Ref<theme::PictureView> picture;
+  Ref<runtime::Label> nameLabel;
+  const AllyData* data = nullptr;
+  Ref<CampaignSoloEncounterView> parent;
+};
+
+/// Where a chapter is played: the board, what can be done, the allies and the turns.
+class CampaignSoloEncounterView : public GameView {
+ public:
+  static constexpr const char* allyTutorialKey = "allytutorial";
+
+  void OnMove(const BoardPieceData* piece);
+  void OnEventCompleted(CampaignEvent& evt);
+  void OnTurnCompleted();
+  void OnOptionsMenuButtonClicked();
+  void showHelp();
+  void onHelpViewComplete();
+  void ToggleObjective();
+  void onIconClicked(AllyIconView& view);
+  void onInfoViewClicked(int retVal);
+  void hideTutorial();
+  bool showGoBack() const override { return false; }
+
+  Ref<SceneObject> mainPanel;
+  Ref<SceneObject> helpView;
+  Ref<SceneObject> objectivePanel;
+  Ref<runtime::Label> objectiveLabel;
+  Ref<runtime::Label> chapterLabel;
+  Ref<runtime::Label> turnLabel;
+
+  Ref<CampaignLocationView> locationTemplate;
+  Ref<SceneObject> locationContainer;
+  std::vector<Ref<CampaignLocationView>> locationViews;
+
+  Ref<CampaignEventView> eventTemplate;
+  Ref<SceneObject> eventContainer;
+  Ref<SceneObject> noEventsNotice;
+  std::map<const CampaignEvent*, Ref<CampaignEventView>> viewMap;
+
+  Ref<AllyIconView> allyIconTemplate;
+  Ref<SceneObject> iconContainer;
+  Ref<SceneObject> altIconContainer;
+  Ref<SceneObject> allyBar;
+  Ref<SceneObject> allyTutorial;
+  Ref<SceneObject> allyCard;
+  Ref<theme::PictureView> allyImage;
+  Ref<runtime::Label> allyLabel;
+  Ref<runtime::Label> allyButtonLabel;
+  std::vector<Ref<AllyIconView>> allyViews;
+  Ref<AllyIconView> selectedView;
+
+  Ref<EnemyEventDiscardView> enemyEventTemplate;
+  Ref<EnemyEventDiscardView> enemyEventView;
+  Ref<SceneObject> enemyEventContainer;
+  std::string rageMessage = "message.plus.one.rage.body";
+  std::string rageTitle = "message.plus.one.rage.title";
+  std::string rageIcon = "local_fire_department";
+  CampaignEncounterPtr encounter;
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void refreshEvents();
+  void refreshAllies();
+  void refreshBoard();
+  void showEnemyEvent();
+  void onEnemyEventComplete();
+  void showPanel(const Ref<SceneObject>& panel);
+
+  std::shared_ptr<EnemyEvent> enemyEvent;
+  std::vector<Subscription> subscriptions;
+  bool dirty = true;
+};
+
+/// A message of the story, with an icon.
+class CampaignMessageDialog : public ConfirmDialog {
+ public:
+  void Init(const CampaignMessage& message);
+
+  Ref<runtime::Label> iconLabel;
+};
+
+class SelectAllyDialog;
+
+class SelectAllyView : public Component {
+ public:
+  void Init(const AllyData* ally, SelectAllyDialog& dialog);
+  void SetSelected(bool value);
+  void OnClick();
+
+  Ref<theme::PictureView> picture;
+  Ref<runtime::Label> nameLabel;
+  Ref<SceneObject> selectedMark;
+  const AllyData* ally = nullptr;
+  Ref<SelectAllyDialog> controller;
+  bool selected = false;
+};
+
+/// One ally of several, chosen by the player.
+class SelectAllyDialog : public ConfirmDialog {
+ public:
+  void Init(const std::vector<const AllyData*>& allies);
+  void OnClick(SelectAllyView& view);
+
+  Ref<SelectAllyView> optionTemplate;
+  Ref<SceneObject> optionContainer;
+  const AllyData* selectedAlly = nullptr;
+  Ref<SelectAllyView> selectedView;
+};
+
+/// Ending, restarting or leaving a chapter.
+class CampaignEncounterOptionsMenu : public ConfirmDialog {
+ public:
+  void OnGameLostClicked();
+  void OnRestartClicked();
+  void OnSaveAndQuitClicked();
+
+  CampaignPtr sc;
+  CampaignEncounterPtr sce;
+
+ private:
+  void Start() override;
+};
+
+/// A solo campaign: the crawl and set-up of a chapter, the chapter, and its end.
+class CampaignGameplay : public GameplayView {
+ public:
+  void Init(bool showSetup);
+  void displayNextGenericSetupView();
+  void onEncounterComplete();
+  void goBack() override;
+  std::string getConfirmOnExitBody() const override { return "confirm.exit.campaign.body"; }
+  std::string getConfirmOnExitTitle() const override { return "confirm.exit.campaign.title"; }
+  bool showGoBack() const override;
+
+  int genericStepIndex = 0;
+  CampaignEncounterPtr sce;
+  CampaignPtr sc;
+  Ref<OpeningCrawlView> openingCrawlTemplate;
+  Ref<GenericSetupStep> setupStepTemplate;
+  Ref<CampaignSoloEncounterView> encounterTemplate;
+  Ref<EncounterCompleteView> completeTemplate;
+  Ref<FinalScoreCardView> finalScoreCardTemplate;
+  std::string campaignWinAudio = "campaign_win";
+  std::string campaignLoseAudio = "campaign_lose";
+
+ private:
+  void OnDestroy() override;
+  void displayEncounterView();
+  void displayEncounterCompleteView();
+  void onStatusSelected(const SelectPlayerStatusView& popup, int returnValue);
+  void onWhereToGoNext(GameView& step);
+  Routine waitForPopups();
+
+  Subscription completion;
+};
+
+}  // namespace barrow
