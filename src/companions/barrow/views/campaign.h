@@ -6,6 +6,7 @@
 
 #include "companions/barrow/model/solo_campaign.h"
 #include "companions/barrow/views/game_view.h"
+#include "runtime/audio/standard_sounds.h"
 
 namespace runtime {
 class Button;
@@ -322,8 +323,8 @@ class CampaignGameplay : public GameplayView {
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;
-  std::string campaignWinAudio = "campaign_win";
-  std::string campaignLoseAudio = "campaign_lose";
+  std::string campaignWinAudio = runtime::Sounds::kSuccess;
+  std::string campaignLoseAudio = runtime::Sounds::kError;
 
  private:
   void OnDestroy() override;
