@@ -106,6 +106,8 @@ void BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
     shown.Icon("grid_view").Tinted(Tone::Accent);
     shown.Text("TMD.board.tilereminder").MaxLines(3).Grow();
   }
+  // The town itself fills what the rows leave of the panel.
+  town.Art(ArtPath("millbrook")).Named("TownPicture").Grow();
 
   const Box events = panes.Column(kSmallGap).Grow(2);
   events.Heading("TMD.board.events");
