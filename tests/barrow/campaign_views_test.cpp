@@ -1,5 +1,7 @@
 #include "barrow_test.h"
+#include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
+#include "runtime/animation/animator.h"
 
 namespace barrow {
 namespace {
@@ -17,50 +19,91 @@ class CampaignJourney : public BarrowTest {
     WaitFor("/NewCampaign");
   }
 
-  /// From the campaign screen, through the crawl and the set-up, to the table.
+  /// From the campaign screen, through the crawl and the set-up, to the table. The step that lays out the
+  /// board shows the chapter's own modules, in order.
   void PlayThroughSetup() {
     ClickOn("/ContinueCampaign");
     ClickOn("/Continue");
+    bool laidOut = false;
     for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
+      if (IsShown<BoardPlacementView>()) {
+        const auto& names = Shown<BoardPlacementView>().boardPieceNames;
+        const auto& pieces = Encounter().data->boardPieces;
+        ASSERT_EQ(names.size(), pieces.size());
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+          EXPECT_EQ(names[index]->Text(), L::LT(pieces[index]->boardPieceName));
+        }
+        laidOut = true;
+      }
       ClickOn("/SetupOk");
       RunSeconds(0.4);
     }
+    EXPECT_TRUE(laidOut);
     ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
   }
+
+  /// A new campaign for Ysolde, at the table of its first chapter.
+  void StartAtTheTable() {
+    OpenCampaignSelect();
+    ClickOn("/NewCampaign");
+    ClickOn("Ysolde");
+    ClickOn("/Choose");
+    TapSeat("Seats/Seat");
+    ClickOn("/Start");
+    WaitFor("/ContinueCampaign");
+    PlayThroughSetup();
+  }
+
+  void DismissPopups() {
+    RunFrames(2);
+    while (Screen().currentPopup) {
+      ClickOn("/MessageOk");
+      RunFrames(2);
+    }
+  }
+
+  static BoardView& Board() { return *Shown<CampaignSoloEncounterView>().boardView; }
+  static BoardPieceView& PlaceOf(const BoardPieceData* piece) {
+    for (const auto& view : Board().allViews) {
+      if (view->data == piece) return *view;
+    }
+    throw std::runtime_error("No place on the board for " + piece->key);
+  }
+  static bool IsSelected(const BoardPieceView& view) { return view.anim->GetBool("Selected"); }
 
   SoloCampaignEncounter& Encounter() { return *Data().campaignInProgress->encounter; }
 };
 
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {
-  OpenCampaignSelect();
-  ClickOn("/NewCampaign");
-  ClickOn("Ysolde");
-  ClickOn("/Choose");
-  TapSeat("Seats/Seat");
-  ClickOn("/Start");
-  WaitFor("/ContinueCampaign");
+  StartAtTheTable();
   ASSERT_NE(Data().campaignInProgress->playerPiece, nullptr);
-  PlayThroughSetup();
 
-  // The first chapter of a campaign opens on its help.
-  EXPECT_TRUE(Shown<CampaignSoloEncounterView>().helpView->ActiveSelf());
+  // The first chapter of a campaign opens on its help, and the table comes in when that closes.
+  RunFrames(2);
+  EXPECT_TRUE(Shown<CampaignSoloEncounterView>().helpView->IsOpen());
+  EXPECT_FALSE(Shown<CampaignSoloEncounterView>().IsIn());
   EXPECT_EQ(Encounter().currentTurn, 0);
   ClickOn("/CampaignHelpClose");
+  RunSeconds(0.3);
+  EXPECT_TRUE(Shown<CampaignSoloEncounterView>().IsIn());
+  // The help and the objective come back as often as they are asked for.
+  for (int time = 0; time < 2; ++time) {
+    ClickOn("/CampaignHelp");
+    ClickOn("/CampaignHelpClose");
+    ClickOn("/Objective");
+    WaitFor(L::LT(Encounter().data->helpText));
+    ClickOn("/Objective");
+    WaitUntilGone(L::LT(Encounter().data->helpText));
+  }
 
   const BoardPieceData* place = Encounter().locations.at(1)->data;
   const std::string placeKey = place->key;
-  Shown<CampaignSoloEncounterView>().OnMove(place);
-  RunFrames(2);
-  while (Screen().currentPopup) {
-    ClickOn("/MessageOk");
-    RunFrames(2);
-  }
+  ClickOn("Module1/Place");
+  RunSeconds(BoardView::kMoveSeconds + 0.1);
+  DismissPopups();
   ClickOn("/DoEvent");
-  RunFrames(2);
-  while (Screen().currentPopup) {
-    ClickOn("/MessageOk");
-    RunFrames(2);
-  }
+  DismissPopups();
+  const std::vector<std::string> marks = Encounter().currentLocation->iconKeys;
   std::vector<int> completed;
   for (const auto& event : Encounter().events) {
     if (event->isCompleted) completed.push_back(event->data->id);
@@ -75,11 +118,7 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
 
   ClickOn("/EndTurn");
-  RunFrames(2);
-  while (Screen().currentPopup) {
-    ClickOn("/MessageOk");
-    RunFrames(2);
-  }
+  DismissPopups();
   ClickOn("/EventDone");
   EXPECT_EQ(Encounter().currentTurn, 1);
 
@@ -94,9 +133,20 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   ClickOn("Ysolde");
   ClickOn("/ContinueCampaign");
   ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
-  EXPECT_FALSE(Shown<CampaignSoloEncounterView>().helpView->ActiveSelf());
+  RunSeconds(0.3);
+  EXPECT_FALSE(Shown<CampaignSoloEncounterView>().helpView->IsOpen());
+  EXPECT_TRUE(Shown<CampaignSoloEncounterView>().IsIn());
   EXPECT_EQ(Encounter().currentTurn, 1);
   EXPECT_EQ(Encounter().currentLocation->data->key, placeKey);
+  // The piece stands where it was left, and the place shows the marks that the story left there.
+  BoardPieceView& here = PlaceOf(Encounter().currentLocation->data);
+  EXPECT_EQ(Board().currentLocation, &here);
+  EXPECT_TRUE(IsSelected(here));
+  EXPECT_EQ(Board().meeple->AnchoredPosition(), here.meeplePos->AnchoredPosition());
+  EXPECT_EQ(Encounter().currentLocation->iconKeys, marks);
+  for (std::size_t index = 0; index < marks.size(); ++index) {
+    EXPECT_EQ(here.icons[index].icon ? here.icons[index].icon->key : "", marks[index]);
+  }
   for (const int id : completed) {
     EXPECT_TRUE(Encounter().HasCompleted(Data().Content().campaignEvents.Get(id)));
   }
@@ -104,6 +154,41 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   EXPECT_EQ(Encounter().allies.front()->id, allyID);
   RunFrames(2);
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+}
+
+TEST_F(CampaignJourney, ThePieceGlidesToAPlaceByMouseOrTouchAndIgnoresClicksUntilItArrives) {
+  StartAtTheTable();
+  ClickOn("/CampaignHelpClose");
+  RunSeconds(0.3);
+  BoardView& board = Board();
+  BoardPieceView& start = *board.currentLocation;
+  EXPECT_EQ(start.location, Encounter().currentLocation);
+  EXPECT_TRUE(IsSelected(start));
+  BoardPieceView& first = *board.replaceableViews[1];
+  BoardPieceView& second = *board.replaceableViews[2];
+
+  Click(first);
+  RunFrames(2);
+  EXPECT_TRUE(board.clickGuard);
+  EXPECT_EQ(Encounter().currentLocation, start.location) << "The piece has not arrived yet.";
+  Click(second);
+  RunSeconds(BoardView::kMoveSeconds);
+  EXPECT_FALSE(board.clickGuard);
+  EXPECT_EQ(Encounter().currentLocation, first.location);
+  EXPECT_EQ(board.meeple->AnchoredPosition(), first.meeplePos->AnchoredPosition());
+  EXPECT_TRUE(IsSelected(first));
+  EXPECT_FALSE(IsSelected(start));
+  DismissPopups();
+
+  // The place where the piece stands leads nowhere.
+  Click(first);
+  RunFrames(2);
+  EXPECT_FALSE(board.clickGuard);
+
+  Tap(second);
+  RunSeconds(BoardView::kMoveSeconds + 0.1);
+  EXPECT_EQ(Encounter().currentLocation, second.location);
+  EXPECT_EQ(Read(Data().modelPath)["soloCampaigns"][0]["encounters"][0]["locationIndex"], 2);
 }
 
 TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCard) {

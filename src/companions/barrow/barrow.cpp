@@ -105,11 +105,22 @@ SoloCampaign& StartCampaign() {
   return *campaign;
 }
 
-Ref<CampaignGameplay> ShowCampaign(bool showSetup) {
-  StartCampaign();
+Ref<CampaignGameplay> ShowCampaign(bool showSetup, bool begun = false) {
+  SoloCampaign& campaign = StartCampaign();
+  // A chapter that has begun comes back to its table, rather than to how it is played.
+  if (begun) campaign.encounter->currentTurn = 0;
   const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
   gameplay->Init(showSetup);
   return gameplay;
+}
+
+/// The first set-up step of the first chapter that shows this.
+void ShowSetupStep(SetupView view) {
+  const Ref<CampaignGameplay> gameplay = ShowCampaign(true);
+  const auto& steps = gameplay->sce->data->setupSteps;
+  gameplay->genericStepIndex =
+      static_cast<int>(std::ranges::find(steps, view, &GenericSetupData::view) - steps.begin());
+  gameplay->displayNextGenericSetupView();
 }
 
 }  // namespace
@@ -173,8 +184,15 @@ void Register() {
   RegisterScreen("barrow/CampaignCrawl", BuildAdriftScene, [] { ShowCampaign(true); });
   RegisterScreen("barrow/CampaignSetupStep", BuildAdriftScene,
                  [] { ShowCampaign(true)->displayNextGenericSetupView(); });
+  RegisterScreen("barrow/CampaignMeepleStep", BuildAdriftScene, [] { ShowSetupStep(SetupView::Meeple); });
+  RegisterScreen("barrow/CampaignBoardPlacement", BuildAdriftScene,
+                 [] { ShowSetupStep(SetupView::BoardPlacement); });
+  RegisterScreen("barrow/BaseCampaignBoardPlacement", BuildScene,
+                 [] { ShowSetupStep(SetupView::BoardPlacement); });
   RegisterScreen("barrow/CampaignEncounter", BuildAdriftScene, [] { ShowCampaign(false); });
   RegisterScreen("barrow/BaseCampaignEncounter", BuildScene, [] { ShowCampaign(false); });
+  RegisterScreen("barrow/CampaignBoard", BuildAdriftScene, [] { ShowCampaign(false, true); });
+  RegisterScreen("barrow/BaseCampaignBoard", BuildScene, [] { ShowCampaign(false, true); });
   RegisterScreen("barrow/CampaignComplete", BuildAdriftScene, [] {
     ShowCampaign(false);
     Data().campaignInProgress->encounter->CompleteEncounter(PlayerStatus::Escaped);

@@ -84,7 +84,8 @@ const BoardIconData* BarrowContent::FindBoardIcon(const std::string& key) const 
 void BarrowContent::Describe(MemberList& members) {
   members.Add("pieces", pieces).Add("artifacts", artifacts).Add("allBoardPieces", allBoardPieces);
   members.Add("stockPieces", stockPieces).Add("startingLocation", startingLocation);
-  members.Add("allModules", allModules).Add("boardIcons", boardIcons).Add("allies", allies);
+  members.Add("allModules", allModules).Add("campaignBoardArt", campaignBoardArt);
+  members.Add("boardIcons", boardIcons).Add("allies", allies);
   members.Add("gradeValues", gradeValues).Add("expansions", expansions);
 }
 
@@ -99,6 +100,7 @@ void BarrowContent::resolve(const ContentPlace& place) {
   place.At("startingLocation").Require(Contains(stockPieces, startingLocation), "It must be a stock piece.");
   place.At("allModules").Require(std::ssize(allModules) >= kBoardSlots, "Too few to fill a board.");
   place.ResolveAll("allModules", allModules);
+  place.RequireArt(campaignBoardArt);
   place.ResolveAll("boardIcons", boardIcons);
   place.ResolveAll("allies", allies);
   place.At("gradeValues").Require(!gradeValues.empty(), "There are none.");
@@ -125,6 +127,19 @@ void BarrowContent::checkCampaign(const SoloCampaignData& campaign, const Conten
                     fmt::format("\"{}\" is not on this chapter's board.", piece->key));
     };
     const ContentPlace file = place.InFile(campaign.encounterFiles[index]);
+    // The table holds one side of each module, so a board cannot ask for both.
+    std::vector<const BoardModuleData*> laid;
+    for (std::size_t slot = 0; slot < chapter.boardPieces.size(); ++slot) {
+      const BoardPieceData* piece = chapter.boardPieces[slot];
+      const auto module = std::ranges::find_if(allModules, [&](const BoardModuleData& each) {
+        return each.sideA == piece || each.sideB == piece;
+      });
+      const ContentPlace entry = file.At("boardPieces", slot);
+      entry.Require(module != allModules.end(), fmt::format("\"{}\" is no side of a module.", piece->key));
+      entry.Require(!Contains(laid, &*module),
+                    fmt::format("\"{}\" is the other side of a module that this board has.", piece->key));
+      laid.push_back(&*module);
+    }
     if (chapter.startingLocationOverride) {
       requireOnBoard(chapter.startingLocationOverride, file.At("startingLocationOverride"));
     }

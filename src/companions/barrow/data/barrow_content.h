@@ -74,6 +74,8 @@ struct BarrowContent {
   Links<BoardPieceData> stockPieces;
   Link<BoardPieceData> startingLocation;
   std::vector<BoardModuleData> allModules;
+  /// The drawing under a campaign board's places.
+  std::string campaignBoardArt;
   std::vector<BoardIconData> boardIcons;
   std::vector<AllyData> allies;
   std::vector<GradeValuePair> gradeValues;

@@ -1,17 +1,129 @@
+#include "companions/barrow/views/board.h"
+
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
+#include "companions/framework/behaviours/layout.h"
+#include "runtime/animation/clips.h"
+#include "runtime/ui/ui_clips.h"
 
 namespace barrow {
 namespace {
 
 using namespace theme;
+using namespace runtime::clips;
+using runtime::Animate;
+using runtime::Ease;
 
 constexpr int kSlots = 4;
 /// A module is three wide by two high.
 constexpr float kModuleAspect = 1.5F;
 
+// The campaign board, in its own units: the three stock pieces in a row from the way in to the far end, and
+// the four modules above and below the joins between them.
+constexpr Vector2 kBoardSize{800, 544};
+constexpr Vector2 kTileSize{240, 160};
+constexpr Vector2 kStockPlaces[] = {{-264, 0}, {0, 0}, {264, 0}};
+constexpr Vector2 kModulePlaces[] = {{-132, 180}, {132, 180}, {-132, -180}, {132, -180}};
+constexpr Vector2 kMeepleSize{88, 88};
+constexpr float kIconSize = 40;
+
+Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
+  const Box spot = parent.Stack().Named(std::move(name));
+  spot.Rectangle().Pin({0.5F, 0.5F}, size, offset);
+  return spot;
+}
+
+SceneObject& BuildBoardIcon(SceneObject& parent) {
+  const Box badge = Box(parent).Stack().Named("BoardIcon").Backed({Tone::Ground, 0.85F}).Rounded(kRound);
+  auto& icon = badge.Add<BoardIcon>();
+  icon.iconLabel = badge.Text(Markup("")).FontSize(26).Tinted(Tone::Accent).Centered();
+  return badge;
+}
+
+BoardPieceView& AddPlace(Box board, BoardView& view, std::string name, Vector2 at) {
+  const Box spot = AddSpot(board, std::move(name), kTileSize, at);
+  spot.Animated();
+  auto& piece = spot.Add<BoardPieceView>();
+  piece.anim = spot.Animated();
+  piece.meeplePos = spot.Object().GetComponent<runtime::RectTransform>();
+  piece.parent = view;
+  // Behind the place, so that only its edge shows.
+  spot.Stack()
+      .Named("Here")
+      .Stretch(runtime::RectOffset::All(-6))
+      .Backed({Tone::Accent, 0.3F})
+      .Outlined(Tone::Accent, 3)
+      .Rounded(kCardRadius + 6)
+      .ShownWhen(BoardPieceView::kSelectedParam);
+  const ButtonWidget tile = spot.CardButton().Named("Place").Pad(4).Gap(0);
+  tile.OnClick(piece, &BoardPieceView::OnBoardItemClicked);
+  const Box picture = tile.Stack().Grow();
+  piece.pieceImage = picture.Picture().Rounded(6);
+  for (const Anchor corner : {Anchor::UpperLeft, Anchor::UpperRight}) {
+    const float inset = corner == Anchor::UpperLeft ? 6.0F : -6.0F;
+    const Box holder = picture.Stack().Named("Icon").Size(kIconSize, kIconSize).Pin(corner, {inset, -6});
+    piece.icons.push_back({.icon = nullptr, .iconContainer = holder.Object()});
+  }
+  const Box plate = picture.Row().Named("Name").Pin(Anchor::LowerCenter, {0, 4});
+  plate.Backed({Tone::Ground, 0.8F}).Rounded(kRound).Pad(kSmallGap, 2);
+  piece.nameLabel = plate.Caption().OneLine();
+  view.allViews.emplace_back(piece);
+  return piece;
+}
+
+/// A figure that pops up when presented, and rises while it is the one that moves.
+SceneObject& BuildPlayerPiece(SceneObject& parent, float size) {
+  const Box holder = Box(parent).Stack().Named("PlayerPiece").Size(size, size);
+  auto& piece = holder.Add<PlayerPieceView>();
+  piece.anim = holder.Animated();
+  const Box figure = holder.Stack().Named("Figure");
+  piece.picture = figure.Art();
+  piece.picture->SetRaycastTarget(false);
+  Animate(holder)
+      .OnTrigger("Present", {Scale(figure, 1).From(0.2F).Over(0.4F, Ease::OutBack)})
+      .OnTrigger("Select", {Scale(figure, 1.2F).Over(0.15F), Slide(figure, {0, 12}).Over(0.15F)})
+      .OnTrigger("Deselect", {Scale(figure, 1).Over(0.2F), Slide(figure, {}).Over(0.2F)});
+  return holder;
+}
+
+SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
+
 }  // namespace
+
+BoardView& BuildCampaignBoard(Box parent) {
+  const Box room = parent.Stack().Named("BoardRoom").Grow();
+  const Box board = AddSpot(room, "Board", kBoardSize, {});
+  board.Add<companions::AspectRatioScaler>();
+  auto& view = board.Add<BoardView>();
+  view.backdrop = board.Art().Named("Backdrop");
+  view.backdrop->SetRaycastTarget(false);
+  view.iconTemplate = TemplateComponent<BoardIcon>(BuildBoardIcon);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    view.replaceableViews.emplace_back(
+        AddPlace(board, view, fmt::format("Module{}", slot), kModulePlaces[slot]));
+  }
+  for (int stock = 0; stock < std::ssize(kStockPlaces); ++stock) {
+    AddPlace(board, view, fmt::format("Stock{}", stock), kStockPlaces[stock]).stockIndex = stock;
+  }
+  // The last child, so that it stands on every place.
+  const Box meeple = AddSpot(board, "Meeple", kMeepleSize, kStockPlaces[0]);
+  // A ground of its own, so that the piece stands out from any art.
+  meeple.Shape({Tone::Ground, 0.6F}, kRound).Size(64, 64).Pin(Anchor::MiddleCenter, {0, -8});
+  view.meeple = meeple.Object().GetComponent<runtime::RectTransform>();
+  auto& piece = BuildPlayerPiece(meeple.Object(), kMeepleSize.x).GetComponent<PlayerPieceView>().operator*();
+  view.meepleView = piece;
+  view.meepleImage = piece.picture;
+  return view;
+}
+
+SceneObject& BuildMeepleSubView(SceneObject& parent) {
+  const Box holder = Box(parent).Row().Named("Meeple").Centered().Height(160);
+  auto& meeple = holder.Add<InstantiatePlayerMeeple>();
+  meeple.meepleContainer = holder;
+  meeple.pieceTemplate = TemplateComponent<PlayerPieceView>(BuildLargePlayerPiece);
+  return holder;
+}
 
 SceneObject& BuildBoardGenerator(SceneObject& parent) {
   auto [view, body] = companions::View<BoardGeneratorView>(parent, Page("board.title"));

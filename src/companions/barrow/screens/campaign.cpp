@@ -2,15 +2,22 @@
 
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/board.h"
 #include "companions/barrow/views/solo.h"
+#include "runtime/animation/clips.h"
+#include "runtime/ui/ui_clips.h"
 
 namespace barrow {
 namespace {
 
 using namespace theme;
+using namespace runtime::clips;
+using runtime::Animate;
+using runtime::AnimatorLayer;
 
 constexpr float kSplashSize = 220;
-constexpr float kPlaceSize = 112;
+constexpr float kShowSeconds = 0.2F;
+constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
 constexpr auto kCloseWith =
     static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
@@ -23,18 +30,6 @@ SceneObject& BuildCampaignRow(SceneObject& parent) {
   control.chapterLabel = row.Caption().Tinted(Tone::Muted).OneLine();
   row.OnClick(control, &SelectCampaignRow::onClick);
   return row;
-}
-
-SceneObject& BuildPlace(SceneObject& parent) {
-  const ButtonWidget card = Box(parent).CardButton().Named("Place").Width(kPlaceSize + 24).Pad(kSmallGap);
-  auto& view = card.Add<CampaignLocationView>();
-  view.picture = card.Picture().Size(kPlaceSize, kPlaceSize * 2 / 3);
-  view.nameLabel = card.Caption().Centered().MaxLines(2);
-  const Box marks = card.Row(kSmallGap).Centered();
-  view.hereMark = marks.Icon("person_pin_circle", 24).Tinted(Tone::Accent);
-  view.iconsLabel = marks.Caption(Markup("")).Tinted(Tone::Accent);
-  card.OnClick(view, &CampaignLocationView::OnClick);
-  return card;
 }
 
 SceneObject& BuildCampaignEvent(SceneObject& parent) {
@@ -72,7 +67,9 @@ SceneObject& BuildSelectAllyOption(SceneObject& parent) {
   auto& view = option.Add<SelectAllyView>();
   view.picture = option.Picture().Size(96, 96);
   view.nameLabel = option.Strong().Centered().MaxLines(2);
-  view.selectedMark = option.Icon("check_circle", 28).Tinted(Tone::Good);
+  view.anim = option.Animated();
+  option.ChosenWhen("Selected");
+  option.Icon("check_circle", 28).Tinted(Tone::Good).ShownWhen("Selected");
   option.OnClick(view, &SelectAllyView::OnClick);
   return option;
 }
@@ -97,6 +94,7 @@ SceneObject& BuildSetupStep(SceneObject& parent) {
   step.art = middle.Picture().Size(240, 160);
   step.titleLabel = middle.Title().Centered().MaxLines(2);
   step.descriptionLabel = middle.Lead().Centered().MaxLines(8);
+  step.subViewContainer = middle.Column().Named("SubView").Centered();
   const Box buttons = column.Row().Centered();
   const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
   step.cancelButton = cancel;
@@ -158,18 +156,40 @@ SceneObject& BuildFinalScoreCard(SceneObject& parent) {
   return column;
 }
 
+/// Comes in on "In" and goes on "Out", starting gone.
+AnimatorLayer InAndOut(Subject panel) {
+  return AnimatorLayer()
+      .State("Out",
+             {AcceptInput(panel, false), Fade(panel, 0).Over(kHideSeconds), Hide(panel).After(kHideSeconds)})
+      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kShowSeconds)})
+      .Go("Out", "In", {Triggered("In")})
+      .Go("In", "Out", {Triggered("Out")});
+}
+
+void BuildBoardSide(CampaignSoloEncounterView& step, Box side) {
+  side.Strong("campaign.events");
+  step.noEventsNotice = side.Caption("campaign.events.none").Tinted(Tone::Muted).MaxLines(2);
+  step.eventContainer = side.Scroll(kSmallGap).Named("Events").Grow().Content();
+  const Box allies = side.Column(kSmallGap).Named("Allies");
+  step.allyBar = allies;
+  step.iconContainer = allies.Row(kSmallGap);
+  step.altIconContainer = allies.Row(kSmallGap);
+  allies.Caption("ally.tutorial").Tinted(Tone::Accent).MaxLines(3).ShownWhen("Tutorial");
+}
+
 SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   const Box column = StepColumn(parent, "CampaignEncounter");
   auto& step = column.Add<CampaignSoloEncounterView>();
-  step.locationTemplate = TemplateComponent<CampaignLocationView>(BuildPlace);
   step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
   step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
   step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
-  const Box stage = column.Stack().Grow();
+  step.animator = column.Animated();
+  const Box stage = column.Stack().Named("Stage").Grow();
+  step.allyAnimator = stage.Animated();
 
-  const Box main = stage.Column(kGap).Named("Table");
-  step.mainPanel = main;
-  const Box top = main.Row(kGap);
+  const Box table = stage.Stack().Named("Table");
+  const Box content = table.Column(kGap).Named("TableContent");
+  const Box top = content.Row(kGap);
   step.chapterLabel = top.Heading().OneLine().Grow();
   step.turnLabel = top.Caption().Tinted(Tone::Muted);
   top.IconButton("flag").Named("Objective").OnClick(step, &CampaignSoloEncounterView::ToggleObjective);
@@ -177,31 +197,42 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   top.IconButton("more_vert")
       .Named("CampaignOptions")
       .OnClick(step, &CampaignSoloEncounterView::OnOptionsMenuButtonClicked);
-  const Box objective = main.Card().Named("ObjectivePanel").Pad(kGap);
-  step.objectivePanel = objective;
-  step.objectiveLabel = objective.Text().MaxLines(6);
-  const Box board = main.Grid({kPlaceSize + 24, 136}, kSmallGap).Named("Board");
-  step.locationContainer = board;
-  const Box panes = main.Panes(kWideGap).Grow();
-  const Box events = panes.Column(kSmallGap).Grow(1.4F);
-  events.Strong("campaign.events");
-  step.eventContainer = events.Scroll(kSmallGap).Grow().Content();
-  step.noEventsNotice = events.Caption("campaign.events.none").Tinted(Tone::Muted).MaxLines(2);
-  const Box allies = panes.Column(kSmallGap).Named("Allies").Grow();
-  step.allyBar = allies;
-  step.iconContainer = allies.Row(kSmallGap);
-  step.altIconContainer = allies.Row(kSmallGap);
-  step.allyTutorial = allies.Caption("ally.tutorial").Tinted(Tone::Accent).MaxLines(3);
-  main.Row()
+  const Box panes = content.Panes(kWideGap).Grow();
+  BoardView& board = BuildCampaignBoard(panes.Column(0).Grow(2));
+  board.parent = step;
+  step.boardView = board;
+  BuildBoardSide(step, panes.Column(kSmallGap).Grow(1));
+  content.Row()
       .Centered()
       .Primary("campaign.end.turn")
       .Named("EndTurn")
       .OnClick(step, &CampaignSoloEncounterView::OnTurnCompleted);
 
+  // Each animator sits above what it shows and hides, so that it keeps running while that is gone.
+  const Box objectiveHolder = table.Stack().Named("Objective");
+  const Box objective = objectiveHolder.Card()
+                            .Named("ObjectivePanel")
+                            .Width(420)
+                            .Pad(kGap)
+                            .Pin(Anchor::UpperRight, {0, -(kTarget + kGap)});
+  auto& info = objectiveHolder.Add<ObjectiveInfoView>();
+  info.anim = objectiveHolder.Animated();
+  info.infoContainer = objective.Art().Height(120);
+  info.infoText = objective.Text().MaxLines(6);
+  Animate(objectiveHolder)
+      .Flag(ObjectiveInfoView::kOpenParam,
+            {Show(objective), Fade(objective, 1).From(0).Over(kShowSeconds),
+             Slide(objective, {0, -(kTarget + kGap)}).From({0, -kTarget}).Over(kShowSeconds)},
+            {Fade(objective, 0).Over(kHideSeconds), Hide(objective).After(kHideSeconds)});
+  step.objectiveView = info;
+
   step.enemyEventContainer = stage.Stack().Named("EnemyEvents");
 
-  const Box help = stage.Card().Named("CampaignHelpPanel").Pad(kWideGap).Gap(kSmallGap);
-  step.helpView = help;
+  const Box helpHolder = stage.Stack().Named("Help");
+  const Box help = helpHolder.Card().Named("CampaignHelpPanel").Pad(kWideGap).Gap(kSmallGap);
+  auto& helpView = helpHolder.Add<CampaignHelpView>();
+  helpView.anim = helpHolder.Animated();
+  step.helpView = helpView;
   help.Heading("campaign.help.title");
   const Box helpText = help.Scroll().Grow().Content();
   helpText.Text("campaign.help.board");
@@ -212,9 +243,9 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
       .Primary("campaign.help.close")
       .Named("CampaignHelpClose")
       .OnClick(step, &CampaignSoloEncounterView::onHelpViewComplete);
+  Animate(helpHolder).Layer(InAndOut(help));
 
   const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
-  step.allyCard = card;
   step.allyImage = card.Picture().Size(160, 160);
   step.allyLabel = card.Lead().Centered().MaxLines(6);
   card.Spacer();
@@ -225,6 +256,38 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   const ButtonWidget use = cardButtons.Primary().Named("AllyUse");
   step.allyButtonLabel = use.CaptionLabel();
   use.OnClick(step, &CampaignSoloEncounterView::onInfoViewClicked, 0);
+
+  Animate(column).Layer(InAndOut(table));
+  // The bar goes "Out" while an ally's card is read, and the table behind it rests.
+  Animate(stage).Layer(
+      AnimatorLayer()
+          .State("In", {Hide(card), AcceptInput(content, true), Fade(content, 1).Over(kShowSeconds)})
+          .State("Out", {Show(card), Fade(card, 1).From(0).Over(kShowSeconds), AcceptInput(content, false),
+                         Fade(content, 0.2F).Over(kShowSeconds)})
+          .Go("In", "Out", {Triggered("Out")})
+          .Go("Out", "In", {Triggered("In")}));
+  return column;
+}
+
+SceneObject& BuildBoardPlacement(SceneObject& parent) {
+  const Box column = StepColumn(parent, "BoardPlacement");
+  auto& step = column.Add<BoardPlacementView>();
+  step.titleLabel = column.Title().Centered().MaxLines(2);
+  step.descriptionLabel = column.Lead().Centered().MaxLines(4);
+  const Box pieces = column.Row(kGap).Named("Modules").Centered().Grow();
+  for (int index = 0; index < kBoardSlots; ++index) {
+    const Box piece = pieces.Column(kSmallGap).Named("Module").Width(220).Centered();
+    step.boardPieceImages.emplace_back(piece.Picture().Size(210, 140).Rounded(6));
+    step.boardPieceNames.emplace_back(piece.Strong().Centered().MaxLines(2));
+  }
+  const Box buttons = column.Row().Centered();
+  const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
+  step.cancelButton = cancel;
+  step.cancelLabel = cancel.CaptionLabel();
+  cancel.OnClick(step, kCloseWith, 1);
+  const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
+  step.confirmLabel = confirm.CaptionLabel();
+  confirm.OnClick(step, kCloseWith, 0);
   return column;
 }
 
@@ -271,6 +334,8 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   view.subViewContainer = body.Stack().Named("Step");
   view.openingCrawlTemplate = companions::ViewTemplate<OpeningCrawlView>(BuildCrawl);
   view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
+  view.boardPlacementTemplate = companions::ViewTemplate<BoardPlacementView>(BuildBoardPlacement);
+  view.meepleSubView = runtime::TemplateOf(BuildMeepleSubView);
   view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
   view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
   view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);

@@ -4,6 +4,8 @@
 
 namespace barrow {
 
+class BoardView;
+
 inline const companions::Look kBarrowLook{"barrow", theme::kBarrow};
 inline const companions::Look kAdriftLook{"barrowadrift", theme::kBarrowAdrift};
 
@@ -15,5 +17,10 @@ Ref<T> TemplateComponent(runtime::TreeBuilder* build) {
 
 /// The column of a step of a game, below the home button.
 theme::Box StepColumn(SceneObject& parent, std::string name);
+
+/// A campaign chapter's board, filling the room that it is given.
+BoardView& BuildCampaignBoard(theme::Box parent);
+/// The player's piece, below the text of a set-up step.
+SceneObject& BuildMeepleSubView(SceneObject& parent);
 
 }  // namespace barrow

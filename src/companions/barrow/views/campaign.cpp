@@ -5,6 +5,7 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/model/solo_encounter.h"
 #include "companions/barrow/rules/draws.h"
+#include "companions/barrow/views/board.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
@@ -12,6 +13,7 @@
 #include "companions/barrow/views/solo.h"
 #include "content/audio/audio_util.h"
 #include "engine/screen/platform_util.h"
+#include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "theme/parts/graphics.h"
 
@@ -42,6 +44,12 @@ int ChapterNumber(const SoloCampaign& campaign) {
 
 std::string ChapterText(const SoloCampaign& campaign) {
   return L::LT("campaign.chapter", ChapterNumber(campaign), campaign.data->encounters.size());
+}
+
+/// "In" or "Out", dropping the other if it has not been taken yet, so that a late one cannot undo this.
+void Fire(runtime::Animator& animator, std::string_view trigger) {
+  animator.ResetTrigger(trigger == "In" ? "Out" : "In");
+  animator.SetTrigger(trigger);
 }
 
 void ShowCampaignSelect() { Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName); }
@@ -172,7 +180,7 @@ void OpeningCrawlView::Start() {
 
 void OpeningCrawlView::goBack() { ShowCampaignView(); }
 
-void GenericSetupStep::Init(const GenericSetupData& step) {
+void GenericSetupStep::Init(const GenericSetupData& step, const Ref<SceneObject>& subView) {
   titleLabel->SetText(L::LT(step.title));
   descriptionLabel->SetText(L::LT(step.description));
   if (cancelLabel) {
@@ -183,6 +191,10 @@ void GenericSetupStep::Init(const GenericSetupData& step) {
   if (art) {
     art->sceneObject().SetActive(!step.art.empty());
     if (!step.art.empty()) art->Load(step.art);
+  }
+  if (subViewContainer) {
+    subViewContainer->SetActive(static_cast<bool>(subView));
+    if (subView) Instantiate(*subView, subViewContainer).SetActive(true);
   }
 }
 
@@ -303,27 +315,18 @@ void CampaignEventView::OnDisabledClick() {
   Screen().okDialog({}, "event.disabled.in.location.title", "event.disabled.in.location.body", "OK");
 }
 
-void CampaignLocationView::Init(const LocationPtr& shown, CampaignSoloEncounterView& screen) {
-  location = shown;
-  parent = screen;
-  picture->Load(location->data->boardArt);
-  nameLabel->SetText(L::LT(location->data->boardPieceName));
+bool CampaignHelpView::IsOpen() const { return anim->IsInState("In"); }
+
+void ObjectiveInfoView::Start() {
+  const CampaignPtr& campaign = Data().campaignInProgress;
+  if (!campaign || !campaign->encounter) return;
+  infoText->SetText(L::LT(campaign->encounter->data->helpText));
+  infoContainer->Load(campaign->encounter->data->objectiveArt);
 }
 
-void CampaignLocationView::Refresh() {
-  hereMark->SetActive(parent && parent->encounter->currentLocation == location);
-  std::string icons;
-  for (const std::string& key : location->iconKeys) {
-    if (const BoardIconData* icon = Data().Content().FindBoardIcon(key)) {
-      icons += fmt::format("<icon={}>", icon->icon);
-    }
-  }
-  iconsLabel->SetText(icons);
-}
+void ObjectiveInfoView::ToggleView() { anim->SetBool(kOpenParam, !anim->GetBool(kOpenParam)); }
 
-void CampaignLocationView::OnClick() {
-  if (parent) parent->OnMove(location->data);
-}
+bool ObjectiveInfoView::IsOpen() const { return anim->GetBool(kOpenParam); }
 
 void AllyIconView::Init(const AllyData* d, CampaignSoloEncounterView& p) {
   data = d;
@@ -355,33 +358,24 @@ void CampaignSoloEncounterView::Start() {
   }));
 
   chapterLabel->SetText(L::LT(played.data->encounterName));
-  objectiveLabel->SetText(L::LT(played.data->helpText));
-  objectivePanel->SetActive(false);
-  allyCard->SetActive(false);
-  allyTutorial->SetActive(false);
-  for (const LocationPtr& location : played.locations) {
-    CampaignLocationView& view = Instantiate(*locationTemplate, locationContainer);
-    view.sceneObject().SetActive(true);
-    view.Init(location, *this);
-    locationViews.emplace_back(view);
-  }
-
-  showPanel(mainPanel);
+  dirty = true;
   if (played.currentTurn == -1) {
     played.ExecuteTrigger(Trigger::GameBegin);
     played.currentTurn = 0;
     data.MarkDirty();
-    if (campaign->encounters.size() == 1) showPanel(helpView);
+    // The first chapter of a campaign begins with how to play it; the table comes in when that closes.
+    if (campaign->encounters.size() == 1) {
+      Fire(*helpView->anim, "In");
+      return;
+    }
   }
-  dirty = true;
+  Fire(*animator, "In");
 }
 
 void CampaignSoloEncounterView::OnDestroy() { subscriptions.clear(); }
 
-void CampaignSoloEncounterView::showPanel(const Ref<SceneObject>& panel) {
-  for (const Ref<SceneObject>& each : {mainPanel, helpView, allyCard}) {
-    each->SetActive(each == panel);
-  }
+bool CampaignSoloEncounterView::IsIn() const {
+  return animator->IsInState("In") && allyAnimator->IsInState("In");
 }
 
 void CampaignSoloEncounterView::Update() {
@@ -393,8 +387,7 @@ void CampaignSoloEncounterView::Update() {
 }
 
 void CampaignSoloEncounterView::refreshBoard() {
-  for (const Ref<CampaignLocationView>& view : locationViews)
-    view->Refresh();
+  boardView->MarkDirty();
   turnLabel->SetText(L::LT("campaign.turn", encounter->currentTurn + 1));
 }
 
@@ -430,14 +423,14 @@ void CampaignSoloEncounterView::refreshAllies() {
     view.Init(ally, *this);
     allyViews.emplace_back(view);
     if (!ally->altLayout && campaign && MarkShown(campaign->dialogsShown, allyTutorialKey)) {
-      allyTutorial->SetActive(true);
+      allyAnimator->SetBool("Tutorial", true);
       Data().MarkDirty();
     }
   }
   allyBar->SetActive(!allyViews.empty());
 }
 
-void CampaignSoloEncounterView::hideTutorial() { allyTutorial->SetActive(false); }
+void CampaignSoloEncounterView::hideTutorial() { allyAnimator->SetBool("Tutorial", false); }
 
 void CampaignSoloEncounterView::onIconClicked(AllyIconView& view) {
   hideTutorial();
@@ -446,7 +439,7 @@ void CampaignSoloEncounterView::onIconClicked(AllyIconView& view) {
   allyLabel->SetText(L::LT(view.data->infoText));
   Log::Info("[AllyView] button:" + view.data->buttonText);
   allyButtonLabel->SetText(L::LT(view.data->buttonText));
-  showPanel(allyCard);
+  Fire(*allyAnimator, "Out");
 }
 
 void CampaignSoloEncounterView::onInfoViewClicked(int retVal) {
@@ -461,16 +454,20 @@ void CampaignSoloEncounterView::onInfoViewClicked(int retVal) {
     Data().MarkDirty();
   }
   selectedView = nullptr;
-  showPanel(mainPanel);
+  Fire(*allyAnimator, "In");
 }
 
-void CampaignSoloEncounterView::showHelp() { showPanel(helpView); }
-
-void CampaignSoloEncounterView::onHelpViewComplete() { showPanel(mainPanel); }
-
-void CampaignSoloEncounterView::ToggleObjective() {
-  objectivePanel->SetActive(!objectivePanel->ActiveSelf());
+void CampaignSoloEncounterView::showHelp() {
+  Fire(*animator, "Out");
+  Fire(*helpView->anim, "In");
 }
+
+void CampaignSoloEncounterView::onHelpViewComplete() {
+  Fire(*animator, "In");
+  Fire(*helpView->anim, "Out");
+}
+
+void CampaignSoloEncounterView::ToggleObjective() { objectiveView->ToggleView(); }
 
 void CampaignSoloEncounterView::OnMove(const BoardPieceData* piece) {
   if (!encounter || encounter->completed) return;
@@ -483,6 +480,7 @@ void CampaignSoloEncounterView::OnEventCompleted(CampaignEvent& evt) {
   if (runClickGuard() || encounter->completed) return;
   encounter->CompleteEvent(evt);
   Data().MarkDirty();
+  boardView->OnEventCompleted();
   dirty = true;
 }
 
@@ -517,13 +515,13 @@ void CampaignSoloEncounterView::showEnemyEvent() {
     if (screen) screen->onEnemyEventComplete();
   };
   enemyEventView = view;
-  mainPanel->SetActive(false);
+  Fire(*animator, "Out");
 }
 
 void CampaignSoloEncounterView::onEnemyEventComplete() {
   if (enemyEventView) Destroy(enemyEventView->sceneObject());
   enemyEventView = nullptr;
-  showPanel(mainPanel);
+  Fire(*animator, "In");
 }
 
 void CampaignSoloEncounterView::OnOptionsMenuButtonClicked() {
@@ -546,7 +544,7 @@ void SelectAllyView::Init(const AllyData* shown, SelectAllyDialog& dialog) {
 
 void SelectAllyView::SetSelected(bool value) {
   selected = value;
-  selectedMark->SetActive(value);
+  anim->SetBool("Selected", value);
 }
 
 void SelectAllyView::OnClick() {
@@ -658,10 +656,14 @@ void CampaignGameplay::displayNextGenericSetupView() {
       ++genericStepIndex;
       continue;
     }
-    GenericSetupStep& view =
-        displaySubView(setupStepTemplate, [this](GameView& /*step*/) { displayNextGenericSetupView(); });
-    view.Init(step);
+    const GameView::Completion next = [this](GameView& /*step*/) { displayNextGenericSetupView(); };
     ++genericStepIndex;
+    if (step.view == SetupView::BoardPlacement) {
+      displaySubView(boardPlacementTemplate, next).Init(step);
+    } else {
+      displaySubView(setupStepTemplate, next)
+          .Init(step, step.view == SetupView::Meeple ? meepleSubView : nullptr);
+    }
     return;
   }
   Log::Info("[CampaignGameplay] Out of generic steps...continuing on to game.");

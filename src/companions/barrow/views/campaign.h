@@ -9,6 +9,7 @@
 #include "runtime/audio/standard_sounds.h"
 
 namespace runtime {
+class Animator;
 class Button;
 class Label;
 }  // namespace runtime
@@ -20,6 +21,7 @@ class PictureView;
 namespace barrow {
 
 class BarrowCampaignSelect;
+class BoardPlacementView;
 class EnemyEventDiscardView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
@@ -88,7 +90,8 @@ class OpeningCrawlView : public GameView {
 /// One authored step of setting a chapter up at the table.
 class GenericSetupStep : public GameView {
  public:
-  void Init(const GenericSetupData& step);
+  /// The sub-view, when there is one, is copied below the description.
+  void Init(const GenericSetupData& step, const Ref<SceneObject>& subView = {});
   void confirmButtonClicked() override { confirmButtonClicked(0); }
   void confirmButtonClicked(int retVal);
 
@@ -98,6 +101,7 @@ class GenericSetupStep : public GameView {
   Ref<runtime::Label> cancelLabel;
   Ref<SceneObject> cancelButton;
   Ref<theme::PictureView> art;
+  Ref<SceneObject> subViewContainer;
   /// The button that the step was closed with.
   int returnValue = 0;
 };
@@ -159,19 +163,30 @@ class CampaignEventView : public Component {
   Ref<SceneObject> disabledButton;
 };
 
-/// A place of the board that the piece can move to.
-class CampaignLocationView : public Component {
- public:
-  void Init(const LocationPtr& location, CampaignSoloEncounterView& screen);
-  void Refresh();
-  void OnClick();
+class BoardView;
 
-  LocationPtr location;
-  Ref<CampaignSoloEncounterView> parent;
-  Ref<theme::PictureView> picture;
-  Ref<runtime::Label> nameLabel;
-  Ref<runtime::Label> iconsLabel;
-  Ref<SceneObject> hereMark;
+/// How a chapter is played; it comes "In" and goes "Out".
+class CampaignHelpView : public Component {
+ public:
+  bool IsOpen() const;
+
+  Ref<runtime::Animator> anim;
+};
+
+/// What the chapter asks for, opened and closed from the top of the table.
+class ObjectiveInfoView : public Component {
+ public:
+  static constexpr const char* kOpenParam = "Open";
+
+  void ToggleView();
+  bool IsOpen() const;
+
+  Ref<runtime::Animator> anim;
+  Ref<theme::PictureView> infoContainer;
+  Ref<runtime::Label> infoText;
+
+ private:
+  void Start() override;
 };
 
 class AllyIconView : public Component {
@@ -201,17 +216,17 @@ class CampaignSoloEncounterView : public GameView {
   void onInfoViewClicked(int retVal);
   void hideTutorial();
   bool showGoBack() const override { return false; }
+  /// Whether the table is in front, rather than the help, an enemy event or an ally's card.
+  bool IsIn() const;
 
-  Ref<SceneObject> mainPanel;
-  Ref<SceneObject> helpView;
-  Ref<SceneObject> objectivePanel;
-  Ref<runtime::Label> objectiveLabel;
+  /// The table comes "In" and goes "Out"; the ally bar goes "Out" for an ally's card.
+  Ref<runtime::Animator> animator;
+  Ref<runtime::Animator> allyAnimator;
+  Ref<CampaignHelpView> helpView;
+  Ref<ObjectiveInfoView> objectiveView;
   Ref<runtime::Label> chapterLabel;
   Ref<runtime::Label> turnLabel;
-
-  Ref<CampaignLocationView> locationTemplate;
-  Ref<SceneObject> locationContainer;
-  std::vector<Ref<CampaignLocationView>> locationViews;
+  Ref<BoardView> boardView;
 
   Ref<CampaignEventView> eventTemplate;
   Ref<SceneObject> eventContainer;
@@ -222,8 +237,6 @@ class CampaignSoloEncounterView : public GameView {
   Ref<SceneObject> iconContainer;
   Ref<SceneObject> altIconContainer;
   Ref<SceneObject> allyBar;
-  Ref<SceneObject> allyTutorial;
-  Ref<SceneObject> allyCard;
   Ref<theme::PictureView> allyImage;
   Ref<runtime::Label> allyLabel;
   Ref<runtime::Label> allyButtonLabel;
@@ -247,7 +260,6 @@ class CampaignSoloEncounterView : public GameView {
   void refreshBoard();
   void showEnemyEvent();
   void onEnemyEventComplete();
-  void showPanel(const Ref<SceneObject>& panel);
 
   std::shared_ptr<EnemyEvent> enemyEvent;
   std::vector<Subscription> subscriptions;
@@ -272,7 +284,7 @@ class SelectAllyView : public Component {
 
   Ref<theme::PictureView> picture;
   Ref<runtime::Label> nameLabel;
-  Ref<SceneObject> selectedMark;
+  Ref<runtime::Animator> anim;
   const AllyData* ally = nullptr;
   Ref<SelectAllyDialog> controller;
   bool selected = false;
@@ -320,6 +332,9 @@ class CampaignGameplay : public GameplayView {
   CampaignPtr sc;
   Ref<OpeningCrawlView> openingCrawlTemplate;
   Ref<GenericSetupStep> setupStepTemplate;
+  Ref<BoardPlacementView> boardPlacementTemplate;
+  /// Below the text of a step that shows the player's piece.
+  Ref<SceneObject> meepleSubView;
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;
