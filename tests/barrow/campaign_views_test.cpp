@@ -2,6 +2,7 @@
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace barrow {
 namespace {
@@ -189,6 +190,23 @@ TEST_F(CampaignJourney, ThePieceGlidesToAPlaceByMouseOrTouchAndIgnoresClicksUnti
   RunSeconds(BoardView::kMoveSeconds + 0.1);
   EXPECT_EQ(Encounter().currentLocation, second.location);
   EXPECT_EQ(Read(Data().modelPath)["soloCampaigns"][0]["encounters"][0]["locationIndex"], 2);
+  DismissPopups();
+
+  // The keys reach the places too.
+  const BoardPieceView* reached = nullptr;
+  for (int press = 0; press < 30 && !reached; ++press) {
+    Press(KeyCode::Tab);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    for (const Ref<BoardPieceView>& view : board.allViews) {
+      if (selected && selected->Parent() == &view->sceneObject() && view != board.currentLocation) {
+        reached = view.operator->();
+      }
+    }
+  }
+  ASSERT_NE(reached, nullptr);
+  Press(KeyCode::Return);
+  RunSeconds(BoardView::kMoveSeconds + 0.1);
+  EXPECT_EQ(Encounter().currentLocation, reached->location);
 }
 
 TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCard) {

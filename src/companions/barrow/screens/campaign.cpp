@@ -331,7 +331,7 @@ SceneObject& BuildCampaignView(SceneObject& parent) {
 
 SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   auto [view, body] = companions::View<CampaignGameplay>(parent, Bare());
-  view.subViewContainer = body.Stack().Named("Step");
+  view.subViewContainer = body.Stack().Named("Step").Refillable();
   view.openingCrawlTemplate = companions::ViewTemplate<OpeningCrawlView>(BuildCrawl);
   view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
   view.boardPlacementTemplate = companions::ViewTemplate<BoardPlacementView>(BuildBoardPlacement);
