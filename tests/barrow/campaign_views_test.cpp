@@ -118,6 +118,22 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   RunFrames(2);
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
 
+  // An ally's card rests the table; keeping the ally puts it back, and using one spends it.
+  const AllyData* spent = &Data().Content().allies.at(1);
+  Encounter().AddAlly(spent);
+  RunFrames(2);
+  for (const int answer : {1, 0}) {
+    Shown<CampaignSoloEncounterView>().onIconClicked(*Shown<CampaignSoloEncounterView>().allyViews.back());
+    RunSeconds(0.3);
+    EXPECT_FALSE(Shown<CampaignSoloEncounterView>().IsIn());
+    ClickOn(answer == 0 ? "/AllyUse" : "/AllyKeep");
+    DismissPopups();
+    RunSeconds(0.3);
+    EXPECT_TRUE(Shown<CampaignSoloEncounterView>().IsIn());
+  }
+  EXPECT_FALSE(Contains(Encounter().allies, spent));
+  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+
   ClickOn("/EndTurn");
   DismissPopups();
   ClickOn("/EventDone");
