@@ -74,6 +74,24 @@ TEST_F(Board, ADraggedModuleSwapsWithEachThatItPasses) {
   const auto after = Dealt(view);
   EXPECT_THAT(after, testing::ElementsAre(before[1], before[2], before[0], before[3]));
   EXPECT_FALSE(view.dragView);
+
+  // A locked slot keeps its module.
+  view.pieceViews[3]->Lock();
+  Drag(*view.pieceViews[2], *view.pieceViews[3]);
+  RunFrames(2);
+  EXPECT_EQ(Dealt(view), after);
+
+  // The displaced module starts where the dragged one now is, and glides home to the slot it was given.
+  BoardGeneratorPieceView& first = *view.pieceViews[0];
+  view.BeginDrag(first, {});
+  view.DropOn(*view.pieceViews[1]);
+  const float away = first.moduleObjects->AnchoredPosition().x;
+  EXPECT_GT(away, 100);
+  RunFrames(1);
+  EXPECT_NEAR(first.moduleObjects->AnchoredPosition().x, away * (1 - view.kinetics), 1);
+  RunFrames(10);
+  EXPECT_EQ(first.moduleObjects->AnchoredPosition(), Vector2());
+  view.EndDrag();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 using namespace theme;
 using namespace runtime::clips;
 using runtime::Animate;
+using runtime::AnimatorLayer;
 using runtime::Ease;
 
 constexpr int kSlots = 4;
@@ -133,12 +134,29 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
   for (int slot = 0; slot < kSlots; ++slot) {
     const ButtonWidget card = slots.CardButton().Named("Module").Grow().Pad(kSmallGap).Gap(kSmallGap);
     auto& piece = card.Add<BoardGeneratorPieceView>();
+    piece.anim = card.Animated();
     const Box picture = card.Stack().Aspect(kModuleAspect);
-    piece.moduleImage = picture.Picture();
+    const Box module = picture.Stack().Named("ModuleObjects");
+    piece.moduleObjects = module.Object().GetComponent<runtime::RectTransform>();
+    piece.moduleImage = module.Picture();
     piece.lockIcon =
         picture.Icon("lock", 32).Tinted(Tone::Accent).Pin(Anchor::UpperRight, {-kSmallGap, -kSmallGap});
     piece.label = card.Strong().Centered().OneLine();
     card.OnClick(piece, &BoardGeneratorPieceView::onClick);
+    // Edge on halfway through a flip, when the other side takes over.
+    constexpr float kHalfFlip = 0.15F;
+    Animate(card)
+        .OnTrigger("Selected", {Scale(module, 1).From(0.9F).Over(0.3F, Ease::OutBack)})
+        .OnTrigger("DragStart", {Fade(module, 0.35F).Over(0.12F)})
+        .OnTrigger("DragEnd", {Fade(module, 1).Over(0.12F)})
+        .Layer(AnimatorLayer()
+                   .State("Idle")
+                   .State("Turning", {Turn(module, {0, 90, 0}).Over(kHalfFlip, Ease::InCubic),
+                                      Call(piece, &BoardGeneratorPieceView::TimeToFlip).AtEnd()})
+                   .State("Landing", {Turn(module, {}).From({0, -90, 0}).Over(kHalfFlip)})
+                   .Go("Idle", "Turning", {Triggered("Flip")})
+                   .Then("Turning", "Landing")
+                   .Then("Landing", "Idle"));
     view.pieceViews.emplace_back(piece);
   }
   const Box overlay = area.Stack().Named("Drag");

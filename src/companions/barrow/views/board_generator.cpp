@@ -4,6 +4,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/views/ui_manager.h"
 #include "content/audio/audio_util.h"
+#include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
 #include "runtime/ui/label.h"
@@ -75,6 +76,7 @@ void BoardGeneratorView::Drag(Vector2 screenPoint) {
 }
 
 void BoardGeneratorView::EndDrag() {
+  if (dragView && dragView->anim) dragView->anim->SetTrigger("DragEnd");
   dragView = nullptr;
   dragGhost->sceneObject().SetActive(false);
 }
@@ -86,6 +88,10 @@ void BoardGeneratorView::DropOn(BoardGeneratorPieceView& target) {
   moved.delay = displaced.delay = -1;
   dragView->SetBoard(displaced);
   target.SetBoard(moved);
+  // The displaced module leaves the slot that the dragged one takes, and glides to the one that it left.
+  dragView->GlideFrom(target.moduleObjects->Position());
+  if (dragView->anim) dragView->anim->SetTrigger("DragEnd");
+  if (target.anim) target.anim->SetTrigger("DragStart");
 }
 
 void BoardGeneratorView::OnViewLocked() {
@@ -99,6 +105,31 @@ void BoardGeneratorPieceView::Init(BoardGeneratorView& view) {
   parent = view;
   label->SetLiteralText("???");
   lockIcon->SetActive(false);
+}
+
+void BoardGeneratorPieceView::SetSelected(bool selected) {
+  if (selected && anim) anim->SetTrigger("Selected");
+}
+
+void BoardGeneratorPieceView::StartFlip() {
+  if (anim) anim->SetTrigger("Flip");
+}
+
+void BoardGeneratorPieceView::GlideFrom(Vector3 worldPoint) {
+  const runtime::Transform* slot = moduleObjects->ParentTransform();
+  if (!slot) return;
+  const Vector3 away =
+      slot->InverseTransformPoint(worldPoint) - slot->InverseTransformPoint(moduleObjects->Position());
+  moduleObjects->SetAnchoredPosition(moduleObjects->AnchoredPosition() + Vector2(away));
+}
+
+void BoardGeneratorPieceView::Update() {
+  // A fixed share of what is left in each frame, whatever the frame's length.
+  constexpr float kClose = 0.5F;
+  const Vector2 offset = moduleObjects->AnchoredPosition();
+  if (offset == Vector2()) return;
+  const Vector2 next = offset * (1 - parent->kinetics);
+  moduleObjects->SetAnchoredPosition(glm::length(next) < kClose ? Vector2() : next);
 }
 
 void BoardGeneratorPieceView::SetBoard(BoardGeneratorViewData data) {
@@ -117,6 +148,7 @@ void BoardGeneratorPieceView::SetBoard(BoardGeneratorViewData data) {
 Routine BoardGeneratorPieceView::slotMachine() {
   spinning = true;
   co_yield WaitForSeconds(viewData.delay);
+  SetSelected(true);
   label->SetText(L::LT(viewData.moduleSide->boardPieceName));
   std::vector<std::string> pool = *viewData.boardSprites;
   float step = kFirstStep;
@@ -177,7 +209,7 @@ void BoardGeneratorPieceView::OnPointerDown(runtime::PointerEventData& event) {
 Routine BoardGeneratorPieceView::tapAndHold() {
   co_yield WaitForSeconds(waitAndHoldDuration);
   swallowClick = true;
-  TimeToFlip();
+  StartFlip();
 }
 
 void BoardGeneratorPieceView::OnPointerUp(runtime::PointerEventData& event) {
@@ -191,6 +223,7 @@ void BoardGeneratorPieceView::OnBeginDrag(runtime::PointerEventData& event) {
   tapAndHoldRoutine.Stop();
   dragging = true;
   parent->BeginDrag(*this, event.position);
+  if (anim) anim->SetTrigger("DragStart");
 }
 
 void BoardGeneratorPieceView::OnDrag(runtime::PointerEventData& event) {

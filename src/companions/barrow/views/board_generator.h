@@ -8,8 +8,10 @@
 #include "runtime/ui/events/handlers.h"
 
 namespace runtime {
+class Animator;
 class Button;
 class Label;
+class RectTransform;
 }  // namespace runtime
 
 namespace theme {
@@ -50,16 +52,25 @@ class BoardGeneratorPieceView : public Component,
 
   void Init(BoardGeneratorView& view);
   void SetBoard(BoardGeneratorViewData data);
+  /// Only true does anything: the module springs up as its spin begins.
+  void SetSelected(bool selected);
   /// The tap, also by keyboard.
   void Lock();
+  /// Turns the module over; its animation calls `TimeToFlip` when the module is edge on.
+  void StartFlip();
   void TimeToFlip();
+  /// Shows the module as if it came from that point, from where it glides to its slot.
+  void GlideFrom(Vector3 worldPoint);
   void onClick();
   bool IsSpinning() const { return spinning; }
 
+  /// The part that turns over and glides, inside the slot.
+  Ref<runtime::RectTransform> moduleObjects;
   Ref<theme::PictureView> moduleImage;
   Ref<SceneObject> lockIcon;
   Ref<runtime::Label> label;
   Ref<BoardGeneratorView> parent;
+  Ref<runtime::Animator> anim;
   BoardGeneratorViewData viewData;
   float waitAndHoldDuration = 0.5F;
   std::string downSound = "button1";
@@ -71,6 +82,7 @@ class BoardGeneratorPieceView : public Component,
   void OnDrag(runtime::PointerEventData& event) override;
   void OnEndDrag(runtime::PointerEventData& event) override;
   void OnPointerEnter(runtime::PointerEventData& event) override;
+  void Update() override;
   void showSide();
   Routine slotMachine();
   Routine tapAndHold();
@@ -99,6 +111,8 @@ class BoardGeneratorView : public companions::UIView {
   void goBack() override;
 
   std::vector<Ref<BoardGeneratorPieceView>> pieceViews;
+  /// The share of the way to its slot that a displaced module covers in each frame.
+  float kinetics = 0.8F;
   Ref<BoardGeneratorPieceView> dragView;
   Ref<theme::PictureView> dragGhost;
   Ref<runtime::Button> generateButton;
