@@ -27,7 +27,7 @@ constexpr Vector2 kTileSize{240, 160};
 constexpr Vector2 kStockPlaces[] = {{-264, 0}, {0, 0}, {264, 0}};
 constexpr Vector2 kModulePlaces[] = {{-132, 180}, {132, 180}, {-132, -180}, {132, -180}};
 constexpr Vector2 kMeepleSize{88, 88};
-constexpr float kIconSize = 40;
+constexpr float kIconSize = 48;
 
 Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
   const Box spot = parent.Stack().Named(std::move(name));
@@ -38,7 +38,7 @@ Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
 SceneObject& BuildBoardIcon(SceneObject& parent) {
   const Box badge = Box(parent).Stack().Named("BoardIcon").Backed({Tone::Ground, 0.85F}).Rounded(kRound);
   auto& icon = badge.Add<BoardIcon>();
-  icon.iconLabel = badge.Text(Markup("")).FontSize(26).Tinted(Tone::Accent).Centered();
+  icon.iconLabel = badge.Text(Markup("")).FontSize(30).Tinted(Tone::Accent).Centered();
   return badge;
 }
 
