@@ -113,6 +113,14 @@ TEST_F(BarrowDataTest, AnIdThatIsNoGuidCountsAsMissing) {
   EXPECT_FALSE(data->FindPlayer(ann->playerID));
   EXPECT_FALSE(data->RememberedPlayer("red"));
   EXPECT_EQ(data->RememberedPlayer("blue")->victories, 1);
+
+  AddPlayer("Cy");
+  RunFrames();
+  const Json players = ReadSave(data->modelPath)["players"];
+  EXPECT_EQ(players[0]["playerID"],
+            Json::parse(R"({"Value": "00000000-0000-0000-0000-000000000000", "strValue": "nonsense"})"));
+  EXPECT_EQ(players[1]["playerID"],
+            Json({{"Value", bo->playerID.ToString()}, {"strValue", bo->playerID.ToString()}}));
 }
 
 TEST_F(BarrowDataTest, AnEncounterResumesWithTheAttackOnShow) {

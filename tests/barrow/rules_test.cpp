@@ -121,5 +121,25 @@ TEST_F(BarrowRulesTest, AnEventAndAFailureResumeWithThePenaltyThatTheirRollWithd
   EXPECT_EQ(ReadSave(data->gameInProgressPath), saved);
 }
 
+TEST_F(BarrowRulesTest, AFailureThatFoundNoPenaltyIsStillOnShowWhenResumed) {
+  Seat({data->unnamedPlayer});
+  data->InitializeSoloEncounter(data->selectedExpansion->soloEncounters.front());
+  SoloEncounter& encounter = *data->gameInProgress->soloEncounter;
+  encounter.Begin();
+  encounter.penalties.clear();
+  encounter.currentQuest->maxTurns = 1;
+  encounter.NextTurn();
+  data->persistGameInProgress();
+
+  Reopen();
+  SoloEncounter& resumed = *data->gameInProgress->soloEncounter;
+  ASSERT_TRUE(resumed.currentFailure);
+  EXPECT_FALSE(resumed.currentFailure->penalty);
+  resumed.DismissOutcome();
+  data->persistGameInProgress();
+  Reopen();
+  EXPECT_FALSE(data->gameInProgress->soloEncounter->currentFailure);
+}
+
 }  // namespace
 }  // namespace barrow

@@ -121,6 +121,8 @@ class BarrowDataManager : public companions::DataManager {
   void writeIfDirty();
   bool serialize();
 
+  /// What the history keeps of a finished game: no encounter, and nothing scored by a lost player.
+  static void sanitizeGameDataForSerialization(GameData& game);
   /// False when the player is not known.
   bool relinkEntry(PlayerGameData& entry) const;
   void initializeGameData(const GamePtr& game) const;

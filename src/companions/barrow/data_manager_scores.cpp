@@ -4,18 +4,6 @@
 namespace barrow {
 namespace {
 
-void Sanitize(GameData& game) {
-  for (const auto& entry : game.playerData) {
-    if (entry->status == PlayerStatus::Lost) {
-      entry->tokenPoints = entry->goldPoints = entry->cardPoints = 0;
-      entry->artifactsRecovered.clear();
-    }
-    entry->playerID = entry->player->playerID;
-  }
-  game.encounter = nullptr;
-  game.soloEncounter = nullptr;
-}
-
 void CountSurvival(PlayerData& player, const PlayerGameData& entry) {
   ++player.numGamesSurvived;
   player.totalPointsScored += entry.totalScore;
@@ -56,8 +44,20 @@ std::string BarrowDataManager::dataIsValid(const PlayerGameData& entry) const {
   return {};
 }
 
+void BarrowDataManager::sanitizeGameDataForSerialization(GameData& game) {
+  for (const auto& entry : game.playerData) {
+    if (entry->status == PlayerStatus::Lost) {
+      entry->tokenPoints = entry->goldPoints = entry->cardPoints = 0;
+      entry->artifactsRecovered.clear();
+    }
+    entry->playerID = entry->player->playerID;
+  }
+  game.encounter = nullptr;
+  game.soloEncounter = nullptr;
+}
+
 void BarrowDataManager::saveGameInProgress() {
-  Sanitize(*gameInProgress);
+  sanitizeGameDataForSerialization(*gameInProgress);
   model.games.insert(model.games.begin(), gameInProgress);
   initializeGameData(gameInProgress);
   if (serialize()) {

@@ -83,6 +83,10 @@ void SoloCampaignEncounter::AddEvents(const std::vector<const CampaignEventData*
   }
 }
 
+void SoloCampaignEncounter::DestroyEvent(const CampaignEvent& event) {
+  std::erase_if(events, [&](const EventPtr& listed) { return listed.get() == &event; });
+}
+
 void SoloCampaignEncounter::AddArtifacts(const std::vector<const ArtifactData*>& added) {
   artifacts.insert(artifacts.end(), added.begin(), added.end());
   std::ranges::stable_sort(artifacts, {}, &ArtifactData::points);

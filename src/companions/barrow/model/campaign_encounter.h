@@ -80,6 +80,8 @@ class SoloCampaignEncounter : public Object {
   void AddEvents(const std::vector<const CampaignEventData*>& added, bool makeActive);
   void RemoveEvent(CampaignEvent& event) { event.SetAdded(false); }
   void RemoveEvent(const CampaignEventData* event) { RemoveEvent(*GetEventForData(event)); }
+  /// Takes it out of the encounter for good.
+  void DestroyEvent(const CampaignEvent& event);
 
   void AddArtifacts(const std::vector<const ArtifactData*>& added);
   bool HasRecovered(const ArtifactData& artifact) const { return Contains(artifactsRecovered, artifact.key); }

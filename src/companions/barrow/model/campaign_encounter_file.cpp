@@ -77,17 +77,15 @@ bool SoloCampaignEncounter::relinkLocations(const BarrowContent& content) {
 /// The chapter may have gained and lost events since it was saved.
 void SoloCampaignEncounter::relinkEvents(const BarrowContent& content) {
   std::erase(events, nullptr);
-  for (const EventPtr& event : events) {
+  for (const EventPtr& event : std::vector(events)) {
     event->encounter = *this;
     event->Relink(content);
+    if (std::ranges::find(data->events, event->dataID, &CampaignEventData::id) == data->events.end()) {
+      Log::Warning(fmt::format(
+          "[CampaignEvent] Issue with data corruption. Missing event, data id:{}. Removing!", event->dataID));
+      DestroyEvent(*event);
+    }
   }
-  std::erase_if(events, [&](const EventPtr& event) {
-    if (std::ranges::find(data->events, event->dataID, &CampaignEventData::id) != data->events.end())
-      return false;
-    Log::Warning(fmt::format(
-        "[CampaignEvent] Issue with data corruption. Missing event, data id:{}. Removing!", event->dataID));
-    return true;
-  });
   for (const CampaignEventData& authored : data->events) {
     if (!GetEventForData(&authored)) {
       Log::Info("[SoloCampaignEncounter] Found an event that wasn't here before!" +

@@ -12,7 +12,9 @@ std::optional<ItemID> ItemID::TryParse(std::string_view text) {
   return ItemID(*parsed);
 }
 
-void ItemID::Describe(runtime::MemberList& members) { members.Add("strValue", strValue); }
+void ItemID::Describe(runtime::MemberList& members) {
+  members.Add("Value", valueText).Add("strValue", strValue);
+}
 
 void ItemID::OnAfterRead() { value = Guid::TryParse(strValue).value_or(Guid()); }
 

@@ -26,12 +26,15 @@ class ItemID {
   bool operator==(const ItemID& other) const { return value == other.value; }
 
   void Describe(runtime::MemberList& members);
+  void OnBeforeWrite() { valueText = value.ToString(); }
   /// A text that is no GUID gives the empty id, but is written back as it was.
   void OnAfterRead();
 
  private:
   runtime::Guid value;
   std::string strValue;
+  /// `value` as the file shows it beside `strValue`. Only `strValue` is read back.
+  std::string valueText;
 };
 
 }  // namespace barrow

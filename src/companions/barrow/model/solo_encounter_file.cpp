@@ -87,9 +87,14 @@ bool SoloEncounter::Relink(const BarrowContent& content) {
   if (currentEnemyEvent) {
     currentEnemyEvent->quest = currentQuest;
   }
+  // The file always holds a failure, so only the quest tells whether one that found no penalty is on show.
+  const bool failed = currentQuest && currentQuest->outcome == SoloQuest::kFailed;
+  if (failed && !currentFailure) {
+    currentFailure = std::make_shared<SoloQuestFailure>();
+  }
   if (currentFailure) {
     currentFailure->penalty = PenaltyFor(content.soloPenalties.Saved(currentFailure->penaltyID));
-    if (!currentFailure->penalty) {
+    if (!currentFailure->penalty && !failed) {
       currentFailure = nullptr;
     }
   }
