@@ -35,6 +35,10 @@ TEST_F(BarrowDataTest, WritesNothingUntilSomethingChangesAndKeepsTheEditionsApar
   AddPlayer("Åsa");
   Reopen();
   EXPECT_FALSE(data->playerNameAvailable("åSA"));
+  // With no campaign in progress, a new id that matches nothing stands in for it.
+  const Json noCampaign = ReadSave(data->modelPath)["campaignInProgressID"]["strValue"];
+  EXPECT_EQ(noCampaign.get<std::string>().size(), 36);
+  EXPECT_NE(noCampaign, ItemID::Empty().ToString());
 
   Reopen(kAdriftEdition);
   EXPECT_TRUE(data->playerNameAvailable("Åsa"));
