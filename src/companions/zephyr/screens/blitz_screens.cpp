@@ -33,6 +33,32 @@ void AddPlayerButtons(Box parent, Behaviour& prompt) {
   }
 }
 
+/// What a choice shows once its player is known: the page, and the row that begins with that player.
+struct SecondStage {
+  Box page;
+  Box who;
+};
+
+/// A choice that begins with the player who makes it: the back button, the lead that shows until a player is
+/// being picked, and the players' buttons, which give way to the second stage while `chosenParam` is set.
+template <class Behaviour>
+SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std::string_view lead,
+                           std::string_view chosenParam) {
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead(lead).HiddenWhen(Behaviour::leaderSelectParam);
+
+  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
+  const Box players = choosing.Column(kGap).HiddenWhen(chosenParam);
+  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
+  AddPlayerButtons(players, prompt);
+
+  const Box page = choosing.Column(kGap).ShownWhen(chosenParam);
+  const Box who = page.Row(kGap);
+  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  return {page, who};
+}
+
 void BuildBlitzSetup(SceneObject& parent) {
   using Behaviour = ZephyrBlitzSetupPromptBehavior;
   auto [prompt, body] =
@@ -54,18 +80,8 @@ void BuildSchemeChoice(SceneObject& parent) {
   using Behaviour = ZephyrSchemeChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
-  prompt.anim = body.Animator();
-  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.blitz.scheme.body").HiddenWhen(Behaviour::leaderSelectParam);
-
-  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
-  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::factionSelectParam);
-  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
-  AddPlayerButtons(players, prompt);
-
-  const Box factions = choosing.Column(kGap).ShownWhen(Behaviour::factionSelectParam);
-  const Box who = factions.Row(kGap);
-  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  const auto [factions, who] =
+      AddLeaderFirst(body, prompt, "zephyr.blitz.scheme.body", Behaviour::factionSelectParam);
   prompt.factionSelectReminderText = who.Lead().Grow();
   const Box guilds = factions.Row(kSmallGap).Centered();
   for (const Symbol guild : kGuilds) {
@@ -105,18 +121,8 @@ void BuildBackerChoice(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
-  prompt.anim = body.Animator();
-  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.blitz.backer.body").HiddenWhen(Behaviour::leaderSelectParam);
-
-  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
-  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::opponentSelectParam);
-  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
-  AddPlayerButtons(players, prompt);
-
-  const Box opponents = choosing.Column(kGap).ShownWhen(Behaviour::opponentSelectParam);
-  const Box who = opponents.Row(kGap);
-  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  const auto [opponents, who] =
+      AddLeaderFirst(body, prompt, "zephyr.blitz.backer.body", Behaviour::opponentSelectParam);
   who.Lead("zephyr.blitz.backer.pick").Grow();
   const Box row = opponents.Row(kSmallGap).Centered();
   for (int player = 0; player < kMostPlayers; ++player) {
