@@ -59,7 +59,7 @@ SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std
   return {page, who};
 }
 
-void BuildBlitzSetup(SceneObject& parent) {
+SceneObject& BuildBlitzSetup(SceneObject& parent) {
   using Behaviour = ZephyrBlitzSetupPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.setup.title", kWidePopup));
@@ -74,9 +74,10 @@ void BuildBlitzSetup(SceneObject& parent) {
     page.Lead(Key(fmt::format("zephyr.blitz.setup.step{}.body", step)));
   }
   body.Buttons().Primary("zephyr.next").Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildSchemeChoice(SceneObject& parent) {
+SceneObject& BuildSchemeChoice(SceneObject& parent) {
   using Behaviour = ZephyrSchemeChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
@@ -92,9 +93,10 @@ void BuildSchemeChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildSchemeReveal(SceneObject& parent) {
+SceneObject& BuildSchemeReveal(SceneObject& parent) {
   using Behaviour = ZephyrSchemeRevealPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.reveal.title", kWidePopup));
@@ -115,9 +117,10 @@ void BuildSchemeReveal(SceneObject& parent) {
     prompt.playerContainers.emplace_back(container);
   }
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBackerChoice(SceneObject& parent) {
+SceneObject& BuildBackerChoice(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
@@ -132,9 +135,10 @@ void BuildBackerChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBackerReveal(SceneObject& parent) {
+SceneObject& BuildBackerReveal(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerRevealPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
@@ -156,9 +160,10 @@ void BuildBackerReveal(SceneObject& parent) {
       body.Buttons().Primary().Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
   prompt.continueButton = next;
   prompt.continueLabel = next.CaptionLabel();
+  return body.Root().Object();
 }
 
-void BuildProgression(SceneObject& parent) {
+SceneObject& BuildProgression(SceneObject& parent) {
   using Behaviour = ZephyrBlitzProgressionPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.progress.title", kWidePopup));
@@ -173,6 +178,7 @@ void BuildProgression(SceneObject& parent) {
   buttons.Primary("zephyr.missions.button.gameover")
       .Named("GameOver")
       .OnClick(prompt, &Behaviour::Event_GameOver);
+  return body.Root().Object();
 }
 
 }  // namespace
