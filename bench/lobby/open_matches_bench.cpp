@@ -2,10 +2,8 @@
 
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/screens/match_rows.h"
-#include "runtime/device/test_device.h"
-#include "runtime/runtime.h"
 #include "runtime/scene/templates.h"
-#include "runtime/ui/canvas.h"
+#include "support/painted_screen.h"
 #include "theme/kit.h"
 
 namespace {
@@ -34,9 +32,8 @@ std::vector<HFIPendingGameMetadata> OpenMatches(std::int64_t count) {
   return matches;
 }
 
-struct LobbyPage {
+struct LobbyPage : PaintedScreen {
   LobbyPage() {
-    runtime::Device::Install(std::make_shared<runtime::TestDevice>(std::filesystem::temp_directory_path()));
     Assemble([this] {
       const Box screen = ScreenCanvas(SceneObject::Create("Scene"), "Canvas");
       canvas = screen.Object().GetComponent<runtime::Canvas>();
@@ -54,18 +51,7 @@ struct LobbyPage {
     Draw();
   }
 
-  void Draw() {
-    clock->Advance(1.0 / 60);
-    app.RunFrame();
-    quads.quads.clear();
-    canvas->Paint(quads);
-  }
-
-  std::shared_ptr<runtime::SteppedClock> clock = std::make_shared<runtime::SteppedClock>();
-  runtime::Runtime app{clock};
-  Ref<runtime::Canvas> canvas;
   Ref<ListingLobby> lobby;
-  runtime::DrawList quads;
 };
 
 // 1000 matches should cost at most twelve times as much as 100.

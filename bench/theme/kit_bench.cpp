@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "runtime/device/test_device.h"
-#include "runtime/runtime.h"
 #include "runtime/scene/templates.h"
-#include "runtime/ui/canvas.h"
 #include "support/allocations.h"
+#include "support/painted_screen.h"
 #include "theme/kit.h"
 
 namespace theme {
@@ -21,9 +19,8 @@ SceneObject& BuildRow(SceneObject& parent) {
 }
 
 /// A page with a list of matches, each under a name of its own.
-struct ListPage {
+struct ListPage : PaintedScreen {
   ListPage() {
-    runtime::Device::Install(std::make_shared<runtime::TestDevice>(std::filesystem::temp_directory_path()));
     Assemble([this] {
       const Box screen = ScreenCanvas(SceneObject::Create("Scene"), "Canvas");
       canvas = screen.Object().GetComponent<runtime::Canvas>();
@@ -43,18 +40,7 @@ struct ListPage {
     Draw();
   }
 
-  void Draw() {
-    clock->Advance(1.0 / 60);
-    app.RunFrame();
-    quads.quads.clear();
-    canvas->Paint(quads);
-  }
-
-  std::shared_ptr<runtime::SteppedClock> clock = std::make_shared<runtime::SteppedClock>();
-  runtime::Runtime app{clock};
-  Ref<runtime::Canvas> canvas;
   Ref<ListView> list;
-  runtime::DrawList quads;
 };
 
 void FillList(benchmark::State& state) {

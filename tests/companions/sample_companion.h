@@ -35,8 +35,11 @@ class SampleData : public DataController {
 struct BlockingNotice : DismissablePrompt, IBlockWorldSpacePrompt, virtual IReturnablePrompt {
   std::shared_ptr<IReturnablePrompt> Return() override { return std::make_shared<BlockingNotice>(); }
 
-  static void Build(SceneObject& parent) {
-    companions::Prompt<PromptBehaviour<BlockingNotice>>(parent, theme::Page(theme::Literal("Blocking")));
+  static SceneObject& Build(SceneObject& parent) {
+    return companions::Prompt<PromptBehaviour<BlockingNotice>>(parent,
+                                                               theme::Page(theme::Literal("Blocking")))
+        .body.Root()
+        .Object();
   }
 };
 

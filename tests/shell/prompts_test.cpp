@@ -1,4 +1,5 @@
 #include "runtime/scene/scenes.h"
+#include "runtime/scene/templates.h"
 #include "screen_test.h"
 #include "shell/prompts/prompt_animation.h"
 #include "shell/prompts/prompt_hardware_back_events.h"
@@ -30,19 +31,32 @@ class Menu : public TopLevelMenuPrompt {};
 class Unlisted : public DismissablePrompt {};
 
 shell::PromptTable::Builder PageSaying(const std::string& text) {
-  return [text](SceneObject& parent) {
+  return [text](SceneObject& parent) -> SceneObject& {
     auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, theme::Page(Literal(text)));
     body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Dismiss);
+    return body.Root().Object();
   };
 }
 
-void BuildStepWithBack(SceneObject& parent) {
+SceneObject& BuildStepWithBack(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<BackButtonPromptBehaviour>(parent, theme::Page());
   prompt.backButton = body.Secondary(Literal("Previous"));
+  return body.Root().Object();
+}
+
+SceneObject& BuildRow(SceneObject& parent) { return theme::Box(parent).Text(Literal("A row")).Object(); }
+
+/// Makes its rows' template after its own top object, in the same place.
+SceneObject& BuildStepWithRows(SceneObject& parent) {
+  auto [prompt, body] =
+      shell::Prompt<DismissablePromptBehaviour>(parent, theme::Page(Literal("Listing step")));
+  body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Dismiss);
+  runtime::TemplateOf(BuildRow);
+  return body.Root().Object();
 }
 
 /// Opens and closes by triggers instead of the kit's flag.
-void BuildTriggeredStep(SceneObject& parent) {
+SceneObject& BuildTriggeredStep(SceneObject& parent) {
   using hfi::core::animation::TriggeredBlockingAnimation;
   const theme::Box top = theme::Box(parent).Stack();
   const auto lasting = [&](const std::string& trigger, float seconds) {
@@ -56,6 +70,7 @@ void BuildTriggeredStep(SceneObject& parent) {
   auto& anims = top.Add<PromptAnims>();
   anims.openAnimation = lasting("Open", 1);
   anims.closeAnimation = lasting("Close", 2);
+  return top.Object();
 }
 
 class Prompts : public ScreenTest {
@@ -65,8 +80,10 @@ class Prompts : public ScreenTest {
     table.Add<Step>(PageSaying("Plain step"))
         .Add<Step>(PageSaying("Night step"), {"Night", "!Phone"})
         .Add<Step>(BuildStepWithBack, {"Back"})
+        .Add<Step>(BuildStepWithRows, {"Rows"})
         .Add<Step>(BuildTriggeredStep, {"Triggered"})
-        .Add<Step>([](SceneObject& parent) { theme::Box(parent).Stack(); }, {"Still"})
+        .Add<Step>([](SceneObject& parent) -> SceneObject& { return theme::Box(parent).Stack().Object(); },
+                   {"Still"})
         .Add<Menu>(PageSaying("Menu"));
     Assemble([&] { scopes = shell::BuildPrompters(*scene, table); });
     menus = scopes.prompters.front().As<GenericPrompter>();
@@ -162,6 +179,18 @@ TEST_F(Prompts, TheTemplateWithMostFittingFlavoursIsShown) {
     step->Dismiss();
     RunTransition();
   }
+}
+
+TEST_F(Prompts, TheScreenIsTheTopThatTheBuilderReturnsNotTheTemplateItMadeLast) {
+  const auto step = make_shared<Step>(Flavors{"Rows"});
+  const auto showing = Show(step);
+  RunTransition();
+  EXPECT_TRUE(Shown("Listing step"));
+  EXPECT_FALSE(Shown("A row"));
+
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(RunUntil([&] { return showing->Completed(); }));
+  EXPECT_TRUE(step->Resolved());
 }
 
 TEST_F(Prompts, TriggeredAndMissingAnimationsSetHowLongInputIsBlocked) {

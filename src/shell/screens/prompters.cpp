@@ -28,10 +28,7 @@ std::shared_ptr<const PrefabByFlavorLookup> PromptTable::MakeLookup() const {
   for (const Entry& entry : complete.entries) {
     const std::string path =
         fmt::format("prompts/{}/{} {}", name, lookup->EntryCount(), fmt::join(entry.flavors, " "));
-    lookup->Add(path, entry.flavors, [build = entry.build](SceneObject& parent) -> SceneObject& {
-      build(parent);
-      return parent.Child(parent.ChildCount() - 1);
-    });
+    lookup->Add(path, entry.flavors, entry.build);
   }
   return lookup;
 }

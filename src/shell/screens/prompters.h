@@ -19,8 +19,9 @@ namespace shell {
 /// there, behind the table's own.
 class PromptTable {
  public:
-  /// Makes one template under `parent`, as `shell::Prompt` does.
-  using Builder = std::function<void(SceneObject& parent)>;
+  /// Makes one template under `parent`, as `shell::Prompt` does, and returns its top object: the prompt's
+  /// screen. Whatever else it makes, such as the templates of rows, is not.
+  using Builder = std::function<SceneObject&(SceneObject& parent)>;
 
   /// The name sets the table's templates apart from those of other tables.
   explicit PromptTable(std::string name) : name(std::move(name)) {}

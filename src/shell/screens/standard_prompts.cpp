@@ -49,21 +49,23 @@ void ShowNameAndDescription(const ScreenBody& body) {
   ShowDescription(body, body.Lead().Named("Message"));
 }
 
-void BuildQuestion(SceneObject& parent) {
+SceneObject& BuildQuestion(SceneObject& parent) {
   auto [prompt, body] = Prompt<BoolChoicePromptBehaviour>(parent, Popup());
   ShowNameAndDescription(body);
   body.CancelButton("generic.no").OnClick(prompt, &BoolChoicePromptBehaviour::Event_Resolve, false);
   body.Buttons().Primary("generic.yes").OnClick(prompt, &BoolChoicePromptBehaviour::Event_Resolve, true);
+  return body.Root().Object();
 }
 
-void BuildNotice(SceneObject& parent) {
+SceneObject& BuildNotice(SceneObject& parent) {
   auto [prompt, body] = Prompt<DismissablePromptBehaviour>(parent, Popup());
   ShowNameAndDescription(body);
   body.PressedByBackKey(body.Buttons().Primary("generic.ok"))
       .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildTextEntry(SceneObject& parent) {
+SceneObject& BuildTextEntry(SceneObject& parent) {
   auto [prompt, body] = Prompt<TextPromptBehaviour>(parent, Popup());
   auto& labels = body.Root().Add<TextEntryLabels>();
   labels.header = body.Header();
@@ -79,10 +81,11 @@ void BuildTextEntry(SceneObject& parent) {
   labels.submit =
       submit.OnClick(prompt, &TextPromptBehaviour::Event_AttemptResolveWithEnteredText).CaptionLabel();
   prompt.onEnteredTextValidityChange.Bind(*submit, &runtime::Button::SetInteractable);
+  return body.Root().Object();
 }
 
 /// `usualText` stands in when the spinner brings no text of its own.
-void BuildSpinner(SceneObject& parent, const Words& usualText) {
+SceneObject& BuildSpinner(SceneObject& parent, const Words& usualText) {
   auto [prompt, body] = Prompt<SpinnerPromptBehaviour>(parent, Popup({}, kSpinnerPopupWidth));
   const Box row = body.Row(20).Pad(4);
   row.Spinner(40);
@@ -91,25 +94,29 @@ void BuildSpinner(SceneObject& parent, const Words& usualText) {
   ShowDescription(body, texts.Text().Hidden());
   prompt.onTextShown.Bind(texts.Text(usualText).Object(),
                           [](SceneObject& usual, bool hasText) { usual.SetActive(!hasText); });
+  return body.Root().Object();
 }
 
-void BuildSaveIcon(SceneObject& parent) {
+SceneObject& BuildSaveIcon(SceneObject& parent) {
   auto [prompt, body] = Prompt<SpinnerPromptBehaviour>(parent, Bare());
   body.TakeNoInput();
   const Box sign = body.CardRow().Rounded(kRound).Pin(Anchor::LowerRight, {-kWideGap, kWideGap});
   sign.Spinner(20);
   sign.Caption("prompt.saving");
+  return body.Root().Object();
 }
 
-void BuildFade(SceneObject& parent) {
-  Prompt<SpinnerPromptBehaviour>(parent, Bare()).body.Backed(Tone::Ground);
+SceneObject& BuildFade(SceneObject& parent) {
+  const ScreenBody body = Prompt<SpinnerPromptBehaviour>(parent, Bare()).body;
+  body.Backed(Tone::Ground);
+  return body.Root().Object();
 }
 
 }  // namespace
 
 void AddStandardPrompts(PromptTable& table) {
   const auto spinner = [](Words usualText) {
-    return [usualText](SceneObject& parent) { BuildSpinner(parent, usualText); };
+    return [usualText](SceneObject& parent) -> SceneObject& { return BuildSpinner(parent, usualText); };
   };
   table.Add<ConfirmOrDenyPrompt>(BuildQuestion)
       .Add<FlavoredDismissablePrompt>(BuildNotice)

@@ -61,7 +61,7 @@ SceneObject& BuildNoteButton(SceneObject& parent) {
 
 // Nested templates are made before the prompt's own tree, which must be the last that a builder adds.
 
-void BuildBoard(SceneObject& parent) {
+SceneObject& BuildBoard(SceneObject& parent) {
   const std::map<std::string, Ref<SceneObject>> buttons{{"Event", runtime::TemplateOf(BuildEventButton)},
                                                         {"Escape", runtime::TemplateOf(BuildEscapeButton)},
                                                         {"Note", runtime::TemplateOf(BuildNoteButton)}};
@@ -125,6 +125,7 @@ void BuildBoard(SceneObject& parent) {
   head.IconButton("close").Named("CloseExtras").OnClick(board, &Board::Event_ToggleExtras);
   window.Caption("CRPT.board.extras.lead").Tinted(Tone::Muted);
   board.extrasContainer = window.Scroll(8).Named("ExtrasList").Content().Column(8).Refillable().Object();
+  return body.Root().Object();
 }
 
 void AddAlert(Box body, Ref<runtime::Label>& text, Ref<SceneObject>& icon) {
@@ -140,16 +141,17 @@ void FillEvent(EventPromptBehaviour& event, const shell::ScreenBody& body) {
   AddAlert(body, event.alertText, event.alertIcon);
 }
 
-void BuildEvent(SceneObject& parent) {
+SceneObject& BuildEvent(SceneObject& parent) {
   auto [event, body] = shell::Prompt<EventPromptBehaviour>(parent, Popup({}, kWidePopup));
   FillEvent(event, body);
   body.OnBackKey(event, &EventPromptBehaviour::Event_Dismiss);
   const ButtonWidget ok =
       body.Buttons().Primary("CRPT.continue").OnClick(event, &EventPromptBehaviour::Event_Continue);
   body.StartAt(ok);
+  return body.Root().Object();
 }
 
-void BuildChoice(SceneObject& parent) {
+SceneObject& BuildChoice(SceneObject& parent) {
   auto [event, body] = shell::Prompt<EventChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
   FillEvent(event, body);
   const Box choices = body.Column(8).Named("Choices");
@@ -162,9 +164,10 @@ void BuildChoice(SceneObject& parent) {
     event.choiceButtonLabels.emplace_back(button.CaptionLabel());
   }
   body.CancelButton("CRPT.notnow").OnClick(event, &EventPromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildTileChoice(SceneObject& parent) {
+SceneObject& BuildTileChoice(SceneObject& parent) {
   auto [choice, body] = shell::Prompt<TileChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
   choice.titleText = body.Heading();
   choice.bodyText = body.Text();
@@ -177,9 +180,10 @@ void BuildTileChoice(SceneObject& parent) {
     choice.tileButtons.emplace_back(button.Object());
   }
   body.CancelButton("CRPT.notnow").OnClick(choice, &TileChoicePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildPrisonerChoice(SceneObject& parent) {
+SceneObject& BuildPrisonerChoice(SceneObject& parent) {
   auto [choice, body] = shell::Prompt<PrisonerChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
   choice.prisonerRemovalEvents = CampaignContent().prisonerRemovals;
   choice.titleText = body.Heading();
@@ -195,9 +199,10 @@ void BuildPrisonerChoice(SceneObject& parent) {
     choice.prisonerButtons.emplace_back(button.Object());
   }
   body.CancelButton("CRPT.notnow").OnClick(choice, &PrisonerChoicePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildTileDetails(SceneObject& parent) {
+SceneObject& BuildTileDetails(SceneObject& parent) {
   auto [details, body] = shell::Prompt<EventTileDetailsPromptBehaviour>(parent, Popup({}, kWidePopup));
   details.titleText = body.Heading();
   body.Caption("CRPT.tiles.lead").Tinted(Tone::Muted);
@@ -207,9 +212,10 @@ void BuildTileDetails(SceneObject& parent) {
   const ButtonWidget ok =
       body.Buttons().Primary("generic.ok").OnClick(details, &EventTileDetailsPromptBehaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
-void BuildPortal(SceneObject& parent) {
+SceneObject& BuildPortal(SceneObject& parent) {
   auto [portal, body] = shell::Prompt<PortalPromptBehaviour>(parent, Popup("CRPT.portal.title", kWidePopup));
   body.Art(ArtPath("portal")).Height(140);
   portal.bodyText = body.Text();
@@ -219,9 +225,10 @@ void BuildPortal(SceneObject& parent) {
   const ButtonWidget ok =
       body.Buttons().Primary("CRPT.continue").OnClick(portal, &PortalPromptBehaviour::Event_Continue);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
-void BuildCollapse(SceneObject& parent) {
+SceneObject& BuildCollapse(SceneObject& parent) {
   auto [collapse, body] =
       shell::Prompt<CollapsePromptBehaviour>(parent, Popup("CRPT.collapse.title", kWidePopup));
   collapse.illustration = body.Art().Height(150);
@@ -231,14 +238,16 @@ void BuildCollapse(SceneObject& parent) {
   const ButtonWidget ok =
       body.Buttons().Primary("CRPT.continue").OnClick(collapse, &CollapsePromptBehaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
-void BuildPlayerStatus(SceneObject& parent) {
+SceneObject& BuildPlayerStatus(SceneObject& parent) {
   auto [status, body] = shell::Prompt<PlayerStatusPromptBehaviour>(parent, Popup("CRPT.status.title"));
   body.Text("CRPT.status.body");
   body.CancelButton().OnClick(status, &PlayerStatusPromptBehaviour::Event_Cancel);
   body.Buttons().Danger("CRPT.status.died").OnClick(status, &PlayerStatusPromptBehaviour::Event_Died);
   body.Buttons().Primary("CRPT.status.rescued").OnClick(status, &PlayerStatusPromptBehaviour::Event_Rescued);
+  return body.Root().Object();
 }
 
 SceneObject& BuildCardOf(SceneObject& parent, bool trashed) {
@@ -258,7 +267,7 @@ SceneObject& BuildCardOf(SceneObject& parent, bool trashed) {
 SceneObject& BuildKeptCard(SceneObject& parent) { return BuildCardOf(parent, false); }
 SceneObject& BuildTrashedCard(SceneObject& parent) { return BuildCardOf(parent, true); }
 
-void BuildTrashCards(SceneObject& parent) {
+SceneObject& BuildTrashCards(SceneObject& parent) {
   SceneObject& kept = runtime::TemplateOf(BuildKeptCard);
   SceneObject& trashed = runtime::TemplateOf(BuildTrashedCard);
   auto [trash, body] = shell::Prompt<TrashCardsPromptBehaviour>(parent, Popup({}, kWidePopup));
@@ -274,9 +283,10 @@ void BuildTrashCards(SceneObject& parent) {
   const ButtonWidget ok =
       body.Buttons().Primary("CRPT.continue").OnClick(trash, &TrashCardsPromptBehaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
-void BuildSelectArtifacts(SceneObject& parent) {
+SceneObject& BuildSelectArtifacts(SceneObject& parent) {
   auto [select, body] =
       shell::Prompt<SelectArtifactsPromptBehaviour>(parent, Popup("CRPT.artifacts.title", kWidePopup));
   select.artifactLimit = CampaignContent().artifactLimit;
@@ -299,6 +309,7 @@ void BuildSelectArtifacts(SceneObject& parent) {
                               .Primary("CRPT.artifacts.confirm")
                               .OnClick(select, &SelectArtifactsPromptBehaviour::Event_Confirm);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ runtime::Color ParseHex(const std::string& text) {
   return runtime::Color::Hex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
 }
 
-void BuildLandingScreen(SceneObject& parent) {
+SceneObject& BuildLandingScreen(SceneObject& parent) {
   auto [landing, body] = companions::Prompt<CryptsLandingScreenBehaviour>(parent, Bare());
   const companions::Landing parts = companions::BuildLanding(body, kLook);
   parts.back.OnClick(landing, &CryptsLandingScreenBehaviour::Event_BackToLodgeApp);
@@ -32,6 +32,7 @@ void BuildLandingScreen(SceneObject& parent) {
       .Named("Info")
       .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Info);
   body.StartAt(play);
+  return body.Root().Object();
 }
 
 SceneObject& BuildCampaignRow(SceneObject& parent) {
@@ -46,7 +47,7 @@ SceneObject& BuildCampaignRow(SceneObject& parent) {
 
 // A nested template is made before the prompt's own tree, which must be the last that the builder adds.
 
-void BuildCampaignSelect(SceneObject& parent) {
+SceneObject& BuildCampaignSelect(SceneObject& parent) {
   SceneObject& rowTemplate = runtime::TemplateOf(BuildCampaignRow);
   auto [list, body] =
       companions::Prompt<CryptsCampaignSelectPromptBehaviour>(parent, Page("CRPT.campaigns.title"));
@@ -60,9 +61,10 @@ void BuildCampaignSelect(SceneObject& parent) {
                                   .Large()
                                   .OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_CreateNew);
   body.StartAt(create);
+  return body.Root().Object();
 }
 
-void BuildNewCampaign(SceneObject& parent) {
+SceneObject& BuildNewCampaign(SceneObject& parent) {
   auto [naming, body] =
       shell::Prompt<CryptsNewCampaignPromptBehaviour>(parent, Popup("CRPT.newcampaign.title"));
   body.Text("CRPT.newcampaign.body").Tinted(Tone::Muted);
@@ -85,9 +87,10 @@ void BuildNewCampaign(SceneObject& parent) {
                            .Primary("CRPT.newcampaign.create")
                            .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
   body.StartAt(*naming.input);
+  return body.Root().Object();
 }
 
-void BuildCampaignReady(SceneObject& parent) {
+SceneObject& BuildCampaignReady(SceneObject& parent) {
   auto [ready, body] =
       companions::Prompt<CampaignReadyPromptBehaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
   body.BackButton().OnClick(ready, &CampaignReadyPromptBehaviour::Event_Back);
@@ -108,9 +111,10 @@ void BuildCampaignReady(SceneObject& parent) {
                                 .Large()
                                 .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Play);
   body.StartAt(play);
+  return body.Root().Object();
 }
 
-void BuildColorChoice(SceneObject& parent, const char* title, const char* text) {
+SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text) {
   auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, ScrollingPage(title));
   body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
   body.Text(text).Tinted(Tone::Muted);
@@ -132,16 +136,17 @@ void BuildColorChoice(SceneObject& parent, const char* title, const char* text) 
                               .Primary("CRPT.continue")
                               .Large()
                               .OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Resolve);
+  return body.Root().Object();
 }
 
-void BuildPlayerSelect(SceneObject& parent) {
-  BuildColorChoice(parent, "CRPT.player.title", "CRPT.player.body");
+SceneObject& BuildPlayerSelect(SceneObject& parent) {
+  return BuildColorChoice(parent, "CRPT.player.title", "CRPT.player.body");
 }
-void BuildRivalSelect(SceneObject& parent) {
-  BuildColorChoice(parent, "CRPT.rival.title", "CRPT.rival.body");
+SceneObject& BuildRivalSelect(SceneObject& parent) {
+  return BuildColorChoice(parent, "CRPT.rival.title", "CRPT.rival.body");
 }
 
-void BuildRivalInfo(SceneObject& parent) {
+SceneObject& BuildRivalInfo(SceneObject& parent) {
   auto [info, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.rivalinfo.title"));
   body.Art(ArtPath("warden")).Height(180);
@@ -151,9 +156,10 @@ void BuildRivalInfo(SceneObject& parent) {
   note.Icon("lightbulb").Tinted(Tone::Accent);
   note.Text("CRPT.rivalinfo.tip").Grow();
   AddWizardButtons(info, body);
+  return body.Root().Object();
 }
 
-void BuildDifficulty(SceneObject& parent) {
+SceneObject& BuildDifficulty(SceneObject& parent) {
   auto [difficulty, body] =
       companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
   body.BackButton().OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, -1);
@@ -169,9 +175,10 @@ void BuildDifficulty(SceneObject& parent) {
     card.OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, level);
     if (level == 0) body.StartAt(card);
   }
+  return body.Root().Object();
 }
 
-void BuildModeSelect(SceneObject& parent) {
+SceneObject& BuildModeSelect(SceneObject& parent) {
   auto [mode, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
   body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
@@ -180,6 +187,7 @@ void BuildModeSelect(SceneObject& parent) {
       .OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1)
       .Content()
       .Heading("CRPT.mode.campaign");
+  return body.Root().Object();
 }
 
 SceneObject& BuildRosterRow(SceneObject& parent) {
@@ -221,7 +229,7 @@ SceneObject& BuildScoreEntryView(SceneObject& parent) {
   return card;
 }
 
-void BuildRoster(SceneObject& parent) {
+SceneObject& BuildRoster(SceneObject& parent) {
   SceneObject& rowTemplate = runtime::TemplateOf(BuildRosterRow);
   SceneObject& entryTemplate = runtime::TemplateOf(BuildScoreEntryView);
   auto [roster, body] = companions::Prompt<CryptsRosterPromptBehaviour>(parent, Page("CRPT.roster.title"));
@@ -271,6 +279,7 @@ void BuildRoster(SceneObject& parent) {
   roster.allGamesButton = body.Buttons()
                               .Primary("CRPT.roster.allgames")
                               .OnClick(roster, &CryptsRosterPromptBehaviour::Event_ShowAllGames);
+  return body.Root().Object();
 }
 
 }  // namespace

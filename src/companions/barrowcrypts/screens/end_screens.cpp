@@ -11,7 +11,7 @@ namespace {
 using namespace theme;
 using Entry = ScoreEntryPromptBehaviour;
 
-void BuildScoreEntry(SceneObject& parent) {
+SceneObject& BuildScoreEntry(SceneObject& parent) {
   auto [entry, body] = companions::Prompt<Entry>(parent, ScrollingPage("CRPT.score.title"));
   const Box who = body.Row(12).Named("Player");
   const Box meeples = who.Stack().Size(64, 64);
@@ -48,9 +48,10 @@ void BuildScoreEntry(SceneObject& parent) {
   entry.totalScore = body.Labelled("CRPT.score.total").Field("CRPT.score.number").Named("Total");
   entry.continueButton =
       body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBadResult(SceneObject& parent) {
+SceneObject& BuildBadResult(SceneObject& parent) {
   auto [result, body] =
       companions::Prompt<BadResultPromptBehaviour>(parent, ScrollingPage("CRPT.badresult.title"));
   result.illustration = body.Art().Height(200);
@@ -62,9 +63,10 @@ void BuildBadResult(SceneObject& parent) {
                                  .Large()
                                  .OnClick(result, &BadResultPromptBehaviour::Event_Restart);
   body.StartAt(again);
+  return body.Root().Object();
 }
 
-void BuildChapterComplete(SceneObject& parent) {
+SceneObject& BuildChapterComplete(SceneObject& parent) {
   auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, ScrollingPage());
   result.titleText = body.Display().Centered();
   result.illustration = body.Art().Height(200);
@@ -80,9 +82,10 @@ void BuildChapterComplete(SceneObject& parent) {
   result.nextChapterButton = next.Object();
   body.StartAt(next);
   body.StartAt(menu);
+  return body.Root().Object();
 }
 
-void BuildCampaignComplete(SceneObject& parent) {
+SceneObject& BuildCampaignComplete(SceneObject& parent) {
   auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, ScrollingPage());
   body.Art(ArtPath("campaign_end")).Height(220);
   result.titleText = body.Display().Centered();
@@ -92,6 +95,7 @@ void BuildCampaignComplete(SceneObject& parent) {
                               .Large()
                               .OnClick(result, &CampaignCompletePromptBehaviour::Event_Continue);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ Ref<SceneObject> AddVariant(Box parent, const std::string& step, int number) {
 }
 
 /// A set-up step with one variant per number it can be given; `unused` numbers never come.
-void BuildVariantStep(SceneObject& parent, const std::string& step, int count, std::vector<int> unused = {}) {
+SceneObject& BuildVariantStep(SceneObject& parent, const std::string& step, int count,
+                              std::vector<int> unused = {}) {
   auto [screen, body] = companions::Prompt<CryptsContinuePromptBehaviour>(
       parent, ScrollingPage(Key("CRPT.setup." + step + ".title")));
   body.Caption(Key("CRPT.setup." + step + ".lead")).Tinted(Tone::Muted);
@@ -35,12 +36,15 @@ void BuildVariantStep(SceneObject& parent, const std::string& step, int count, s
                                   : Ref<SceneObject>());
   }
   AddWizardButtons(screen, body);
+  return body.Root().Object();
 }
 
-void BuildMapSetup(SceneObject& parent) { BuildVariantStep(parent, "map", 7); }
-void BuildTileDeckSetup(SceneObject& parent) { BuildVariantStep(parent, "tiles", 18, {7, 8, 9}); }
-void BuildBarrowAreaSetup(SceneObject& parent) { BuildVariantStep(parent, "barrow", 9); }
-void BuildSetAside(SceneObject& parent) { BuildVariantStep(parent, "aside", 6); }
+SceneObject& BuildMapSetup(SceneObject& parent) { return BuildVariantStep(parent, "map", 7); }
+SceneObject& BuildTileDeckSetup(SceneObject& parent) {
+  return BuildVariantStep(parent, "tiles", 18, {7, 8, 9});
+}
+SceneObject& BuildBarrowAreaSetup(SceneObject& parent) { return BuildVariantStep(parent, "barrow", 9); }
+SceneObject& BuildSetAside(SceneObject& parent) { return BuildVariantStep(parent, "aside", 6); }
 /// A piece in the colour of the player or the rival, whichever the renderer follows.
 template <class Renderer>
 void AddPiece(Box row, const char* path, const Words& caption) {
@@ -51,7 +55,7 @@ void AddPiece(Box row, const char* path, const Words& caption) {
   piece.Caption(caption).Tinted(Tone::Muted);
 }
 
-void BuildChapterStart(SceneObject& parent) {
+SceneObject& BuildChapterStart(SceneObject& parent) {
   auto [screen, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.start.title"));
   body.Caption("CRPT.setup.start.lead").Tinted(Tone::Muted);
@@ -64,9 +68,10 @@ void BuildChapterStart(SceneObject& parent) {
   AddPiece<CryptsRivalMaterialRenderer>(pieces, "meeple", "CRPT.setup.start.warden");
   AddPiece<CryptsRivalMaterialRenderer>(pieces, "cube", "CRPT.setup.start.rage");
   AddWizardButtons(screen, body);
+  return body.Root().Object();
 }
 
-void BuildRageTrackSetup(SceneObject& parent) {
+SceneObject& BuildRageTrackSetup(SceneObject& parent) {
   auto [screen, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.rage.title"));
   auto& setter = body.Root().Add<CryptsRageTrackAnimatorSetter>();
@@ -85,17 +90,19 @@ void BuildRageTrackSetup(SceneObject& parent) {
   }
   rival.Text("CRPT.setup.rage.pieces").Grow();
   AddWizardButtons(screen, body);
+  return body.Root().Object();
 }
 
-void BuildPrologue(SceneObject& parent) {
+SceneObject& BuildPrologue(SceneObject& parent) {
   auto [prologue, body] = companions::Prompt<CryptsProloguePromptBehaviour>(parent, ScrollingPage());
   prologue.illustration = body.Art().Height(220);
   prologue.titleText = body.Display().Centered();
   prologue.bodyText = body.Lead();
   AddWizardButtons(prologue, body, "CRPT.prologue.begin");
+  return body.Root().Object();
 }
 
-void BuildInstructions(SceneObject& parent) {
+SceneObject& BuildInstructions(SceneObject& parent) {
   auto [screen, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.instructions.title"));
   for (int part = 1; part <= 5; ++part) {
@@ -104,27 +111,30 @@ void BuildInstructions(SceneObject& parent) {
     row.Text(Key(fmt::format("CRPT.instructions.{}", part))).Grow();
   }
   AddWizardButtons(screen, body);
+  return body.Root().Object();
 }
 
-void BuildCollapseRules(SceneObject& parent) {
+SceneObject& BuildCollapseRules(SceneObject& parent) {
   auto [screen, body] =
       shell::Prompt<CryptsContinuePromptBehaviour>(parent, Popup("CRPT.collapserules.title", kWidePopup));
   body.Art(ArtPath("collapse_rules")).Height(150);
   for (const char* key : {"CRPT.collapserules.1", "CRPT.collapserules.2", "CRPT.collapserules.3"})
     body.Text(key);
   AddWizardButtons(screen, body);
+  return body.Root().Object();
 }
 
-void BuildRageIncrease(SceneObject& parent) {
+SceneObject& BuildRageIncrease(SceneObject& parent) {
   auto [notice, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("CRPT.rage.title"));
   body.Art(ArtPath("rage")).Height(140);
   body.Text("CRPT.rage.body");
   const ButtonWidget ok =
       body.Buttons().Primary("CRPT.continue").OnClick(notice, &DismissablePromptBehaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
+  return body.Root().Object();
 }
 
-void BuildMenu(SceneObject& parent) {
+SceneObject& BuildMenu(SceneObject& parent) {
   auto [menu, body] = shell::Prompt<CryptsMenuPromptBehaviour>(parent, Popup("CRPT.menu.title"));
   body.BackButton().OnClick(menu, &CryptsMenuPromptBehaviour::Event_Close);
   const ButtonWidget quit = body.Secondary("CRPT.menu.quit")
@@ -140,9 +150,10 @@ void BuildMenu(SceneObject& parent) {
       .Large()
       .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Restart);
   body.StartAt(quit);
+  return body.Root().Object();
 }
 
-void BuildInstructionsMenu(SceneObject& parent) {
+SceneObject& BuildInstructionsMenu(SceneObject& parent) {
   using Menu = CryptsInstructionsMenuPromptBehviour;
   auto [menu, body] = shell::Prompt<Menu>(parent, Popup("CRPT.instructionsmenu.title"));
   body.BackButton().OnClick(menu, &Menu::Event_Resolve, -1);
@@ -151,16 +162,19 @@ void BuildInstructionsMenu(SceneObject& parent) {
   body.Secondary("CRPT.instructionsmenu.collapses").Large().OnClick(menu, &Menu::Event_Collapses);
   body.Secondary("CRPT.instructionsmenu.rules").Large().OnClick(menu, &Menu::Event_Instructions);
   body.StartAt(rival);
+  return body.Root().Object();
 }
 
-void BuildConfirm(SceneObject& parent) {
+SceneObject& BuildConfirm(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<ConfirmPromptBehavior>(parent, Popup());
   companions::FillConfirm(prompt, body);
+  return body.Root().Object();
 }
 
-void BuildConfirmOrCancel(SceneObject& parent) {
+SceneObject& BuildConfirmOrCancel(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<ConfirmOrCancelPromptBehavior>(parent, Popup());
   companions::FillConfirmOrCancel(prompt, body);
+  return body.Root().Object();
 }
 
 }  // namespace

@@ -14,19 +14,22 @@ constexpr int kConfirmed = 0;
 constexpr int kCancelled = 1;
 constexpr int kClosed = 2;
 
-void BuildConfirm(SceneObject& parent) {
+SceneObject& BuildConfirm(SceneObject& parent) {
   auto [prompt, body] = Prompt<ConfirmPromptBehavior>(parent, Popup({}, kQuestionWidth));
   FillConfirm(prompt, body);
+  return body.Root().Object();
 }
 
-void BuildConfirmOrCancel(SceneObject& parent) {
+SceneObject& BuildConfirmOrCancel(SceneObject& parent) {
   auto [prompt, body] = Prompt<ConfirmOrCancelPromptBehavior>(parent, Popup({}, kQuestionWidth));
   FillConfirmOrCancel(prompt, body);
+  return body.Root().Object();
 }
 
-void BuildSettings(SceneObject& parent) {
+SceneObject& BuildSettings(SceneObject& parent) {
   auto [prompt, body] = Prompt<SettingsPromptBehavior>(parent, Popup("companions.settings"));
   FillSettings(prompt, body);
+  return body.Root().Object();
 }
 
 enum class Answers { Ok, OkOrCancel, OkCancelOrClose };
@@ -98,9 +101,10 @@ void FillSettings(SettingsPromptBehavior& prompt, const shell::ScreenBody& body)
 }
 
 void AddSharedPrompts(shell::PromptTable& table, const Look& look) {
-  const auto buildAbout = [look](SceneObject& parent) {
+  const auto buildAbout = [look](SceneObject& parent) -> SceneObject& {
     auto [prompt, body] = Prompt<AboutPromptBehavior>(parent, Popup(look.Text("title"), kWidePopup));
     FillAbout(prompt, body, look);
+    return body.Root().Object();
   };
   table.Add<AboutPrompt>(buildAbout)
       .Add<ConfirmPrompt>(BuildConfirm)

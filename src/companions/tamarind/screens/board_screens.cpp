@@ -53,7 +53,7 @@ SceneObject& BuildEventButton(SceneObject& parent, bool tally) {
 SceneObject& BuildPlainEventButton(SceneObject& parent) { return BuildEventButton(parent, false); }
 SceneObject& BuildTallyButton(SceneObject& parent) { return BuildEventButton(parent, true); }
 
-void BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
+SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   using B = TMDGameplayPromptBehaviour;
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& eventButton = runtime::TemplateOf(BuildPlainEventButton);
@@ -134,6 +134,7 @@ void BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   card.Text("TMD.tutorial.body1");
   card.Text("TMD.tutorial.body2");
   card.Primary("TMD.tutorial.dismiss").Named("GotIt").OnClick(board, &B::Event_DismissTutorial);
+  return body.Root().Object();
 }
 
 void BuildEventText(TMDEventPromptBehaviour& prompt, const shell::ScreenBody& body) {
@@ -145,14 +146,15 @@ void BuildEventText(TMDEventPromptBehaviour& prompt, const shell::ScreenBody& bo
   prompt.gameText = game.Text();
 }
 
-void BuildEvent(SceneObject& parent) {
+SceneObject& BuildEvent(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<TMDEventPromptBehaviour>(parent, Popup({}, kWidePopup));
   BuildEventText(prompt, body);
   body.PressedByBackKey(body.Buttons().Primary("TMD.event.continue").Named("Continue"))
       .OnClick(prompt, &TMDEventPromptBehaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildChoiceEvent(SceneObject& parent) {
+SceneObject& BuildChoiceEvent(SceneObject& parent) {
   using B = TMDEventChoicePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   BuildEventText(prompt, body);
@@ -163,9 +165,10 @@ void BuildChoiceEvent(SceneObject& parent) {
                                     .OnClick(prompt, &B::Event_ChoiceClicked, choice);
     prompt.choiceButtons.push_back({button.Object(), button.CaptionLabel()});
   }
+  return body.Root().Object();
 }
 
-void BuildWrangleEvent(SceneObject& parent) {
+SceneObject& BuildWrangleEvent(SceneObject& parent) {
   using B = TMDEventWranglePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.wrangle.title", kWidePopup));
   body.BackButton().OnClick(prompt, &B::Event_Back);
@@ -178,6 +181,7 @@ void BuildWrangleEvent(SceneObject& parent) {
     pill.OnChange(prompt, &B::Event_ToggleSelected, cows);
   }
   body.Buttons().Primary("TMD.wrangle.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
 SceneObject& BuildToken(SceneObject& parent) {
@@ -191,7 +195,7 @@ SceneObject& BuildToken(SceneObject& parent) {
   return token;
 }
 
-void BuildCactus(SceneObject& parent) {
+SceneObject& BuildCactus(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& tokenTemplate = runtime::TemplateOf(BuildToken);
   using B = TMDCactusPromptBehaviour;
@@ -221,9 +225,10 @@ void BuildCactus(SceneObject& parent) {
                              .Named("NextRound")
                              .OnClick(prompt, &B::Event_NoWrangle)
                              .Object();
+  return body.Root().Object();
 }
 
-void BuildTussle(SceneObject& parent) {
+SceneObject& BuildTussle(SceneObject& parent) {
   using B = TMDTusslePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
@@ -232,9 +237,10 @@ void BuildTussle(SceneObject& parent) {
   body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &B::Event_Lost);
   body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &B::Event_Tied);
   body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &B::Event_Won);
+  return body.Root().Object();
 }
 
-void BuildTussleResults(SceneObject& parent) {
+SceneObject& BuildTussleResults(SceneObject& parent) {
   using B = TMDTussleResultsPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
@@ -249,16 +255,21 @@ void BuildTussleResults(SceneObject& parent) {
   prompt.incomeContainer = income.Object();
   const ButtonWidget dismiss = body.PressedByBackKey(body.Buttons().Primary().Named("Dismiss"));
   prompt.dismissButtonText = dismiss.OnClick(prompt, &B::Event_Dismiss).CaptionLabel();
+  return body.Root().Object();
 }
 
 }  // namespace
 
 void AddBoardPrompts(shell::PromptTable& table) {
-  table.Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, false, false); })
-      .Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, true, false); },
-                              {"TMDWranglingCompetition"})
-      .Add<TMDGameplayPrompt>([](SceneObject& parent) { BuildBoard(parent, false, true); },
-                              {"TMDTileReminder"})
+  table
+      .Add<TMDGameplayPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildBoard(parent, false, false); })
+      .Add<TMDGameplayPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildBoard(parent, true, false); },
+          {"TMDWranglingCompetition"})
+      .Add<TMDGameplayPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildBoard(parent, false, true); },
+          {"TMDTileReminder"})
       .Add<TMDEventPrompt>(BuildEvent)
       .Add<TMDEventPrompt>(BuildChoiceEvent, {"Choice"})
       .Add<TMDEventPrompt>(BuildWrangleEvent, {"Wrangle"})

@@ -61,24 +61,26 @@ void FillPageText(const shell::ScreenBody& body, const PageText& page) {
     body.Text(paragraph);
 }
 
-void BuildNavigablePage(SceneObject& parent, const PageText& page) {
+SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
   using B = TMDNavigablePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &B::Event_Back);
   FillPageText(body, page);
   body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildDismissablePage(SceneObject& parent, const PageText& page) {
+SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
   auto [prompt, body] =
       shell::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
   FillPageText(body, page);
   body.Buttons().Primary("TMD.page.close").OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
 /// The story and the rules before a chapter: the chapter's heading, name, text and picture.
-void BuildChapterPage(SceneObject& parent) {
+SceneObject& BuildChapterPage(SceneObject& parent) {
   using B = TMDNavigablePromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
   Provide(body);
@@ -88,9 +90,10 @@ void BuildChapterPage(SceneObject& parent) {
   body.Root().Add<TMDImageRenderer>().image = body.Art().Height(kPictureHeight);
   body.Root().Add<shell::DescriptionLabel>().label = body.Text();
   body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildCampaignReady(SceneObject& parent) {
+SceneObject& BuildCampaignReady(SceneObject& parent) {
   using B = TMDCampaignReadyPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Popup({}, kWidePopup));
   Provide(body);
@@ -111,9 +114,10 @@ void BuildCampaignReady(SceneObject& parent) {
                                 .WithIcon("play_arrow")
                                 .OnClick(prompt, &B::Event_Play)
                                 .CaptionLabel();
+  return body.Root().Object();
 }
 
-void BuildChapterComplete(SceneObject& parent) {
+SceneObject& BuildChapterComplete(SceneObject& parent) {
   using B = TMDChapterCompletePromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
   Provide(body);
@@ -133,9 +137,10 @@ void BuildChapterComplete(SceneObject& parent) {
                               .Primary("TMD.chaptercomplete.button.continue")
                               .Named("NextChapter")
                               .OnClick(prompt, &B::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildCertificate(SceneObject& parent) {
+SceneObject& BuildCertificate(SceneObject& parent) {
   auto [prompt, body] =
       companions::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage({}, kReadingWidth));
   Provide(body);
@@ -151,9 +156,10 @@ void BuildCertificate(SceneObject& parent) {
   renderer.eventTitleText = event.Heading().Centered();
   body.PressedByBackKey(body.Buttons().Primary("TMD.page.continue").Named("Continue"))
       .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildChapterScoring(SceneObject& parent) {
+SceneObject& BuildChapterScoring(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("TMD.chapterscoring.title"));
   Provide(body);
   body.Text("TMD.chapterscoring.body").Tinted(Tone::Muted);
@@ -164,9 +170,10 @@ void BuildChapterScoring(SceneObject& parent) {
   }
   body.PressedByBackKey(body.Buttons().Primary("TMD.page.close"))
       .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
-void BuildMenu(SceneObject& parent) {
+SceneObject& BuildMenu(SceneObject& parent) {
   using B = TMDMenuPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.menu.title"));
   body.BackButton().OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
@@ -183,9 +190,10 @@ void BuildMenu(SceneObject& parent) {
       .WithIcon("save")
       .OnClick(prompt, &B::Event_Choose, int(MenuResult::SaveAndQuit));
   body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
+  return body.Root().Object();
 }
 
-void BuildInstructions(SceneObject& parent) {
+SceneObject& BuildInstructions(SceneObject& parent) {
   using B = TMDInstructionsPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.instructions.title"));
   body.BackButton().OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
@@ -198,6 +206,7 @@ void BuildInstructions(SceneObject& parent) {
   body.Secondary("TMD.banditinstructions.title")
       .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::HillBanditInstructions));
   body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
+  return body.Root().Object();
 }
 
 }  // namespace
@@ -212,10 +221,12 @@ void AddCampaignPrompts(shell::PromptTable& table) {
       .Add<TMDMenuPrompt>(BuildMenu)
       .Add<TMDInstructionsPrompt>(BuildInstructions);
   for (const PageText& page : Pages()) {
-    table.Add<TMDNavigablePrompt>([&page](SceneObject& parent) { BuildNavigablePage(parent, page); },
-                                  {page.tag});
-    table.Add<FlavoredDismissablePrompt>([&page](SceneObject& parent) { BuildDismissablePage(parent, page); },
-                                         {page.tag});
+    table.Add<TMDNavigablePrompt>(
+        [&page](SceneObject& parent) -> SceneObject& { return BuildNavigablePage(parent, page); },
+        {page.tag});
+    table.Add<FlavoredDismissablePrompt>(
+        [&page](SceneObject& parent) -> SceneObject& { return BuildDismissablePage(parent, page); },
+        {page.tag});
   }
 }
 

@@ -18,7 +18,7 @@ void Provide(const shell::ScreenBody& body) {
   body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
 }
 
-void BuildLandingScreen(SceneObject& parent) {
+SceneObject& BuildLandingScreen(SceneObject& parent) {
   using B = TMDLandingPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Bare());
   const companions::Landing landing = companions::BuildLanding(body, kLook);
@@ -28,9 +28,10 @@ void BuildLandingScreen(SceneObject& parent) {
   landing.menu.Secondary("TMD.landing.score").WithIcon("scoreboard").OnClick(prompt, &B::Event_Score);
   landing.menu.Secondary("TMD.landing.aces").WithIcon("grid_on").OnClick(prompt, &B::Event_Aces);
   landing.menu.Secondary("TMD.landing.roster").WithIcon("groups").OnClick(prompt, &B::Event_Roster);
+  return body.Root().Object();
 }
 
-void BuildContinueScoring(SceneObject& parent) {
+SceneObject& BuildContinueScoring(SceneObject& parent) {
   using B = TMDContinueScoringPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.continuescoring.title"));
   body.Text("TMD.continuescoring.body");
@@ -41,9 +42,10 @@ void BuildContinueScoring(SceneObject& parent) {
   body.Buttons()
       .Primary("TMD.continuescoring.existing")
       .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::ExistingGame));
+  return body.Root().Object();
 }
 
-void BuildNumPlayers(SceneObject& parent) {
+SceneObject& BuildNumPlayers(SceneObject& parent) {
   using B = TMDNumPlayersPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.numplayers.title"));
   body.Text("TMD.numplayers.body");
@@ -55,6 +57,7 @@ void BuildNumPlayers(SceneObject& parent) {
         .OnClick(prompt, &B::Event_Choose, players);
   }
   body.CancelButton("generic.back").OnClick(prompt, &B::Event_Choose, 0);
+  return body.Root().Object();
 }
 
 SceneObject& BuildSaveRow(SceneObject& parent) {
@@ -71,7 +74,7 @@ SceneObject& BuildSaveRow(SceneObject& parent) {
   return row;
 }
 
-void BuildSaveSelect(SceneObject& parent) {
+SceneObject& BuildSaveSelect(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildSaveRow);
   using B = TMDSaveSelectPromptBehaviour;
@@ -82,9 +85,10 @@ void BuildSaveSelect(SceneObject& parent) {
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
   body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
+  return body.Root().Object();
 }
 
-void BuildNewSave(SceneObject& parent) {
+SceneObject& BuildNewSave(SceneObject& parent) {
   using B = TMDNewSavePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.newsave.title"));
   body.Text("TMD.newsave.body");
@@ -92,6 +96,7 @@ void BuildNewSave(SceneObject& parent) {
   body.CancelButton().OnClick(prompt, &B::Event_Cancel);
   prompt.submitButton =
       body.Buttons().Primary("TMD.newsave.start").Named("Start").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
 SceneObject& BuildPlayerRow(SceneObject& parent) {
@@ -107,7 +112,7 @@ SceneObject& BuildPlayerRow(SceneObject& parent) {
   return row;
 }
 
-void BuildPlayerSelect(SceneObject& parent) {
+SceneObject& BuildPlayerSelect(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildPlayerRow);
   using B = TMDPlayerSelectPromptBehaviour;
@@ -125,10 +130,11 @@ void BuildPlayerSelect(SceneObject& parent) {
   body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
   prompt.submitButton =
       body.Buttons().Primary("TMD.playerselect.choose").Named("Choose").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
 /// The notices of the companion: a name that cannot be taken, no games yet, a damaged campaign.
-void BuildError(SceneObject& parent) {
+SceneObject& BuildError(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup());
   Provide(body);
   auto& name = body.Root().Add<shell::NameLabel>();
@@ -137,6 +143,7 @@ void BuildError(SceneObject& parent) {
   body.Root().Add<shell::DescriptionLabel>().label = body.Lead().Named("Message");
   body.PressedByBackKey(body.Buttons().Primary("generic.ok"))
       .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  return body.Root().Object();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "sta
 
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
 
-void BuildScoreEntry(SceneObject& parent) {
+SceneObject& BuildScoreEntry(SceneObject& parent) {
   using B = TMDScoreEntryPromptBehaviour;
   auto [sheet, body] = companions::Prompt<B>(parent, Page("TMD.scoreentry.title"));
   const ButtonWidget back = body.BackButton().OnClick(sheet, &B::Event_Back);
@@ -84,6 +84,7 @@ void BuildScoreEntry(SceneObject& parent) {
                             .Named("Finish")
                             .WithIcon("flag")
                             .OnClick(sheet, &B::Event_Forward);
+  return body.Root().Object();
 }
 
 template <class Behaviour>
@@ -95,13 +96,14 @@ auto CategoryFrame(SceneObject& parent, const char* titleKey, const char* bodyKe
 }
 
 template <class Behaviour>
-void BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
+SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
   prompt.input = body.Field("TMD.score.hint").Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &Behaviour::Event_Resolve);
+  return body.Root().Object();
 }
 
-void BuildTombstones(SceneObject& parent) {
+SceneObject& BuildTombstones(SceneObject& parent) {
   using B = TMDTombstonesScorePromptBehaviour;
   auto [prompt, body] =
       CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
@@ -111,9 +113,10 @@ void BuildTombstones(SceneObject& parent) {
                      .OnSubmit(prompt, &B::Event_Resolve);
   prompt.pointsText = body.Lead();
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
-void BuildMining(SceneObject& parent) {
+SceneObject& BuildMining(SceneObject& parent) {
   using B = TMDMiningScorePromptBehaviour;
   auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.mining", "TMD.miningscore.prompt.body");
   const Box toggles = body.Row(kSmallGap).Centered().Exclusive();
@@ -128,9 +131,10 @@ void BuildMining(SceneObject& parent) {
                   .OnChange(prompt, &B::Event_ToggleSelected, value);
   }
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
-void BuildPartners(SceneObject& parent) {
+SceneObject& BuildPartners(SceneObject& parent) {
   using B = TMDPartnersScorePromptBehaviour;
   auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
   prompt.firstInput = body.Labelled("TMD.partnersscore.prompt.first").Field("TMD.score.hint").Named("First");
@@ -139,9 +143,10 @@ void BuildPartners(SceneObject& parent) {
                            .Named("Second")
                            .OnSubmit(prompt, &B::Event_Resolve);
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  return body.Root().Object();
 }
 
-void BuildAces(SceneObject& parent) {
+SceneObject& BuildAces(SceneObject& parent) {
   using B = TMDAcesScorePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.category.aces", kWidePopup));
   prompt.background = body.Stack().Named("Backdrop").Stretch().Backed({Tone::Ground, 0.3F}).Object();
@@ -189,9 +194,10 @@ void BuildAces(SceneObject& parent) {
                             .Named("Confirm")
                             .OnClick(prompt, &B::Event_Resolve)
                             .Object();
+  return body.Root().Object();
 }
 
-void BuildTiebreaker(SceneObject& parent) {
+SceneObject& BuildTiebreaker(SceneObject& parent) {
   using B = TMDTiebreakerPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.tiebreaker.title"));
   prompt.bodyText = body.Text();
@@ -201,9 +207,10 @@ void BuildTiebreaker(SceneObject& parent) {
     prompt.playerControls.push_back(button.CaptionLabel());
   }
   body.Buttons().Primary("TMD.tiebreaker.share").Named("Share").OnClick(prompt, &B::Event_Resolve, -1);
+  return body.Root().Object();
 }
 
-void BuildScoringComplete(SceneObject& parent) {
+SceneObject& BuildScoringComplete(SceneObject& parent) {
   using B = TMDScoringCompletePromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.scoringcomplete.title"));
   prompt.badgeSprites = {ArtPath("badge_1"), ArtPath("badge_2"), ArtPath("badge_3"), ArtPath("badge_4")};
@@ -227,6 +234,7 @@ void BuildScoringComplete(SceneObject& parent) {
   }
   body.PressedByBackKey(body.Buttons().Primary("TMD.page.continue").Named("Continue"))
       .OnClick(prompt, &B::Event_Dismiss);
+  return body.Root().Object();
 }
 
 SceneObject& BuildLogRow(SceneObject& parent) {
@@ -248,7 +256,7 @@ SceneObject& BuildLogRow(SceneObject& parent) {
   return row;
 }
 
-void BuildPlayerLogs(SceneObject& parent) {
+SceneObject& BuildPlayerLogs(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildLogRow);
   using B = TMDPlayerLogsPromptBehaviour;
@@ -263,9 +271,10 @@ void BuildPlayerLogs(SceneObject& parent) {
       .Named("AllGames")
       .WithIcon("history")
       .OnClick(prompt, &B::Event_AllCompletedGames);
+  return body.Root().Object();
 }
 
-void BuildPlayerDetails(SceneObject& parent) {
+SceneObject& BuildPlayerDetails(SceneObject& parent) {
   using B = TMDPlayerDetailsPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.nameText = body.TitleLabel();
@@ -294,9 +303,10 @@ void BuildPlayerDetails(SceneObject& parent) {
       .Primary("TMD.playerdetails.completedgames")
       .Named("CompletedGames")
       .OnClick(prompt, &B::Event_CompletedGames);
+  return body.Root().Object();
 }
 
-void BuildCompletedGames(SceneObject& parent) {
+SceneObject& BuildCompletedGames(SceneObject& parent) {
   using B = TMDCompletedGamesPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.completedgames.title"));
   body.BackButton().OnClick(prompt, &B::Event_Dismiss);
@@ -330,6 +340,7 @@ void BuildCompletedGames(SceneObject& parent) {
     prompt.playerScoreEntries.push_back(entry);
   }
   body.PressedByBackKey(body.Buttons().Primary("TMD.page.close")).OnClick(prompt, &B::Event_Dismiss);
+  return body.Root().Object();
 }
 
 }  // namespace
@@ -338,21 +349,21 @@ void AddScoringPrompts(shell::PromptTable& table) {
   const auto tag = [](TMDScoringCategories category) { return Flavors{CategoryName(category)}; };
   table.Add<TMDScoreEntryPrompt>(BuildScoreEntry)
       .Add<TMDScoringCategoryPrompt>(
-          [](SceneObject& parent) {
-            BuildNumberCategory<TMDEndOfYear4ScorePromptBehaviour>(parent, "TMD.category.endofyear4",
-                                                                   "TMD.endofyear4score.prompt.body");
+          [](SceneObject& parent) -> SceneObject& {
+            return BuildNumberCategory<TMDEndOfYear4ScorePromptBehaviour>(parent, "TMD.category.endofyear4",
+                                                                          "TMD.endofyear4score.prompt.body");
           },
           tag(TMDScoringCategories::EndOfYear4))
       .Add<TMDScoringCategoryPrompt>(
-          [](SceneObject& parent) {
-            BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(parent, "TMD.category.horseshoes",
-                                                                   "TMD.horseshoesscore.prompt.body");
+          [](SceneObject& parent) -> SceneObject& {
+            return BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(parent, "TMD.category.horseshoes",
+                                                                          "TMD.horseshoesscore.prompt.body");
           },
           tag(TMDScoringCategories::Horseshoes))
       .Add<TMDScoringCategoryPrompt>(
-          [](SceneObject& parent) {
-            BuildNumberCategory<TMDBuildingsScorePromptBehaviour>(parent, "TMD.category.buildings",
-                                                                  "TMD.buildingsscore.prompt.body");
+          [](SceneObject& parent) -> SceneObject& {
+            return BuildNumberCategory<TMDBuildingsScorePromptBehaviour>(parent, "TMD.category.buildings",
+                                                                         "TMD.buildingsscore.prompt.body");
           },
           tag(TMDScoringCategories::Buildings))
       .Add<TMDScoringCategoryPrompt>(BuildTombstones, tag(TMDScoringCategories::Tombstones))

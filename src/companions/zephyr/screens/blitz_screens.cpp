@@ -33,7 +33,33 @@ void AddPlayerButtons(Box parent, Behaviour& prompt) {
   }
 }
 
-void BuildBlitzSetup(SceneObject& parent) {
+/// What a choice shows once its player is known: the page, and the row that begins with that player.
+struct SecondStage {
+  Box page;
+  Box who;
+};
+
+/// A choice that begins with the player who makes it: the back button, the lead that shows until a player is
+/// being picked, and the players' buttons, which give way to the second stage while `chosenParam` is set.
+template <class Behaviour>
+SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std::string_view lead,
+                           std::string_view chosenParam) {
+  prompt.anim = body.Animator();
+  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
+  body.Lead(lead).HiddenWhen(Behaviour::leaderSelectParam);
+
+  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
+  const Box players = choosing.Column(kGap).HiddenWhen(chosenParam);
+  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
+  AddPlayerButtons(players, prompt);
+
+  const Box page = choosing.Column(kGap).ShownWhen(chosenParam);
+  const Box who = page.Row(kGap);
+  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  return {page, who};
+}
+
+SceneObject& BuildBlitzSetup(SceneObject& parent) {
   using Behaviour = ZephyrBlitzSetupPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.setup.title", kWidePopup));
@@ -48,24 +74,15 @@ void BuildBlitzSetup(SceneObject& parent) {
     page.Lead(Key(fmt::format("zephyr.blitz.setup.step{}.body", step)));
   }
   body.Buttons().Primary("zephyr.next").Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildSchemeChoice(SceneObject& parent) {
+SceneObject& BuildSchemeChoice(SceneObject& parent) {
   using Behaviour = ZephyrSchemeChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
-  prompt.anim = body.Animator();
-  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.blitz.scheme.body").HiddenWhen(Behaviour::leaderSelectParam);
-
-  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
-  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::factionSelectParam);
-  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
-  AddPlayerButtons(players, prompt);
-
-  const Box factions = choosing.Column(kGap).ShownWhen(Behaviour::factionSelectParam);
-  const Box who = factions.Row(kGap);
-  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  const auto [factions, who] =
+      AddLeaderFirst(body, prompt, "zephyr.blitz.scheme.body", Behaviour::factionSelectParam);
   prompt.factionSelectReminderText = who.Lead().Grow();
   const Box guilds = factions.Row(kSmallGap).Centered();
   for (const Symbol guild : kGuilds) {
@@ -76,9 +93,10 @@ void BuildSchemeChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildSchemeReveal(SceneObject& parent) {
+SceneObject& BuildSchemeReveal(SceneObject& parent) {
   using Behaviour = ZephyrSchemeRevealPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.reveal.title", kWidePopup));
@@ -99,24 +117,15 @@ void BuildSchemeReveal(SceneObject& parent) {
     prompt.playerContainers.emplace_back(container);
   }
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBackerChoice(SceneObject& parent) {
+SceneObject& BuildBackerChoice(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
-  prompt.anim = body.Animator();
-  AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.blitz.backer.body").HiddenWhen(Behaviour::leaderSelectParam);
-
-  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
-  const Box players = choosing.Column(kGap).HiddenWhen(Behaviour::opponentSelectParam);
-  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
-  AddPlayerButtons(players, prompt);
-
-  const Box opponents = choosing.Column(kGap).ShownWhen(Behaviour::opponentSelectParam);
-  const Box who = opponents.Row(kGap);
-  prompt.leaderReminderImage = AddPortrait(who, kAvatarPortrait);
+  const auto [opponents, who] =
+      AddLeaderFirst(body, prompt, "zephyr.blitz.backer.body", Behaviour::opponentSelectParam);
   who.Lead("zephyr.blitz.backer.pick").Grow();
   const Box row = opponents.Row(kSmallGap).Centered();
   for (int player = 0; player < kMostPlayers; ++player) {
@@ -126,9 +135,10 @@ void BuildBackerChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBackerReveal(SceneObject& parent) {
+SceneObject& BuildBackerReveal(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerRevealPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
@@ -150,9 +160,10 @@ void BuildBackerReveal(SceneObject& parent) {
       body.Buttons().Primary().Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
   prompt.continueButton = next;
   prompt.continueLabel = next.CaptionLabel();
+  return body.Root().Object();
 }
 
-void BuildProgression(SceneObject& parent) {
+SceneObject& BuildProgression(SceneObject& parent) {
   using Behaviour = ZephyrBlitzProgressionPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.progress.title", kWidePopup));
@@ -167,6 +178,7 @@ void BuildProgression(SceneObject& parent) {
   buttons.Primary("zephyr.missions.button.gameover")
       .Named("GameOver")
       .OnClick(prompt, &Behaviour::Event_GameOver);
+  return body.Root().Object();
 }
 
 }  // namespace

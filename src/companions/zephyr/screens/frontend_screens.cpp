@@ -22,7 +22,7 @@ ToggleWidget AddBoxToggle(Box parent, std::string_view art, const char* nameKey,
   return tile;
 }
 
-void BuildBaseGameChoice(SceneObject& parent) {
+SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
@@ -40,9 +40,10 @@ void BuildBaseGameChoice(SceneObject& parent) {
   body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildExpansionChoice(SceneObject& parent) {
+SceneObject& BuildExpansionChoice(SceneObject& parent) {
   using Behaviour = ZephyrExpansionChoicePromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.expansions.title", kWidePopup));
@@ -58,9 +59,10 @@ void BuildExpansionChoice(SceneObject& parent) {
                                .Named("Evergreen")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildLandingScreen(SceneObject& parent) {
+SceneObject& BuildLandingScreen(SceneObject& parent) {
   using Behaviour = ZephyrLandingBehavior;
   auto [landing, body] = companions::Prompt<Behaviour>(parent, Bare());
   const companions::Landing parts = companions::BuildLanding(body, kLook, "zephyr.landing.back");
@@ -87,6 +89,7 @@ void BuildLandingScreen(SceneObject& parent) {
   mode(3, "zephyr.landing.triad", "zephyr.landing.triad.note");
   mode(4, "zephyr.landing.blitz", "zephyr.landing.blitz.note");
   body.Transition().onSettled.Bind(landing, &Behaviour::Event_LandingOpen);
+  return body.Root().Object();
 }
 
 }  // namespace

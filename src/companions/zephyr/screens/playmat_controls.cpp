@@ -15,7 +15,7 @@ using namespace theme;
 using Hud = ZephyrPlaymatHUDBehavior;
 using PileType = ZephyrInspectablePile::PileType;
 
-void BuildHud(SceneObject& parent) {
+SceneObject& BuildHud(SceneObject& parent) {
   auto [hud, body] = companions::Prompt<Hud>(parent, Bare());
   const Box page = body.Column().Pad(kPageMargin, 12);
 
@@ -41,6 +41,7 @@ void BuildHud(SceneObject& parent) {
   hud.drawButtonText = draw.CaptionLabel();
   body.StartAt(draw);
   bottom.Row().Grow();
+  return body.Root().Object();
 }
 
 /// A solo game with every reminder, in which this card is the second to be drawn.

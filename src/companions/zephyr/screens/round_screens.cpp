@@ -17,7 +17,7 @@ constexpr float kSymbolSize = 40;
 
 const SchedulePools& Pools() { return SchedulePools::Get(); }
 
-void BuildScout(SceneObject& parent) {
+SceneObject& BuildScout(SceneObject& parent) {
   using Behaviour = ZephyrScoutPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.scout.title", kWidePopup));
@@ -38,9 +38,10 @@ void BuildScout(SceneObject& parent) {
                                    .OnClick(prompt, &Behaviour::Event_ShowSubcommittees);
   body.StartAt(
       buttons.Primary("zephyr.scout.begin").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue));
+  return body.Root().Object();
 }
 
-void BuildSubcommittees(SceneObject& parent, bool isSelection) {
+SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
   using Behaviour = ZephyrSubcommitteeAnnouncementPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(
       parent, ScrollingPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title",
@@ -76,9 +77,10 @@ void BuildSubcommittees(SceneObject& parent, bool isSelection) {
                               .OnClick(prompt, &Behaviour::Event_GameOver);
   prompt.continueButton =
       buttons.Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildMission(SceneObject& parent) {
+SceneObject& BuildMission(SceneObject& parent) {
   using Behaviour = ZephyrMissionAnnouncementPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.mission.heading", kWidePopup));
@@ -86,9 +88,10 @@ void BuildMission(SceneObject& parent) {
   prompt.title = body.Title().Named("Name");
   prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildSale(SceneObject& parent) {
+SceneObject& BuildSale(SceneObject& parent) {
   using Behaviour = ZephyrSaleAnnouncementPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.sale.heading", kWidePopup));
@@ -96,6 +99,7 @@ void BuildSale(SceneObject& parent) {
   prompt.title = body.Title().Named("Name");
   prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
 /// Every event and what replaces it when the players come back to it.
@@ -108,7 +112,7 @@ std::vector<const ScheduleBeatDefinition*> EventBeats() {
   return beats;
 }
 
-void BuildEvent(SceneObject& parent) {
+SceneObject& BuildEvent(SceneObject& parent) {
   using Behaviour = ZephyrEventAnnouncementPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
   prompt.anim = body.Animator();
@@ -148,6 +152,7 @@ void BuildEvent(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
 /// The symbol of each option, which means the same in every event.
@@ -160,7 +165,7 @@ Symbol ChoiceSymbol(int choiceID) {
   return Symbol::Renown;
 }
 
-void BuildEventCompletion(SceneObject& parent) {
+SceneObject& BuildEventCompletion(SceneObject& parent) {
   using Behaviour = ZephyrEventCompletionPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
@@ -191,6 +196,7 @@ void BuildEventCompletion(SceneObject& parent) {
   prompt.turnOrderInstructions = body.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
   prompt.tieNotice = body.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
 Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehavior& prompt, int player) {
@@ -213,7 +219,7 @@ Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehav
   return avatar;
 }
 
-void BuildAuction(SceneObject& parent) {
+SceneObject& BuildAuction(SceneObject& parent) {
   using Behaviour = ZephyrAuctionAnnouncementPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.auction.heading", kWidePopup));
@@ -249,6 +255,7 @@ void BuildAuction(SceneObject& parent) {
 
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
 void Open(std::function<PromptPtr()> make, std::string name) {
@@ -260,9 +267,10 @@ void Open(std::function<PromptPtr()> make, std::string name) {
 void AddRoundPrompts(shell::PromptTable& table) {
   table.Add<ZephyrScoutPrompt>(BuildScout)
       .Add<ZephyrSubcommitteeAnnouncementPrompt>(
-          [](SceneObject& parent) { BuildSubcommittees(parent, true); }, {"SubcommitteeSelection"})
+          [](SceneObject& parent) -> SceneObject& { return BuildSubcommittees(parent, true); },
+          {"SubcommitteeSelection"})
       .Add<ZephyrSubcommitteeAnnouncementPrompt>(
-          [](SceneObject& parent) { BuildSubcommittees(parent, false); })
+          [](SceneObject& parent) -> SceneObject& { return BuildSubcommittees(parent, false); })
       .Add<ZephyrMissionAnnouncementPrompt>(BuildMission)
       .Add<ZephyrSaleAnnouncementPrompt>(BuildSale)
       .Add<ZephyrEventAnnouncementPrompt>(BuildEvent)

@@ -17,16 +17,17 @@ using namespace theme;
 constexpr float kQuestionWidth = 560;
 
 /// `topic` names the page's texts: "zephyr.help.TOPIC.title" and its ".body".
-void BuildHelp(SceneObject& parent, std::string_view topic) {
+SceneObject& BuildHelp(SceneObject& parent, std::string_view topic) {
   using Behaviour = ZephyrHelpPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(
       parent, Popup(Key(fmt::format("zephyr.help.{}.title", topic)), kWidePopup));
   body.Text(Key(fmt::format("zephyr.help.{}.body", topic)));
   body.PressedByBackKey(body.Buttons().Primary("companions.close").Named("Close"))
       .OnClick(prompt, &Behaviour::Event_Back);
+  return body.Root().Object();
 }
 
-void BuildSettings(SceneObject& parent) {
+SceneObject& BuildSettings(SceneObject& parent) {
   using Behaviour = ZephyrSettingsPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(parent, Popup("companions.settings"));
   const Box churn = body.Column(4);
@@ -36,9 +37,10 @@ void BuildSettings(SceneObject& parent) {
   churn.Caption("zephyr.settings.churn.note").Tinted(Tone::Muted);
   prompt.landingOnlyOptions.emplace_back(churn);
   companions::FillSettings(prompt, body);
+  return body.Root().Object();
 }
 
-void BuildInspectPile(SceneObject& parent) {
+SceneObject& BuildInspectPile(SceneObject& parent) {
   using Behaviour = ZephyrInspectPilePromptBehavior;
   auto [prompt, body] = shell::Prompt<Behaviour>(parent, ScrollingPage("zephyr.inspect.title", 1100));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
@@ -54,35 +56,41 @@ void BuildInspectPile(SceneObject& parent) {
         grid.Stack().Size(MorrowCard::kTileSize.x, MorrowCard::kTileSize.y).Named("Slot").Hidden();
     prompt.cardSlots.emplace_back(spot.Object().transform());
   }
+  return body.Root().Object();
 }
 
-void BuildResume(SceneObject& parent) {
+SceneObject& BuildResume(SceneObject& parent) {
   using Behaviour = ZephyrResumeGamePromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(parent, Popup("zephyr.resume.title", kQuestionWidth));
   body.Lead("zephyr.resume.body");
   const Box buttons = body.Buttons();
   buttons.Secondary("zephyr.resume.clear").Named("Clear").OnClick(prompt, &Behaviour::Event_ClearGame);
   buttons.Primary("zephyr.resume.resume").Named("Resume").OnClick(prompt, &Behaviour::Event_ResumeGame);
+  return body.Root().Object();
 }
 
-void BuildConfirm(SceneObject& parent) {
+SceneObject& BuildConfirm(SceneObject& parent) {
   auto [prompt, body] = companions::Prompt<ZephyrConfirmPromptBehavior>(parent, Popup({}, kQuestionWidth));
   companions::FillConfirm(prompt, body);
+  return body.Root().Object();
 }
 
-void BuildConfirmOrCancel(SceneObject& parent) {
+SceneObject& BuildConfirmOrCancel(SceneObject& parent) {
   auto [prompt, body] =
       companions::Prompt<ZephyrConfirmOrCancelPromptBehavior>(parent, Popup({}, kQuestionWidth));
   companions::FillConfirmOrCancel(prompt, body);
+  return body.Root().Object();
 }
 
 }  // namespace
 
 void AddUtilityPrompts(shell::PromptTable& table) {
   for (const char* topic : {"Scout", "Blitz", "Variants"}) {
-    table.Add<ZephyrHelpPrompt>([topic](SceneObject& parent) { BuildHelp(parent, topic); }, {topic});
+    table.Add<ZephyrHelpPrompt>(
+        [topic](SceneObject& parent) -> SceneObject& { return BuildHelp(parent, topic); }, {topic});
   }
-  table.Add<ZephyrHelpPrompt>([](SceneObject& parent) { BuildHelp(parent, "General"); })
+  table
+      .Add<ZephyrHelpPrompt>([](SceneObject& parent) -> SceneObject& { return BuildHelp(parent, "General"); })
       .Add<SettingsPrompt>(BuildSettings, {"Zephyr"})
       .Add<ZephyrInspectPilePrompt>(BuildInspectPile)
       .Add<ZephyrResumeGamePrompt>(BuildResume)

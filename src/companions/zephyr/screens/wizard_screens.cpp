@@ -39,7 +39,7 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
   return tile;
 }
 
-void BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
+SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   using Behaviour = ZephyrChooseLeaderPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.leaders.title", kWidePopup));
@@ -76,9 +76,10 @@ void BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   }
   const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
   prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildChooseRivals(SceneObject& parent) {
+SceneObject& BuildChooseRivals(SceneObject& parent) {
   using Behaviour = ZephyrChooseRivalsPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivals.title", kWidePopup));
@@ -100,9 +101,10 @@ void BuildChooseRivals(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildRandomFirstPlayer(SceneObject& parent) {
+SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   using Behaviour = ZephyrRandomFirstPlayerPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.randomFirst.title", kWidePopup));
@@ -122,10 +124,11 @@ void BuildRandomFirstPlayer(SceneObject& parent) {
   prompt.chosenLeaderName = body.Title().Named("Chosen").Centered();
   body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
 /// `kind` is "solo", "pair" or "table".
-void BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
+SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
   using Behaviour = ZephyrFirstPlayerPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.firstPlayer.title", kWidePopup));
@@ -153,9 +156,10 @@ void BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
     buttons.Secondary("zephyr.setup.coffer.yes").Named("Coffer").OnClick(prompt, &Behaviour::Event_YesCOFFER);
     buttons.Primary("zephyr.setup.coffer.no").Named("NoCoffer").OnClick(prompt, &Behaviour::Event_NoCOFFER);
   }
+  return body.Root().Object();
 }
 
-void BuildMorrowSetup(SceneObject& parent) {
+SceneObject& BuildMorrowSetup(SceneObject& parent) {
   using Behaviour = ZephyrMorrowSetupPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.morrow.title", kWidePopup));
@@ -167,9 +171,10 @@ void BuildMorrowSetup(SceneObject& parent) {
     row.Text(Key(fmt::format("zephyr.setup.morrow.step{}", step))).Grow();
   }
   body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+  return body.Root().Object();
 }
 
-void BuildRivalSetup(SceneObject& parent, bool streamlined) {
+SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
   using Behaviour = ZephyrRivalSetupPromptBehaviour;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivalSetup.title", kWidePopup));
@@ -189,9 +194,10 @@ void BuildRivalSetup(SceneObject& parent, bool streamlined) {
     texts.Card().Text("zephyr.setup.rivalSetup.streamlined");
   }
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildVariants(SceneObject& parent) {
+SceneObject& BuildVariants(SceneObject& parent) {
   using Behaviour = ZephyrVariantsPromptBehaviour;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.variants.title", kWidePopup));
@@ -200,6 +206,7 @@ void BuildVariants(SceneObject& parent) {
   body.Card().Text("zephyr.deck.variantReminder");
   body.Card().Text("zephyr.deck.smartPolitics");
   body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+  return body.Root().Object();
 }
 
 /// What one leader's place shows at each difficulty. Every leader shares the plain lines; the automaton and
@@ -221,7 +228,7 @@ Ref<ZephyrDifficultyLeaderResources> AddLeaderResources(Box slot) {
   return resources;
 }
 
-void BuildDifficulty(SceneObject& parent) {
+SceneObject& BuildDifficulty(SceneObject& parent) {
   using Behaviour = ZephyrDifficultyPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.difficulty.title", kWidePopup));
@@ -257,9 +264,10 @@ void BuildDifficulty(SceneObject& parent) {
   prompt.showForEvergreen.emplace_back(
       body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  return body.Root().Object();
 }
 
-void BuildBladewardens(SceneObject& parent) {
+SceneObject& BuildBladewardens(SceneObject& parent) {
   using Behaviour = ZephyrBladewardensPromptBehavior;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.bladewardens.title", kWidePopup));
@@ -273,6 +281,7 @@ void BuildBladewardens(SceneObject& parent) {
   prompt.readyToBeginHeader = body.Heading("zephyr.setup.readyToBegin").Hidden();
   prompt.nextButtonText =
       body.Buttons().Primary().Named("Next").OnClick(prompt, &Behaviour::Event_Continue).CaptionLabel();
+  return body.Root().Object();
 }
 
 }  // namespace
@@ -284,23 +293,30 @@ void AddWizardPrompts(shell::PromptTable& table) {
   } counts[] = {{"1Player", 1}, {"2Player", 2}, {"3Player", 3}, {"4Player", 4}};
   for (const auto& [flavor, picks] : counts) {
     table.Add<ZephyrChooseLeaderPrompt>(
-        [picks](SceneObject& parent) { BuildChooseLeader(parent, picks, PageOrder::BaseFirst); }, {flavor});
+        [picks](SceneObject& parent) -> SceneObject& {
+          return BuildChooseLeader(parent, picks, PageOrder::BaseFirst);
+        },
+        {flavor});
     table.Add<ZephyrChooseLeaderPrompt>(
-        [picks](SceneObject& parent) { BuildChooseLeader(parent, picks, PageOrder::TidefallFirst); },
+        [picks](SceneObject& parent) -> SceneObject& {
+          return BuildChooseLeader(parent, picks, PageOrder::TidefallFirst);
+        },
         {flavor, "Tidefall", "!Base"});
   }
   table
-      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "solo"); },
-                                    {"1Player"})
-      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "pair"); },
-                                    {"2Player"})
-      .Add<ZephyrFirstPlayerPrompt>([](SceneObject& parent) { BuildFirstPlayer(parent, "table"); })
+      .Add<ZephyrFirstPlayerPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildFirstPlayer(parent, "solo"); }, {"1Player"})
+      .Add<ZephyrFirstPlayerPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildFirstPlayer(parent, "pair"); }, {"2Player"})
+      .Add<ZephyrFirstPlayerPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildFirstPlayer(parent, "table"); })
       .Add<ZephyrChooseRivalsPrompt>(BuildChooseRivals)
       .Add<ZephyrRandomFirstPlayerPrompt>(BuildRandomFirstPlayer)
       .Add<ZephyrMorrowSetupPrompt>(BuildMorrowSetup)
-      .Add<ZephyrRivalSetupPrompt>([](SceneObject& parent) { BuildRivalSetup(parent, true); },
-                                   {"Streamlined"})
-      .Add<ZephyrRivalSetupPrompt>([](SceneObject& parent) { BuildRivalSetup(parent, false); })
+      .Add<ZephyrRivalSetupPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildRivalSetup(parent, true); }, {"Streamlined"})
+      .Add<ZephyrRivalSetupPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildRivalSetup(parent, false); })
       .Add<ZephyrVariantsPrompt>(BuildVariants)
       .Add<ZephyrDifficultyPrompt>(BuildDifficulty)
       .Add<ZephyrBladewardensPrompt>(BuildBladewardens);

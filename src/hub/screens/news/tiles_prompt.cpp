@@ -58,7 +58,7 @@ class TileBoard : public Component {
   }
 };
 
-void BuildTilesPrompt(SceneObject& parent) {
+SceneObject& BuildTilesPrompt(SceneObject& parent) {
   using lib::QuillBytesTilesPromptBehavior;
   auto [prompt, body] = shell::Prompt<QuillBytesTilesPromptBehavior>(parent, Page("quillbytes.prompt.title"));
   body.PressedByBackKey(body.Buttons().Primary("quillbytes.prompt.continue"))
@@ -70,6 +70,7 @@ void BuildTilesPrompt(SceneObject& parent) {
   board.Add<ProviderInstantiator>();
   board.Add<TileBoard>();
   AddSubpage(body, shell::Orders::kMenuPrompts + 1);
+  return body.Root().Object();
 }
 
 }  // namespace
