@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "barrow_test.h"
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_score_sheet.h"
+#include "companions/barrow/views/landing.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/events/event_system.h"
 
@@ -73,6 +77,52 @@ class CampaignJourney : public BarrowTest {
   static bool IsSelected(const BoardPieceView& view) { return view.anim->GetBool("Selected"); }
 
   SoloCampaignEncounter& Encounter() { return *Data().campaignInProgress->encounter; }
+
+  /// A campaign of the roster's player, in progress and on the table of its chapter at `index`.
+  void PlayChapter(std::size_t index) {
+    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(),
+                                                   Data().model.players.front());
+    campaign->playerID = campaign->player->playerID;
+    campaign->AddPlayerPiece(&Data().Content().pieces.front());
+    Data().InitializeSoloCampaign(campaign);
+    for (std::size_t chapter = 1; chapter <= index; ++chapter) {
+      Data().InitializeSoloCampaignEncounter(*campaign, campaign->data->encounters.at(chapter));
+    }
+    Data().ContinueCampaign(campaign);
+    Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName)->Init(false);
+    RunFrames(2);
+    if (Shown<CampaignSoloEncounterView>().helpView->IsOpen()) ClickOn("/CampaignHelpClose");
+  }
+
+  /// Walks the sheet's wizard: the status stays, the first artifact that can be had, and `points`.
+  void ScoreTheChapter(int points) {
+    for (int step = 0; step < 10 && Screen().currentPopup; ++step) {
+      if (IsShown<SelectPlayerStatusView>()) {
+        ClickOn("/StatusEscaped");
+      } else if (IsShown<SelectArtifactsView>()) {
+        ClickOn(L::LT(Encounter().artifacts.front()->artifactName));
+        ClickOn("/ArtifactsDone");
+      } else if (Shown<NumericStepperInputView>().selectedValue == 0 && points > 0) {
+        for (const char digit : std::to_string(points)) {
+          ClickOn(std::string("/Key") + digit);
+        }
+        points = 0;
+        ClickOn("/KeypadDone");
+      } else {
+        ClickOn("/KeypadDone");
+      }
+      RunFrames(2);
+    }
+    ClickOn("/ConfirmScores");
+    ClickOn("/Confirm");
+    RunFrames(2);
+  }
+
+  /// Lets the completion dialog show its goals.
+  void WaitForTheGrade() {
+    RunSeconds(3);
+    ASSERT_TRUE(IsShown<EncounterCompleteView>());
+  }
 };
 
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {
@@ -238,7 +288,20 @@ TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCar
     WaitFor("/ContinueCampaign");
     PlayThroughSetup();
     Encounter().CompleteEncounter(PlayerStatus::Escaped);
-    RunSeconds(3);
+    RunFrames(3);
+    const bool scored = !Encounter().data->scoringCriteria.empty();
+    ASSERT_EQ(IsShown<CampaignScoreEntryView>(), scored);
+    if (scored) {
+      // Its one artifact counts as claimed; 42 points less 10, in tens, make 3 more.
+      ScoreTheChapter(42);
+      const runtime::JsonValue saved = Read(Data().modelPath)["soloCampaigns"][0]["encounters"][chapter];
+      EXPECT_THAT(saved["serializedValues"],
+                  testing::Contains(runtime::JsonValue{{"key", "TotalScore"}, {"value", 42}}));
+    }
+    WaitForTheGrade();
+    if (chapter == 0) {
+      EXPECT_EQ(Shown<EncounterCompleteView>().dialogData.finalGrade->grade, "barrow.grade.bronze");
+    }
     ClickOn("/ChapterNext");
     RunFrames(3);
   }

@@ -5,6 +5,7 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
 #include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
@@ -196,6 +197,16 @@ void Register() {
   RegisterScreen("barrow/CampaignComplete", BuildAdriftScene, [] {
     ShowCampaign(false);
     Data().campaignInProgress->encounter->CompleteEncounter(PlayerStatus::Escaped);
+  });
+  RegisterScreen("barrow/CampaignScoreSheet", BuildAdriftScene, [] {
+    ShowCampaign(false);
+    SoloCampaignEncounter& encounter = *Data().campaignInProgress->encounter;
+    encounter.dialogsShown.emplace_back(CampaignPlayerScoreEntryView::kWizardShown);
+    encounter.CompleteEncounter(PlayerStatus::Escaped);
+  });
+  RegisterScreen("barrow/BaseCampaignScoreSheet", BuildScene, [] {
+    ShowCampaign(false);
+    Data().campaignInProgress->encounter->CompleteEncounter(PlayerStatus::Unknown);
   });
   RegisterScreen("barrow/CampaignFinalCard", BuildAdriftScene, [] {
     SoloCampaign& campaign = StartCampaign();

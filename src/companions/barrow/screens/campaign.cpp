@@ -3,6 +3,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board.h"
+#include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/ui_clips.h"
@@ -339,6 +340,7 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
   view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
   view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);
+  view.scoreTemplate = companions::ViewTemplate<CampaignScoreEntryView>(BuildCampaignScoreSheet);
   return body.Root();
 }
 

@@ -2,6 +2,7 @@
 
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/campaign_score_sheet.h"
 
 namespace barrow {
 namespace {
@@ -10,15 +11,24 @@ using namespace theme;
 
 constexpr float kCellHeight = 52;
 constexpr float kColumnWidth = 200;
+constexpr float kCampaignColumnWidth = 400;
 constexpr int kCancelled = 1;
 
+/// `rowLabel` is a text key, empty for a caption that code fills in, or null for none.
 template <class Cell>
-Cell& AddCell(PlayerScoreEntryView& column, Box parent, const char* name, const char* rowLabel = nullptr) {
+Cell& MakeCell(Box parent, const char* name, const char* rowLabel) {
   const ButtonWidget button = parent.CardButton().Named(name).MinHeight(kCellHeight).Centered().Gap(2).Pad(6);
-  if (rowLabel) button.Caption(rowLabel).Tinted(Tone::Muted).OneLine();
   auto& cell = button.Add<Cell>();
+  if (rowLabel) cell.rowLabelText = button.Caption(rowLabel).Tinted(Tone::Muted).OneLine();
   cell.button = button;
   button.OnClick(cell, &BaseScoreCellView::OnClick);
+  return cell;
+}
+
+template <class Cell>
+Cell& AddCell(BasePlayerScoreEntryView& column, Box parent, const char* name,
+              const char* rowLabel = nullptr) {
+  auto& cell = MakeCell<Cell>(parent, name, rowLabel);
   column.scoreCellViews.emplace_back(cell);
   return cell;
 }
@@ -32,6 +42,39 @@ NumericCell& AddNumber(PlayerScoreEntryView& column, Box parent, const char* nam
   return cell;
 }
 
+/// The status, with the icon of the one chosen.
+StatusCell& AddStatus(BasePlayerScoreEntryView& column, Box parent) {
+  auto& status = AddCell<StatusCell>(column, parent, "Status", "score.row.status");
+  const Box statusRow = Box(status.sceneObject()).Row().Centered();
+  status.statusIcon = statusRow.Icon("help", 24).Tinted(Tone::Accent);
+  status.statusLabel = statusRow.Strong().OneLine();
+  status.hideWhenLost = false;
+  return status;
+}
+
+void FillArtifacts(ArtifactCell& artifacts) {
+  const Box artifactRow = Box(artifacts.sceneObject()).Row(4);
+  artifacts.artifactCellContainer = artifactRow;
+  artifacts.clickLabel = Box(artifacts.sceneObject()).Caption("score.artifacts.tap").Tinted(Tone::Muted);
+  artifacts.artifactIconTemplate = artifactRow.Picture().Size(36, 36).Named("ArtifactIcon").Hidden();
+}
+
+/// Where a lost player's values would be.
+void AddLostNote(BasePlayerScoreEntryView& column, Box parent) {
+  const Box lostNote = parent.Column().Named("LostNote").MinHeight(3 * kCellHeight).Centered();
+  lostNote.Icon("sentiment_dissatisfied", 40).Tinted(Tone::Bad);
+  lostNote.Caption("score.lost").Centered().MaxLines(2);
+  column.showWhenLost.emplace_back(lostNote);
+}
+
+void AddWizard(BasePlayerScoreEntryView& column, Box parent) {
+  column.wizardScoreLabel = parent.Caption().Tinted(Tone::Muted).OneLine();
+  column.startWizardFlow = parent.Secondary("score.wizard")
+                               .WithIcon("edit")
+                               .Named("Wizard")
+                               .OnClick(column, &BasePlayerScoreEntryView::onStartWizardClick);
+}
+
 SceneObject& BuildColumn(SceneObject& parent) {
   const Box box =
       Box(parent).Column(kSmallGap).Named("PlayerColumn").Width(kColumnWidth).Align(Anchor::UpperLeft);
@@ -43,16 +86,8 @@ SceneObject& BuildColumn(SceneObject& parent) {
   name.playerNameLabel = nameRow.Strong().OneLine().Grow();
   name.hideWhenLost = false;
 
-  auto& status = AddCell<StatusCell>(column, box, "Status", "score.row.status");
-  const Box statusRow = Box(status.sceneObject()).Row().Centered();
-  status.statusIcon = statusRow.Icon("help", 24).Tinted(Tone::Accent);
-  status.statusLabel = statusRow.Strong().OneLine();
-  status.hideWhenLost = false;
-
-  const Box lostNote = box.Column().Named("LostNote").MinHeight(3 * kCellHeight).Centered();
-  lostNote.Icon("sentiment_dissatisfied", 40).Tinted(Tone::Bad);
-  lostNote.Caption("score.lost").Centered().MaxLines(2);
-  column.showWhenLost.emplace_back(lostNote);
+  AddStatus(column, box);
+  AddLostNote(column, box);
 
   const Box values = box.Column(kSmallGap).Named("Values");
   AddNumber(column, values, "Tokens", PlayerValues::Tokens, "score.tokens.title", "score.row.tokens");
@@ -60,11 +95,7 @@ SceneObject& BuildColumn(SceneObject& parent) {
   AddNumber(column, values, "Gold", PlayerValues::Gold, "score.gold.title", "score.row.gold");
   column.hideWhenLost.emplace_back(values);
 
-  auto& artifacts = AddCell<ArtifactCell>(column, box, "Artifacts", "score.row.artifacts");
-  const Box artifactRow = Box(artifacts.sceneObject()).Row(4);
-  artifacts.artifactCellContainer = artifactRow;
-  artifacts.clickLabel = Box(artifacts.sceneObject()).Caption("score.artifacts.tap").Tinted(Tone::Muted);
-  artifacts.artifactIconTemplate = artifactRow.Picture().Size(36, 36).Named("ArtifactIcon").Hidden();
+  FillArtifacts(AddCell<ArtifactCell>(column, box, "Artifacts", "score.row.artifacts"));
 
   const Box total = box.Column(2).Named("Total").MinHeight(kCellHeight).Centered();
   total.Caption("score.row.total").Tinted(Tone::Muted);
@@ -75,11 +106,51 @@ SceneObject& BuildColumn(SceneObject& parent) {
   totalCell.label = total.Title(Literal("0"));
   column.scoreCellViews.emplace_back(totalCell);
 
-  column.wizardScoreLabel = box.Caption().Tinted(Tone::Muted).OneLine();
-  column.startWizardFlow = box.Secondary("score.wizard")
-                               .WithIcon("edit")
-                               .Named("Wizard")
-                               .OnClick(column, &PlayerScoreEntryView::onStartWizardClick);
+  AddWizard(column, box);
+  return box.Hidden();
+}
+
+SceneObject& BuildCampaignNumber(SceneObject& parent) {
+  auto& cell = MakeCell<NumericCell>(Box(parent), "CampaignNumber", "");
+  cell.label = Box(cell.sceneObject()).Heading(Literal("0"));
+  return cell.sceneObject();
+}
+
+SceneObject& BuildCampaignArtifacts(SceneObject& parent) {
+  auto& cell = MakeCell<ArtifactCell>(Box(parent), "CampaignArtifacts", "score.row.artifacts");
+  cell.title = "campaign.sheet.artifact";
+  cell.selectionMode = ArtifactCell::SelectionMode::Single;
+  FillArtifacts(cell);
+  return cell.sceneObject();
+}
+
+SceneObject& BuildCampaignColumn(SceneObject& parent) {
+  const Box box = Box(parent).Column(kSmallGap).Named("CampaignColumn").Width(kCampaignColumnWidth);
+  auto& column = box.Add<CampaignPlayerScoreEntryView>();
+  column.numericCellTemplate = TemplateComponent<NumericCell>(BuildCampaignNumber);
+  column.artifactCellTemplate = TemplateComponent<ArtifactCell>(BuildCampaignArtifacts);
+
+  const Box nameRow = box.CardRow().Named("Name").MinHeight(kCellHeight);
+  auto& name = nameRow.Add<PlayerNameCell>();
+  name.meeple = nameRow.Picture().Size(32, 32);
+  name.playerNameLabel = nameRow.Strong().OneLine().Grow();
+  name.allowPlayerSelect = false;
+  name.hideWhenLost = false;
+  column.scoreCellViews.emplace_back(name);
+
+  AddStatus(column, box);
+  AddLostNote(column, box);
+  column.cellContainer = box.Column(kSmallGap).Named("Criteria");
+
+  const Box rating = box.Column(2).Named("Rating").MinHeight(kCellHeight).Centered();
+  rating.Caption("campaign.sheet.rating").Tinted(Tone::Muted);
+  auto& ratingCell = rating.Add<NumericCell>();
+  ratingCell.dataKey = PlayerValues::Rating;
+  ratingCell.alwaysReadOnly = true;
+  ratingCell.label = rating.Title(Literal("0"));
+  column.ratingCell = ratingCell;
+
+  AddWizard(column, box);
   return box.Hidden();
 }
 
@@ -96,7 +167,25 @@ SceneObject& BuildScoreSheet(SceneObject& parent) {
   sheet.hideOnReadonly.emplace_back(buttons);
   buttons.Primary("score.confirm")
       .Named("ConfirmScores")
-      .OnClick(sheet, &ScoreEntryView::validateDataAndConfirm);
+      .OnClick(sheet, &BaseScoreEntryView::validateDataAndConfirm);
+  return column;
+}
+
+SceneObject& BuildCampaignScoreSheet(SceneObject& parent) {
+  const Box column = StepColumn(parent, "CampaignScoreSheet");
+  auto& sheet = column.Add<CampaignScoreEntryView>();
+  sheet.chapterLabel = column.Title().Centered().OneLine();
+  column.Caption("campaign.sheet.note").Tinted(Tone::Muted).Centered().MaxLines(2);
+  sheet.playerScoreViewContainer = column.Scroll().Grow().Content().Row(kGap).Centered();
+  sheet.rowTemplate = TemplateComponent<CampaignPlayerScoreEntryView>(BuildCampaignColumn);
+  const Box buttons = column.Row().Centered();
+  sheet.hideOnReadonly.emplace_back(buttons);
+  sheet.shareButton = buttons.IconButton("share")
+                          .Named("ShareScore")
+                          .OnClick(sheet, &BaseScoreEntryView::shareScoreOnTwitter);
+  buttons.Primary("campaign.sheet.confirm")
+      .Named("ConfirmScores")
+      .OnClick(sheet, &BaseScoreEntryView::validateDataAndConfirm);
   return column;
 }
 
@@ -141,6 +230,7 @@ SceneObject& BuildKeypadDialog(SceneObject& parent) {
   dialog.banner = body.Shape(Tone::Accent, 6).Height(8);
   dialog.titleLabel = body.TitleLabel();
   const Box readout = body.Row().Centered();
+  dialog.sideContentContainer = readout.Icon("calculate", 40).Tinted(Tone::Accent).Named("SideContent");
   dialog.textReadout = readout.Display(Literal("0")).Named("Readout");
   dialog.clearButton =
       readout.IconButton("backspace").Named("Clear").OnClick(dialog, &NumericStepperInputView::OnDelete);

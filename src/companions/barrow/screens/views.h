@@ -32,6 +32,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent);
 SceneObject& BuildEnemyEvent(SceneObject& parent);
 
 SceneObject& BuildScoreSheet(SceneObject& parent);
+SceneObject& BuildCampaignScoreSheet(SceneObject& parent);
 SceneObject& BuildStatusDialog(SceneObject& parent);
 SceneObject& BuildArtifactDialog(SceneObject& parent);
 SceneObject& BuildKeypadDialog(SceneObject& parent);

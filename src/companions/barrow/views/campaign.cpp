@@ -6,6 +6,7 @@
 #include "companions/barrow/model/solo_encounter.h"
 #include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/board.h"
+#include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
@@ -677,7 +678,13 @@ Routine CampaignGameplay::waitForPopups() {
   while (Screen().currentPopup)
     co_yield NextFrame();
   if (!sc || !sce) co_return;
-  if (sce->status == PlayerStatus::Unknown) {
+  if (!sce->data->scoringCriteria.empty()) {
+    if (sce->HasLost()) {
+      displayEncounterCompleteView();
+    } else {
+      displayScoreView();
+    }
+  } else if (sce->status == PlayerStatus::Unknown) {
     const Ref<SelectPlayerStatusView> popup =
         Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
     popup->Init(PlayerStatus::Unknown, sc->playerPiece ? *sc->playerPiece : Data().Content().pieces.front());
@@ -685,9 +692,15 @@ Routine CampaignGameplay::waitForPopups() {
       onStatusSelected(dynamic_cast<SelectPlayerStatusView&>(view), returnValue);
       return true;
     };
-    co_return;
+  } else {
+    displayEncounterCompleteView();
   }
-  displayEncounterCompleteView();
+}
+
+void CampaignGameplay::displayScoreView() {
+  CampaignScoreEntryView& sheet =
+      displaySubView(scoreTemplate, [this](GameView& /*sheet*/) { displayEncounterCompleteView(); });
+  sheet.Init(sc, sce, /*ro=*/false);
 }
 
 void CampaignGameplay::onStatusSelected(const SelectPlayerStatusView& popup, int returnValue) {
@@ -697,7 +710,6 @@ void CampaignGameplay::onStatusSelected(const SelectPlayerStatusView& popup, int
 
 void CampaignGameplay::displayEncounterCompleteView() {
   Data().MarkDirty();
-  if (!sce->HasLost()) sce->Rate();
   const VariableDialogChoiceData setup = sce->getCompletionSetup();
   EncounterCompleteView& view =
       displaySubView(completeTemplate, [this](GameView& step) { onWhereToGoNext(step); });

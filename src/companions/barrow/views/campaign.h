@@ -22,6 +22,7 @@ namespace barrow {
 
 class BarrowCampaignSelect;
 class BoardPlacementView;
+class CampaignScoreEntryView;
 class EnemyEventDiscardView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
@@ -338,12 +339,14 @@ class CampaignGameplay : public GameplayView {
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;
+  Ref<CampaignScoreEntryView> scoreTemplate;
   std::string campaignWinAudio = runtime::Sounds::kSuccess;
   std::string campaignLoseAudio = runtime::Sounds::kError;
 
  private:
   void OnDestroy() override;
   void displayEncounterView();
+  void displayScoreView();
   void displayEncounterCompleteView();
   void onStatusSelected(const SelectPlayerStatusView& popup, int returnValue);
   void onWhereToGoNext(GameView& step);

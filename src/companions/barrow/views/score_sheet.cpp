@@ -5,6 +5,8 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/framework/services/twitter_plugin.h"
+#include "companions/framework/views/managers.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -17,17 +19,13 @@ namespace {
 BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
 
-bool Contains(const std::vector<std::string>& keys, const std::string& key) {
-  return std::ranges::find(keys, key) != keys.end();
-}
-
 void ShowChosen(const Ref<runtime::Button>& button, bool chosen) {
   if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(chosen);
 }
 
 }  // namespace
 
-void BaseScoreCellView::Init(PlayerScoreEntryView& column, bool ro) {
+void BaseScoreCellView::Init(BasePlayerScoreEntryView& column, bool ro) {
   parent = column;
   readOnly = ro || alwaysReadOnly;
   if (button) button->SetInteractable(!readOnly);
@@ -36,30 +34,29 @@ void BaseScoreCellView::Init(PlayerScoreEntryView& column, bool ro) {
 void BaseScoreCellView::onWizardStepComplete(int returnValue) { parent->OnWizardStepComplete(returnValue); }
 
 void PlayerNameCell::Refresh() {
-  const PlayerGameData& data = *parent->data;
-  playerNameLabel->SetLiteralText(data.player == Data().unnamedPlayer ? data.piece->ColorName()
-                                                                      : data.player->name);
-  meeple->Load(data.piece->boardMeeple);
+  playerNameLabel->SetLiteralText(parent->DisplayName());
+  meeple->Load(parent->GetPlayerPiece()->boardMeeple);
 }
 
 void PlayerNameCell::OnClick() {
   if (!allowPlayerSelect || readOnly) return;
-  const PlayerGameData& data = *parent->data;
+  const PlayerPtr current = parent->GetPlayer();
+  const PlayerPieceData& piece = *parent->GetPlayerPiece();
   std::vector<ItemID> others;
   for (const auto& player : Data().gameInProgress->playerData) {
-    if (player->player != Data().unnamedPlayer && player->player != data.player) {
+    if (player->player != Data().unnamedPlayer && player->player != current) {
       others.push_back(player->player->playerID);
     }
   }
   const Ref<SelectPlayerView> popup = Screen().ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName);
-  popup->Init(data.player, data.piece->ColorName(), data.piece->bannerColor, others);
+  popup->Init(current, piece.ColorName(), piece.bannerColor, others);
   popup->onPlayerSelected = [column = parent](SelectPlayerView& chosen) {
     if (column) column->SetPlayer(chosen.selectedPlayer);
   };
 }
 
 void StatusCell::Refresh() {
-  const PlayerStatus status = parent->data->status;
+  const PlayerStatus status = parent->GetStatus();
   const StatusIcon& icon = Screen().getStatusIcon(status);
   statusIcon->SetText(fmt::format("<icon={}>", icon.icon));
   statusLabel->SetText(L::LT("status." + ToString(status)));
@@ -69,13 +66,14 @@ void StatusCell::OnClick() {
   if (readOnly) return;
   const Ref<SelectPlayerStatusView> dialog =
       Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
-  dialog->Init(parent->data->status, *parent->data->piece);
+  dialog->Init(parent->GetStatus(), *parent->GetPlayerPiece());
   dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
     if (!cell) return true;
     if (answer == 0) {
       cell->parent->SetStatus(static_cast<SelectPlayerStatusView&>(shown).selectedStatus);
       if (cell->parent->HasLost()) {
-        Log::Info("[StatusCell] Losing:" + ToString(cell->parent->data->status));
+        Log::Info("[StatusCell] Losing:" + ToString(cell->parent->GetStatus()));
+        cell->parent->SetArtifacts({});
         cell->onWizardStepComplete(1);
         return true;
       }
@@ -94,9 +92,10 @@ void ArtifactCell::Refresh() {
   for (const Ref<SceneObject>& icon : artifactCellContainer->Children()) {
     if (icon != artifactIconTemplate) Destroy(icon);
   }
+  const std::vector<std::string> recovered = parent->GetArtifacts();
   int shown = 0;
   if (!parent->HasLost()) {
-    for (const std::string& key : parent->data->artifactsRecovered) {
+    for (const std::string& key : recovered) {
       const ArtifactData* artifact = Data().Content().FindArtifact(key);
       if (!artifact) {
         Log::Warning("[ArtifactCell] There is no artifact \"" + key + "\" any more, so it has no icon.");
@@ -108,8 +107,7 @@ void ArtifactCell::Refresh() {
       ++shown;
     }
   }
-  clickLabel->sceneObject().SetActive(canSelect && !readOnly && shown == 0 &&
-                                      parent->data->artifactsRecovered.empty());
+  clickLabel->sceneObject().SetActive(canSelect && !readOnly && shown == 0 && recovered.empty());
 }
 
 void ArtifactCell::OnClick() {
@@ -119,8 +117,8 @@ void ArtifactCell::OnClick() {
   }
   const Ref<SelectArtifactsView> dialog =
       Screen().ShowPopup<SelectArtifactsView>(Screen().artifactDialogName);
-  dialog->Init(parent->data->artifactsRecovered, parent->data->piece->ColorName(),
-               parent->GetDisabledArtifacts(), title, selectionMode);
+  dialog->Init(parent->GetArtifacts(), parent->GetPlayerPiece()->ColorName(), parent->GetDisabledArtifacts(),
+               title, selectionMode);
   dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
     if (!cell) return true;
     const auto& chosen = static_cast<SelectArtifactsView&>(shown).selectedArtifacts;
@@ -148,10 +146,10 @@ void NumericCell::Refresh() {
 
 void NumericCell::OnClick() {
   if (readOnly) return;
-  const PlayerPieceData& piece = *parent->data->piece;
+  const PlayerPieceData& piece = *parent->GetPlayerPiece();
   const Ref<NumericStepperInputView> dialog =
       Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
-  dialog->Init(parent->GetValueFor(dataKey), L::LT(title, piece.ColorName()), piece.bannerColor);
+  dialog->Init(parent->GetValueFor(dataKey), L::LT(title, piece.ColorName()), piece.bannerColor, sideContent);
   dialog->onConfirmClose = [cell = Ref(*this)](companions::UIView& shown, int answer) {
     if (!cell) return true;
     if (answer == 0) {
@@ -170,54 +168,71 @@ void NumericCell::OnWizardStep() {
   }
 }
 
-void PlayerScoreEntryView::Init(std::shared_ptr<PlayerGameData> d, bool ro) {
+void BasePlayerScoreEntryView::Init(bool ro) {
   readOnly = ro;
   for (const Ref<BaseScoreCellView>& cell : scoreCellViews) {
     cell->Init(*this, ro);
+    const Ref<SceneObject> row = cell->sceneObject();
+    if (cell->hideWhenLost && !Contains(hideWhenLost, row)) hideWhenLost.push_back(row);
   }
   sceneObject().SetActive(true);
   if (startWizardFlow) startWizardFlow->sceneObject().SetActive(!ro);
-  data = std::move(d);
-  MarkDirty();
 }
 
-void PlayerScoreEntryView::LateUpdate() {
-  if (std::exchange(dirty, false) && data) refresh();
+std::string BasePlayerScoreEntryView::DisplayName() const {
+  const PlayerPtr player = GetPlayer();
+  return !player || player == Data().unnamedPlayer ? GetPlayerPiece()->ColorName() : player->name;
 }
 
-void PlayerScoreEntryView::refresh() {
-  Data().calculateTotalScore(*data);
-  const std::string name =
-      data->player == Data().unnamedPlayer ? data->piece->ColorName() : data->player->name;
-  wizardScoreLabel->SetText(L::LT("score.player", name));
-  for (const Ref<SceneObject>& shown : showWhenLost)
-    shown->SetActive(HasLost());
-  for (const Ref<SceneObject>& hidden : hideWhenLost)
-    hidden->SetActive(!HasLost());
+void BasePlayerScoreEntryView::LateUpdate() {
+  if (std::exchange(dirty, false) && HasData()) refresh();
+}
+
+void BasePlayerScoreEntryView::refresh() {
+  wizardScoreLabel->SetText(L::LT("score.player", DisplayName()));
+  showHideLostState();
   for (const Ref<BaseScoreCellView>& cell : scoreCellViews)
     cell->Refresh();
 }
 
-void PlayerScoreEntryView::onStartWizardClick() {
+void BasePlayerScoreEntryView::showHideLostState() {
+  for (const Ref<SceneObject>& shown : showWhenLost)
+    shown->SetActive(HasLost());
+  for (const Ref<SceneObject>& hidden : hideWhenLost)
+    hidden->SetActive(!HasLost());
+}
+
+void BasePlayerScoreEntryView::onStartWizardClick() {
   inWizardFlow = true;
   wizardIndex = 0;
   startWizardFlow->sceneObject().SetActive(false);
   nextWizardStep();
 }
 
-void PlayerScoreEntryView::nextWizardStep() {
+void BasePlayerScoreEntryView::nextWizardStep() {
   BaseScoreCellView& cell = *scoreCellViews.at(wizardIndex);
   ++wizardIndex;
   cell.OnWizardStep();
 }
 
-void PlayerScoreEntryView::OnWizardStepComplete(int returnValue) {
+void BasePlayerScoreEntryView::OnWizardStepComplete(int returnValue) {
   if (!inWizardFlow) return;
   if (returnValue <= 0 && wizardIndex < std::ssize(scoreCellViews)) {
     nextWizardStep();
   } else {
     inWizardFlow = false;
   }
+}
+
+void PlayerScoreEntryView::Init(std::shared_ptr<PlayerGameData> d, bool ro) {
+  BasePlayerScoreEntryView::Init(ro);
+  data = std::move(d);
+  MarkDirty();
+}
+
+void PlayerScoreEntryView::refresh() {
+  Data().calculateTotalScore(*data);
+  BasePlayerScoreEntryView::refresh();
 }
 
 void PlayerScoreEntryView::SetStatus(PlayerStatus status) {
@@ -278,13 +293,36 @@ void PlayerScoreEntryView::SetValueFor(PlayerValues key, int value) {
   MarkDirty();
 }
 
-void ScoreEntryView::Init(GamePtr gd, bool ro) {
-  gameData = std::move(gd);
+void BaseScoreEntryView::Init(bool ro) {
   readOnly = ro;
   if (ro) {
     for (const Ref<SceneObject>& hidden : hideOnReadonly)
       hidden->SetActive(false);
   }
+  if (shareButton) shareButton->SetActive(getTweet() && getTweetUrl());
+}
+
+void BaseScoreEntryView::validateDataAndConfirm() {
+  if (!DataIsValid()) return;
+  Screen().confirmDialog(
+      [sheet = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
+        if (answer == 0 && sheet) sheet->confirmButtonClicked();
+        return true;
+      },
+      "confirm.scoring.title", "confirm.scoring.body", "OK", "Cancel");
+}
+
+void BaseScoreEntryView::shareScoreOnTwitter() {
+  const std::optional<std::string> text = getTweet();
+  const std::optional<std::string> url = getTweetUrl();
+  if (!text || !url) return;
+  const Ref<companions::Managers> managers = companions::Managers::Get();
+  if (managers && managers->twit) managers->twit->ComposeTweetWithScreenshot(*text, *url);
+}
+
+void ScoreEntryView::Init(GamePtr gd, bool ro) {
+  gameData = std::move(gd);
+  BaseScoreEntryView::Init(ro);
   while (std::ssize(playerScoreViews) < kMostPlayers) {
     PlayerScoreEntryView& column = Instantiate(*columnTemplate, playerScoreViewContainer);
     playerScoreViews.emplace_back(column);
@@ -305,16 +343,6 @@ bool ScoreEntryView::DataIsValid() const {
     }
   }
   return true;
-}
-
-void ScoreEntryView::validateDataAndConfirm() {
-  if (!DataIsValid()) return;
-  Screen().confirmDialog(
-      [sheet = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
-        if (answer == 0 && sheet) sheet->confirmButtonClicked();
-        return true;
-      },
-      "confirm.scoring.title", "confirm.scoring.body", "OK", "Cancel");
 }
 
 void DataInputDialog::SetSelected(int control, bool value) {
@@ -387,9 +415,14 @@ void SelectArtifactsView::onSelect(int control) {
 
 void SelectArtifactsView::onDeselect(int control) { std::erase(selectedArtifacts, keys.at(control)); }
 
-void NumericStepperInputView::Init(int value, const std::string& title, runtime::Color bannerColor) {
+void NumericStepperInputView::Init(int value, const std::string& title, runtime::Color bannerColor,
+                                   const std::string& sideContent) {
   titleLabel->SetText(title);
   banner->SetColor(bannerColor);
+  if (sideContentContainer) {
+    sideContentContainer->SetText(sideContent.empty() ? "" : fmt::format("<icon={}>", sideContent));
+    sideContentContainer->sceneObject().SetActive(!sideContent.empty());
+  }
   update(std::to_string(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,20 +20,22 @@ class PictureView;
 
 namespace barrow {
 
-class PlayerScoreEntryView;
+class BasePlayerScoreEntryView;
 
 /// One cell of a player's column.
 class BaseScoreCellView : public Component {
  public:
-  void Init(PlayerScoreEntryView& column, bool ro);
+  void Init(BasePlayerScoreEntryView& column, bool ro);
   virtual void Refresh() {}
   virtual void OnClick() {}
   /// Part of the column's wizard; it ends with `onWizardStepComplete`.
   virtual void OnWizardStep() { onWizardStepComplete(0); }
   void onWizardStepComplete(int returnValue);
 
-  Ref<PlayerScoreEntryView> parent;
+  Ref<BasePlayerScoreEntryView> parent;
   Ref<runtime::Button> button;
+  /// The cell's own name of its row; empty for one that says it elsewhere.
+  Ref<runtime::Label> rowLabelText;
   bool readOnly = false;
   bool alwaysReadOnly = false;
   bool hideWhenLost = true;
@@ -83,28 +86,39 @@ class NumericCell : public BaseScoreCellView {
 
   Ref<runtime::Label> label;
   std::string title;
+  /// A Material icon shown beside the keypad; may be empty.
+  std::string sideContent;
   PlayerValues dataKey = PlayerValues::Tokens;
 };
 
-/// One player's column of the score sheet.
-class PlayerScoreEntryView : public Component {
+/// One player's column of a score sheet. What it shows and changes comes from a subclass.
+class BasePlayerScoreEntryView : public Component {
  public:
-  void Init(std::shared_ptr<PlayerGameData> d, bool ro);
-  void refresh();
   void MarkDirty() { dirty = true; }
   void onStartWizardClick();
   void OnWizardStepComplete(int returnValue);
+  /// The player's name, or the colour's for the unnamed player.
+  std::string DisplayName() const;
 
-  bool HasLost() const { return data->status == PlayerStatus::Lost; }
-  void SetStatus(PlayerStatus status);
-  void SetPlayer(PlayerPtr player);
-  void SetArtifacts(std::vector<std::string> keys);
-  /// What the other players have recovered.
-  std::vector<std::string> GetDisabledArtifacts() const;
-  int GetValueFor(PlayerValues key) const;
-  void SetValueFor(PlayerValues key, int value);
+  /// Runs on the frame after a change.
+  virtual void refresh();
+  virtual void showHideLostState();
+  virtual bool DataIsValid() const { return false; }
+  virtual std::string GetValidationError() const { return {}; }
+  virtual PlayerStatus GetStatus() const { return PlayerStatus::Unknown; }
+  virtual void SetStatus(PlayerStatus /*status*/) {}
+  virtual bool HasLost() const { return false; }
+  virtual PlayerPtr GetPlayer() const { return nullptr; }
+  virtual void SetPlayer(PlayerPtr /*player*/) {}
+  /// Never null once the column has its data.
+  virtual const PlayerPieceData* GetPlayerPiece() const { return nullptr; }
+  virtual std::vector<std::string> GetArtifacts() const { return {}; }
+  virtual void SetArtifacts(std::vector<std::string> /*keys*/) {}
+  /// Those that the artifact dialog offers, but that cannot be chosen.
+  virtual std::vector<std::string> GetDisabledArtifacts() const { return {}; }
+  virtual int GetValueFor(PlayerValues /*key*/) const { return 0; }
+  virtual void SetValueFor(PlayerValues /*key*/, int /*value*/) {}
 
-  std::shared_ptr<PlayerGameData> data;
   Ref<runtime::Button> startWizardFlow;
   Ref<runtime::Label> wizardScoreLabel;
   std::vector<Ref<BaseScoreCellView>> scoreCellViews;
@@ -114,6 +128,11 @@ class PlayerScoreEntryView : public Component {
   int wizardIndex = 0;
   bool readOnly = false;
 
+ protected:
+  /// Call once the cells are in `scoreCellViews`.
+  void Init(bool ro);
+  virtual bool HasData() const { return false; }
+
  private:
   void LateUpdate() override;
   void nextWizardStep();
@@ -121,19 +140,60 @@ class PlayerScoreEntryView : public Component {
   bool dirty = false;
 };
 
+/// The column of one player of a game.
+class PlayerScoreEntryView : public BasePlayerScoreEntryView {
+ public:
+  void Init(std::shared_ptr<PlayerGameData> d, bool ro);
+  void refresh() override;
+
+  PlayerStatus GetStatus() const override { return data->status; }
+  bool HasLost() const override { return data->status == PlayerStatus::Lost; }
+  void SetStatus(PlayerStatus status) override;
+  PlayerPtr GetPlayer() const override { return data->player; }
+  void SetPlayer(PlayerPtr player) override;
+  const PlayerPieceData* GetPlayerPiece() const override { return data->piece; }
+  std::vector<std::string> GetArtifacts() const override { return data->artifactsRecovered; }
+  void SetArtifacts(std::vector<std::string> keys) override;
+  /// What the other players have recovered.
+  std::vector<std::string> GetDisabledArtifacts() const override;
+  int GetValueFor(PlayerValues key) const override;
+  void SetValueFor(PlayerValues key, int value) override;
+
+  std::shared_ptr<PlayerGameData> data;
+
+ protected:
+  bool HasData() const override { return data != nullptr; }
+};
+
+/// A score sheet: the columns, and the check before it is done.
+class BaseScoreEntryView : public GameView {
+ public:
+  virtual bool DataIsValid() const { return false; }
+  /// A sheet that has both can be shared.
+  virtual std::optional<std::string> getTweet() const { return std::nullopt; }
+  virtual std::optional<std::string> getTweetUrl() const { return std::nullopt; }
+  void validateDataAndConfirm();
+  void shareScoreOnTwitter();
+
+  Ref<SceneObject> playerScoreViewContainer;
+  std::vector<Ref<SceneObject>> hideOnReadonly;
+  /// Shown only on a sheet that can be shared.
+  Ref<SceneObject> shareButton;
+  bool readOnly = false;
+
+ protected:
+  void Init(bool ro);
+};
+
 /// The score sheet of a game: one column for each player.
-class ScoreEntryView : public GameView {
+class ScoreEntryView : public BaseScoreEntryView {
  public:
   void Init(GamePtr gd, bool ro);
-  bool DataIsValid() const;
-  void validateDataAndConfirm();
+  bool DataIsValid() const override;
 
   GamePtr gameData;
   Ref<PlayerScoreEntryView> columnTemplate;
-  Ref<SceneObject> playerScoreViewContainer;
-  std::vector<Ref<SceneObject>> hideOnReadonly;
   std::vector<Ref<PlayerScoreEntryView>> playerScoreViews;
-  bool readOnly = false;
 };
 
 /// A popup with a choice of controls, of which one or more can be selected.
@@ -179,11 +239,14 @@ class SelectArtifactsView : public DataInputDialog {
 /// A keypad for one number of up to three digits.
 class NumericStepperInputView : public ConfirmDialog {
  public:
-  void Init(int value, const std::string& title, runtime::Color bannerColor);
+  /// `sideContent` is a Material icon shown beside the number, or empty.
+  void Init(int value, const std::string& title, runtime::Color bannerColor,
+            const std::string& sideContent = {});
   void OnInput(int digit);
   void OnDelete();
 
   Ref<runtime::Image> banner;
+  Ref<runtime::Label> sideContentContainer;
   Ref<runtime::Label> textReadout;
   Ref<SceneObject> clearButton;
   int selectedValue = 0;
