@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "barrow_test.h"
+#include "companions/barrow/rules/scoring_criteria.h"
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
@@ -311,6 +312,123 @@ TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCar
   ClickOn("/Finish");
   OpenCampaignSelect();
   EXPECT_FALSE(Shows("Ysolde"));
+}
+
+TEST_F(CampaignJourney, AChapterWithoutScoringAsksHowItEndedWhenTheStoryDidNotSay) {
+  struct Case {
+    const char* choice;
+    PlayerStatus status;
+    bool lost;
+  };
+  for (const Case& ending :
+       {Case{"Cancel", PlayerStatus::Unknown, false}, Case{"/StatusEscaped", PlayerStatus::Escaped, false},
+        Case{"/StatusSurfaced", PlayerStatus::Surfaced, true}}) {
+    SCOPED_TRACE(ending.choice);
+    PlayChapter(2);
+    ASSERT_TRUE(Encounter().data->scoringCriteria.empty());
+    Encounter().SetValueFor(PlayerValues::Tokens, 3);
+    Encounter().artifactsRecovered = {Encounter().artifacts.front()->key};
+    Encounter().CompleteEncounter(PlayerStatus::Unknown);
+    RunFrames(3);
+    ASSERT_TRUE(IsShown<SelectPlayerStatusView>());
+    ClickOn(ending.choice);
+    WaitForTheGrade();
+    EXPECT_EQ(Encounter().status, ending.status);
+    EXPECT_EQ(Encounter().GetValueFor(PlayerValues::Tokens), ending.lost ? 0 : 3);
+    EXPECT_EQ(Encounter().artifactsRecovered.empty(), ending.lost);
+    EXPECT_EQ(Shown<EncounterCompleteView>().restartButton->ActiveSelf(), !ending.lost);
+    EXPECT_EQ(
+        Shown<EncounterCompleteView>().dialogData.dialogSetup == &Encounter().data->completionSetups.front(),
+        ending.lost);
+  }
+}
+
+TEST_F(CampaignJourney, TheSheetAsksForAStatusAndAnArtifactAndGivesTheOnlyOneBackAfterALoss) {
+  PlayChapter(1);
+  Encounter().CompleteEncounter(PlayerStatus::Unknown);
+  RunFrames(3);
+  ClickOn("Cancel");  // The wizard's first question.
+  ClickOn("/ConfirmScores");
+  WaitFor(L::LT("no.status.selected"));
+  ClickOn("OK");
+  ClickOn("/Status");
+  ClickOn("/StatusEscaped");
+  RunFrames(2);
+  ClickOn("/ConfirmScores");
+  WaitFor(L::LT("no.artifact.selected"));
+  ClickOn("OK");
+  RunFrames(2);
+
+  // The first chapter has one artifact to claim, and no choice of it.
+  PlayChapter(0);
+  const std::string only =
+      dynamic_cast<const ArtifactRecoveredBonus&>(*Encounter().data->scoringCriteria.at(0))
+          .artifactScores.at(0)
+          .artifact->key;
+  Encounter().CompleteEncounter(PlayerStatus::Escaped);
+  RunFrames(3);
+  EXPECT_EQ(Encounter().artifactsRecovered, std::vector<std::string>{only});
+  ClickOn("/StatusSurfaced");
+  RunFrames(2);
+  EXPECT_TRUE(Encounter().artifactsRecovered.empty());
+  EXPECT_FALSE(Shown<CampaignScoreEntryView>().row->scoreCellViews.at(2)->sceneObject().ActiveSelf());
+  ClickOn("/Status");
+  ClickOn("/StatusEscaped");
+  RunFrames(2);
+  EXPECT_EQ(Encounter().artifactsRecovered, std::vector<std::string>{only});
+  ClickOn("/ConfirmScores");
+  ClickOn("/Confirm");
+  WaitForTheGrade();
+}
+
+TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
+  struct Case {
+    const char* ending;  // How the chapter ends: from the options menu, or scored.
+    const char* button;
+    bool toLanding;
+    bool reset;
+  };
+  const Case cases[] = {{"I fell", "/ChapterMenu", true, true},
+                        {"I turned back", "/ChapterNext", false, true},
+                        {"scored", "/ChapterMenu", true, false},
+                        {"scored", "/ChapterRestart", false, true},
+                        {"restart", nullptr, false, true}};
+  for (const Case& way : cases) {
+    SCOPED_TRACE(testing::Message() << way.ending << " " << (way.button ? way.button : ""));
+    PlayChapter(0);
+    const CampaignPtr campaign = Data().campaignInProgress;
+    if (std::string_view(way.ending) == "scored") {
+      Encounter().CompleteEncounter(PlayerStatus::Escaped);
+      RunFrames(3);
+      ScoreTheChapter(42);
+    } else {
+      ClickOn("/CampaignOptions");
+      ClickOn(std::string_view(way.ending) == "restart" ? "/OptionsRestart" : "/ChapterLost");
+      ClickOn(std::string_view(way.ending) == "restart" ? "/Confirm" : way.ending);
+      RunFrames(3);
+    }
+    if (way.button) {
+      WaitForTheGrade();
+      EXPECT_EQ(Shown<EncounterCompleteView>().restartButton->ActiveSelf(),
+                std::string_view(way.ending) == "scored");
+      ClickOn(way.button);
+      if (std::string_view(way.button) == "/ChapterRestart") ClickOn("/Confirm");
+      RunFrames(3);
+    }
+    EXPECT_EQ(IsShown<BarrowLandingScreen>(), way.toLanding);
+    EXPECT_EQ(IsShown<SoloCampaignView>(), !way.toLanding);
+    EXPECT_EQ(campaign->encounter->completed, !way.reset);
+    EXPECT_EQ(campaign->encounter->currentTurn, way.reset ? -1 : 0);
+    EXPECT_EQ(Data().campaignInProgress == campaign, !way.toLanding || !way.reset);
+    if (!way.reset) {
+      // A scored chapter left for the menu opens on its sheet again, and asks no more questions.
+      Screen().Show<SoloCampaignView>(Screen().campaignViewName);
+      ClickOn("/ContinueCampaign");
+      RunFrames(3);
+      EXPECT_TRUE(IsShown<CampaignScoreEntryView>());
+      EXPECT_FALSE(Screen().currentPopup);
+    }
+  }
 }
 
 }  // namespace
