@@ -6,6 +6,7 @@
 #include "companions/barrow/views/board_generator.h"
 #include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
+#include "companions/barrow/views/end_game_view.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
@@ -15,6 +16,7 @@
 #include "companions/barrow/views/solo.h"
 #include "companions/framework/screens/scene.h"
 #include "companions/framework/screens/shared_screens.h"
+#include "theme/screen_registry.h"
 
 namespace barrow {
 namespace {
@@ -228,6 +230,19 @@ void Register() {
   RegisterScreen("barrow/CampaignOptions", BuildAdriftScene, [] {
     ShowCampaign(false);
     Screen().ShowPopup<CampaignEncounterOptionsMenu>(Screen().campaignOptionsMenuName);
+  });
+  RegisterScreen("barrow/EndGame", BuildScene, [] {
+    SeatTwo();
+    const Ref<MultiplayerGameplay> gameplay =
+        Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName);
+    gameplay->displaySubView(companions::ViewTemplate<EndGameView>(BuildEndGame),
+                             [gameplay](GameView& step) { gameplay->displayScoreView(&step); });
+  });
+  theme::Screens::Register("barrow/NumberWheel", [](theme::Box canvas) {
+    const theme::Box card =
+        canvas.InPalette(theme::kBarrow).Column().Stretch().Centered().Card().Pad(theme::kWideGap);
+    card.Heading("number.wheel.title").Centered();
+    BuildNumberWheel(card);
   });
   RegisterScreen("barrow/StatusDialog", BuildScene, [] {
     SeatTwo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/vocabulary.h"
+#include "theme/kit/container.h"
 
 // The builders of the Barrow views. Each is the template of one view, made the first time it is shown.
 namespace barrow {
@@ -36,5 +37,10 @@ SceneObject& BuildCampaignScoreSheet(SceneObject& parent);
 SceneObject& BuildStatusDialog(SceneObject& parent);
 SceneObject& BuildArtifactDialog(SceneObject& parent);
 SceneObject& BuildKeypadDialog(SceneObject& parent);
+
+SceneObject& BuildEndGame(SceneObject& parent);
+class NumericStepper;
+/// A wheel of the numbers 0 to 9, with arrows for the keys.
+NumericStepper& BuildNumberWheel(theme::Box parent);
 
 }  // namespace barrow

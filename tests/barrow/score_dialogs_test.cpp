@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "barrow_test.h"
+#include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/end_game_view.h"
+#include "companions/barrow/views/numeric_stepper.h"
+#include "companions/barrow/views/score_sheet.h"
+#include "runtime/ui/events/event_data.h"
+#include "runtime/ui/widgets/scroll_view.h"
+#include "theme/kit/frames.h"
+
+namespace barrow {
+namespace {
+
+using ScoreDialogs = BarrowTest;
+
+TEST_F(ScoreDialogs, TheKeypadTakesThreeDigitsAndDeleteClearsTheWholeNumber) {
+  const Ref<NumericStepperInputView> keypad =
+      Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
+  keypad->Init(0, "Red: gold", runtime::Color::White(), "calculate");
+  RunFrames(2);
+  EXPECT_TRUE(keypad->sideContentContainer->sceneObject().ActiveSelf());
+  EXPECT_FALSE(keypad->clearButton->ActiveSelf());
+  for (const char* key : {"/Key1", "/Key2", "/Key3", "/Key4"}) {
+    ClickOn(key);
+  }
+  EXPECT_EQ(keypad->selectedValue, 123);
+  EXPECT_EQ(keypad->textReadout->Text(), "123");
+  ClickOn("/Clear");
+  EXPECT_EQ(keypad->selectedValue, 0);
+  EXPECT_EQ(keypad->textReadout->Text(), "0");
+  EXPECT_FALSE(keypad->clearButton->ActiveSelf());
+  ClickOn("/Key5");
+  EXPECT_EQ(keypad->textReadout->Text(), "5");
+}
+
+TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {
+  const std::vector<const ArtifactData*> artifacts = TargetsOf(Data().selectedExpansion->artifacts);
+  ASSERT_GE(artifacts.size(), 3);
+  const auto name = [&](int index) { return L::LT(artifacts.at(index)->artifactName); };
+  for (const ArtifactCell::SelectionMode mode :
+       {ArtifactCell::SelectionMode::Single, ArtifactCell::SelectionMode::Multiple}) {
+    const Ref<SelectArtifactsView> dialog =
+        Screen().ShowPopup<SelectArtifactsView>(Screen().artifactDialogName);
+    dialog->Init({}, "Red", {artifacts[1]->key}, "select.artifacts.title", mode);
+    RunFrames(2);
+    EXPECT_FALSE(dialog->controls.at(1)->IsInteractable());
+    ClickOn(name(0));
+    ClickOn(name(2));
+    if (mode == ArtifactCell::SelectionMode::Single) {
+      EXPECT_THAT(dialog->selectedArtifacts, testing::ElementsAre(artifacts[2]->key));
+    } else {
+      EXPECT_THAT(dialog->selectedArtifacts, testing::ElementsAre(artifacts[0]->key, artifacts[2]->key));
+    }
+    ClickOn(name(2));
+    EXPECT_EQ(dialog->selectedArtifacts.size(), mode == ArtifactCell::SelectionMode::Single ? 0 : 1);
+    dialog->closeModal(1);
+    RunFrames(2);
+  }
+
+  int answer = -1;
+  PlayerStatus chosen = PlayerStatus::Unknown;
+  const Ref<SelectPlayerStatusView> status =
+      Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
+  status->Init(PlayerStatus::Escaped, Data().Content().pieces.front());
+  status->onConfirmClose = [&](companions::UIView& dialog, int returnValue) {
+    answer = returnValue;
+    chosen = dynamic_cast<SelectPlayerStatusView&>(dialog).selectedStatus;
+    return true;
+  };
+  RunFrames(2);
+  ClickOn("/StatusEscaped");
+  RunFrames(2);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(chosen, PlayerStatus::Escaped);
+  EXPECT_FALSE(Screen().currentPopup);
+}
+
+TEST_F(ScoreDialogs, TheWheelRoundsHalfwayToTheEvenNumberAndSettlesOnIt) {
+  SceneObject& canvas = theme::ScreenCanvas(SceneObject::Create("Wheel"), "Canvas");
+  NumericStepper* built = nullptr;
+  Assemble([&] { built = &BuildNumberWheel(theme::Box(canvas).Column().Centered()); });
+  NumericStepper& wheel = *built;
+  std::vector<int> heard;
+  wheel.onValueChanged = [&heard](NumericStepper& stepper) { heard.push_back(stepper.currentValue); };
+  RunFrames(2);
+  EXPECT_NEAR(wheel.scrollRect->VerticalNormalizedPosition(), 1, 1e-4);
+
+  runtime::PointerEventData release;
+  wheel.scrollRect->SetVerticalNormalizedPosition(0.5F);
+  wheel.OnEndDrag(release);
+  EXPECT_EQ(wheel.currentValue, 4);
+  RunSeconds(1);
+  EXPECT_NEAR(wheel.scrollRect->VerticalNormalizedPosition(), 1 - 4.0F / 9, 1e-4);
+
+  // By hand: a drag of the wheel, and the arrows, which stop at the ends.
+  const Vector2 middle = Spot(*wheel.scrollRect).point;
+  Drag(middle, middle + Vector2(0, 200));
+  RunSeconds(1);
+  EXPECT_GT(wheel.currentValue, 4);
+  EXPECT_NEAR(wheel.scrollRect->VerticalNormalizedPosition(), 1 - wheel.currentValue / 9.0F, 1e-4);
+  wheel.setValue(8);
+  ClickOn("/WheelDown");
+  EXPECT_EQ(wheel.currentValue, 9);
+  const std::size_t told = heard.size();
+  ClickOn("/WheelDown");
+  EXPECT_EQ(heard.size(), told);
+  EXPECT_EQ(heard.front(), 4);
+  EXPECT_EQ(heard.back(), 9);
+}
+
+TEST_F(ScoreDialogs, EndingTheGameAsksFirstAndThenCountsTheScore) {
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer},
+                       {true, &Data().Content().pieces.at(1), Data().unnamedPlayer}});
+  Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+  const Ref<MultiplayerGameplay> gameplay =
+      Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName);
+  gameplay->displaySubView(companions::ViewTemplate<EndGameView>(BuildEndGame),
+                           [gameplay](GameView& step) { gameplay->displayScoreView(&step); });
+  RunFrames(2);
+  ClickOn("/EndGame");
+  ClickOn(L::LT("confirm.game.over.cancel"));
+  RunFrames(2);
+  EXPECT_TRUE(IsShown<EndGameView>());
+  ClickOn("/EndGame");
+  ClickOn(L::LT("confirm.game.over.confirm"));
+  WaitFor("/ScoreSheet");
+}
+
+TEST_F(ScoreDialogs, TheFinalGradeIsTheRoundedAverageOfTheChapters) {
+  Reenter(/*adrift=*/true);
+  const PlayerPtr player = PlayerData::Named("Ysolde");
+  Data().addPlayer(player);
+  auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(), player);
+  Data().InitializeSoloCampaign(campaign);
+  const auto& chapters = campaign->data->encounters;
+  ASSERT_EQ(chapters.size(), 4);
+  // Silver, bronze, bronze and silver: 3, 2, 2 and 3 make 2.5, which is 2.
+  const int ratings[] = {8, 7, 6, 14};
+  for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+    if (chapter > 0) Data().InitializeSoloCampaignEncounter(*campaign, chapters[chapter]);
+    campaign->encounter->SetStatus(PlayerStatus::Escaped);
+    campaign->encounter->SetValueFor(PlayerValues::Rating, ratings[chapter]);
+  }
+  const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
+  FinalScoreCardView& card = gameplay->displaySubView(gameplay->finalScoreCardTemplate, {});
+  card.Init(*campaign);
+  RunFrames(2);
+  std::vector<std::string> grades;
+  for (const Ref<runtime::Label>& grade : card.episodeGrades)
+    grades.push_back(grade->Text());
+  EXPECT_THAT(grades, testing::ElementsAre("Silver", "Bronze", "Bronze", "Silver"));
+  EXPECT_THAT(card.finalGradeLabel->Text(), testing::HasSubstr("Bronze"));
+}
+
+}  // namespace
+}  // namespace barrow
