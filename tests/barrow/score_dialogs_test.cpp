@@ -154,5 +154,27 @@ TEST_F(ScoreDialogs, TheFinalGradeIsTheRoundedAverageOfTheChapters) {
   EXPECT_THAT(card.finalGradeLabel->Text(), testing::HasSubstr("Bronze"));
 }
 
+TEST_F(ScoreDialogs, AGameThatNobodyWonEndsInDefeatWithTheBestTotalsFirst) {
+  const auto& pieces = Data().Content().pieces;
+  Data().startNewGame({{true, &pieces.at(0), Data().unnamedPlayer},
+                       {true, &pieces.at(1), Data().unnamedPlayer},
+                       {true, &pieces.at(2), Data().unnamedPlayer}});
+  const int totals[] = {5, 9, 5};
+  for (std::size_t seat = 0; seat < 3; ++seat) {
+    Data().gameInProgress->playerData[seat]->totalScore = totals[seat];
+  }
+  const Ref<MultiplayerGameplay> gameplay =
+      Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName);
+  GameOverView& over = gameplay->displaySubView(gameplay->victoryTemplate, {});
+  RunFrames(2);
+  EXPECT_EQ(over.headingLabel->Text(), L::LT("game.over.defeat.title"));
+  std::vector<std::string> rows;
+  for (const Ref<SceneObject>& row : over.playerViewsContainer->Children()) {
+    if (row->ActiveSelf()) rows.push_back(row->GetComponentInChildren<runtime::Label>()->Text());
+  }
+  const auto named = [&](int seat) { return pieces.at(seat).ColorName() + " " + L::LT("player"); };
+  EXPECT_THAT(rows, testing::ElementsAre(named(1), named(0), named(2)));
+}
+
 }  // namespace
 }  // namespace barrow

@@ -260,7 +260,7 @@ void Register() {
   RegisterScreen("barrow/KeypadDialog", BuildScene, [] {
     Screen()
         .ShowPopup<NumericStepperInputView>(Screen().keypadDialogName)
-        ->Init(12, L::LT("score.gold.title", "Red"), Data().Content().pieces.front().bannerColor);
+        ->Init(12, L::LT("score.gold.title", "Red"), Data().Content().pieces.front().bannerColor, "paid");
   });
 }
 

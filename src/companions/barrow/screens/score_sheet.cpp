@@ -11,7 +11,9 @@ using namespace theme;
 
 constexpr float kCellHeight = 52;
 constexpr float kColumnWidth = 200;
-constexpr float kCampaignColumnWidth = 400;
+constexpr float kCampaignColumnWidth = 820;
+constexpr float kCampaignCellWidth = 240;
+constexpr float kRatingWidth = 140;
 constexpr int kCancelled = 1;
 
 /// `rowLabel` is a text key, empty for a caption that code fills in, or null for none.
@@ -130,25 +132,27 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
   column.numericCellTemplate = TemplateComponent<NumericCell>(BuildCampaignNumber);
   column.artifactCellTemplate = TemplateComponent<ArtifactCell>(BuildCampaignArtifacts);
 
-  const Box nameRow = box.CardRow().Named("Name").MinHeight(kCellHeight);
+  // The player, how it ended and the rating on top; below them what the chapter asks for.
+  const Box top = box.Row(kSmallGap);
+  const Box nameRow = top.CardRow().Named("Name").MinHeight(kCellHeight + 24).Grow();
   auto& name = nameRow.Add<PlayerNameCell>();
-  name.meeple = nameRow.Picture().Size(32, 32);
-  name.playerNameLabel = nameRow.Strong().OneLine().Grow();
+  name.meeple = nameRow.Picture().Size(40, 40);
+  name.playerNameLabel = nameRow.Heading().OneLine().Grow();
   name.allowPlayerSelect = false;
   name.hideWhenLost = false;
   column.scoreCellViews.emplace_back(name);
+  Box(AddStatus(column, top).sceneObject()).Width(kCampaignCellWidth).MinHeight(kCellHeight + 24);
 
-  AddStatus(column, box);
-  AddLostNote(column, box);
-  column.cellContainer = box.Column(kSmallGap).Named("Criteria");
-
-  const Box rating = box.Column(2).Named("Rating").MinHeight(kCellHeight).Centered();
+  const Box rating = top.Card().Named("Rating").Width(kRatingWidth).Centered().Gap(2).Pad(6);
   rating.Caption("campaign.sheet.rating").Tinted(Tone::Muted);
   auto& ratingCell = rating.Add<NumericCell>();
   ratingCell.dataKey = PlayerValues::Rating;
   ratingCell.alwaysReadOnly = true;
   ratingCell.label = rating.Title(Literal("0"));
   column.ratingCell = ratingCell;
+
+  AddLostNote(column, box);
+  column.cellContainer = box.Grid({kCampaignCellWidth, kCellHeight + 24}, kSmallGap).Named("Criteria");
 
   AddWizard(column, box);
   return box.Hidden();

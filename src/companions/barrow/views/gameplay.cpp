@@ -7,6 +7,7 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "content/audio/audio_util.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -212,6 +213,9 @@ void EncounterView::confirmGameOver() {
 void GameOverView::Start() {
   const GamePtr& game = Data().gameInProgress;
   headingLabel->SetText(L::LT(game->winningPlayer ? "game.over.victory.title" : "game.over.defeat.title"));
+  if (const std::string& sound = game->winningPlayer ? victoryAudio : defeatAudio; !sound.empty()) {
+    hfi::core::audio::AudioUtil::Play(sound);
+  }
   std::vector<std::shared_ptr<PlayerGameData>> ranked = game->playerData;
   std::ranges::stable_sort(ranked, std::greater{}, &PlayerGameData::totalScore);
   if (game->winningPlayer) {

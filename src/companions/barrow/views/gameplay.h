@@ -4,6 +4,7 @@
 
 #include "companions/barrow/model/game_data.h"
 #include "companions/barrow/views/game_view.h"
+#include "runtime/audio/standard_sounds.h"
 
 namespace runtime {
 class Button;
@@ -115,6 +116,9 @@ class GameOverView : public GameView {
   Ref<runtime::Label> headingLabel;
   Ref<SceneObject> playerViewsContainer;
   Ref<SceneObject> playerRowTemplate;
+  /// Sound names; an empty one plays nothing.
+  std::string victoryAudio = runtime::Sounds::kSuccess;
+  std::string defeatAudio = runtime::Sounds::kError;
 
  private:
   void Start() override;
