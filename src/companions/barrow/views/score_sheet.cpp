@@ -108,6 +108,8 @@ void ArtifactCell::Refresh() {
     }
   }
   clickLabel->sceneObject().SetActive(canSelect && !readOnly && shown == 0 && recovered.empty());
+  // One that cannot be chosen is passed over by the keys.
+  if (button) button->SetInteractable(canSelect && !readOnly);
 }
 
 void ArtifactCell::OnClick() {
