@@ -1,3 +1,4 @@
+#include "runtime/scene/world.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -219,6 +220,15 @@ TEST_F(TamarindFlows, ReportsADamagedCampaignAndKeepsIt) {
   WaitFor("New campaign");
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Broken")));
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Cut")));
+}
+
+// Templates outlast the scene, so whatever a visit makes of them stays: a second visit must add none.
+TEST_F(TamarindFlows, AnotherVisitLeavesNoMoreTemplatesBehind) {
+  const int templates = runtime::World::Get().TemplateRoot().ChildCount();
+  runtime::Scenes::LoadNow(LodgeScenes().Shelf);
+  RunFrames(2);
+  Enter();
+  EXPECT_EQ(runtime::World::Get().TemplateRoot().ChildCount(), templates);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/prompts/prompts.h"
 #include "companions/tamarind/screens/screens.h"
@@ -36,9 +38,17 @@ SceneObject& BuildBackground(SceneObject& parent, int chapter) {
 }  // namespace
 
 void BuildBackgrounds(Box /*backdrop*/, TMDBackgroundInstantiator& instantiator) {
+  // Made once: templates outlive the scene, and every visit would otherwise leave six more behind.
+  struct Templates {
+    std::array<Ref<SceneObject>, kChapters> byChapter;
+  };
+  auto& templates = Static<Templates>().byChapter;
   for (int chapter = 1; chapter <= kChapters; ++chapter) {
-    SceneObject& made = runtime::MakeTemplate(
-        [chapter](SceneObject& parent) -> SceneObject& { return BuildBackground(parent, chapter); });
+    Ref<SceneObject>& made = templates[chapter - 1];
+    if (!made) {
+      made = runtime::MakeTemplate(
+          [chapter](SceneObject& parent) -> SceneObject& { return BuildBackground(parent, chapter); });
+    }
     instantiator.chapterBackgrounds.push_back({chapter, made});
   }
 }
