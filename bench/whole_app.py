@@ -192,18 +192,30 @@ def still_share(programs):
             process.wait()
 
 
+# Each companion on the shelf of apps: its box, a text of its first screen, and its way back to the shelf.
+COMPANIONS = [
+    ("zephyr", "Which Reach do you fly?", "Header/ToShelf"),
+    ("barrow", "Deal a board", "Game Lodge"),
+    ("barrowadrift", "Deal a board", "Game Lodge"),
+    ("barrowcrypts", "Play the campaign", "Game Lodge"),
+    ("tmd", "Aces calculator", "Game Lodge"),
+]
+
+
 def trips(programs):
-    """Resident memory after the settled trip and after the last, between the shelf and Zephyr."""
+    """Resident memory (VmRSS) after the settled trip and after the last, each trip from the shelf into the
+    next companion and back."""
     app = Driven(programs)
     try:
-        app.run("hover MyApps/zephyr")
+        app.run(f"hover MyApps/{COMPANIONS[0][0]}")
         settled = None
         for trip in range(1, TRIPS + 1):
-            app.run("click MyApps/zephyr")
+            box, first_screen, way_back = COMPANIONS[(trip - 1) % len(COMPANIONS)]
+            app.run(f"click MyApps/{box}")
             app.run("click Open")
-            app.run("gone Collection")
-            app.run("key Escape")
-            app.run("hover MyApps/zephyr")
+            app.run(f"wait {first_screen}")
+            app.run(f"click {way_back}")
+            app.run(f"hover MyApps/{COMPANIONS[trip % len(COMPANIONS)][0]}")
             if trip == SETTLED_TRIP:
                 settled = resident_kib(app.process.pid)
         return settled, resident_kib(app.process.pid)
@@ -239,10 +251,10 @@ def main():
     try:
         settled, last = trips(programs)
         growth = (last - settled) / settled
-        table.add(f"{TRIPS} trips between shelf and Zephyr: growth after trip {SETTLED_TRIP}",
+        table.add(f"{TRIPS} trips between shelf and companions: growth of VmRSS after trip {SETTLED_TRIP}",
                   f"{growth * 100:+.1f}% ({settled // 1024} to {last // 1024} MiB)", "< 5%", growth < 0.05)
     except RuntimeError as error:
-        table.add(f"{TRIPS} trips between shelf and Zephyr", f"not measured: {error}", "< 5%")
+        table.add(f"{TRIPS} trips between shelf and companions", f"not measured: {error}", "< 5%", False)
 
     table.add("the whole run", f"{time.monotonic() - begun:.0f} s", "< 300 s", time.monotonic() - begun < 300)
     table.print()
