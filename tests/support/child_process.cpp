@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <condition_variable>
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
@@ -114,12 +115,24 @@ void ChildProcess::Kill() {
   Wait();
 }
 
+void ChildProcess::KillAfter(std::chrono::milliseconds delay) {
+  killer = std::jthread([this, delay](const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any calledOff;
+    std::unique_lock lock(mutex);
+    calledOff.wait_for(lock, stop, delay, [] { return false; });
+    if (!stop.stop_requested()) kill(id, SIGKILL);
+  });
+}
+
 void ChildProcess::Terminate() {
   if (exitStatus) return;
   kill(id, SIGTERM);
 }
 
 int ChildProcess::Wait() {
+  // Once the program is reaped its number may be given to another.
+  killer = {};
   if (!exitStatus) {
     int status = 0;
     waitpid(id, &status, 0);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 /// A program started by a test, with its standard input and output piped. It never outlives this
@@ -42,6 +43,8 @@ class ChildProcess {
   void Terminate();
   /// Ends it at once, as a crash would.
   void Kill();
+  /// The same once `delay` has passed, whatever this thread is busy with by then; `Wait` calls it off.
+  void KillAfter(std::chrono::milliseconds delay);
   /// The exit status, or 128 plus the signal that ended the program.
   int Wait();
 
@@ -53,4 +56,5 @@ class ChildProcess {
   int output = -1;
   std::string unread;
   std::optional<int> exitStatus;
+  std::jthread killer;
 };

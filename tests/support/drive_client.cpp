@@ -63,6 +63,11 @@ void DriveClient::Kill() {
   process.Kill();
 }
 
+void DriveClient::KillAfter(std::chrono::milliseconds delay) {
+  wasKilled = true;
+  process.KillAfter(delay);
+}
+
 std::vector<std::string> DriveClient::Controls() {
   const nlohmann::json reply = Run("controls");
   std::vector<std::string> names;

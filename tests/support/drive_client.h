@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ class DriveClient {
   Ending WaitForEnd();
   /// As a crash would: the app gets no chance to save.
   void Kill();
+  /// The same at a moment to come, in the middle of whatever the app is doing then. From that moment on,
+  /// commands throw.
+  void KillAfter(std::chrono::milliseconds delay);
 
   std::vector<std::string> Texts() { return Run("texts").at("texts"); }
   std::string Scene() { return Run("texts").at("scene"); }
