@@ -119,6 +119,27 @@ TEST_F(CoreDBTest, TransactionsDoNotNestAndEndWithTheConnection) {
   EXPECT_TRUE(db.BeginTransaction());
 }
 
+// As when the app is killed while it writes: what did not fit in the cache is on disk already.
+TEST_F(CoreDBTest, AWriteCutShortLeavesTheFileWholeAndAsItWas) {
+  const auto write = [this](const std::string& value) {
+    db.BeginTransaction();
+    for (int row = 0; row < 300; ++row) {
+      Query(db, fmt::format("INSERT OR REPLACE INTO Notes VALUES ('{}', '{}')", row, value));
+    }
+  };
+  fill();
+  write(std::string(1000, 'a'));
+  db.EndTransaction();
+  db.ExecutePragma("cache_size", "10");
+  write(std::string(900, 'b'));
+  db.Close();
+
+  Open(db);
+  EXPECT_TRUE(db.IntegrityCheck());
+  EXPECT_THAT(Query(db, "SELECT DISTINCT value FROM Notes WHERE key != 'note'"),
+              ElementsAre(std::string(1000, 'a')));
+}
+
 TEST_F(CoreDBTest, FreesMemoryAfterAWarningOnlyWhileOpen) {
   struct Recorder : localization::DefaultLocalizationErrorHandler {
     using DefaultLocalizationErrorHandler::DefaultLocalizationErrorHandler;

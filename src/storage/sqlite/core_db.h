@@ -29,8 +29,8 @@ class IDatabaseConfig {
 /// Exclusive locking takes effect on phones and tablets only.
 enum class Locking { Normal, Exclusive };
 
-/// The base of every database. It holds only what can be fetched again: it is written without a journal, and
-/// a file that is out of date or damaged is replaced rather than repaired. Main thread only.
+/// The base of every database. It holds only what can be fetched again: it is written without syncs, and a
+/// file that is out of date or damaged is replaced rather than repaired. Main thread only.
 class CoreDB {
  public:
   CoreDB() = default;

@@ -151,7 +151,9 @@ bool CoreDB::createConnection(Locking locking, const std::string& path) {
     if (locking == Locking::Exclusive && HFIApplication::isMobilePlatform()) {
       set("locking_mode", "EXCLUSIVE");
     }
-    set("journal_mode", "OFF");
+    // A rollback journal keeps the file whole when the app is killed in the middle of a write; without
+    // syncs, that costs next to nothing.
+    set("journal_mode", "DELETE");
     set("synchronous", "OFF");
     set("temp_store", "MEMORY");
   } catch (...) {
