@@ -29,10 +29,11 @@ constexpr const char* kShelf = "MyApps/zephyr";
 /// share of the kills.
 constexpr auto kLatestKill = 9000ms;
 
+/// Opened for writing, as the app opens it, so that a journal left by a kill is rolled back first.
 bool PassesIntegrityCheck(const fs::path& database) {
   sqlite3* connection = nullptr;
   std::string verdict;
-  if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     const auto keepLastRow = [](void* into, int, char** values, char**) {
       *static_cast<std::string*>(into) = values[0] ? values[0] : "";
       return 0;
@@ -114,6 +115,8 @@ TEST_F(Kills, AtRandomMomentsLeaveEveryFileWholeAndTheAppStarts) {
   for (unsigned kill = 1; kill <= kills; ++kill) {
     const auto delay = std::chrono::milliseconds(random() % kLatestKill.count());
     SCOPED_TRACE(testing::Message() << "kill " << kill << ", " << delay.count() << " ms after the start");
+    // The texts' database is written at the first start only; now and then this is one.
+    if (kill % 10 == 1) fs::remove(installation.DataFolder() / "LocalizationDB.db");
     {
       DriveClient app = Launch({"--seed", std::to_string(random())});
       app.AllowError("");
