@@ -52,19 +52,24 @@ bool IsJson(const fs::path& file) {
 /// What is not whole in a data folder, a line for each file. Replacements are prepared in a hidden folder,
 /// and what a kill leaves there is cleared out later; a file set aside as damaged counts as damage.
 std::vector<std::string> Damage(const fs::path& folder) {
-  std::vector<std::string> damage;
-  if (!fs::exists(folder)) return damage;
+  std::vector<fs::path> files;
+  if (!fs::exists(folder)) return {};
   for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator();
        ++entry) {
-    const fs::path& path = entry->path();
-    const std::string name = path.filename().string();
-    if (entry->is_directory() && name == ".staging") {
+    if (entry->is_directory() && entry->path().filename() == ".staging") {
       entry.disable_recursion_pending();
-      continue;
+    } else if (entry->is_regular_file()) {
+      files.push_back(entry->path());
     }
-    if (!entry->is_regular_file()) continue;
+  }
+
+  std::vector<std::string> damage;
+  for (const fs::path& path : files) {
+    // A database's journal is gone once the database has been checked.
+    const std::optional<std::string> contents = runtime::TryReadFile(path);
+    if (!contents) continue;
+    const std::string name = path.filename().string();
     const std::string shown = fs::relative(path, folder).string();
-    const std::string contents = runtime::ReadFile(path);
     if (name.starts_with('.') && name != ".app-folder") {
       damage.push_back(shown + ": a half-made replacement left beside the file");
     } else if (path.extension() == ".bad") {
@@ -72,9 +77,9 @@ std::vector<std::string> Damage(const fs::path& folder) {
     } else if (path.extension() == ".db" && !PassesIntegrityCheck(path)) {
       damage.push_back(shown + ": fails the integrity check");
     } else if (IsJson(path) &&
-               nlohmann::json::parse(contents, nullptr, /*allow_exceptions=*/false).is_discarded()) {
-      damage.push_back(shown + ": is no JSON (" + std::to_string(contents.size()) + " bytes)");
-    } else if (path.parent_path().filename() == "Images" && !runtime::DecodeImage(contents)) {
+               nlohmann::json::parse(*contents, nullptr, /*allow_exceptions=*/false).is_discarded()) {
+      damage.push_back(shown + ": is no JSON (" + std::to_string(contents->size()) + " bytes)");
+    } else if (path.parent_path().filename() == "Images" && !runtime::DecodeImage(*contents)) {
       damage.push_back(shown + ": is no picture");
     }
   }
