@@ -63,6 +63,19 @@ TEST_F(Shelves, WithoutAnyServiceAllTitlesAreThere) {
                                              "quartz", "qiv", "rivet"));
 }
 
+TEST_F(Shelves, LeavingTheShelfForACompanionAndBackLeavesNoListenerBehind) {
+  DriveClient app = Launch();
+  for (int trip = 0; trip < 2; ++trip) {
+    app.Click("MyApps/tmd");
+    app.Click("Open");
+    app.Wait("Aces calculator");
+    app.Click("Game Lodge");
+    app.Wait("MyApps/tmd");
+  }
+  const DriveClient::Ending ending = app.Quit();
+  EXPECT_THAT(ending.log, Not(Contains(testing::HasSubstr("was not removed"))));
+}
+
 TEST_F(Shelves, OnAPhoneSwipesAndTwoTapsOpenACompanion) {
   DriveClient app = Launch({"--device", "phone", "--size", "1170x540"});
   app.UseTouch(true);

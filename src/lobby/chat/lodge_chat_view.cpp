@@ -52,6 +52,10 @@ void LodgeChatView::Start() {
       this, &LodgeChatView::onHistory);
 }
 
+void LodgeChatView::OnDestroy() {
+  if (const auto session = Finder::TryFind<LobbySessionProvider>()) session->RemoveListeners(this);
+}
+
 void LodgeChatView::reopenSession() {
   Finder::FindOrThrow<LobbySessionProvider>().InitializeWithClient(kSessionClient);
 }

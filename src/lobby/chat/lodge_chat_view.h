@@ -46,6 +46,7 @@ class LodgeChatView : public DialogRenderer {
  private:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void reopenSession();
   void onHistory() { ++historiesReceived; }
 

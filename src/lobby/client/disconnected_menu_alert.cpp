@@ -59,6 +59,10 @@ void DisconnectedMenuAlert::Start() {
   }
 }
 
+void DisconnectedMenuAlert::OnDestroy() {
+  if (const auto session = Finder::TryFind<SessionProvider>()) session->RemoveListeners(this);
+}
+
 void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
   if (event.reason != Reason::Logout &&
       (IsPresentAndOpen<RankedGameSelect>() || IsPresentAndOpen<ContinueGameMenu>())) {

@@ -23,6 +23,7 @@ class DisconnectedMenuAlert : public DialogRenderer {
 
  private:
   void Start() override;
+  void OnDestroy() override;
   void onDisconnected(const hfi::core::session::SessionProvider::Disconnected& event);
   Routine reconnectOrAlert(Reason why);
 };

@@ -54,6 +54,10 @@ void LodgeLobbySelectMenu::Start() {
   StartRoutine(spawnFirstOverviewItems());
 }
 
+void LodgeLobbySelectMenu::OnDestroy() {
+  if (const auto session = Finder::TryFind<SessionProvider>()) session->RemoveListeners(this);
+}
+
 void LodgeLobbySelectMenu::forgetPlayer() {
   disposeSocket();
   destroyRows();

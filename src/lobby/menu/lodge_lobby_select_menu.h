@@ -83,6 +83,7 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   enum class Filters { TitleOnly, All };
 
   void Start() override;
+  void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void forgetPlayer();
   void reopenAfterLogin();
