@@ -343,6 +343,26 @@ TEST_F(CampaignJourney, AChapterWithoutScoringAsksHowItEndedWhenTheStoryDidNotSa
   }
 }
 
+TEST_F(CampaignJourney, TheCompletionDialogCountsTheGoalsBeforeItOffersAWayOn) {
+  PlayChapter(2);
+  ASSERT_FALSE(Encounter().data->goals.empty());
+  const GoalData& goal = Encounter().data->goals.front();
+  Encounter().SetValueFor(goal.quantityField, 2);
+  Encounter().CompleteEncounter(PlayerStatus::Escaped);
+  RunFrames(3);
+  ASSERT_TRUE(IsShown<EncounterCompleteView>());
+  EncounterCompleteView& dialog = Shown<EncounterCompleteView>();
+  EXPECT_FALSE(dialog.buttonRow->ActiveInHierarchy());
+  EXPECT_TRUE(dialog.anim->IsInState("Goals"));
+  RunSeconds(3);
+  EXPECT_TRUE(dialog.anim->IsInState("Continue"));
+  EXPECT_TRUE(dialog.buttonRow->ActiveInHierarchy());
+  EXPECT_TRUE(Shows("x2"));
+  EXPECT_EQ(dialog.titleLabel->Text(),
+            L::LT(dialog.dialogData.dialogSetup->title) + " " +
+                L::LT("campaign.grade", L::LT(dialog.dialogData.finalGrade->grade)));
+}
+
 TEST_F(CampaignJourney, TheSheetAsksForAStatusAndAnArtifactAndGivesTheOnlyOneBackAfterALoss) {
   PlayChapter(1);
   Encounter().CompleteEncounter(PlayerStatus::Unknown);

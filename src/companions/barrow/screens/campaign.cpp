@@ -133,6 +133,14 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   const ButtonWidget confirm = buttons.Primary().Named("ChapterNext");
   step.confirmLabel = confirm.CaptionLabel();
   confirm.OnClick(step, kCloseWith, 0);
+  step.anim = column.Animated();
+  Animate(column)
+      .OnTrigger("BumpTitle",
+                 {Scale(step.titleLabel->sceneObject(), 1).From(1.25F).Over(0.35F, runtime::Ease::OutBack)})
+      .Layer(AnimatorLayer()
+                 .State("Goals", {Hide(buttons)})
+                 .State("Continue", {Show(buttons), Fade(buttons, 1).From(0).Over(kShowSeconds)})
+                 .Go("Goals", "Continue", {Triggered("Continue")}));
   return column;
 }
 
@@ -337,6 +345,7 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
   view.boardPlacementTemplate = companions::ViewTemplate<BoardPlacementView>(BuildBoardPlacement);
   view.meepleSubView = runtime::TemplateOf(BuildMeepleSubView);
+  view.artifactsSubView = runtime::TemplateOf(BuildArtifactsSubView);
   view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
   view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
   view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);

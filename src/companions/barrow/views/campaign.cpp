@@ -242,9 +242,16 @@ Routine EncounterCompleteView::playGoals() {
     labels.at(1)->SetText(L::LT(goal.title));
     labels.at(2)->SetLiteralText("x" + std::to_string(encounter.GetValueFor(goal.quantityField)));
   }
-  if (!completedGoals.empty()) co_yield WaitForSeconds(kGoalSeconds);
+  if (!completedGoals.empty()) {
+    co_yield WaitForSeconds(kGoalSeconds);
+    if (anim) anim->SetTrigger("BumpTitle");
+  }
   titleLabel->SetText(heading(*dialogData.finalGrade));
-  buttonRow->SetActive(true);
+  if (anim) {
+    anim->SetTrigger("Continue");
+  } else {
+    buttonRow->SetActive(true);
+  }
 }
 
 void EncounterCompleteView::OnRestartClicked() {
@@ -662,8 +669,10 @@ void CampaignGameplay::displayNextGenericSetupView() {
     if (step.view == SetupView::BoardPlacement) {
       displaySubView(boardPlacementTemplate, next).Init(step);
     } else {
-      displaySubView(setupStepTemplate, next)
-          .Init(step, step.view == SetupView::Meeple ? meepleSubView : nullptr);
+      const Ref<SceneObject> subView = step.view == SetupView::Meeple            ? meepleSubView
+                                       : step.view == SetupView::PlaceArtifacts ? artifactsSubView
+                                                                                : nullptr;
+      displaySubView(setupStepTemplate, next).Init(step, subView);
     }
     return;
   }

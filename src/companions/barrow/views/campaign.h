@@ -119,6 +119,8 @@ class EncounterCompleteView : public GenericSetupStep {
   Ref<SceneObject> goalTemplate;
   Ref<SceneObject> goalContainer;
   Ref<SceneObject> buttonRow;
+  /// "BumpTitle" when the goals have been counted, then "Continue", which brings in the buttons.
+  Ref<runtime::Animator> anim;
   std::vector<const GoalData*> completedGoals;
   VariableDialogChoiceData dialogData;
   int goalIndex = -1;
@@ -336,6 +338,8 @@ class CampaignGameplay : public GameplayView {
   Ref<BoardPlacementView> boardPlacementTemplate;
   /// Below the text of a step that shows the player's piece.
   Ref<SceneObject> meepleSubView;
+  /// Below the text of a step that has the chapter's artifacts put out.
+  Ref<SceneObject> artifactsSubView;
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;
