@@ -31,6 +31,7 @@ class CampaignJourney : public BarrowTest {
     ClickOn("/ContinueCampaign");
     ClickOn("/Continue");
     bool laidOut = false;
+    bool artifactsPutOut = false;
     for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
       if (IsShown<BoardPlacementView>()) {
         const auto& names = Shown<BoardPlacementView>().boardPieceNames;
@@ -41,10 +42,17 @@ class CampaignJourney : public BarrowTest {
         }
         laidOut = true;
       }
+      if (Shown<GenericSetupStep>().sceneObject().GetComponentInChildren<InstantiateChapterArtifacts>()) {
+        for (const ArtifactData* artifact : Encounter().artifacts) {
+          EXPECT_TRUE(Shows(L::LT(artifact->artifactName))) << artifact->key;
+        }
+        artifactsPutOut = true;
+      }
       ClickOn("/SetupOk");
       RunSeconds(0.4);
     }
     EXPECT_TRUE(laidOut);
+    EXPECT_TRUE(artifactsPutOut);
     ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
   }
 

@@ -669,7 +669,7 @@ void CampaignGameplay::displayNextGenericSetupView() {
     if (step.view == SetupView::BoardPlacement) {
       displaySubView(boardPlacementTemplate, next).Init(step);
     } else {
-      const Ref<SceneObject> subView = step.view == SetupView::Meeple            ? meepleSubView
+      const Ref<SceneObject> subView = step.view == SetupView::Meeple           ? meepleSubView
                                        : step.view == SetupView::PlaceArtifacts ? artifactsSubView
                                                                                 : nullptr;
       displaySubView(setupStepTemplate, next).Init(step, subView);
