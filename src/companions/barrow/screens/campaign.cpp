@@ -20,6 +20,7 @@ constexpr float kSplashSize = 220;
 constexpr float kShowSeconds = 0.2F;
 constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
+constexpr float kGoalSeconds = 0.6F;
 constexpr auto kCloseWith =
     static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
 
@@ -117,10 +118,15 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   const Box goals = middle.Column(kSmallGap).Centered().Named("Goals");
   step.goalContainer = goals;
   const Box goal = goals.CardRow().Named("Goal").Hidden();
-  goal.Heading(Markup("")).Tinted(Tone::Accent);
-  goal.Strong().Grow();
-  goal.Heading();
-  step.goalTemplate = goal;
+  auto& counted = goal.Add<EncounterCompleteGoalView>();
+  counted.iconLabel = goal.Heading(Markup("")).Tinted(Tone::Accent);
+  counted.titleLabel = goal.Strong().Grow();
+  counted.countLabel = goal.Heading();
+  // Each goal comes in, and the end of its entrance counts the next.
+  Animate(goal).Layer(AnimatorLayer().State(
+      "In", {Fade(goal, 1).From(0).Over(kGoalSeconds), Scale(goal, 1).From(0.8F).Over(kGoalSeconds),
+             Call(counted, &EncounterCompleteGoalView::Continue).AtEnd()}));
+  step.goalTemplate = counted;
   const Box buttons = column.Row().Centered();
   step.buttonRow = buttons;
   step.restartButton = buttons.Quiet("campaign.restart")

@@ -227,25 +227,19 @@ void EncounterCompleteView::Init(const VariableDialogChoiceData& setup) {
   PlayNextGoalOrContinue();
 }
 
-void EncounterCompleteView::PlayNextGoalOrContinue() { StartRoutine(playGoals()); }
+void EncounterCompleteView::PlayNextGoalOrContinue() { StartRoutine(nextGoal()); }
 
-Routine EncounterCompleteView::playGoals() {
-  constexpr float kGoalSeconds = 0.6F;
-  const SoloCampaignEncounter& encounter = *Data().campaignInProgress->encounter;
-  while (++goalIndex < std::ssize(completedGoals)) {
-    co_yield WaitForSeconds(kGoalSeconds);
+Routine EncounterCompleteView::nextGoal() {
+  co_yield NextFrame();
+  if (goalIndex >= std::ssize(completedGoals)) co_return;
+  if (++goalIndex < std::ssize(completedGoals)) {
     const GoalData& goal = *completedGoals[goalIndex];
-    SceneObject& shown = Instantiate(*goalTemplate, goalContainer);
-    shown.SetActive(true);
-    const auto labels = shown.GetComponentsInChildren<runtime::Label>();
-    labels.at(0)->SetText(fmt::format("<icon={}>", goal.icon));
-    labels.at(1)->SetText(L::LT(goal.title));
-    labels.at(2)->SetLiteralText("x" + std::to_string(encounter.GetValueFor(goal.quantityField)));
+    EncounterCompleteGoalView& shown = Instantiate(*goalTemplate, goalContainer);
+    shown.sceneObject().SetActive(true);
+    shown.Init(*this, goal, Data().campaignInProgress->encounter->GetValueFor(goal.quantityField));
+    co_return;
   }
-  if (!completedGoals.empty()) {
-    co_yield WaitForSeconds(kGoalSeconds);
-    if (anim) anim->SetTrigger("BumpTitle");
-  }
+  if (!completedGoals.empty() && anim) anim->SetTrigger("BumpTitle");
   titleLabel->SetText(heading(*dialogData.finalGrade));
   if (anim) {
     anim->SetTrigger("Continue");
@@ -253,6 +247,21 @@ Routine EncounterCompleteView::playGoals() {
     buttonRow->SetActive(true);
   }
 }
+
+void EncounterCompleteGoalView::Init(EncounterCompleteView& shownOn, const GoalData& goal, int value) {
+  dialog = shownOn;
+  data = &goal;
+  iconLabel->SetText(fmt::format("<icon={}>", goal.icon));
+  titleLabel->SetText(L::LT(goal.title));
+  countLabel->SetLiteralText("x" + std::to_string(value));
+}
+
+void EncounterCompleteGoalView::Continue() {
+  if (std::exchange(counted, true) || !dialog) return;
+  dialog->PlayNextGoalOrContinue();
+}
+
+void EncounterCompleteGoalView::OnDisable() { Log::Info("[EncounterCompleteGoalView] DISABLE"); }
 
 void EncounterCompleteView::OnRestartClicked() {
   Screen().confirmDialog(

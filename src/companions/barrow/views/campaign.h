@@ -108,6 +108,25 @@ class GenericSetupStep : public GameView {
 };
 
 /// The end of a chapter: its grade, and the side goals that were reached.
+class EncounterCompleteView;
+
+/// One goal of a finished chapter on the completion dialog; the end of its animation counts the next one.
+class EncounterCompleteGoalView : public Component {
+ public:
+  void Init(EncounterCompleteView& shownOn, const GoalData& goal, int value);
+  void Continue();
+
+  Ref<EncounterCompleteView> dialog;
+  const GoalData* data = nullptr;
+  Ref<runtime::Label> iconLabel;
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> countLabel;
+
+ private:
+  void OnDisable() override;
+  bool counted = false;
+};
+
 class EncounterCompleteView : public GenericSetupStep {
  public:
   virtual void Init(const VariableDialogChoiceData& setup);
@@ -116,7 +135,7 @@ class EncounterCompleteView : public GenericSetupStep {
   void OnMenuClicked() { confirmButtonClicked(1); }
 
   Ref<SceneObject> restartButton;
-  Ref<SceneObject> goalTemplate;
+  Ref<EncounterCompleteGoalView> goalTemplate;
   Ref<SceneObject> goalContainer;
   Ref<SceneObject> buttonRow;
   /// "BumpTitle" when the goals have been counted, then "Continue", which brings in the buttons.
@@ -126,7 +145,7 @@ class EncounterCompleteView : public GenericSetupStep {
   int goalIndex = -1;
 
  private:
-  Routine playGoals();
+  Routine nextGoal();
   std::string heading(const GradeThreshold& grade) const;
 };
 
