@@ -315,6 +315,7 @@ TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCar
     RunFrames(3);
   }
   ASSERT_TRUE(IsShown<FinalScoreCardView>());
+  EXPECT_TRUE(Shown<FinalScoreCardView>().meepleContainer->GetComponentInChildren<PlayerPieceView>());
   EXPECT_EQ(Read(Data().modelPath)["completedSoloCampaigns"].size(), 1);
   EXPECT_EQ(Read(Data().modelPath)["soloCampaigns"].size(), 0);
   ClickOn("/Finish");

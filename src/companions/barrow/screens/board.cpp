@@ -88,9 +88,9 @@ SceneObject& BuildPlayerPiece(SceneObject& parent, float size) {
   return holder;
 }
 
-SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
-
 }  // namespace
+
+SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
 
 BoardView& BuildCampaignBoard(Box parent) {
   const Box room = parent.Stack().Named("BoardRoom").Grow();

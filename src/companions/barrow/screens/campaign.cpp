@@ -154,7 +154,9 @@ SceneObject& BuildFinalScoreCard(SceneObject& parent) {
   const Box column = StepColumn(parent, "FinalScoreCard");
   auto& card = column.Add<FinalScoreCardView>();
   const Box middle = column.Column(kGap).Centered().Grow();
-  card.meeple = middle.Picture().Size(96, 96);
+  const Box meeple = middle.Row().Named("Meeple").Centered().Height(160);
+  card.meepleContainer = meeple;
+  card.pieceTemplate = TemplateComponent<PlayerPieceView>(BuildLargePlayerPiece);
   card.playerName = middle.Title().Centered();
   const Box grades = middle.Column(kSmallGap).Named("Grades");
   card.gradeContainer = grades;

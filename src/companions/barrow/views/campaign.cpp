@@ -275,7 +275,12 @@ void EncounterCompleteView::OnRestartClicked() {
 void FinalScoreCardView::Init(const SoloCampaign& sc) {
   if (gradeValues.empty()) gradeValues = Data().Content().gradeValues;
   playerName->SetLiteralText(sc.player ? sc.player->name : "");
-  if (sc.playerPiece) meeple->Load(sc.playerPiece->boardMeeple);
+  if (sc.playerPiece && pieceTemplate) {
+    PlayerPieceView& piece = Instantiate(*pieceTemplate, meepleContainer);
+    piece.sceneObject().SetActive(true);
+    piece.picture->Load(sc.playerPiece->boardMeeple);
+    piece.Present();
+  }
   int sum = 0;
   for (std::size_t index = 0; index < sc.encounters.size(); ++index) {
     const std::string& grade = sc.encounters[index]->getCompletionSetup().finalGrade->grade;

@@ -24,6 +24,7 @@ class BarrowCampaignSelect;
 class BoardPlacementView;
 class CampaignScoreEntryView;
 class EnemyEventDiscardView;
+class PlayerPieceView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
 
@@ -160,7 +161,9 @@ class FinalScoreCardView : public GameView {
   Ref<SceneObject> gradeContainer;
   Ref<runtime::Label> finalGradeLabel;
   Ref<runtime::Label> playerName;
-  Ref<theme::PictureView> meeple;
+  /// The campaign player's piece comes in here.
+  Ref<SceneObject> meepleContainer;
+  Ref<PlayerPieceView> pieceTemplate;
   std::vector<GradeValuePair> gradeValues;
 };
 
