@@ -31,6 +31,7 @@ class CampaignJourney : public BarrowTest {
     ClickOn("/ContinueCampaign");
     ClickOn("/Continue");
     bool laidOut = false;
+    bool artifactsPutOut = false;
     for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
       if (IsShown<BoardPlacementView>()) {
         const auto& names = Shown<BoardPlacementView>().boardPieceNames;
@@ -41,10 +42,17 @@ class CampaignJourney : public BarrowTest {
         }
         laidOut = true;
       }
+      if (Shown<GenericSetupStep>().sceneObject().GetComponentInChildren<InstantiateChapterArtifacts>()) {
+        for (const ArtifactData* artifact : Encounter().artifacts) {
+          EXPECT_TRUE(Shows(L::LT(artifact->artifactName))) << artifact->key;
+        }
+        artifactsPutOut = true;
+      }
       ClickOn("/SetupOk");
       RunSeconds(0.4);
     }
     EXPECT_TRUE(laidOut);
+    EXPECT_TRUE(artifactsPutOut);
     ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
   }
 
@@ -307,6 +315,7 @@ TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCar
     RunFrames(3);
   }
   ASSERT_TRUE(IsShown<FinalScoreCardView>());
+  EXPECT_TRUE(Shown<FinalScoreCardView>().meepleContainer->GetComponentInChildren<PlayerPieceView>());
   EXPECT_EQ(Read(Data().modelPath)["completedSoloCampaigns"].size(), 1);
   EXPECT_EQ(Read(Data().modelPath)["soloCampaigns"].size(), 0);
   ClickOn("/Finish");
@@ -341,6 +350,26 @@ TEST_F(CampaignJourney, AChapterWithoutScoringAsksHowItEndedWhenTheStoryDidNotSa
         Shown<EncounterCompleteView>().dialogData.dialogSetup == &Encounter().data->completionSetups.front(),
         ending.lost);
   }
+}
+
+TEST_F(CampaignJourney, TheCompletionDialogCountsTheGoalsBeforeItOffersAWayOn) {
+  PlayChapter(2);
+  ASSERT_FALSE(Encounter().data->goals.empty());
+  const GoalData& goal = Encounter().data->goals.front();
+  Encounter().SetValueFor(goal.quantityField, 2);
+  Encounter().CompleteEncounter(PlayerStatus::Escaped);
+  RunFrames(3);
+  ASSERT_TRUE(IsShown<EncounterCompleteView>());
+  EncounterCompleteView& dialog = Shown<EncounterCompleteView>();
+  EXPECT_FALSE(dialog.buttonRow->ActiveInHierarchy());
+  EXPECT_TRUE(dialog.anim->IsInState("Goals"));
+  RunSeconds(3);
+  EXPECT_TRUE(dialog.anim->IsInState("Continue"));
+  EXPECT_TRUE(dialog.buttonRow->ActiveInHierarchy());
+  EXPECT_TRUE(Shows("x2"));
+  EXPECT_EQ(dialog.titleLabel->Text(),
+            L::LT(dialog.dialogData.dialogSetup->title) + " " +
+                L::LT("campaign.grade", L::LT(dialog.dialogData.finalGrade->grade)));
 }
 
 TEST_F(CampaignJourney, TheSheetAsksForAStatusAndAnArtifactAndGivesTheOnlyOneBackAfterALoss) {

@@ -43,11 +43,13 @@ TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses
        {ArtifactCell::SelectionMode::Single, ArtifactCell::SelectionMode::Multiple}) {
     const Ref<SelectArtifactsView> dialog =
         Screen().ShowPopup<SelectArtifactsView>(Screen().artifactDialogName);
-    dialog->Init({}, "Red", {artifacts[1]->key}, "select.artifacts.title", mode);
+    // The first comes already recovered.
+    dialog->Init({artifacts[0]->key}, "Red", {artifacts[1]->key}, "select.artifacts.title", mode);
     RunFrames(2);
     EXPECT_FALSE(dialog->controls.at(1)->IsInteractable());
-    ClickOn(name(0));
+    EXPECT_TRUE(dialog->selected.at(0));
     ClickOn(name(2));
+    EXPECT_EQ(dialog->selected.at(0), mode == ArtifactCell::SelectionMode::Multiple);
     if (mode == ArtifactCell::SelectionMode::Single) {
       EXPECT_THAT(dialog->selectedArtifacts, testing::ElementsAre(artifacts[2]->key));
     } else {

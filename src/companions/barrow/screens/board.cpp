@@ -88,9 +88,9 @@ SceneObject& BuildPlayerPiece(SceneObject& parent, float size) {
   return holder;
 }
 
-SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
-
 }  // namespace
+
+SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
 
 BoardView& BuildCampaignBoard(Box parent) {
   const Box room = parent.Stack().Named("BoardRoom").Grow();
@@ -123,6 +123,17 @@ SceneObject& BuildMeepleSubView(SceneObject& parent) {
   auto& meeple = holder.Add<InstantiatePlayerMeeple>();
   meeple.meepleContainer = holder;
   meeple.pieceTemplate = TemplateComponent<PlayerPieceView>(BuildLargePlayerPiece);
+  return holder;
+}
+
+SceneObject& BuildArtifactsSubView(SceneObject& parent) {
+  const Box holder = Box(parent).Row(kGap).Named("ChapterArtifacts").Centered();
+  auto& artifacts = holder.Add<InstantiateChapterArtifacts>();
+  artifacts.artifactContainer = holder;
+  const Box artifact = holder.Column(kSmallGap).Named("Artifact").Centered().Width(140).Hidden();
+  artifact.Picture().Size(112, 112);
+  artifact.Strong().Centered().MaxLines(2);
+  artifacts.artifactTemplate = artifact;
   return holder;
 }
 

@@ -20,6 +20,7 @@ constexpr float kSplashSize = 220;
 constexpr float kShowSeconds = 0.2F;
 constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
+constexpr float kGoalSeconds = 0.6F;
 constexpr auto kCloseWith =
     static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
 
@@ -117,10 +118,15 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   const Box goals = middle.Column(kSmallGap).Centered().Named("Goals");
   step.goalContainer = goals;
   const Box goal = goals.CardRow().Named("Goal").Hidden();
-  goal.Heading(Markup("")).Tinted(Tone::Accent);
-  goal.Strong().Grow();
-  goal.Heading();
-  step.goalTemplate = goal;
+  auto& counted = goal.Add<EncounterCompleteGoalView>();
+  counted.iconLabel = goal.Heading(Markup("")).Tinted(Tone::Accent);
+  counted.titleLabel = goal.Strong().Grow();
+  counted.countLabel = goal.Heading();
+  // Each goal comes in, and the end of its entrance counts the next.
+  Animate(goal).Layer(AnimatorLayer().State(
+      "In", {Fade(goal, 1).From(0).Over(kGoalSeconds), Scale(goal, 1).From(0.8F).Over(kGoalSeconds),
+             Call(counted, &EncounterCompleteGoalView::Continue).AtEnd()}));
+  step.goalTemplate = counted;
   const Box buttons = column.Row().Centered();
   step.buttonRow = buttons;
   step.restartButton = buttons.Quiet("campaign.restart")
@@ -133,6 +139,14 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   const ButtonWidget confirm = buttons.Primary().Named("ChapterNext");
   step.confirmLabel = confirm.CaptionLabel();
   confirm.OnClick(step, kCloseWith, 0);
+  step.anim = column.Animated();
+  Animate(column)
+      .OnTrigger("BumpTitle",
+                 {Scale(step.titleLabel->sceneObject(), 1).From(1.25F).Over(0.35F, runtime::Ease::OutBack)})
+      .Layer(AnimatorLayer()
+                 .State("Goals", {Hide(buttons)})
+                 .State("Continue", {Show(buttons), Fade(buttons, 1).From(0).Over(kShowSeconds)})
+                 .Go("Goals", "Continue", {Triggered("Continue")}));
   return column;
 }
 
@@ -140,7 +154,9 @@ SceneObject& BuildFinalScoreCard(SceneObject& parent) {
   const Box column = StepColumn(parent, "FinalScoreCard");
   auto& card = column.Add<FinalScoreCardView>();
   const Box middle = column.Column(kGap).Centered().Grow();
-  card.meeple = middle.Picture().Size(96, 96);
+  const Box meeple = middle.Row().Named("Meeple").Centered().Height(160);
+  card.meepleContainer = meeple;
+  card.pieceTemplate = TemplateComponent<PlayerPieceView>(BuildLargePlayerPiece);
   card.playerName = middle.Title().Centered();
   const Box grades = middle.Column(kSmallGap).Named("Grades");
   card.gradeContainer = grades;
@@ -337,6 +353,7 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
   view.boardPlacementTemplate = companions::ViewTemplate<BoardPlacementView>(BuildBoardPlacement);
   view.meepleSubView = runtime::TemplateOf(BuildMeepleSubView);
+  view.artifactsSubView = runtime::TemplateOf(BuildArtifactsSubView);
   view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
   view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
   view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);

@@ -227,25 +227,41 @@ void EncounterCompleteView::Init(const VariableDialogChoiceData& setup) {
   PlayNextGoalOrContinue();
 }
 
-void EncounterCompleteView::PlayNextGoalOrContinue() { StartRoutine(playGoals()); }
+void EncounterCompleteView::PlayNextGoalOrContinue() { StartRoutine(nextGoal()); }
 
-Routine EncounterCompleteView::playGoals() {
-  constexpr float kGoalSeconds = 0.6F;
-  const SoloCampaignEncounter& encounter = *Data().campaignInProgress->encounter;
-  while (++goalIndex < std::ssize(completedGoals)) {
-    co_yield WaitForSeconds(kGoalSeconds);
+Routine EncounterCompleteView::nextGoal() {
+  co_yield NextFrame();
+  if (goalIndex >= std::ssize(completedGoals)) co_return;
+  if (++goalIndex < std::ssize(completedGoals)) {
     const GoalData& goal = *completedGoals[goalIndex];
-    SceneObject& shown = Instantiate(*goalTemplate, goalContainer);
-    shown.SetActive(true);
-    const auto labels = shown.GetComponentsInChildren<runtime::Label>();
-    labels.at(0)->SetText(fmt::format("<icon={}>", goal.icon));
-    labels.at(1)->SetText(L::LT(goal.title));
-    labels.at(2)->SetLiteralText("x" + std::to_string(encounter.GetValueFor(goal.quantityField)));
+    EncounterCompleteGoalView& shown = Instantiate(*goalTemplate, goalContainer);
+    shown.sceneObject().SetActive(true);
+    shown.Init(*this, goal, Data().campaignInProgress->encounter->GetValueFor(goal.quantityField));
+    co_return;
   }
-  if (!completedGoals.empty()) co_yield WaitForSeconds(kGoalSeconds);
+  if (!completedGoals.empty() && anim) anim->SetTrigger("BumpTitle");
   titleLabel->SetText(heading(*dialogData.finalGrade));
-  buttonRow->SetActive(true);
+  if (anim) {
+    anim->SetTrigger("Continue");
+  } else {
+    buttonRow->SetActive(true);
+  }
 }
+
+void EncounterCompleteGoalView::Init(EncounterCompleteView& shownOn, const GoalData& goal, int value) {
+  dialog = shownOn;
+  data = &goal;
+  iconLabel->SetText(fmt::format("<icon={}>", goal.icon));
+  titleLabel->SetText(L::LT(goal.title));
+  countLabel->SetLiteralText("x" + std::to_string(value));
+}
+
+void EncounterCompleteGoalView::Continue() {
+  if (std::exchange(counted, true) || !dialog) return;
+  dialog->PlayNextGoalOrContinue();
+}
+
+void EncounterCompleteGoalView::OnDisable() { Log::Info("[EncounterCompleteGoalView] DISABLE"); }
 
 void EncounterCompleteView::OnRestartClicked() {
   Screen().confirmDialog(
@@ -259,7 +275,12 @@ void EncounterCompleteView::OnRestartClicked() {
 void FinalScoreCardView::Init(const SoloCampaign& sc) {
   if (gradeValues.empty()) gradeValues = Data().Content().gradeValues;
   playerName->SetLiteralText(sc.player ? sc.player->name : "");
-  if (sc.playerPiece) meeple->Load(sc.playerPiece->boardMeeple);
+  if (sc.playerPiece && pieceTemplate) {
+    PlayerPieceView& piece = Instantiate(*pieceTemplate, meepleContainer);
+    piece.sceneObject().SetActive(true);
+    piece.picture->Load(sc.playerPiece->boardMeeple);
+    piece.Present();
+  }
   int sum = 0;
   for (std::size_t index = 0; index < sc.encounters.size(); ++index) {
     const std::string& grade = sc.encounters[index]->getCompletionSetup().finalGrade->grade;
@@ -662,8 +683,10 @@ void CampaignGameplay::displayNextGenericSetupView() {
     if (step.view == SetupView::BoardPlacement) {
       displaySubView(boardPlacementTemplate, next).Init(step);
     } else {
-      displaySubView(setupStepTemplate, next)
-          .Init(step, step.view == SetupView::Meeple ? meepleSubView : nullptr);
+      const Ref<SceneObject> subView = step.view == SetupView::Meeple           ? meepleSubView
+                                       : step.view == SetupView::PlaceArtifacts ? artifactsSubView
+                                                                                : nullptr;
+      displaySubView(setupStepTemplate, next).Init(step, subView);
     }
     return;
   }

@@ -24,6 +24,7 @@ class BarrowCampaignSelect;
 class BoardPlacementView;
 class CampaignScoreEntryView;
 class EnemyEventDiscardView;
+class PlayerPieceView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
 
@@ -108,6 +109,25 @@ class GenericSetupStep : public GameView {
 };
 
 /// The end of a chapter: its grade, and the side goals that were reached.
+class EncounterCompleteView;
+
+/// One goal of a finished chapter on the completion dialog; the end of its animation counts the next one.
+class EncounterCompleteGoalView : public Component {
+ public:
+  void Init(EncounterCompleteView& shownOn, const GoalData& goal, int value);
+  void Continue();
+
+  Ref<EncounterCompleteView> dialog;
+  const GoalData* data = nullptr;
+  Ref<runtime::Label> iconLabel;
+  Ref<runtime::Label> titleLabel;
+  Ref<runtime::Label> countLabel;
+
+ private:
+  void OnDisable() override;
+  bool counted = false;
+};
+
 class EncounterCompleteView : public GenericSetupStep {
  public:
   virtual void Init(const VariableDialogChoiceData& setup);
@@ -116,15 +136,17 @@ class EncounterCompleteView : public GenericSetupStep {
   void OnMenuClicked() { confirmButtonClicked(1); }
 
   Ref<SceneObject> restartButton;
-  Ref<SceneObject> goalTemplate;
+  Ref<EncounterCompleteGoalView> goalTemplate;
   Ref<SceneObject> goalContainer;
   Ref<SceneObject> buttonRow;
+  /// "BumpTitle" when the goals have been counted, then "Continue", which brings in the buttons.
+  Ref<runtime::Animator> anim;
   std::vector<const GoalData*> completedGoals;
   VariableDialogChoiceData dialogData;
   int goalIndex = -1;
 
  private:
-  Routine playGoals();
+  Routine nextGoal();
   std::string heading(const GradeThreshold& grade) const;
 };
 
@@ -139,7 +161,9 @@ class FinalScoreCardView : public GameView {
   Ref<SceneObject> gradeContainer;
   Ref<runtime::Label> finalGradeLabel;
   Ref<runtime::Label> playerName;
-  Ref<theme::PictureView> meeple;
+  /// The campaign player's piece comes in here.
+  Ref<SceneObject> meepleContainer;
+  Ref<PlayerPieceView> pieceTemplate;
   std::vector<GradeValuePair> gradeValues;
 };
 
@@ -336,6 +360,8 @@ class CampaignGameplay : public GameplayView {
   Ref<BoardPlacementView> boardPlacementTemplate;
   /// Below the text of a step that shows the player's piece.
   Ref<SceneObject> meepleSubView;
+  /// Below the text of a step that has the chapter's artifacts put out.
+  Ref<SceneObject> artifactsSubView;
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;

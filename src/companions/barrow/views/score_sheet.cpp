@@ -406,12 +406,20 @@ void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const 
   }
   selected.assign(controls.size(), false);
   for (std::size_t index = 0; index < keys.size(); ++index) {
-    if (Contains(recovered, keys[index])) SetSelected(static_cast<int>(index), true);
+    if (!Contains(recovered, keys[index])) continue;
+    SetSelected(static_cast<int>(index), true);
+    selectedControl = static_cast<int>(index);
   }
 }
 
 void SelectArtifactsView::onSelect(int control) {
-  if (selectionMode == ArtifactCell::SelectionMode::Single) selectedArtifacts.clear();
+  if (selectionMode == ArtifactCell::SelectionMode::Single) {
+    // Whatever was chosen before goes, on the screen as well as in the choice.
+    for (int other = 0; other < std::ssize(controls); ++other) {
+      if (other != control && selected.at(other)) SetSelected(other, false);
+    }
+    selectedArtifacts.clear();
+  }
   selectedArtifacts.push_back(keys.at(control));
 }
 
