@@ -18,6 +18,8 @@
 class Installation {
  public:
   explicit Installation(const LocalServices& services) : port(services.Port()) {}
+  /// For services behind something else on this port, such as a `FaultyLink`.
+  explicit Installation(int servicesPort) : port(servicesPort) {}
 
   /// The app ends when the result does.
   DriveClient Launch(std::vector<std::string> options = {}) const;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kSecondsPerMove = 0.45;
 constexpr double kLongestWait = 60;
+/// A screen that waits longer than this for something has probably lost its way.
+constexpr double kStuckSeconds = 10;
+constexpr int kMostEscapesWhileStuck = 5;
 constexpr int kMostMovesWithoutChange = 150;
 constexpr std::size_t kMovesReported = 15;
 
@@ -53,6 +56,8 @@ int RandomPlayer::Play(int moves) {
 }
 
 std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::string& scene) {
+  double nextEscape = kStuckSeconds;
+  int escapesThatChanged = 0;
   for (double waited = 0; waited < kLongestWait; waited += kSecondsPerMove) {
     if (app.Scene() != scene) return {};
 
@@ -67,9 +72,22 @@ std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::stri
     const auto isAvoided = [this](const Control& control) { return control.MatchesAny(options.avoid); };
     isAvoiding = std::erase_if(controls, isAvoided) > 0;
     if (!controls.empty()) return controls;
+    if (options.escapesWhenStuck && !isAvoiding && waited >= nextEscape) {
+      nextEscape += kStuckSeconds;
+      const std::vector<std::string> before = app.Texts();
+      history.emplace_back("Escape, as nothing can be pressed");
+      app.Key("Escape");
+      app.Advance(kSecondsPerMove);
+      // What it led to gets a full wait of its own, but a screen that Escape only flickers is no way on.
+      if (app.Texts() != before && ++escapesThatChanged < kMostEscapesWhileStuck) {
+        waited = 0;
+        nextEscape = kStuckSeconds;
+      }
+    }
     app.Advance(kSecondsPerMove);
   }
-  giveUp("There is nothing to press.");
+  giveUp(options.escapesWhenStuck ? "There is nothing to press, and Escape changes nothing."
+                                  : "There is nothing to press.");
 }
 
 void RandomPlayer::look(const std::vector<std::string>& texts) {

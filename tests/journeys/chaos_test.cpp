@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "support/faulty_link.h"
+#include "support/journey.h"
+#include "support/random_player.h"
+#include "support/sign_in_steps.h"
+
+namespace {
+
+/// Every launch ends with a quit, which is when the sanitizers look for leaks.
+constexpr int kMovesPerLaunch = 400;
+/// Presses that would end the app or the account before the launch's moves are made.
+const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
+
+struct Budget {
+  int moves = 300;
+  unsigned seed = 1;
+};
+
+/// A short run, unless LODGE_CHAOS_MOVES and LODGE_CHAOS_SEED ask for another.
+Budget ChaosBudget() {
+  Budget budget;
+  if (const char* moves = std::getenv("LODGE_CHAOS_MOVES")) budget.moves = std::stoi(moves);
+  if (const char* seed = std::getenv("LODGE_CHAOS_SEED")) budget.seed = std::stoul(seed);
+  return budget;
+}
+
+/// An earlier launch may have left the player signed in, or signed out, or without an account.
+void SignInUnlessSignedIn(DriveClient& app, const TestPlayer& player) {
+  app.Wait("Collection");
+  app.Advance(2);
+  const std::vector<std::string> texts = app.Texts();
+  if (std::ranges::find(texts, "Sign in") == texts.end()) return;
+  SignIn(app, player);
+  app.Wait(player.username);
+}
+
+// A player who presses anything that is offered, all over the app, while the services fail, stall, answer
+// garbage and drop their sockets: the app neither crashes nor leaks, and no screen leaves the player stuck.
+TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
+  const auto [actions, seed] = ChaosBudget();
+  const LocalServices services;
+  const TestPlayer ally = services.Register("Ally");
+  FaultyLink link(services.Port(), seed);
+  const Installation installation(link.Port());
+
+  int made = 0;
+  for (int launch = 1; made < actions; ++launch) {
+    const unsigned launchSeed = seed * 1000 + launch;
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", launch " << launch << ", move " << made);
+    const TestPlayer player = services.Register(fmt::format("Chaos{}", launch));
+    services.Befriend(player, ally);
+
+    link.Calm();
+    DriveClient app = installation.Launch({"--seed", std::to_string(launchSeed)});
+    // A finding ends only its launch, so that a long run reports all that it meets.
+    int moves = 0;
+    try {
+      SignInUnlessSignedIn(app, player);
+      link.Storm();
+      RandomPlayer random(app, {.seed = launchSeed, .avoid = kAvoided, .escapesWhenStuck = true});
+      for (int idle = 0; moves < kMovesPerLaunch && made + moves < actions && idle < 5;) {
+        const int played = random.Play(std::min(kMovesPerLaunch - moves, actions - made - moves));
+        moves += played;
+        idle = played == 0 ? idle + 1 : 0;
+      }
+      app.Quit();
+    } catch (const std::exception& finding) {
+      ADD_FAILURE() << finding.what();
+    }
+    made += std::max(moves, 1);
+    std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all\n", launch, seed, moves, made);
+  }
+  const nlohmann::json counts = link.Counts();
+  std::cout << fmt::format("{} moves from seed {}; what the link did: {}\n", made, seed, counts.dump());
+  int faults = 0;
+  for (const auto& [kind, count] : counts.items()) {
+    if (!kind.ends_with(" pass")) faults += count.get<int>();
+  }
+  EXPECT_GT(faults, 0) << "The services never failed.";
+}
+
+}  // namespace
