@@ -14,6 +14,8 @@ namespace {
 
 /// Every launch ends with a quit, which is when the sanitizers look for leaks.
 constexpr int kMovesPerLaunch = 400;
+/// A hasty player, who often presses before an answer is in or a screen has settled.
+constexpr double kSecondsPerMove = 0.15;
 /// Presses that would end the app or the account before the launch's moves are made.
 const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
 
@@ -63,7 +65,10 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
     try {
       SignInUnlessSignedIn(app, player);
       link.Storm();
-      RandomPlayer random(app, {.seed = launchSeed, .avoid = kAvoided, .escapesWhenStuck = true});
+      RandomPlayer random(app, {.seed = launchSeed,
+                                .avoid = kAvoided,
+                                .secondsPerMove = kSecondsPerMove,
+                                .escapesWhenStuck = true});
       for (int idle = 0; moves < kMovesPerLaunch && made + moves < actions && idle < 5;) {
         const int played = random.Play(std::min(kMovesPerLaunch - moves, actions - made - moves));
         moves += played;

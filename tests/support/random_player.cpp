@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kSecondsPerMove = 0.45;
 constexpr double kLongestWait = 60;
 /// A screen that waits longer than this for something has probably lost its way.
 constexpr double kStuckSeconds = 10;
@@ -48,7 +47,7 @@ int RandomPlayer::Play(int moves) {
     if (controls.empty()) return count;
     look(app.Texts());
     move(controls);
-    app.Advance(kSecondsPerMove);
+    app.Advance(options.secondsPerMove);
     if (app.Errors().size() > earlierErrors && testing::Test::HasFailure())
       giveUp("The app logged an error.");
   }
@@ -58,7 +57,7 @@ int RandomPlayer::Play(int moves) {
 std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::string& scene) {
   double nextEscape = kStuckSeconds;
   int escapesThatChanged = 0;
-  for (double waited = 0; waited < kLongestWait; waited += kSecondsPerMove) {
+  for (double waited = 0; waited < kLongestWait; waited += options.secondsPerMove) {
     if (app.Scene() != scene) return {};
 
     std::vector<Control> controls;
@@ -77,14 +76,14 @@ std::vector<RandomPlayer::Control> RandomPlayer::waitForControls(const std::stri
       const std::vector<std::string> before = app.Texts();
       history.emplace_back("Escape, as nothing can be pressed");
       app.Key("Escape");
-      app.Advance(kSecondsPerMove);
+      app.Advance(options.secondsPerMove);
       // What it led to gets a full wait of its own, but a screen that Escape only flickers is no way on.
       if (app.Texts() != before && ++escapesThatChanged < kMostEscapesWhileStuck) {
         waited = 0;
         nextEscape = kStuckSeconds;
       }
     }
-    app.Advance(kSecondsPerMove);
+    app.Advance(options.secondsPerMove);
   }
   giveUp(options.escapesWhenStuck ? "There is nothing to press, and Escape changes nothing."
                                   : "There is nothing to press.");

@@ -25,6 +25,8 @@ class RandomPlayer {
     std::vector<std::string> often = {};
     /// Runs the drive's `inspect` on every screen, for raw keys and spilt text.
     bool inspects = false;
+    /// The app's time between two moves: the player's haste.
+    double secondsPerMove = 0.45;
     /// Where nothing can be pressed, also tries Escape now and then: a screen that it changes has a way on.
     bool escapesWhenStuck = false;
   };
