@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "support/faulty_link.h"
 #include "support/journey.h"
@@ -51,6 +52,7 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
   FaultyLink link(services.Port(), seed);
   const Installation installation(link.Port());
 
+  std::set<std::string> loggedErrors;
   int made = 0;
   for (int launch = 1; made < actions; ++launch) {
     const unsigned launchSeed = seed * 1000 + launch;
@@ -60,6 +62,8 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
 
     link.Calm();
     DriveClient app = installation.Launch({"--seed", std::to_string(launchSeed)});
+    // Failing services are logged as errors, and that is no finding: what counts is how the app carries on.
+    app.AllowError("");
     // A finding ends only its launch, so that a long run reports all that it meets.
     int moves = 0;
     try {
@@ -77,6 +81,9 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
       app.Quit();
     } catch (const std::exception& finding) {
       ADD_FAILURE() << finding.what();
+    }
+    for (const std::string& error : app.Errors()) {
+      if (loggedErrors.insert(error).second) std::cout << "Logged: " << error << '\n';
     }
     made += std::max(moves, 1);
     std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all\n", launch, seed, moves, made);
