@@ -83,10 +83,11 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
       ADD_FAILURE() << finding.what();
     }
     for (const std::string& error : app.Errors()) {
-      if (loggedErrors.insert(error).second) std::cout << "Logged: " << error << '\n';
+      if (loggedErrors.insert(error).second) std::cout << "Logged: " << error << std::endl;
     }
     made += std::max(moves, 1);
-    std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all\n", launch, seed, moves, made);
+    std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all", launch, seed, moves, made)
+              << std::endl;
   }
   const nlohmann::json counts = link.Counts();
   std::cout << fmt::format("{} moves from seed {}; what the link did: {}\n", made, seed, counts.dump());
