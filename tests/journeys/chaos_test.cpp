@@ -17,6 +17,8 @@ namespace {
 constexpr int kMovesPerLaunch = 400;
 /// A hasty player, who often presses before an answer is in or a screen has settled.
 constexpr double kSecondsPerMove = 0.15;
+/// Far more than it takes for the link to fail one of them, whatever the seed.
+constexpr int kConnectionsThatMeetAFault = 30;
 /// Presses that would end the app or the account before the launch's moves are made.
 const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
 
@@ -91,11 +93,14 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
   }
   const nlohmann::json counts = link.Counts();
   std::cout << fmt::format("{} moves from seed {}; what the link did: {}\n", made, seed, counts.dump());
+  int connections = 0;
   int faults = 0;
   for (const auto& [kind, count] : counts.items()) {
+    connections += count.get<int>();
     if (!kind.ends_with(" pass")) faults += count.get<int>();
   }
-  EXPECT_GT(faults, 0) << "The services never failed.";
+  // Were every one of that many let through, the link would be broken.
+  if (connections >= kConnectionsThatMeetAFault) EXPECT_GT(faults, 0) << "The services never failed.";
 }
 
 }  // namespace

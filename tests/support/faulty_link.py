@@ -9,7 +9,8 @@ or with garbage, held for a while, cut short or dropped. Each request gets a con
 one is judged afresh. A WebSocket that is let through may be cut, flooded with garbage or held later on.
 
 Standard input takes one command a line, each answered with a line of JSON: "calm" lets everything through,
-"storm" starts the faults again, "counts" tells how many of each fault there were. It ends with its input.
+"storm" starts the faults again, "counts" tells how many connections met each fault, or none, in a storm.
+It ends with its input.
 """
 
 import argparse
@@ -63,11 +64,16 @@ class Link:
         self.stormy = True
         self.counts = collections.Counter()
 
-    def choose(self, faults):
-        if not self.stormy or self.random.random() >= self.share:
+    def choose(self, faults, what):
+        """Counts only what happens in a storm."""
+        if not self.stormy:
             return "pass"
-        kinds = [kind for kind in faults if faults[kind] > 0]
-        return self.random.choices(kinds, [faults[kind] for kind in kinds])[0]
+        fault = "pass"
+        if self.random.random() < self.share:
+            kinds = [kind for kind in faults if faults[kind] > 0]
+            fault = self.random.choices(kinds, [faults[kind] for kind in kinds])[0]
+        self.counts[what + " " + fault] += 1
+        return fault
 
     def stall_seconds(self):
         return self.random.uniform(0.2, self.longest_stall)
@@ -87,8 +93,7 @@ class Link:
             close(client_writer)
 
     async def serve_request(self, head, body, client_writer):
-        fault = self.choose(HTTP_FAULTS)
-        self.counts["request " + fault] += 1
+        fault = self.choose(HTTP_FAULTS, "request")
         if fault == "error":
             status = self.random.choice(ERROR_STATUSES)
             await answer(client_writer, status, self.random.choice(WRONG_BODIES))
@@ -123,8 +128,7 @@ class Link:
             close(writer)
 
     async def serve_socket(self, head, client_reader, client_writer):
-        fault = self.choose(SOCKET_FAULTS)
-        self.counts["socket " + fault] += 1
+        fault = self.choose(SOCKET_FAULTS, "socket")
         if fault == "refuse":
             await answer(client_writer, self.random.choice(ERROR_STATUSES), b"")
             return
