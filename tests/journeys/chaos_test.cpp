@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
   const Installation installation(link.Port());
 
   std::set<std::string> loggedErrors;
+  std::set<std::string> scenes;
   int made = 0;
   for (int launch = 1; made < actions; ++launch) {
     const unsigned launchSeed = seed * 1000 + launch;
@@ -76,6 +78,7 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
                                 .secondsPerMove = kSecondsPerMove,
                                 .escapesWhenStuck = true});
       for (int idle = 0; moves < kMovesPerLaunch && made + moves < actions && idle < 5;) {
+        scenes.insert(app.Scene());
         const int played = random.Play(std::min(kMovesPerLaunch - moves, actions - made - moves));
         moves += played;
         idle = played == 0 ? idle + 1 : 0;
@@ -88,7 +91,8 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
       if (loggedErrors.insert(error).second) std::cout << "Logged: " << error << std::endl;
     }
     made += std::max(moves, 1);
-    std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all", launch, seed, moves, made)
+    std::cout << fmt::format("Launch {} of seed {}: {} moves, {} in all; scenes so far: {}", launch, seed,
+                             moves, made, fmt::join(scenes, ", "))
               << std::endl;
   }
   const nlohmann::json counts = link.Counts();
