@@ -15,11 +15,14 @@
 namespace {
 
 /// Every launch ends with a quit, which is when the sanitizers look for leaks.
-constexpr int kMovesPerLaunch = 400;
+constexpr int kMovesPerLaunch = 200;
 /// A hasty player, who often presses before an answer is in or a screen has settled.
 constexpr double kSecondsPerMove = 0.15;
 /// Far more than it takes for the link to fail one of them, whatever the seed.
 constexpr int kConnectionsThatMeetAFault = 30;
+/// Every other launch starts in one of these, in turn; the others start on the shelves, signed in.
+const std::vector<std::string> kCompanionScenes = {"Zephyr", "barrow", "barrow_adrift", "Tamarind",
+                                                   "barrow_crypts"};
 /// Presses that would end the app or the account before the launch's moves are made.
 const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
 
@@ -65,13 +68,19 @@ TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
     services.Befriend(player, ally);
 
     link.Calm();
-    DriveClient app = installation.Launch({"--seed", std::to_string(launchSeed)});
+    std::vector<std::string> options = {"--seed", std::to_string(launchSeed)};
+    const bool startsOnShelves = launch % 2 == 1;
+    if (!startsOnShelves) {
+      options.insert(options.end(),
+                     {"--scene", kCompanionScenes[(launch / 2 - 1) % kCompanionScenes.size()]});
+    }
+    DriveClient app = installation.Launch(options);
     // Failing services are logged as errors, and that is no finding: what counts is how the app carries on.
     app.AllowError("");
     // A finding ends only its launch, so that a long run reports all that it meets.
     int moves = 0;
     try {
-      SignInUnlessSignedIn(app, player);
+      if (startsOnShelves) SignInUnlessSignedIn(app, player);
       link.Storm();
       RandomPlayer random(app, {.seed = launchSeed,
                                 .avoid = kAvoided,
