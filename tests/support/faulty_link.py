@@ -85,6 +85,8 @@ class Link:
             if headers.get("upgrade", "").lower() == "websocket":
                 await self.serve_socket(head, client_reader, client_writer)
             else:
+                if headers.get("expect", "").lower() == "100-continue":
+                    client_writer.write(b"HTTP/1.1 100 Continue\r\n\r\n")
                 body = await read_body(client_reader, headers)
                 await self.serve_request(head, body, client_writer)
         except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ValueError):
@@ -203,7 +205,8 @@ async def read_body(reader, headers, until_closed=False):
 
 
 def without_keep_alive(head):
-    lines = [line for line in head.split(b"\r\n") if not line.lower().startswith(b"connection:")]
+    """The body follows at once, and the answer is the last thing on the connection."""
+    lines = [line for line in head.split(b"\r\n") if not line.lower().startswith((b"connection:", b"expect:"))]
     return b"\r\n".join(lines[:1] + [b"Connection: close"] + lines[1:])
 
 
