@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <set>
 
@@ -26,19 +25,6 @@ const std::vector<std::string> kCompanionScenes = {"Zephyr", "barrow", "barrow_a
 /// Presses that would end the app or the account before the launch's moves are made.
 const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
 
-struct Budget {
-  int moves = 300;
-  unsigned seed = 1;
-};
-
-/// A short run, unless LODGE_CHAOS_MOVES and LODGE_CHAOS_SEED ask for another.
-Budget ChaosBudget() {
-  Budget budget;
-  if (const char* moves = std::getenv("LODGE_CHAOS_MOVES")) budget.moves = std::stoi(moves);
-  if (const char* seed = std::getenv("LODGE_CHAOS_SEED")) budget.seed = std::stoul(seed);
-  return budget;
-}
-
 /// An earlier launch may have left the player signed in, or signed out, or without an account.
 void SignInUnlessSignedIn(DriveClient& app, const TestPlayer& player) {
   app.Wait("Collection");
@@ -52,7 +38,9 @@ void SignInUnlessSignedIn(DriveClient& app, const TestPlayer& player) {
 // A player who presses anything that is offered, all over the app, while the services fail, stall, answer
 // garbage and drop their sockets: the app neither crashes nor leaks, and no screen leaves the player stuck.
 TEST(Chaos, RandomPlayersMeetFailingServicesWithoutHarm) {
-  const auto [actions, seed] = ChaosBudget();
+  // A short run, unless the environment asks for another.
+  const int actions = static_cast<int>(FromEnvironment("LODGE_CHAOS_MOVES", 300));
+  const unsigned seed = FromEnvironment("LODGE_CHAOS_SEED", 1);
   const LocalServices services;
   const TestPlayer ally = services.Register("Ally");
   FaultyLink link(services.Port(), seed);

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -15,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-/// A number from the environment, for the longer runs of `./dev soak`.
-unsigned FromEnvironment(const char* name, unsigned otherwise) {
-  const char* text = std::getenv(name);
-  return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : otherwise;
-}
 
 constexpr auto kBoxes =
     std::to_array<const char*>({"zephyr", "barrow", "barrowadrift", "barrowcrypts", "tmd"});

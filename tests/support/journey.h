@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,12 @@
 #include "support/drive_client.h"
 #include "support/local_services.h"
 #include "support/temporary_folder.h"
+
+/// A number from the environment, for the longer runs of `./dev soak` and `./dev chaos`.
+inline unsigned FromEnvironment(const char* name, unsigned otherwise) {
+  const char* text = std::getenv(name);
+  return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : otherwise;
+}
 
 /// One player's copy of the app: a data folder that lasts from launch to launch, and the packaged game.cfg
 /// with its addresses pointed at the given services.
