@@ -21,6 +21,7 @@ constexpr float kShowSeconds = 0.2F;
 constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
 constexpr float kGoalSeconds = 0.6F;
+constexpr float kAllyCardSize = 120;
 constexpr auto kCloseWith =
     static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
 
@@ -62,6 +63,15 @@ SceneObject& BuildAllyIcon(SceneObject& parent) {
   view.nameLabel = icon.Caption().Centered().OneLine();
   icon.OnClick(view, &AllyIconView::OnClick);
   return icon;
+}
+
+/// The ally's card, as the message of its use shows it.
+SceneObject& BuildAllyCardIcon(SceneObject& parent) {
+  const Box card = Box(parent).Card().Named("AllyCard").Pad(kSmallGap).Gap(kSmallGap).Centered();
+  auto& view = card.Add<AllyIconView>();
+  view.picture = card.Picture().Size(kAllyCardSize, kAllyCardSize);
+  view.nameLabel = card.Strong().Centered().OneLine();
+  return card;
 }
 
 SceneObject& BuildSelectAllyOption(SceneObject& parent) {
@@ -199,6 +209,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   auto& step = column.Add<CampaignSoloEncounterView>();
   step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
   step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
+  step.allyCardIconTemplate = TemplateComponent<AllyIconView>(BuildAllyCardIcon);
   step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
   step.animator = column.Animated();
   const Box stage = column.Stack().Named("Stage").Grow();
@@ -364,9 +375,14 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
 SceneObject& BuildCampaignMessage(SceneObject& parent) {
   auto [dialog, body] = companions::View<CampaignMessageDialog>(parent, Popup({}));
   dialog.iconLabel = body.Display(Markup("")).Tinted(Tone::Accent).Centered();
+  dialog.iconContainer = body.Column(0).Named("MessageIcon").Centered();
   dialog.titleLabel = body.TitleLabel();
   dialog.bodyLabel = body.Lead().MaxLines(8);
-  body.Buttons().Primary("OK").Named("MessageOk").OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  dialog.confirmButtonLabel = body.Buttons()
+                                  .Primary("continue")
+                                  .Named("MessageOk")
+                                  .OnClick(dialog, &ConfirmDialog::closeModal, 0)
+                                  .CaptionLabel();
   return body.Root();
 }
 

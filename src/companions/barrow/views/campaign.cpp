@@ -357,6 +357,12 @@ void AllyIconView::Init(const AllyData* d, CampaignSoloEncounterView& p) {
   nameLabel->SetText(L::LT(data->allyName));
 }
 
+void AllyIconView::InitCard(const AllyData* d) {
+  data = d;
+  picture->Load(data->image);
+  nameLabel->SetText(L::LT(data->allyName));
+}
+
 void AllyIconView::OnClick() {
   if (parent) parent->onIconClicked(*this);
 }
@@ -445,12 +451,14 @@ void CampaignSoloEncounterView::refreshAllies() {
     view.Init(ally, *this);
     allyViews.emplace_back(view);
     if (!ally->altLayout && campaign && MarkShown(campaign->dialogsShown, allyTutorialKey)) {
-      allyAnimator->SetBool("Tutorial", true);
+      showTutorial();
       Data().MarkDirty();
     }
   }
   allyBar->SetActive(!allyViews.empty());
 }
+
+void CampaignSoloEncounterView::showTutorial() { allyAnimator->SetBool("Tutorial", true); }
 
 void CampaignSoloEncounterView::hideTutorial() { allyAnimator->SetBool("Tutorial", false); }
 
@@ -467,9 +475,12 @@ void CampaignSoloEncounterView::onIconClicked(AllyIconView& view) {
 void CampaignSoloEncounterView::onInfoViewClicked(int retVal) {
   if (retVal == 0 && selectedView) {
     const AllyData* ally = selectedView->data;
-    Screen()
-        .ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName)
-        ->Init({ally->confirmationTextTitle, ally->confirmationText, "handshake"});
+    const Ref<CampaignMessageDialog> message =
+        Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName);
+    message->Init({ally->confirmationTextTitle, ally->confirmationText, ""});
+    AllyIconView& card = Instantiate(*allyCardIconTemplate, message->iconContainer);
+    card.InitCard(ally);
+    message->SetIcon(card.sceneObject());
     std::erase(allyViews, selectedView);
     Destroy(selectedView->sceneObject());
     encounter->RemoveAlly(ally);
@@ -553,8 +564,18 @@ void CampaignSoloEncounterView::OnOptionsMenuButtonClicked() {
 // Dialogs
 
 void CampaignMessageDialog::Init(const CampaignMessage& message) {
-  ConfirmDialog::Init(message.title, message.message, "OK", "", {});
+  ConfirmDialog::Init(message.title, message.message, "continue", "", {});
   iconLabel->SetText(message.icon.empty() ? "" : fmt::format("<icon={}>", message.icon));
+  iconLabel->sceneObject().SetActive(!message.icon.empty());
+  for (const Ref<SceneObject>& shown : iconContainer->Children()) {
+    Destroy(shown);
+  }
+}
+
+SceneObject& CampaignMessageDialog::SetIcon(SceneObject& icon) {
+  iconLabel->sceneObject().SetActive(false);
+  icon.SetActive(true);
+  return icon;
 }
 
 void SelectAllyView::Init(const AllyData* shown, SelectAllyDialog& dialog) {

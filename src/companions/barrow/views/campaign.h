@@ -217,6 +217,8 @@ class ObjectiveInfoView : public Component {
 class AllyIconView : public Component {
  public:
   void Init(const AllyData* d, CampaignSoloEncounterView& p);
+  /// The ally's card: its large picture, with no bar to tell.
+  void InitCard(const AllyData* d);
   void OnClick();
 
   Ref<theme::PictureView> picture;
@@ -239,6 +241,7 @@ class CampaignSoloEncounterView : public GameView {
   void ToggleObjective();
   void onIconClicked(AllyIconView& view);
   void onInfoViewClicked(int retVal);
+  void showTutorial();
   void hideTutorial();
   bool showGoBack() const override { return false; }
   /// Whether the table is in front, rather than the help, an enemy event or an ally's card.
@@ -259,6 +262,7 @@ class CampaignSoloEncounterView : public GameView {
   std::map<const CampaignEvent*, Ref<CampaignEventView>> viewMap;
 
   Ref<AllyIconView> allyIconTemplate;
+  Ref<AllyIconView> allyCardIconTemplate;
   Ref<SceneObject> iconContainer;
   Ref<SceneObject> altIconContainer;
   Ref<SceneObject> allyBar;
@@ -295,8 +299,12 @@ class CampaignSoloEncounterView : public GameView {
 class CampaignMessageDialog : public ConfirmDialog {
  public:
   void Init(const CampaignMessage& message);
+  /// Shows an icon of `iconContainer` in place of the message's own, and returns it.
+  SceneObject& SetIcon(SceneObject& icon);
 
   Ref<runtime::Label> iconLabel;
+  /// Where an icon of its own goes.
+  Ref<SceneObject> iconContainer;
 };
 
 class SelectAllyDialog;

@@ -6,7 +6,9 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "runtime/assets/material.h"
 #include "runtime/core/random.h"
+#include "runtime/core/time.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -19,11 +21,22 @@ BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 constexpr runtime::Color kPipLit{0.88F, 0.65F, 0.24F, 1};
 constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
 
+/// Every outcome icon has its picture here, under its name, whichever box it comes from.
+std::string OutcomeArt(const std::string& icon) { return "art/barrow/outcomes/" + icon; }
+
 /// What stands for a bonus or a penalty: its icon and how many cubes go with it.
 std::string OutcomeIcon(const OutcomeIconData& icon) {
   if (icon.icon.empty()) return "";
   return icon.cubes > 0 ? fmt::format("<icon={}> ×{}", icon.icon, icon.cubes)
                         : fmt::format("<icon={}>", icon.icon);
+}
+
+/// A panel's "in" or "out", dropping the other if it has not been taken yet, so that a late one cannot undo
+/// it.
+void Panel(runtime::Animator& animator, const char* trigger) {
+  animator.ResetTrigger(std::string_view(trigger) == SoloEncounterView::kIn ? SoloEncounterView::kOut
+                                                                            : SoloEncounterView::kIn);
+  animator.SetTrigger(trigger);
 }
 
 }  // namespace
@@ -33,6 +46,43 @@ void CountdownTrack::setCountdown(int step) {
   for (std::size_t index = 0; index < pips.size(); ++index) {
     pips[index]->SetColor(static_cast<int>(index) < step ? kPipLit : kPipDark);
   }
+  if (anim) anim->SetTrigger("Space" + std::to_string(step));
+}
+
+void SoloQuestBonusIcon::Init(const OutcomeIconData& icon) {
+  picture->Load(OutcomeArt(icon.icon));
+  isThreatIcon = icon.isThreatIcon;
+  for (std::size_t index = 0; index < renderers.size(); ++index) {
+    renderers[index]->sceneObject().SetActive(static_cast<int>(index) < icon.cubes);
+  }
+}
+
+void SoloQuestBonusIcon::Start() {
+  const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
+  if (!piece) return;
+  for (const Ref<runtime::Image>& cube : renderers) {
+    cube->SetColor(isThreatIcon ? piece->threatCubeColor : piece->cubeColor);
+  }
+}
+
+void SoloQuestBonusIcon::TransitionOut() {
+  if (animators.empty()) {
+    Destroy(sceneObject());
+    return;
+  }
+  for (const Ref<runtime::Animator>& animator : animators) {
+    animator->SetTrigger(kOutro);
+  }
+}
+
+void SoloQuestBonusIcon::outroComplete() { Destroy(sceneObject()); }
+
+void SafeTime::Update() {
+  const double period = duration;
+  if (period <= 0) return;
+  runtime::Material::SetGlobalFloat(kTime, static_cast<float>(std::fmod(runtime::Time::Now(), period)));
+  runtime::Material::SetGlobalFloat(kSlowTime,
+                                    static_cast<float>(std::fmod(runtime::Time::Now() * kSlowRate, period)));
 }
 
 void ThreatSetupView::Start() {
@@ -101,65 +151,76 @@ void SoloEncounterView::Start() { StartRoutine(startUp()); }
 
 void SoloEncounterView::persistGame() const { Data().persistGameInProgress(); }
 
+void SoloEncounterView::quest(const char* trigger) {
+  for (const char* other : {kQuestViewIn, kQuestViewOut, kQuestViewHide}) {
+    if (other != trigger) anim->ResetTrigger(other);
+  }
+  anim->SetTrigger(trigger);
+}
+
 Routine SoloEncounterView::startUp() {
-  countdownPanel->SetActive(false);
-  outcomePanel->SetActive(false);
-  rulesPanel->SetActive(false);
+  // The countdown and outcome panels start out of sight.
+  Panel(*countdownViewAnim, kOut);
+  Panel(*bonusViewAnim, kOut);
   encounter = Data().gameInProgress->soloEncounter;
   if (encounter->currentTurn < 0) {
     Log::Info("[SoloEncounterView] Starting a fresh game.");
-    rulesPanel->SetActive(true);
-    questPanel->SetActive(false);
+    for (const Ref<runtime::ParticleSystem>& fire : fireFX) {
+      fire->emitting = false;
+    }
+    Panel(*rulesViewAnim, kIn);
     encounter->Begin();
     persistGame();
     updateCurrentQuest();
+    quest(kQuestViewIn);
     co_return;
   }
   Log::Info("[SoloEncounterView] Resuming game! Turn number " + std::to_string(encounter->currentTurn));
   if (encounter->countdownStarted) {
     Log::Info("[SoloEncounterView] countdown turn:" + std::to_string(encounter->countdownTurns));
-    questPanel->SetActive(false);
     co_yield WaitForSeconds(1);
-    countdownPanel->SetActive(true);
-    startCountdownTrack->setCountdown(encounter->countdownTurns);
     refreshCountdownTexts();
+    startCountdownTrack->setCountdown(encounter->countdownTurns);
     threatAchievedButton->SetActive(false);
-    if (encounter->countdownTurns >= CountdownTrack::kSteps) co_return;
-    questPanel->SetActive(true);
+    if (encounter->countdownTurns >= CountdownTrack::kSteps) {
+      Panel(*countdownViewAnim, kIn);
+      co_return;
+    }
+    quest(kQuestViewIn);
     co_yield NextFrame();
     showQuestCountdown();
-    countdownPanel->SetActive(false);
+    Panel(*countdownViewAnim, kOut);
     co_return;
   }
-  const SoloQuest& quest = *encounter->currentQuest;
-  if (quest.outcome == SoloQuest::kFailed && encounter->currentFailure) {
+  const SoloQuest& current = *encounter->currentQuest;
+  if (current.outcome == SoloQuest::kFailed) {
     showFailure();
-  } else if (quest.outcome == SoloQuest::kCompleted) {
+  } else if (current.outcome == SoloQuest::kCompleted) {
     Log::Info("[SoloEncounterView] Successful questing!");
-    questPanel->SetActive(false);
+    quest(kQuestViewHide);
     co_yield WaitForSeconds(1);
     showBonus();
   } else {
     Log::Info("[SoloEncounterView] quest in progress...resuming our normally scheduled quest.");
     if (encounter->currentEnemyEvent) {
-      questPanel->SetActive(false);
+      quest(kQuestViewHide);
       co_yield WaitForSeconds(1);
       showEnemyEvent();
     } else if (encounter->currentFailure) {
-      questPanel->SetActive(false);
+      quest(kQuestViewHide);
       co_yield WaitForSeconds(1);
       showFailure();
     } else {
-      questPanel->SetActive(true);
+      quest(kQuestViewIn);
     }
   }
   updateCurrentQuest();
 }
 
 void SoloEncounterView::updateCurrentQuest() {
-  const SoloQuest& quest = *encounter->currentQuest;
-  const int left = quest.TurnsLeft();
-  questLabel->SetText(L::LT("solo.quest.body", L::LT(quest.data->title), left));
+  const SoloQuest& current = *encounter->currentQuest;
+  const int left = current.TurnsLeft();
+  questLabel->SetText(L::LT("solo.quest.body", L::LT(current.data->title), left));
   for (const Ref<SceneObject>& element : timerContainer->Children()) {
     if (element != timerElementTemplate) Destroy(element);
   }
@@ -171,7 +232,6 @@ void SoloEncounterView::updateCurrentQuest() {
 void SoloEncounterView::OnNextTurnClicked() {
   if (runClickGuard()) return;
   if (encounter->countdownStarted) {
-    countdownPanel->SetActive(true);
     StartRoutine(countdownStep());
     return;
   }
@@ -183,6 +243,7 @@ void SoloEncounterView::nextTurn() {
   encounter->NextTurn();
   updateCurrentQuest();
   if (encounter->currentEnemyEvent) {
+    quest(kQuestViewOut);
     showEnemyEvent();
   } else if (encounter->currentFailure) {
     showFailure();
@@ -191,7 +252,6 @@ void SoloEncounterView::nextTurn() {
 }
 
 void SoloEncounterView::showEnemyEvent() {
-  questPanel->SetActive(false);
   EnemyEventDiscardView& view = Instantiate(*enemyEventTemplate, enemyEventViewContainer);
   view.sceneObject().SetActive(true);
   view.Init(*encounter->currentEnemyEvent);
@@ -206,7 +266,7 @@ void SoloEncounterView::onEnemyEventViewComplete() {
   enemyEventView = nullptr;
   encounter->DismissEnemyEvent();
   persistGame();
-  questPanel->SetActive(true);
+  quest(kQuestViewIn);
 }
 
 void SoloEncounterView::OnCompleteQuestClicked() {
@@ -232,22 +292,32 @@ void SoloEncounterView::showOutcome(const std::string& heading, const std::strin
                                     const OutcomeIconData* icon, const std::string& outcomeText) {
   questBonusHeadingLabel->SetText(L::LT(heading));
   questOutcomeQuestLabel->SetText(L::LT(questText));
-  questOutcomeIcon->SetText(icon ? OutcomeIcon(*icon) : "");
+  if (questOutcomeIcon) Destroy(questOutcomeIcon->sceneObject());
+  questOutcomeIcon = nullptr;
+  if (icon && !icon->icon.empty()) {
+    SoloQuestBonusIcon& shown = Instantiate(*bonusIconTemplate, bonusIconContainer);
+    shown.sceneObject().SetActive(true);
+    shown.Init(*icon);
+    questOutcomeIcon = shown;
+  }
   questOutcomeBonusLabel->SetText(L::LT(outcomeText));
-  outcomePanel->SetActive(true);
-  questPanel->SetActive(false);
+  Panel(*bonusViewAnim, kIn);
+  quest(kQuestViewOut);
 }
 
 void SoloEncounterView::OnBonusViewClicked() {
   if (runClickGuard()) return;
+  if (questOutcomeIcon) questOutcomeIcon->TransitionOut();
+  questOutcomeIcon = nullptr;
   encounter->DismissOutcome();
-  outcomePanel->SetActive(false);
-  updateCurrentQuest();
   if (encounter->currentEnemyEvent) {
     showEnemyEvent();
   } else {
-    questPanel->SetActive(true);
+    // No event to wait for: the new quest comes in now.
+    quest(kQuestViewIn);
   }
+  updateCurrentQuest();
+  Panel(*bonusViewAnim, kOut);
   persistGame();
 }
 
@@ -256,8 +326,7 @@ void SoloEncounterView::onThreatButtonClicked() {
     if (answer != 0 || !screen) return true;
     screen->threatAchievedButton->SetActive(false);
     screen->encounter->countdownStarted = true;
-    screen->questPanel->SetActive(false);
-    screen->countdownPanel->SetActive(true);
+    screen->quest(kQuestViewOut);
     screen->StartRoutine(screen->countdownStep());
     return true;
   };
@@ -266,8 +335,8 @@ void SoloEncounterView::onThreatButtonClicked() {
 }
 
 Routine SoloEncounterView::countdownStep() {
-  questPanel->SetActive(false);
-  countdownPanel->SetActive(true);
+  quest(kQuestViewOut);
+  Panel(*countdownViewAnim, kIn);
   refreshCountdownTexts();
   co_yield WaitForSeconds(0.5F);
   ++encounter->countdownTurns;
@@ -299,8 +368,8 @@ void SoloEncounterView::onCoundownConfirmButtonClicked() {
     return;
   }
   if (encounter->countdownStarted) showQuestCountdown();
-  questPanel->SetActive(true);
-  countdownPanel->SetActive(false);
+  quest(kQuestViewIn);
+  Panel(*countdownViewAnim, kOut);
   persistGame();
 }
 
@@ -337,14 +406,18 @@ void SoloEncounterView::confirmGameOver() {
 
 void SoloEncounterView::showRules() {
   if (runClickGuard()) return;
-  rulesPanel->SetActive(true);
-  questPanel->SetActive(false);
+  for (const Ref<runtime::ParticleSystem>& fire : fireFX) {
+    fire->emitting = false;
+  }
+  Panel(*rulesViewAnim, kIn);
 }
 
 void SoloEncounterView::onRulesViewClicked() {
   if (runClickGuard()) return;
-  rulesPanel->SetActive(false);
-  questPanel->SetActive(!outcomePanel->ActiveSelf() && !countdownPanel->ActiveSelf() && !enemyEventView);
+  for (const Ref<runtime::ParticleSystem>& fire : fireFX) {
+    fire->emitting = true;
+  }
+  Panel(*rulesViewAnim, kOut);
 }
 
 void SoloGameplay::Start() {

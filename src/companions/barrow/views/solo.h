@@ -4,6 +4,9 @@
 
 #include "companions/barrow/model/game_data.h"
 #include "companions/barrow/views/game_view.h"
+#include "runtime/animation/animator.h"
+#include "runtime/render/particle_system.h"
+#include "theme/parts/graphics.h"
 
 namespace runtime {
 class Button;
@@ -22,11 +25,50 @@ class CountdownTrack : public Component {
  public:
   static constexpr int kSteps = SoloEncounter::kCountdownSteps;
 
+  /// Also plays "Space" followed by the step.
   void setCountdown(int step);
 
+  Ref<runtime::Animator> anim;
   std::vector<Ref<runtime::Image>> pips;
   Ref<runtime::Button> gameOverButton;
   int space = 0;
+};
+
+/// The picture of a bonus or a penalty, with the cubes that go with it in the player's colour, or the
+/// threat's.
+class SoloQuestBonusIcon : public Component {
+ public:
+  /// The outro's animation removes the icon.
+  static constexpr const char* kOutro = "Outro";
+  static constexpr int kMostCubes = 5;
+
+  void Init(const OutcomeIconData& icon);
+  /// At once when nothing animates it.
+  void TransitionOut();
+  void outroComplete();
+
+  Ref<theme::PictureView> picture;
+  bool isThreatIcon = false;
+  std::vector<Ref<runtime::Animator>> animators;
+  /// The cubes, of which `Init` shows as many as the icon has.
+  std::vector<Ref<runtime::Image>> renderers;
+
+ private:
+  void Start() override;
+};
+
+/// Keeps the clocks that shaders read, "_SafeTime" and "_SafeTimeSlow", going round within `duration`
+/// seconds, so that they stay small however long the app runs.
+class SafeTime : public Component {
+ public:
+  static constexpr const char* kTime = "_SafeTime";
+  static constexpr const char* kSlowTime = "_SafeTimeSlow";
+  static constexpr double kSlowRate = 0.025;
+
+  float duration = 1;
+
+ private:
+  void Update() override;
 };
 
 /// Says which colour the threat cubes are.
@@ -58,6 +100,14 @@ class EnemyEventDiscardView : public GameView {
 /// The turns of a solo game: the quest, what each turn brings, and the countdown at the end.
 class SoloEncounterView : public GameView {
  public:
+  /// Of the main animator: the quest comes in, leaves, or is gone at once.
+  static constexpr const char* kQuestViewIn = "questViewIn";
+  static constexpr const char* kQuestViewOut = "questViewOut";
+  static constexpr const char* kQuestViewHide = "questViewHide";
+  /// Of the countdown, outcome and rules panels.
+  static constexpr const char* kIn = "in";
+  static constexpr const char* kOut = "out";
+
   void OnNextTurnClicked();
   void OnCompleteQuestClicked();
   void OnBonusViewClicked();
@@ -68,15 +118,19 @@ class SoloEncounterView : public GameView {
   void showRules();
   void onRulesViewClicked();
 
+  Ref<runtime::Animator> anim;
+  Ref<runtime::Animator> countdownViewAnim;
+  Ref<runtime::Animator> bonusViewAnim;
+  Ref<runtime::Animator> rulesViewAnim;
   Ref<runtime::Label> questLabel;
   Ref<SceneObject> timerContainer;
   Ref<SceneObject> timerElementTemplate;
-  Ref<SceneObject> questPanel;
-  Ref<SceneObject> outcomePanel;
   Ref<runtime::Label> questBonusHeadingLabel;
   Ref<runtime::Label> questOutcomeQuestLabel;
   Ref<runtime::Label> questOutcomeBonusLabel;
-  Ref<runtime::Label> questOutcomeIcon;
+  Ref<SceneObject> bonusIconContainer;
+  Ref<SoloQuestBonusIcon> bonusIconTemplate;
+  Ref<SoloQuestBonusIcon> questOutcomeIcon;
   Ref<SceneObject> enemyEventViewContainer;
   Ref<EnemyEventDiscardView> enemyEventTemplate;
   Ref<EnemyEventDiscardView> enemyEventView;
@@ -84,14 +138,13 @@ class SoloEncounterView : public GameView {
   Ref<SceneObject> countdownConfirmButton;
   Ref<SceneObject> rulesButton;
   Ref<SceneObject> questCompletedButton;
-  Ref<SceneObject> countdownPanel;
-  Ref<SceneObject> rulesPanel;
   Ref<CountdownTrack> startCountdownTrack;
   Ref<CountdownTrack> questCountdownTrack;
   Ref<runtime::Label> startCountdownHeading;
   Ref<runtime::Label> startCountdownDescription;
   Ref<runtime::Label> questTextHeading;
   Ref<runtime::Label> questTextDescription;
+  std::vector<Ref<runtime::ParticleSystem>> fireFX;
   bool gameOver = false;
 
  private:
@@ -105,6 +158,7 @@ class SoloEncounterView : public GameView {
   void showFailure();
   void showOutcome(const std::string& heading, const std::string& questText, const OutcomeIconData* icon,
                    const std::string& outcomeText);
+  void quest(const char* trigger);
   Routine countdownStep();
   void refreshCountdownTexts();
   void showQuestCountdown();

@@ -1,0 +1,166 @@
+#include "companions/barrow/screens/look.h"
+#include "companions/barrow/screens/views.h"
+#include "companions/barrow/views/solo.h"
+
+namespace barrow {
+namespace {
+
+using namespace theme;
+using namespace runtime::clips;
+using runtime::Animate;
+using runtime::AnimatorLayer;
+
+constexpr float kComeIn = 0.25F;
+constexpr float kGoOut = 0.2F;
+constexpr float kIconSize = 120;
+constexpr float kCubeSize = 26;
+
+/// Starts out of sight, comes in on "in" and goes on "out". A trigger for the state it is in does nothing.
+AnimatorLayer InAndOut(Subject panel) {
+  return AnimatorLayer()
+      .State("Out", {AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)})
+      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)})
+      .Go("Out", "In", {Triggered(SoloEncounterView::kIn)})
+      .Go("In", "Out", {Triggered(SoloEncounterView::kOut)});
+}
+
+/// The quest comes in, leaves at the pace of the other panels, or is gone at once.
+AnimatorLayer QuestViewStates(Subject panel) {
+  using View = SoloEncounterView;
+  const runtime::Clip gone{AcceptInput(panel, false), Hide(panel)};
+  AnimatorLayer layer;
+  layer.State("Start", gone)
+      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)})
+      .State("Out", {AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)})
+      .State("Hidden", gone);
+  for (const char* from : {"Start", "Out", "Hidden"})
+    layer.Go(from, "In", {Triggered(View::kQuestViewIn)});
+  for (const char* from : {"Start", "In"})
+    layer.Go(from, "Out", {Triggered(View::kQuestViewOut)});
+  for (const char* from : {"Start", "In", "Out"})
+    layer.Go(from, "Hidden", {Triggered(View::kQuestViewHide)});
+  return layer;
+}
+
+/// A row of pips, of which the one just reached swells as it lights up.
+CountdownTrack& BuildCountdownTrack(Box row, float pipSize) {
+  auto& track = row.Add<CountdownTrack>();
+  runtime::AnimatorController& steps = Animate(row);
+  for (int pip = 0; pip < CountdownTrack::kSteps; ++pip) {
+    const auto shape = Box(track.sceneObject()).Shape(Tone::Line, 8).Size(pipSize, pipSize);
+    track.pips.push_back(shape);
+    steps.OnTrigger("Space" + std::to_string(pip + 1),
+                    {Scale(shape, 1).From(1.35F).Over(0.35F, runtime::Ease::OutBack)});
+  }
+  track.anim = row.Animated();
+  return track;
+}
+
+SceneObject& BuildOutcomeIcon(SceneObject& parent) {
+  const Box holder = Box(parent).Column(kSmallGap).Named("OutcomeIcon").Centered();
+  auto& icon = holder.Add<SoloQuestBonusIcon>();
+  icon.picture = holder.Picture().Size(kIconSize, kIconSize);
+  const Box cubes = holder.Row(kSmallGap).Centered().Named("Cubes");
+  for (int cube = 0; cube < SoloQuestBonusIcon::kMostCubes; ++cube) {
+    icon.renderers.emplace_back(cubes.Shape(Tone::Text, 5).Size(kCubeSize, kCubeSize).Hidden());
+  }
+  // It lands with a little bounce, and shrinks away before it is removed.
+  Animate(holder).Layer(AnimatorLayer()
+                            .State("Intro", {Scale(holder, 1).From(0.4F).Over(0.4F, runtime::Ease::OutBack),
+                                             Fade(holder, 1).From(0).Over(kComeIn)})
+                            .State("Outro", {Scale(holder, 0.4F).Over(kGoOut), Fade(holder, 0).Over(kGoOut),
+                                             Call(icon, &SoloQuestBonusIcon::outroComplete).AtEnd()})
+                            .Go("Intro", "Outro", {Triggered(SoloQuestBonusIcon::kOutro)}));
+  icon.animators.emplace_back(holder.Animated());
+  return holder;
+}
+
+}  // namespace
+
+SceneObject& BuildSoloTurns(SceneObject& parent) {
+  const Box column = StepColumn(parent, "SoloTurns");
+  auto& step = column.Add<SoloEncounterView>();
+  column.Add<SafeTime>();
+  step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
+  step.bonusIconTemplate = TemplateComponent<SoloQuestBonusIcon>(BuildOutcomeIcon);
+  const Box stage = column.Stack().Grow();
+
+  const Box quest = stage.Column(kGap).Named("Quest").Hidden();
+  step.questTextHeading = quest.Heading("solo.quest.heading");
+  step.questLabel = quest.Title(Markup("")).MaxLines(4);
+  const Box timer = quest.Row(kSmallGap).Named("Timer");
+  step.timerContainer = timer;
+  step.timerElementTemplate = timer.Icon("hourglass_top", 32).Tinted(Tone::Accent).Named("Turn").Hidden();
+  step.questCountdownTrack = BuildCountdownTrack(quest.Row(kSmallGap).Named("QuestCountdown").Hidden(), 40);
+  step.questTextDescription = quest.Lead(Markup("")).Tinted(Tone::Muted);
+  step.questTextDescription->sceneObject().SetActive(false);
+  quest.Spacer();
+  const Box buttons = quest.Row(kSmallGap);
+  step.rulesButton = buttons.IconButton("help").Named("Rules").OnClick(step, &SoloEncounterView::showRules);
+  step.threatAchievedButton = buttons.Secondary("solo.threat.achieved")
+                                  .Named("Threat")
+                                  .OnClick(step, &SoloEncounterView::onThreatButtonClicked);
+  buttons.Quiet("solo.end.game").Named("EndSolo").OnClick(step, &SoloEncounterView::confirmGameOver);
+  buttons.Spacer();
+  step.questCompletedButton = buttons.Secondary("solo.quest.complete")
+                                  .Named("QuestDone")
+                                  .OnClick(step, &SoloEncounterView::OnCompleteQuestClicked);
+  buttons.Primary("solo.next.turn").Named("NextTurn").OnClick(step, &SoloEncounterView::OnNextTurnClicked);
+  Animate(column).Layer(QuestViewStates(quest));
+  step.anim = column.Animated();
+
+  step.enemyEventViewContainer = stage.Stack().Named("EnemyEvents");
+
+  // Its animator stays awake while the panel is hidden.
+  const Box outcomeHolder = stage.Stack().Named("OutcomePlace");
+  const Box outcome = outcomeHolder.Card().Named("Outcome").Pad(kWideGap).Gap(kGap).Hidden();
+  step.questBonusHeadingLabel = outcome.Title().Centered();
+  step.questOutcomeQuestLabel = outcome.Lead().Centered().MaxLines(3);
+  step.bonusIconContainer = outcome.Column(0).Named("OutcomeIcons").Centered();
+  step.questOutcomeBonusLabel = outcome.Strong().Centered().MaxLines(3);
+  outcome.Spacer();
+  outcome.Row()
+      .Centered()
+      .Primary("solo.outcome.ok")
+      .Named("OutcomeOk")
+      .OnClick(step, &SoloEncounterView::OnBonusViewClicked);
+  Animate(outcomeHolder).Layer(InAndOut(outcome));
+  step.bonusViewAnim = outcomeHolder.Animated();
+
+  // Its animator stays awake while the panel is hidden.
+  const Box countdownHolder = stage.Stack().Named("CountdownPlace");
+  const Box countdown = countdownHolder.Card().Named("Countdown").Pad(kWideGap).Gap(kGap).Hidden();
+  step.startCountdownHeading = countdown.Title().Centered();
+  step.startCountdownDescription = countdown.Lead().Centered().MaxLines(4);
+  step.startCountdownTrack =
+      BuildCountdownTrack(countdown.Row(kSmallGap).Centered().Named("StartCountdown"), 48);
+  countdown.Spacer();
+  const Box countdownButtons = countdown.Row().Centered();
+  countdownButtons.Secondary("countdown.game.over")
+      .Named("CountdownGameOver")
+      .OnClick(step, &SoloEncounterView::gameOverCountdownClicked);
+  step.countdownConfirmButton = countdownButtons.Primary("countdown.confirm")
+                                    .Named("CountdownOk")
+                                    .OnClick(step, &SoloEncounterView::onCoundownConfirmButtonClicked);
+  Animate(countdownHolder).Layer(InAndOut(countdown));
+  step.countdownViewAnim = countdownHolder.Animated();
+
+  // Its animator stays awake while the panel is hidden.
+  const Box rulesHolder = stage.Stack().Named("RulesPanelPlace");
+  const Box rules = rulesHolder.Card().Named("RulesPanel").Pad(kWideGap).Gap(kSmallGap).Hidden();
+  rules.Heading("solo.rules.title");
+  const Box rulesText = rules.Scroll().Grow().Content();
+  rulesText.Text("solo.rules.quests");
+  rulesText.Text("solo.rules.turns");
+  rulesText.Text("solo.rules.threat");
+  rules.Row()
+      .Centered()
+      .Primary("solo.rules.close")
+      .Named("RulesClose")
+      .OnClick(step, &SoloEncounterView::onRulesViewClicked);
+  Animate(rulesHolder).Layer(InAndOut(rules));
+  step.rulesViewAnim = rulesHolder.Animated();
+  return column;
+}
+
+}  // namespace barrow
