@@ -186,6 +186,16 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
     RunSeconds(0.3);
     EXPECT_FALSE(Shown<CampaignSoloEncounterView>().IsIn());
     ClickOn(answer == 0 ? "/AllyUse" : "/AllyKeep");
+    if (answer == 0) {
+      // The message of its use shows the ally's card.
+      RunFrames(2);
+      const Ref<AllyIconView> card =
+          Shown<CampaignMessageDialog>().iconContainer->GetComponentInChildren<AllyIconView>();
+      ASSERT_TRUE(card);
+      EXPECT_EQ(card->data, spent);
+      EXPECT_EQ(card->picture->MissingPath(), "");
+      EXPECT_TRUE(Shows("Continue"));
+    }
     DismissPopups();
     RunSeconds(0.3);
     EXPECT_TRUE(Shown<CampaignSoloEncounterView>().IsIn());

@@ -4,6 +4,7 @@
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
+#include "runtime/assets/material.h"
 
 namespace barrow {
 namespace {
@@ -188,6 +189,76 @@ TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRun
   EXPECT_FALSE(Shown<SoloEncounterView>().countdownConfirmButton->ActiveInHierarchy());
   ClickOn("/CountdownGameOver");
   WaitFor("/ScoreSheet");
+}
+
+TEST_F(Views, ResumedOutcomesShowTheirPictureAndEveryPanelGivesWayBackToTheQuest) {
+  const auto questIsIn = [] { return Shown<SoloEncounterView>().anim->IsInState("In"); };
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+  Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
+  RunFrames(2);
+  ClickOn("/RulesClose");
+  RunSeconds(0.5);
+  SoloEncounter* solo = Data().gameInProgress->soloEncounter.get();
+  solo->currentQuest->maxTurns = solo->currentQuest->turns + 1;
+  ClickOn("/NextTurn");
+  // The failure hands out the penalty that lays the threat's cubes.
+  const auto threat = std::ranges::find_if(solo->penalties, [](const PenaltyPtr& penalty) {
+    return penalty->data->icon.cubes > 0 && penalty->data->icon.isThreatIcon;
+  });
+  ASSERT_NE(threat, solo->penalties.end());
+  solo->currentFailure->penalty = *threat;
+  const int threatCubes = (*threat)->data->icon.cubes;
+  Data().persistGameInProgress();
+
+  // A failure is back at once, with its picture and the threat's cubes.
+  Reenter();
+  RunFrames(3);
+  EXPECT_TRUE(Shows("Out of time"));
+  const SoloQuestBonusIcon& icon = *Shown<SoloEncounterView>().questOutcomeIcon;
+  EXPECT_EQ(icon.picture->MissingPath(), "");
+  const PlayerPieceData& piece = Data().Content().pieces.at(0);
+  int cubes = 0;
+  for (const Ref<runtime::Image>& cube : icon.renderers) {
+    if (!cube->sceneObject().ActiveSelf()) continue;
+    ++cubes;
+    EXPECT_EQ(cube->GetColor(), runtime::Color(piece.threatCubeColor));
+  }
+  EXPECT_EQ(cubes, threatCubes);
+
+  // Dismissed, its icon plays out and goes; the event that follows gives way to the new quest.
+  ClickOn("/OutcomeOk");
+  RunSeconds(0.5);
+  EXPECT_EQ(Shown<SoloEncounterView>().bonusIconContainer->ChildCount(), 0);
+  ClickOn("/EventDone");
+  RunSeconds(0.5);
+  EXPECT_TRUE(questIsIn());
+
+  // A completed quest comes back after a moment, and so does the quest once the bonus is dismissed.
+  ClickOn("/QuestDone");
+  Reenter();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Quest done"));
+  RunSeconds(0.8);
+  EXPECT_TRUE(Shows("Quest done"));
+  ClickOn("/OutcomeOk");
+  ClickOn("/EventDone");
+  RunSeconds(0.5);
+  EXPECT_TRUE(questIsIn());
+
+  // The rules lie over the quest and leave it as it was.
+  ClickOn("/Rules");
+  RunSeconds(0.5);
+  ClickOn("/RulesClose");
+  RunSeconds(0.5);
+  EXPECT_TRUE(questIsIn());
+  ClickOn("/QuestDone");
+
+  // The shaders' clocks go round within a second, the slow one at a fortieth of the pace.
+  for (const char* clock : {SafeTime::kTime, SafeTime::kSlowTime}) {
+    EXPECT_GE(runtime::Material::GlobalFloat(clock), 0) << clock;
+    EXPECT_LT(runtime::Material::GlobalFloat(clock), 1) << clock;
+  }
 }
 
 TEST_F(Views, TheRosterStaysPutWithoutGamesAndShowsNoIconForAnArtifactNoLongerMade) {
