@@ -12,6 +12,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
+#include "theme/parts/toned.h"
 
 namespace barrow {
 namespace {
@@ -31,6 +32,16 @@ std::string OutcomeIcon(const OutcomeIconData& icon) {
                         : fmt::format("<icon={}>", icon.icon);
 }
 
+/// Through its palette colouring when it has one, which would otherwise put its own colour back on the next
+/// enable.
+void Paint(runtime::Image& image, runtime::Color color) {
+  if (const Ref<theme::Toned> toned = image.GetComponent<theme::Toned>()) {
+    toned->SetFill(color);
+  } else {
+    image.SetColor(color);
+  }
+}
+
 /// A panel's "in" or "out", dropping the other if it has not been taken yet, so that a late one cannot undo
 /// it.
 void Panel(runtime::Animator& animator, const char* trigger) {
@@ -44,7 +55,7 @@ void Panel(runtime::Animator& animator, const char* trigger) {
 void CountdownTrack::setCountdown(int step) {
   space = step;
   for (std::size_t index = 0; index < pips.size(); ++index) {
-    pips[index]->SetColor(static_cast<int>(index) < step ? kPipLit : kPipDark);
+    Paint(*pips[index], static_cast<int>(index) < step ? kPipLit : kPipDark);
   }
   if (anim) anim->SetTrigger("Space" + std::to_string(step));
 }
@@ -61,7 +72,7 @@ void SoloQuestBonusIcon::Start() {
   const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
   if (!piece) return;
   for (const Ref<runtime::Image>& cube : renderers) {
-    cube->SetColor(isThreatIcon ? piece->threatCubeColor : piece->cubeColor);
+    Paint(*cube, isThreatIcon ? piece->threatCubeColor : piece->cubeColor);
   }
 }
 
