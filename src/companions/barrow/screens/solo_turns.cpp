@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/solo.h"
@@ -16,10 +18,17 @@ constexpr float kIconSize = 120;
 constexpr float kCubeSize = 26;
 
 /// Starts out of sight, comes in on "in" and goes on "out". A trigger for the state it is in does nothing.
-AnimatorLayer InAndOut(Subject panel) {
+/// While it is in, what it `covers` is put away, so that nothing can be pressed behind it.
+AnimatorLayer InAndOut(Subject panel, std::optional<Subject> covers = {}) {
+  runtime::Clip out{AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)};
+  runtime::Clip in{Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)};
+  if (covers) {
+    out.Add(Show(*covers));
+    in.Add(Hide(*covers).After(kComeIn));
+  }
   return AnimatorLayer()
-      .State("Out", {AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)})
-      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)})
+      .State("Out", std::move(out))
+      .State("In", std::move(in))
       .Go("Out", "In", {Triggered(SoloEncounterView::kIn)})
       .Go("In", "Out", {Triggered(SoloEncounterView::kOut)});
 }
@@ -85,7 +94,8 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   step.bonusIconTemplate = TemplateComponent<SoloQuestBonusIcon>(BuildOutcomeIcon);
   const Box stage = column.Stack().Grow();
 
-  const Box quest = stage.Column(kGap).Named("Quest").Hidden();
+  const Box questPlace = stage.Stack().Named("QuestPlace");
+  const Box quest = questPlace.Column(kGap).Named("Quest").Hidden();
   step.questTextHeading = quest.Heading("solo.quest.heading");
   step.questLabel = quest.Title(Markup("")).MaxLines(4);
   const Box timer = quest.Row(kSmallGap).Named("Timer");
@@ -158,7 +168,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
       .Primary("solo.rules.close")
       .Named("RulesClose")
       .OnClick(step, &SoloEncounterView::onRulesViewClicked);
-  Animate(rulesHolder).Layer(InAndOut(rules));
+  Animate(rulesHolder).Layer(InAndOut(rules, questPlace));
   step.rulesViewAnim = rulesHolder.Animated();
   return column;
 }
