@@ -10,7 +10,7 @@
 
 #include "runtime/device/files.h"
 
-/// A folder of this process for the files that a target hands to a reader, emptied at the start.
+/// A folder of this process for the files that a target hands to a reader, there until the process exits.
 inline const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = [] {
     auto path = std::filesystem::temp_directory_path() / ("lodge-fuzz-" + std::to_string(getpid()));
@@ -18,6 +18,12 @@ inline const std::filesystem::path& ScratchFolder() {
     std::filesystem::create_directories(path);
     return path;
   }();
+  // Registered after the path, so that it runs before the path is destroyed.
+  static const bool removedAtExit = std::atexit([] {
+                                      std::error_code ignored;
+                                      std::filesystem::remove_all(folder, ignored);
+                                    }) == 0;
+  (void)removedAtExit;
   return folder;
 }
 
