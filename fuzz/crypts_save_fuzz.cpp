@@ -1,0 +1,93 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "companions/barrowcrypts/campaign/campaign_data_controller.h"
+#include "companions/barrowcrypts/campaign/score_data_controller.h"
+#include "runtime/core/log.h"
+#include "save_checks.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  runtime::Log::SetPrinting(false);
+  return 0;
+}
+
+namespace {
+
+/// The real controllers, opened up where the scene would call them.
+class Campaign : public crypts::CryptsCampaignDataController {
+ public:
+  using CryptsCampaignDataController::jsonToModel;
+};
+
+class Scores : public crypts::CryptsScoreDataController {
+ public:
+  using CryptsScoreDataController::jsonToModel;
+  using CryptsScoreDataController::modelToJson;
+
+  void Open(const std::filesystem::path& path) {
+    modelPath = path.string();
+    LoadGameInProgress();
+  }
+};
+
+/// Six chapters, as many as the shipped campaign, and a grade chart with points of its own.
+const crypts::CryptsCampaignDefinition& Definition() {
+  static const crypts::CryptsCampaignDefinition definition = [] {
+    crypts::CryptsCampaignDefinition made;
+    made.chapters.resize(6);
+    made.gradeChart = {{.grade = "A", .points = 3}, {.grade = "B", .points = 2}, {.grade = "C", .points = 1}};
+    return made;
+  }();
+  return definition;
+}
+
+/// A campaign that loads resumes and saves as it was; one that does not is refused whole.
+void OpenCampaign(std::string_view bytes) {
+  Campaign campaign;
+  campaign.baseSavePath = ScratchFolder().string() + "/";
+  campaign.campaignDefinition = &Definition();
+  PutFile(ScratchFolder() / "Fen", bytes);
+  if (!campaign.LoadSavedCampaign("Fen")) {
+    if (campaign.model) std::abort();
+    RequireUntouched(ScratchFolder() / "Fen", bytes);
+    return;
+  }
+  campaign.PrepareResumeGameInProgress();
+  campaign.SavedDataExistsForChapter();
+  campaign.IsGraded();
+  campaign.CalculateCampaignGrade();
+  RequireStableSave([&] { return campaign.modelToJson(); },
+                    [&](const std::string& text) {
+                      campaign.jsonToModel(text);
+                      campaign.PrepareResumeGameInProgress();
+                    });
+}
+
+/// A log that cannot be read leaves an empty one, and a copy of itself beside it.
+void OpenScores(std::string_view bytes) {
+  const std::filesystem::path path = ScratchFolder() / "scores.json";
+  PutFile(path, bytes);
+  Scores scores;
+  scores.Open(path);
+  RequireUntouched(path, bytes);
+  std::error_code ignored;
+  if (std::filesystem::exists(path.string() + ".bad", ignored)) {
+    if (!scores.model.players.empty()) std::abort();
+    RequireUntouched(path.string() + ".bad", bytes);
+    return;
+  }
+  scores.GetNextGameID();
+  RequireStableSave([&] { return scores.modelToJson(); },
+                    [&](const std::string& text) { scores.jsonToModel(text); });
+}
+
+}  // namespace
+
+// Both of the companion's files: a campaign, and the score log.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  OpenCampaign(bytes);
+  OpenScores(bytes);
+  return 0;
+}

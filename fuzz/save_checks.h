@@ -1,0 +1,49 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "runtime/device/files.h"
+
+/// A folder of this process for the files that a target hands to a reader, there until the process exits.
+inline const std::filesystem::path& ScratchFolder() {
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() / ("lodge-fuzz-" + std::to_string(getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  // Registered after the path, so that it runs before the path is destroyed.
+  static const bool removedAtExit = std::atexit([] {
+                                      std::error_code ignored;
+                                      std::filesystem::remove_all(folder, ignored);
+                                    }) == 0;
+  (void)removedAtExit;
+  return folder;
+}
+
+/// Puts the bytes where the reader looks, in place of whatever the last input left there.
+inline void PutFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ignored;
+  std::filesystem::remove(path.string() + ".bad", ignored);
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+/// A reader must leave a file that it could not take as it was: the player may still rescue it.
+inline void RequireUntouched(const std::filesystem::path& path, std::string_view bytes) {
+  if (runtime::ReadFile(path) != bytes) std::abort();
+}
+
+/// What was read saves, and the saved text reads back and saves as the same text: nothing a player has is
+/// lost on the next start.
+template <class Save, class Reload>
+void RequireStableSave(Save save, Reload reload) {
+  const std::string first = save();
+  reload(first);
+  if (save() != first) std::abort();
+}
