@@ -7,6 +7,8 @@
 #include "companions/framework/scores/score_views.h"
 #include "companions/framework/screens/small_screens.h"
 #include "companions/framework/services/localization.h"
+#include "engine/app/hfi_application.h"
+#include "engine/files/hfi_file_io.h"
 #include "support/companion_test.h"
 #include "support/sound_test.h"
 
@@ -107,6 +109,18 @@ TEST_F(Behaviours, AChosenBoxLeadsToItsSceneAfterTheOthersHaveLeft) {
   EXPECT_FALSE(Shows("Tamarind"));
   EXPECT_EQ(faders->maxImage->GetColor().a, 0);
   EXPECT_TRUE(RunUntil(IsOnShelf, 0.5));
+}
+
+TEST_F(Behaviours, ADamagedScoreListIsKeptAsideBeforeTheNextScoreReplacesIt) {
+  namespace File = hfi::core::fileio::HFIFileIO::File;
+  const std::string path = hfi::core::Engine::HFI::HFIApplication::persistentDataPath() + "/savedGames.gd";
+  for (const std::string damaged : {"[{\"players\": 2, \"score\":", "null"}) {
+    File::WriteAllText(path, damaged);
+    scores::SaveLoad::Save({.players = 1, .score = 7, .difficulty = "novice"});
+    EXPECT_EQ(File::ReadAllText(path + ".bad"), damaged);
+    ASSERT_EQ(scores::SaveLoad::Load().size(), 1U);
+    EXPECT_EQ(scores::SaveLoad::Load()[0].score, 7);
+  }
 }
 
 TEST_F(Behaviours, MeridianOpensTheStoreOfThePlatform) {

@@ -46,14 +46,21 @@ std::string Game::ToString() const {
 }
 
 std::vector<Game> SaveLoad::Load() {
-  if (!File::Exists(FilePath())) return {};
+  const std::string path = FilePath();
+  if (!File::Exists(path)) return {};
+  std::string problem = "it holds no list of games";
   try {
-    return runtime::ReadJson<std::vector<Game>>(File::ReadAllText(FilePath()), JsonDialect::Fields)
-        .value_or(std::vector<Game>());
+    if (auto games = runtime::ReadJson<std::vector<Game>>(File::ReadAllText(path), JsonDialect::Fields)) {
+      return *std::move(games);
+    }
   } catch (const runtime::JsonError& error) {
-    runtime::Log::Warning(std::string("The saved scores could not be read: ") + error.what());
-    return {};
+    problem = error.what();
   }
+  // Kept aside, since the next score saved would write over the games that it still holds.
+  File::Copy(path, path + ".bad", /*overwrite=*/true);
+  runtime::Log::Warning("The saved scores could not be read (" + problem + "), and were kept as " + path +
+                        ".bad");
+  return {};
 }
 
 void SaveLoad::Save(Game game) {
