@@ -181,6 +181,14 @@ TEST_F(SavesTest, APassingReadErrorDestroysNothing) {
   EXPECT_EQ(File::ReadAllText(IndexPath() + ".bad"), index);
 }
 
+TEST_F(SavesTest, AnUnparsableIndexIsKeptAsideBeforeANewOneReplacesIt) {
+  Save(1);
+  File::WriteAllText(IndexPath(), "{\"matchData");
+  provider->Init();
+  EXPECT_EQ(File::ReadAllText(IndexPath() + ".bad"), "{\"matchData");
+  EXPECT_TRUE(ReadIndex(IndexPath()).has_value());
+}
+
 TEST_F(SavesTest, AnUnparsableSaveIsDroppedWithItsRecord) {
   Save(1);
   File::WriteAllText(SavePath(game), "{\"turn");

@@ -43,7 +43,11 @@ std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
 std::optional<GameMetaData> ReadIndex(const std::string& path) {
   if (!HFIFileIO::File::Exists(path)) return std::nullopt;
   try {
-    return Tessel::json::JSON::Deserialize<GameMetaData>(HFIFileIO::File::ReadAllText(path));
+    if (auto index = Tessel::json::JSON::Deserialize<GameMetaData>(HFIFileIO::File::ReadAllText(path))) {
+      return index;
+    }
+    // Not an index: set aside like an unreadable one, so that the next write does not lose the list.
+    runtime::Log::Warning("The index of saved games could not be read, and was kept as " + path + ".bad");
   } catch (const runtime::IOException&) {
     runtime::Log::Exception(std::current_exception());
   }
