@@ -1,5 +1,6 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
@@ -284,6 +285,21 @@ TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
   ClickOn("/Settings");
   ClickOn("Done");
   RunSeconds(0.5);
+  ClickOn("Game Lodge");
+  RunFrames(5);
+  EXPECT_TRUE(IsOnShelf());
+}
+
+// The landing's way back to the shelf lies where the back arrow of the other views does.
+TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
+  ClickOn("Play");
+  RunSeconds(0.5);
+  const Spot arrow(*companions::Managers::Get()->ui->backButton);
+  Click(arrow);
+  Click(arrow);
+  RunSeconds(0.5);
+  EXPECT_FALSE(IsOnShelf());
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
   ClickOn("Game Lodge");
   RunFrames(5);
   EXPECT_TRUE(IsOnShelf());

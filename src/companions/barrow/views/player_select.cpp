@@ -9,6 +9,7 @@
 #include "engine/screen/platform_util.h"
 #include "runtime/core/time.h"
 #include "runtime/core/unicode.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -18,6 +19,8 @@
 
 namespace barrow {
 namespace {
+
+constexpr float kInactiveFigureAlpha = 0.3F;
 
 BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 
@@ -164,7 +167,9 @@ void PlayerSelectControl::Init(int seatIndex, BarrowPlayerSelect& owner) {
 
 void PlayerSelectControl::refresh() {
   const PlayerInitData& seated = data();
-  figure->SetColor(seated.isActive ? runtime::Color::White() : runtime::Color(1, 1, 1, 0.35F));
+  // A group's alpha fades the whole picture; a colour's alpha alone would not dim a drawn figure.
+  figure->sceneObject().GetOrAddComponent<runtime::CanvasGroup>().SetAlpha(
+      seated.isActive ? 1 : kInactiveFigureAlpha);
   colorBlock->SetColor(seated.isActive ? runtime::Color(seated.pieceData->color)
                                        : runtime::Color(seated.pieceData->color).WithAlpha(0.25F));
   playerNameLabel->SetLiteralText(IsUnnamed(seated.playerData) ? "" : seated.playerData->name);
