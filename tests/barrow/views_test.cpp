@@ -46,6 +46,7 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   ClickOn("/Begin");
   Shown<EncounterView>().confirmGameOver();
   ClickOn("Count the score");
+  WaitFor("/ConfirmScores");  // Once the events and the monster have left.
   ScoreEntryView& sheet = Shown<ScoreEntryView>();
   sheet.gameData->playerData[0]->player = Data().model.players.front();
   for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
@@ -68,6 +69,37 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   ClickOn("Roster");
   WaitFor("Ysolde");
   EXPECT_EQ(Data().model.players.front()->victories, 1);
+}
+
+TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAtAll) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  ClickOn("/HelpClose");
+  EncounterView& encounter = Shown<EncounterView>();
+  const Monster& monster = encounter.encounter->monster;
+  const std::vector<Ref<PlayerEventView>> events = encounter.eventViews;
+  ASSERT_GE(events.size(), 3U);
+
+  Click(events[2]);
+  Click(events[2]);
+  RunSeconds(2.5);
+  EXPECT_EQ(monster.severity, 0);
+
+  Click(events[0]);
+  RunSeconds(1);
+  Click(events[1]);
+  RunSeconds(1);  // The wait began again with the second tap.
+  EXPECT_EQ(monster.severity, 0);
+  RunSeconds(3);
+  EXPECT_EQ(monster.severity, events[0]->event->data->threat + events[1]->event->data->threat);
+  EXPECT_EQ(encounter.monsterView->currentState->severity, monster.mood);
+  EXPECT_EQ(Read(Data().gameInProgressPath)["encounter"]["monster"]["severity"].get<int>(), monster.severity);
+  if (monster.currentAttack) {
+    EXPECT_TRUE(Shows(L::LT(monster.currentAttack->data->attackName)));
+    ClickOn("/AttackDone");
+  }
+  ClickOn(L::LT(events[2]->event->data->eventName));  // The events take taps again.
 }
 
 TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggles) {

@@ -67,6 +67,11 @@ SceneObject& BuildChooseFirstPlayer(SceneObject& parent) {
 
 namespace {
 
+using namespace runtime::clips;
+using runtime::AnimatorLayer, runtime::clips::Triggered;
+
+constexpr float kPanelSeconds = 0.3F;
+
 SceneObject& BuildPlayerEvent(SceneObject& parent) {
   const ButtonWidget card = Box(parent).CardButton().Named("Event").Grow().Pad(kGap);
   auto& view = card.Add<PlayerEventView>();
@@ -76,7 +81,83 @@ SceneObject& BuildPlayerEvent(SceneObject& parent) {
   view.eventName = row.Strong().MaxLines(2).Grow();
   view.threatLabel = row.Caption().Tinted(Tone::Muted).OneLine();
   card.OnClick(view, &PlayerEventView::onEventClicked);
+  view.anim = card.Animated();
+  Animate(card)
+      .OnTrigger("Pressed", {Scale(card, 1).From(0.96F).Over(0.15F)})
+      .OnTrigger("select", {Scale(view.icon, 1).From(1.35F).Over(0.3F, runtime::Ease::OutBack)})
+      .OnTrigger("deselect", {Scale(view.icon, 1).From(0.8F).Over(0.2F)});
   return card;
+}
+
+/// The monster in one mood: it swells into view, and fades when another mood takes over.
+MonsterStateView& AddMonsterState(Box stage, MonsterSeverity mood) {
+  const Box holder = stage.Stack().Named("Mood" + ToString(mood));
+  auto& state = holder.Add<MonsterStateView>();
+  state.severity = mood;
+  const Box figure = holder.Stack().Named("Figure").Hidden();
+  state.picture = figure.Picture();
+  state.anim = holder.Animated();
+  Animate(holder)
+      .Flag("Shown",
+            {Show(figure), Fade(figure, 1).Over(kPanelSeconds),
+             Scale(figure, 1).From(0.85F).Over(kPanelSeconds),
+             Call(state, &MonsterStateView::AnimationComplete).AtEnd()},
+            {Fade(figure, 0).Over(kHideSeconds), Hide(figure).After(kHideSeconds)})
+      .OnTrigger(MonsterView::kAttack, {Scale(figure, 1).From(1.2F).Over(0.45F, runtime::Ease::OutBack)});
+  return state;
+}
+
+SceneObject& BuildMonster(SceneObject& parent) {
+  const Box monster = Box(parent).Column(kSmallGap).Named("Monster").Grow().Centered();
+  auto& view = monster.Add<MonsterView>();
+  const Box stage = monster.Stack().Named("Moods").Size(kMonsterSize, kMonsterSize * 0.75F);
+  for (const MonsterSeverity mood :
+       {MonsterSeverity::Calm, MonsterSeverity::Angry, MonsterSeverity::Furious}) {
+    view.states.emplace_back(AddMonsterState(stage, mood));
+  }
+  view.moodLabel = monster.Heading().Centered();
+  view.anim = monster.Animated();
+  Animate(monster)
+      .OnTrigger(MonsterView::kAttack,
+                 {Turn(stage, {0, 0, 0}).From({0, 0, 6}).Over(0.4F, runtime::Ease::OutBack)})
+      .OnTrigger(MonsterView::kFizzle, {Scale(stage, 1).From(0.92F).Over(0.35F)})
+      .OnTrigger(MonsterView::kOut, {Fade(monster, 0).Over(kPanelSeconds),
+                                     Call(view, &MonsterView::TransitionOutComplete).AtEnd()});
+  return monster;
+}
+
+/// The events' panel leaves for the help or an attack, and for the end of the game; the other two panels lie
+/// over the same place.
+void AnimateEncounter(EncounterView& step, Box root, Box events, Box attack, Box help) {
+  using View = EncounterView;
+  const auto appear = [](Box panel) {
+    return runtime::Clip{Show(panel), Fade(panel, 1).From(0).Over(kPanelSeconds)};
+  };
+  runtime::Clip eventsIn = appear(events);
+  eventsIn.Add(Call(step, &View::transitionOutEventView));
+  const runtime::Clip eventsOut{Fade(events, 0).Over(kHideSeconds), Hide(events).After(kHideSeconds),
+                                Call(step, &View::EventViewOut).AtEnd()};
+  const runtime::Clip eventsHidden{Hide(events), Call(step, &View::EventViewOut).AtEnd()};
+  Animate(root)
+      .Layer(AnimatorLayer()
+                 .State("In", eventsIn)
+                 .State("Out", eventsOut)
+                 .State("Hidden", eventsHidden)
+                 .GoFromAny("Out", {Triggered(View::kOut)})
+                 .GoFromAny("Out", {Triggered(View::kEnd)})
+                 .GoFromAny("Out", {Triggered(View::kHelpIn)})
+                 .GoFromAny("Hidden", {Triggered(View::kHide)})
+                 .GoFromAny("In", {Triggered(View::kIn)})
+                 .GoFromAny("In", {Triggered(View::kHelpOut)}))
+      .Layer(AnimatorLayer()
+                 .State("None", {Hide(attack), Hide(help)})
+                 .State("Help", appear(help))
+                 .State("Attack", appear(attack))
+                 .GoFromAny("Help", {Triggered(View::kHelpIn)})
+                 .GoFromAny("None", {Triggered(View::kHelpOut)})
+                 .GoFromAny("Attack", {Triggered(View::kAttackIn)})
+                 .GoFromAny("None", {Triggered(View::kAttackOut)})
+                 .GoFromAny("None", {Triggered(View::kEnd)}));
 }
 
 }  // namespace
@@ -85,29 +166,24 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   const Box column = StepColumn(parent, "Encounter");
   auto& step = column.Add<EncounterView>();
   step.eventTemplate = TemplateComponent<PlayerEventView>(BuildPlayerEvent);
+  step.monsterTemplate = TemplateComponent<MonsterView>(BuildMonster);
   const Box panes = column.Panes(kWideGap).Grow();
-
-  const Box monster = panes.Column(kSmallGap).Grow().Centered();
-  auto& monsterView = monster.Add<MonsterView>();
-  monsterView.picture = monster.Picture().Size(kMonsterSize, kMonsterSize * 0.75F);
-  monsterView.moodLabel = monster.Heading().Centered();
-  step.monsterView = monsterView;
+  step.monsterContainer = panes.Column(0).Named("MonsterPlace").Grow().Centered();
 
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
-  step.eventPanel = events;
   events.Lead("encounter.events.heading").MaxLines(2);
   step.eventContainer = events.Column(kSmallGap).Grow();
   const Box tools = events.Row();
-  tools.Secondary("encounter.help")
-      .WithIcon("help")
-      .Named("Help")
-      .OnClick(step, &EncounterView::OnHelpButtonClicked);
+  step.tools.emplace_back(tools.Secondary("encounter.help")
+                              .WithIcon("help")
+                              .Named("Help")
+                              .OnClick(step, &EncounterView::OnHelpButtonClicked));
   tools.Spacer();
-  tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver);
+  step.tools.emplace_back(
+      tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver));
 
-  const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap);
-  step.attackPanel = attack;
+  const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap).Hidden();
   step.attackInfoLabel = attack.Scroll().Grow().Content().Text(Markup("")).Centered();
   attack.Row()
       .Centered()
@@ -115,8 +191,7 @@ SceneObject& BuildEncounter(SceneObject& parent) {
       .Named("AttackDone")
       .OnClick(step, &EncounterView::onAttackInfoButtonClicked);
 
-  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kSmallGap);
-  step.helpPanel = help;
+  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kSmallGap).Hidden();
   help.Heading("encounter.help.title");
   const Box helpText = help.Scroll().Grow().Content();
   helpText.Text("encounter.help.events");
@@ -127,6 +202,9 @@ SceneObject& BuildEncounter(SceneObject& parent) {
       .Primary("encounter.help.close")
       .Named("HelpClose")
       .OnClick(step, &EncounterView::OnHelpViewClicked);
+
+  step.anim = column.Animated();
+  AnimateEncounter(step, column, events, attack, help);
   return column;
 }
 
