@@ -6,6 +6,8 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/assets/material.h"
+#include "runtime/core/scope_exit.h"
+#include "runtime/device/application.h"
 
 namespace barrow {
 namespace {
@@ -154,6 +156,25 @@ TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
     }
   }
   EXPECT_EQ(Data().model.players.size(), 2);
+}
+
+TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  ClickOn("/Roster");
+  for (const char* refused : {"   ", " YSOLDE"}) {
+    ClickOn("/AddPlayer");
+    Shown<CreateNewPlayerView>().nameField->SetText(refused);
+    ClickOn("/AddConfirm");
+    ClickOn("OK");
+    EXPECT_TRUE(IsShown<CreateNewPlayerView>()) << refused;
+    ClickOn("Cancel");
+  }
+  ClickOn("/AddPlayer");
+  Shown<CreateNewPlayerView>().nameField->SetText(" Bertil ");
+  ClickOn("/AddConfirm");
+  WaitFor("Bertil");
+  EXPECT_EQ(Data().model.players.size(), 2);
+  EXPECT_EQ(Data().model.players.back()->name, "Bertil");
 }
 
 TEST_F(Views, SoloPlayersMoveWithTheColour) {
@@ -320,6 +341,36 @@ TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
   ClickOn("Game Lodge");
   RunFrames(5);
   EXPECT_TRUE(IsOnShelf());
+}
+
+TEST_F(Views, ADevelopmentBuildTakesShortcutsFromTheLandingAndOtherBuildsIgnoreThem) {
+  using runtime::KeyCode;
+  const auto product = runtime::Application::ProductInfo();
+  Press(KeyCode::LeftControl, KeyCode::Alpha3);
+  RunFrames(3);
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
+
+  const auto restore = runtime::ScopeExit([&] { runtime::Application::SetProductInfo(product); });
+  const auto develop = [&product] {
+    auto development = product;
+    development.developmentBuild = true;
+    runtime::Application::SetProductInfo(development);
+  };
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::Alpha3);
+  WaitFor("/Encounter");
+  EXPECT_EQ(Data().gameInProgress->playerData.size(), 3);
+  Data().clearGameInProgress();
+  Reenter();
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::O);
+  WaitFor("/SoloTurns");
+  EXPECT_TRUE(Data().gameInProgress->soloEncounter);
+  Data().clearGameInProgress();
+  Reenter();
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::S);
+  WaitFor("/ConfirmScores");
 }
 
 // The landing's way back to the shelf lies where the back arrow of the other views does.

@@ -11,6 +11,7 @@ SceneObject& BuildLanding(SceneObject& parent);
 SceneObject& BuildModeSelect(SceneObject& parent);
 SceneObject& BuildPlayerSelect(SceneObject& parent);
 SceneObject& BuildSelectPlayer(SceneObject& parent);
+SceneObject& BuildCreateNewPlayer(SceneObject& parent);
 SceneObject& BuildRoster(SceneObject& parent);
 SceneObject& BuildBoardGenerator(SceneObject& parent);
 SceneObject& BuildMultiplayerGameplay(SceneObject& parent);

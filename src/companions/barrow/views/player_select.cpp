@@ -26,6 +26,24 @@ BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 
 bool IsUnnamed(const PlayerPtr& player) { return !player || player == Data().unnamedPlayer; }
 
+/// Says what is wrong with a name for a new player, if anything is.
+bool IsFreeName(const std::string& name) {
+  companions::UIManager& ui = BarrowScreenController::Get();
+  if (name.empty()) {
+    ui.okDialog({}, "error", "please.enter.name", "OK");
+    return false;
+  }
+  if (runtime::unicode::CodePointCount(name) > SelectPlayerView::kMaxNameLength) {
+    ui.okDialog({}, "error", L::LT("name.too.long", SelectPlayerView::kMaxNameLength), "OK");
+    return false;
+  }
+  if (!Data().playerNameAvailable(name)) {
+    ui.okDialog({}, "error", "name.exists.body", "OK");
+    return false;
+  }
+  return true;
+}
+
 std::string Suffix() {
   namespace platform = hfi::core::platformdependent;
   return platform::PlatformUtil::CurrentPlatform() == platform::QivPlatformUtil::DESKTOP ? ".desktop" : "";
@@ -328,15 +346,7 @@ void SelectPlayerView::ChoosePlayer() {
 }
 
 void SelectPlayerView::createPlayer(const std::string& name) {
-  companions::UIManager& ui = BarrowScreenController::Get();
-  if (runtime::unicode::CodePointCount(name) > kMaxNameLength) {
-    ui.okDialog({}, "error", L::LT("name.too.long", kMaxNameLength), "OK");
-    return;
-  }
-  if (!Data().playerNameAvailable(name)) {
-    ui.okDialog({}, "error", "name.exists.body", "OK");
-    return;
-  }
+  if (!IsFreeName(name)) return;
   selectedPlayer = PlayerData::Named(name);
   Data().addPlayer(selectedPlayer);
   notifyListeners();
@@ -369,5 +379,14 @@ void ChoosePlayerControl::SetSelected(bool value) {
 }
 
 void ChoosePlayerControl::onClick() { popup->OnControlClicked(*this); }
+
+void CreateNewPlayerView::createPlayer() {
+  // Held to the picker's rules as well: an empty name would pass for the unnamed seat, and a long one spills.
+  const std::string name(runtime::unicode::Trim(nameField->Text()));
+  if (!IsFreeName(name)) return;
+  player = PlayerData::Named(name);
+  Data().addPlayer(player);
+  closeModal(0);
+}
 
 }  // namespace barrow
