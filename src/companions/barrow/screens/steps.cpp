@@ -3,6 +3,8 @@
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
+#include "companions/barrow/views/view_helpers.h"
+#include "runtime/ui/canvas_group.h"
 
 namespace barrow {
 namespace {
@@ -77,6 +79,7 @@ SceneObject& BuildPlayerEvent(SceneObject& parent) {
   auto& view = card.Add<PlayerEventView>();
   view.button = card;
   const Box row = card.Row(kGap).Grow();
+  card.Add<OffsetTransformButtonFX>().target = row.Rectangle();
   view.icon = row.Icon("bolt", 40).Tinted(Tone::Accent);
   view.eventName = row.Strong().MaxLines(2).Grow();
   view.threatLabel = row.Caption().Tinted(Tone::Muted).OneLine();
@@ -168,7 +171,12 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   step.eventTemplate = TemplateComponent<PlayerEventView>(BuildPlayerEvent);
   step.monsterTemplate = TemplateComponent<MonsterView>(BuildMonster);
   const Box panes = column.Panes(kWideGap).Grow();
-  step.monsterContainer = panes.Column(0).Named("MonsterPlace").Grow().Centered();
+  const Box lair = panes.Stack().Named("Lair").Grow();
+  // Faint, so that the monster stands out against the box's own picture.
+  const Box background = lair.Stack().Named("Background");
+  background.Add<EncounterBackground>();
+  background.Add<runtime::CanvasGroup>().SetAlpha(0.35F);
+  step.monsterContainer = lair.Column(0).Named("MonsterPlace").Centered();
 
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
@@ -197,6 +205,9 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   helpText.Text("encounter.help.events");
   helpText.Text("encounter.help.monster");
   helpText.Text("encounter.help.end");
+  const Box mouse = helpText.Text(Markup("")).Tinted(Tone::Muted);
+  mouse.Add<LocText>().key = "encounter.help.desktop";
+  mouse.Add<ShowOnPlatform>();
   help.Row()
       .Centered()
       .Primary("encounter.help.close")
@@ -240,12 +251,47 @@ SceneObject& BuildPlaceDragon(SceneObject& parent) {
       .sceneObject();
 }
 
+namespace {
+
+/// A figure that is hidden until its animator is told to present it.
+Widget<PictureView> AddPresentedFigure(Box stage, const char* name, runtime::Animator*& animator) {
+  const Box holder = stage.Stack().Named(name).Hidden();
+  const auto figure = holder.Picture();
+  animator = &holder.Animated();
+  Animate(holder).OnTrigger("Present", {Fade(holder, 1).From(0).Over(kPanelSeconds),
+                                        Scale(figure, 1).From(0.6F).Over(0.4F, runtime::Ease::OutBack)});
+  return figure;
+}
+
+}  // namespace
+
 SceneObject& BuildThreatSetup(SceneObject& parent) {
-  auto& step = BuildInstructions<ThreatSetupView>(parent, "ThreatSetup", "change_history",
-                                                  "solo.setup.threat.heading", "solo.setup.threat.body");
-  step.setupLabel = Box(step.sceneObject()).Lead().Centered().MaxLines(3);
-  step.setupLabel->sceneObject().SetSiblingIndex(3);
-  return step.sceneObject();
+  const Box column = StepColumn(parent, "ThreatSetup");
+  auto& step = column.Add<ThreatSetupView>();
+  const Box middle = column.Column().Centered().Grow();
+  middle.Title("solo.setup.threat.heading");
+  const Box scene = middle.Row(kWideGap).Centered();
+  const Box stage = scene.Stack().Named("Figures").Size(140, 140);
+  runtime::Animator* red = nullptr;
+  runtime::Animator* blue = nullptr;
+  step.redFigure = AddPresentedFigure(stage, "RedFigure", red);
+  step.blueFigure = AddPresentedFigure(stage, "BlueFigure", blue);
+  step.blueFigureAnimator = *blue;
+  auto& figures = column.Add<SubAnimatorTrigger>();
+  figures.controllers.push_back({"meeple", *red});
+  step.figures = figures;
+  const Box cubes = scene.Row(kSmallGap).Named("Cubes");
+  for (int cube = 0; cube < 5; ++cube) {
+    step.threatCubes.emplace_back(cubes.Shape(Tone::Text, 6).Size(36, 36));
+  }
+  step.setupLabel = middle.Lead().Centered().MaxLines(3);
+  middle.Lead("solo.setup.threat.body").MaxLines(6);
+  column.Row()
+      .Centered()
+      .Primary("barrow.step.continue")
+      .Named("Continue")
+      .OnClick(step, &GameView::confirmButtonClicked);
+  return column;
 }
 
 SceneObject& BuildEnemyEvent(SceneObject& parent) {

@@ -7,6 +7,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "runtime/assets/material.h"
+#include "companions/barrow/views/view_helpers.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
 #include "runtime/ui/label.h"
@@ -100,6 +101,15 @@ void ThreatSetupView::Start() {
   const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
   const bool red = piece && piece->key == "red";
   setupLabel->SetText(L::LT("threat.setup.title", L::LT(red ? "threat.color.blue" : "threat.color.red")));
+  for (const Ref<runtime::Image>& cube : threatCubes) {
+    cube->SetColor(piece ? runtime::Color(piece->threatCubeColor) : runtime::Color::White());
+  }
+  for (const PlayerPieceData& each : Data().Content().pieces) {
+    if (each.key == "red") redFigure->Load(each.boardMeeple);
+    if (each.key == "blue") blueFigure->Load(each.boardMeeple);
+  }
+  if (red) figures->SetAnimatorForKey("meeple", *blueFigureAnimator);
+  figures->SetTriggerForAnimator(kPresent);
 }
 
 void EnemyEventDiscardView::Init(EnemyEvent& event) {
