@@ -53,10 +53,15 @@ SceneObject& BuildDiscardArtifacts(SceneObject& parent) {
 }
 
 SceneObject& BuildChooseFirstPlayer(SceneObject& parent) {
+  using namespace runtime::clips;
   const Box column = StepColumn(parent, "FirstPlayer");
   auto& step = column.Add<ChooseFirstPlayerView>();
   const Box middle = column.Column().Centered().Grow();
-  step.figure = middle.Picture().Size(160, 160);
+  const Box stage = middle.Stack().Named("Figure").Size(160, 160);
+  step.figure = stage.Picture();
+  // The drawn figure pops up, as if just picked out of the bag.
+  Animate(stage).OnTrigger("Present", {Scale(step.figure, 1).From(0.3F).Over(0.45F, runtime::Ease::OutBack)});
+  step.figureAnimator = stage.Animated();
   step.heading = middle.Title().Centered().MaxLines(2);
   middle.Lead("first.player.body").Tinted(Tone::Muted);
   column.Row()
@@ -315,6 +320,9 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
       .Primary("enemy.event.ok")
       .Named("EventDone")
       .OnClick(view, &EnemyEventDiscardView::onOKClicked);
+  view.anim = card.Animated();
+  Animate(card).OnTrigger(
+      "out", {Fade(card, 0).Over(kHideSeconds), Call(view, &EnemyEventDiscardView::outComplete).AtEnd()});
   return card;
 }
 

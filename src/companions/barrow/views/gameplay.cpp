@@ -53,6 +53,7 @@ void ChooseFirstPlayerView::Start() {
   const auto& players = Data().gameInProgress->playerData;
   startingPlayer = players.at(runtime::Random::Range(0, static_cast<int>(players.size())));
   figure->Load(startingPlayer->piece->boardMeeple);
+  figureAnimator->SetTrigger("Present");
   heading->SetText(L::LT("color.is.player", SeatName(*startingPlayer)));
 }
 

@@ -41,6 +41,8 @@ class DiscardArtifactsView : public GameView {
 class ChooseFirstPlayerView : public GameView {
  public:
   Ref<theme::PictureView> figure;
+  /// Presents the figure once it is drawn.
+  Ref<runtime::Animator> figureAnimator;
   Ref<runtime::Label> heading;
   std::shared_ptr<PlayerGameData> startingPlayer;
 

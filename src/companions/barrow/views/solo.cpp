@@ -8,6 +8,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "runtime/assets/material.h"
 #include "companions/barrow/views/view_helpers.h"
+#include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
 #include "runtime/ui/label.h"
@@ -165,7 +166,7 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
 
 void EnemyEventDiscardView::onOKClicked() {
   if (runClickGuard()) return;
-  confirmButtonClicked();
+  anim->SetTrigger("out");
 }
 
 void SoloEncounterView::Start() { StartRoutine(startUp()); }

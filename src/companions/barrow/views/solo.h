@@ -100,7 +100,11 @@ class ThreatSetupView : public GameView {
 class EnemyEventDiscardView : public GameView {
  public:
   void Init(EnemyEvent& event);
+  /// The card leaves first; its animation then completes the step.
   void onOKClicked();
+  void outComplete() { confirmButtonClicked(); }
+
+  Ref<runtime::Animator> anim;
 
   std::vector<Ref<runtime::Label>> cards;
   Ref<runtime::Label> titleLabel;
