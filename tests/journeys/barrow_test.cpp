@@ -18,7 +18,7 @@ void ReportReach(const char* scene, unsigned seed, int moves, const RandomPlayer
       {"solo", "Your quest"},           {"score", "These are the scores"},
       {"result", "Out into the light"}, {"defeat", "The hill keeps its own"},
       {"campaigns", "Campaigns"},       {"chapter", "What you can do"},
-      {"board", "A board for tonight"}, {"roster", "Roster"}};
+      {"board", "A board for tonight"}, {"roster", "Wins"}};
   std::string reached;
   for (const auto& [name, text] : milestones) {
     if (random.HasSeen(text)) reached += std::string(" ") + name;
