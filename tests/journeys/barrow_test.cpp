@@ -26,6 +26,12 @@ void ReportReach(const char* scene, unsigned seed, int moves, const RandomPlayer
   std::printf("[reach] %s seed %u: %d moves;%s\n", scene, seed, moves, reached.c_str());
 }
 
+/// 150 moves a run, unless BARROW_MOVES asks for another number.
+int Moves() {
+  const char* moves = std::getenv("BARROW_MOVES");
+  return moves ? std::atoi(moves) : 150;
+}
+
 /// A few seeds, unless BARROW_SEEDS=FIRST-LAST asks for more.
 std::pair<unsigned, unsigned> Seeds() {
   const char* range = std::getenv("BARROW_SEEDS");
@@ -48,10 +54,11 @@ TEST_F(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
       {
         DriveClient app = player.Launch(options);
         app.Wait("Play");
-        RandomPlayer random(app,
-                            {.seed = seed, .avoid = {"Game Lodge"}, .often = {"Play", "Together", "Alone"}});
-        const int moves = random.Play(150);
-        EXPECT_EQ(moves, 150);
+        RandomPlayer random(app, {.seed = seed,
+                                  .avoid = {"Game Lodge"},
+                                  .often = {"Play", "Together", "Alone", "Campaign", "New campaign"}});
+        const int moves = random.Play(Moves());
+        EXPECT_EQ(moves, Moves());
         ReportReach(scene, seed, moves, random);
         app.Kill();
       }
