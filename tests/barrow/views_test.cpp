@@ -104,6 +104,16 @@ TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAt
   ClickOn(L::LT(events[2]->event->data->eventName));  // The events take taps again.
 }
 
+TEST_F(Views, TheEncounterSelectStepDrawsTheEncounterAndLeadsIntoIt) {
+  const auto& pieces = Data().Content().pieces;
+  Data().startNewGame(
+      {{true, &pieces.at(0), Data().unnamedPlayer}, {true, &pieces.at(1), Data().unnamedPlayer}});
+  Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterSelectView(nullptr);
+  ClickOn("/StartEncounter");
+  WaitFor("/Encounter");
+  EXPECT_EQ(Data().gameInProgress->encounter->data, &Data().selectedExpansion->encounters.front());
+}
+
 TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggles) {
   ClickOn("Play");
   ClickOn("Together");

@@ -168,6 +168,10 @@ void Register() {
                  [] { Multiplayer(&MultiplayerGameplay::displayChooseFirstPlayerView); });
   RegisterScreen("barrow/Encounter", BuildScene,
                  [] { Multiplayer(&MultiplayerGameplay::displayEncounterView); });
+  RegisterScreen("barrow/EncounterSelect", BuildScene, [] {
+    SeatTwo();
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterSelectView(nullptr);
+  });
   RegisterScreen("barrow/ScoreSheet", BuildScene,
                  [] { Multiplayer(&MultiplayerGameplay::displayScoreView); });
   RegisterScreen("barrow/GameOver", BuildScene,

@@ -224,6 +224,21 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   return column;
 }
 
+SceneObject& BuildEncounterSelect(SceneObject& parent) {
+  const Box column = StepColumn(parent, "EncounterSelect");
+  auto& step = column.Add<EncounterSelectView>();
+  const Box middle = column.Column().Centered().Grow();
+  middle.Icon("explore", 72).Tinted(Tone::Accent);
+  middle.Title("encounter.select.title");
+  middle.Lead("encounter.select.body").MaxLines(6);
+  column.Row()
+      .Centered()
+      .Primary("encounter.select.start")
+      .Named("StartEncounter")
+      .OnClick(step, &EncounterSelectView::StartEncounter);
+  return column;
+}
+
 SceneObject& BuildGameOver(SceneObject& parent) {
   const Box column = StepColumn(parent, "GameOver");
   auto& step = column.Add<GameOverView>();
@@ -332,6 +347,7 @@ SceneObject& BuildMultiplayerGameplay(SceneObject& parent) {
   view.discardArtifactsTemplate = companions::ViewTemplate<DiscardArtifactsView>(BuildDiscardArtifacts);
   view.chooseFirstPlayerTemplate = companions::ViewTemplate<ChooseFirstPlayerView>(BuildChooseFirstPlayer);
   view.encounterTemplate = companions::ViewTemplate<EncounterView>(BuildEncounter);
+  view.encounterSelectTemplate = companions::ViewTemplate<EncounterSelectView>(BuildEncounterSelect);
   view.scoreTemplate = companions::ViewTemplate<ScoreEntryView>(BuildScoreSheet);
   view.victoryTemplate = companions::ViewTemplate<GameOverView>(BuildGameOver);
   return body.Root();

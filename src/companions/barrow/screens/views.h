@@ -26,6 +26,7 @@ SceneObject& BuildCampaignOptions(SceneObject& parent);
 SceneObject& BuildDiscardArtifacts(SceneObject& parent);
 SceneObject& BuildChooseFirstPlayer(SceneObject& parent);
 SceneObject& BuildEncounter(SceneObject& parent);
+SceneObject& BuildEncounterSelect(SceneObject& parent);
 SceneObject& BuildGameOver(SceneObject& parent);
 SceneObject& BuildPlaceSecrets(SceneObject& parent);
 SceneObject& BuildPlaceDragon(SceneObject& parent);

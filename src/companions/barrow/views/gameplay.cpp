@@ -286,6 +286,12 @@ Routine EncounterView::leave() {
   confirmButtonClicked();
 }
 
+void EncounterSelectView::StartEncounter() {
+  if (runClickGuard()) return;
+  Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+  confirmButtonClicked();
+}
+
 void GameOverView::Start() {
   const GamePtr& game = Data().gameInProgress;
   headingLabel->SetText(L::LT(game->winningPlayer ? "game.over.victory.title" : "game.over.defeat.title"));
@@ -344,6 +350,11 @@ void MultiplayerGameplay::displayChooseFirstPlayerView(GameView* /*view*/) {
 void MultiplayerGameplay::displayEncounterView(GameView* /*view*/) {
   displaySubView(encounterTemplate,
                  [gameplay = Ref(*this)](GameView& view) { gameplay->displayScoreView(&view); });
+}
+
+void MultiplayerGameplay::displayEncounterSelectView(GameView* /*view*/) {
+  displaySubView(encounterSelectTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayEncounterView(&view); });
 }
 
 void MultiplayerGameplay::displayScoreView(GameView* /*view*/) {

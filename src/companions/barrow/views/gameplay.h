@@ -168,6 +168,13 @@ class EncounterView : public GameView {
   RoutineHandle selectRoutine;
 };
 
+/// Starts the encounter from a step of its own; no game's chain shows it.
+class EncounterSelectView : public GameView {
+ public:
+  /// Draws the encounter of the chosen box, and completes the step.
+  void StartEncounter();
+};
+
 /// Who won, and the scores.
 class GameOverView : public GameView {
  public:
@@ -190,12 +197,14 @@ class MultiplayerGameplay : public GameplayView {
   void displayChooseFirstPlayerView(GameView* view);
   /// Also resumes a saved game, without a view.
   void displayEncounterView(GameView* view);
+  void displayEncounterSelectView(GameView* view);
   void displayScoreView(GameView* view);
   void displayVictoryView(GameView* view);
 
   Ref<DiscardArtifactsView> discardArtifactsTemplate;
   Ref<ChooseFirstPlayerView> chooseFirstPlayerTemplate;
   Ref<EncounterView> encounterTemplate;
+  Ref<EncounterSelectView> encounterSelectTemplate;
   Ref<ScoreEntryView> scoreTemplate;
   Ref<GameOverView> victoryTemplate;
 
