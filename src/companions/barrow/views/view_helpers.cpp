@@ -1,6 +1,8 @@
 #include "companions/barrow/views/view_helpers.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/numeric_stepper.h"
+#include "content/audio/audio_util.h"
 #include "foundation/text/l.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
@@ -90,6 +92,16 @@ void SubAnimatorTrigger::SetBoolForAnimatorToFalse(const std::string& text) {
     return;
   }
   found->second->SetBool(split->parameter, false);
+}
+
+void AudioControllerStepper::Start() {
+  const Ref<NumericStepper> stepper = GetComponent<NumericStepper>();
+  if (!stepper) return;
+  // Keeps whatever else listens to the wheel.
+  stepper->onValueChanged = [heard = stepper->onValueChanged, self = Ref(*this)](NumericStepper& turned) {
+    if (heard) heard(turned);
+    if (self) hfi::core::audio::AudioUtil::Play(self->sound);
+  };
 }
 
 void OffsetTransformButtonFX::OnPointerDown(runtime::PointerEventData& /*event*/) {

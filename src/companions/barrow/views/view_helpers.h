@@ -42,6 +42,18 @@ class SubAnimatorTrigger : public Component {
   std::map<std::string, Ref<runtime::Animator>> byKey;
 };
 
+class NumericStepper;
+
+/// Sounds each turn of the number wheel beside it.
+class AudioControllerStepper : public Component {
+ public:
+  /// An audio item.
+  std::string sound;
+
+ private:
+  void Start() override;
+};
+
 /// Nudges a target while the pointer holds the control down.
 class OffsetTransformButtonFX : public Component,
                                 public runtime::IPointerDownHandler,
