@@ -1,10 +1,13 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/assets/material.h"
+#include "runtime/core/scope_exit.h"
+#include "runtime/device/application.h"
 
 namespace barrow {
 namespace {
@@ -45,6 +48,7 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   ClickOn("/Begin");
   Shown<EncounterView>().confirmGameOver();
   ClickOn("Count the score");
+  WaitFor("/ConfirmScores");  // Once the events and the monster have left.
   ScoreEntryView& sheet = Shown<ScoreEntryView>();
   sheet.gameData->playerData[0]->player = Data().model.players.front();
   for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
@@ -67,6 +71,47 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   ClickOn("Roster");
   WaitFor("Ysolde");
   EXPECT_EQ(Data().model.players.front()->victories, 1);
+}
+
+TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAtAll) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  ClickOn("/HelpClose");
+  EncounterView& encounter = Shown<EncounterView>();
+  const Monster& monster = encounter.encounter->monster;
+  const std::vector<Ref<PlayerEventView>> events = encounter.eventViews;
+  ASSERT_GE(events.size(), 3U);
+
+  Click(events[2]);
+  Click(events[2]);
+  RunSeconds(2.5);
+  EXPECT_EQ(monster.severity, 0);
+
+  Click(events[0]);
+  RunSeconds(1);
+  Click(events[1]);
+  RunSeconds(1);  // The wait began again with the second tap.
+  EXPECT_EQ(monster.severity, 0);
+  RunSeconds(3);
+  EXPECT_EQ(monster.severity, events[0]->event->data->threat + events[1]->event->data->threat);
+  EXPECT_EQ(encounter.monsterView->currentState->severity, monster.mood);
+  EXPECT_EQ(Read(Data().gameInProgressPath)["encounter"]["monster"]["severity"].get<int>(), monster.severity);
+  if (monster.currentAttack) {
+    EXPECT_TRUE(Shows(L::LT(monster.currentAttack->data->attackName)));
+    ClickOn("/AttackDone");
+  }
+  ClickOn(L::LT(events[2]->event->data->eventName));  // The events take taps again.
+}
+
+TEST_F(Views, TheEncounterSelectStepDrawsTheEncounterAndLeadsIntoIt) {
+  const auto& pieces = Data().Content().pieces;
+  Data().startNewGame(
+      {{true, &pieces.at(0), Data().unnamedPlayer}, {true, &pieces.at(1), Data().unnamedPlayer}});
+  Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterSelectView(nullptr);
+  ClickOn("/StartEncounter");
+  WaitFor("/Encounter");
+  EXPECT_EQ(Data().gameInProgress->encounter->data, &Data().selectedExpansion->encounters.front());
 }
 
 TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggles) {
@@ -121,6 +166,25 @@ TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
     }
   }
   EXPECT_EQ(Data().model.players.size(), 2);
+}
+
+TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  ClickOn("/Roster");
+  for (const char* refused : {"   ", " YSOLDE"}) {
+    ClickOn("/AddPlayer");
+    Shown<CreateNewPlayerView>().nameField->SetText(refused);
+    ClickOn("/AddConfirm");
+    ClickOn("OK");
+    EXPECT_TRUE(IsShown<CreateNewPlayerView>()) << refused;
+    ClickOn("Cancel");
+  }
+  ClickOn("/AddPlayer");
+  Shown<CreateNewPlayerView>().nameField->SetText(" Bertil ");
+  ClickOn("/AddConfirm");
+  WaitFor("Bertil");
+  EXPECT_EQ(Data().model.players.size(), 2);
+  EXPECT_EQ(Data().model.players.back()->name, "Bertil");
 }
 
 TEST_F(Views, SoloPlayersMoveWithTheColour) {
@@ -284,6 +348,51 @@ TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
   ClickOn("/Settings");
   ClickOn("Done");
   RunSeconds(0.5);
+  ClickOn("Game Lodge");
+  RunFrames(5);
+  EXPECT_TRUE(IsOnShelf());
+}
+
+TEST_F(Views, ADevelopmentBuildTakesShortcutsFromTheLandingAndOtherBuildsIgnoreThem) {
+  using runtime::KeyCode;
+  const auto product = runtime::Application::ProductInfo();
+  Press(KeyCode::LeftControl, KeyCode::Alpha3);
+  RunFrames(3);
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
+
+  const auto restore = runtime::ScopeExit([&] { runtime::Application::SetProductInfo(product); });
+  const auto develop = [&product] {
+    auto development = product;
+    development.developmentBuild = true;
+    runtime::Application::SetProductInfo(development);
+  };
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::Alpha3);
+  WaitFor("/Encounter");
+  EXPECT_EQ(Data().gameInProgress->playerData.size(), 3);
+  Data().clearGameInProgress();
+  Reenter();
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::O);
+  WaitFor("/SoloTurns");
+  EXPECT_TRUE(Data().gameInProgress->soloEncounter);
+  Data().clearGameInProgress();
+  Reenter();
+  develop();
+  Press(KeyCode::LeftControl, KeyCode::S);
+  WaitFor("/ConfirmScores");
+}
+
+// The landing's way back to the shelf lies where the back arrow of the other views does.
+TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
+  ClickOn("Play");
+  RunSeconds(0.5);
+  const Spot arrow(*companions::Managers::Get()->ui->backButton);
+  Click(arrow);
+  Click(arrow);
+  RunSeconds(0.5);
+  EXPECT_FALSE(IsOnShelf());
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
   ClickOn("Game Lodge");
   RunFrames(5);
   EXPECT_TRUE(IsOnShelf());

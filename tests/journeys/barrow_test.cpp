@@ -10,6 +10,28 @@ namespace {
 
 using Barrow = Journey;
 
+/// How far a run got, by what it saw on the way: one line per run when BARROW_SEEDS is given.
+void ReportReach(const char* scene, unsigned seed, int moves, const RandomPlayer& random) {
+  if (!std::getenv("BARROW_SEEDS")) return;
+  const std::pair<const char*, const char*> milestones[] = {
+      {"players", "Who is going down"}, {"encounter", "What did you do this turn?"},
+      {"solo", "Your quest"},           {"score", "These are the scores"},
+      {"result", "Out into the light"}, {"defeat", "The hill keeps its own"},
+      {"campaigns", "Campaigns"},       {"chapter", "What you can do"},
+      {"board", "A board for tonight"}, {"roster", "Wins"}};
+  std::string reached;
+  for (const auto& [name, text] : milestones) {
+    if (random.HasSeen(text)) reached += std::string(" ") + name;
+  }
+  std::printf("[reach] %s seed %u: %d moves;%s\n", scene, seed, moves, reached.c_str());
+}
+
+/// 150 moves a run, unless BARROW_MOVES asks for another number.
+int Moves() {
+  const char* moves = std::getenv("BARROW_MOVES");
+  return moves ? std::atoi(moves) : 150;
+}
+
 /// A few seeds, unless BARROW_SEEDS=FIRST-LAST asks for more.
 std::pair<unsigned, unsigned> Seeds() {
   const char* range = std::getenv("BARROW_SEEDS");
@@ -32,10 +54,12 @@ TEST_F(Barrow, RandomPlayersFindAWayOnEverywhereAndSurviveBeingKilled) {
       {
         DriveClient app = player.Launch(options);
         app.Wait("Play");
-        RandomPlayer random(app,
-                            {.seed = seed, .avoid = {"Game Lodge"}, .often = {"Play", "Together", "Alone"}});
-        // It may end early, where a quick second press of the back arrow leaves for the shelf.
-        EXPECT_GT(random.Play(150), 0);
+        RandomPlayer random(app, {.seed = seed,
+                                  .avoid = {"Game Lodge"},
+                                  .often = {"Play", "Together", "Alone", "Campaign", "New campaign"}});
+        const int moves = random.Play(Moves());
+        EXPECT_EQ(moves, Moves());
+        ReportReach(scene, seed, moves, random);
         app.Kill();
       }
       DriveClient again = player.Launch(options);

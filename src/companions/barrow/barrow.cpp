@@ -38,6 +38,7 @@ void Build(SceneObject& scene) {
   screen.selectModeViewName = BuildModeSelect;
   screen.playerSelectName = BuildPlayerSelect;
   screen.selectPlayerViewName = BuildSelectPlayer;
+  screen.createNewPlayerViewName = BuildCreateNewPlayer;
   screen.rosterName = BuildRoster;
   screen.boardGeneratorViewName = BuildBoardGenerator;
   screen.gameplayMultiplayerName = BuildMultiplayerGameplay;
@@ -149,6 +150,8 @@ void Register() {
         .ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName)
         ->Init(Data().unnamedPlayer, piece.ColorName(), piece.bannerColor, {});
   });
+  RegisterScreen("barrow/CreateNewPlayer", BuildScene,
+                 [] { Screen().Show<RosterScreen>(Screen().rosterName)->addPlayer(); });
   RegisterScreen("barrow/Roster", BuildScene, [] {
     Data().addPlayer(PlayerData::Named("Ysolde"));
     Screen().Show<RosterScreen>(Screen().rosterName);
@@ -165,6 +168,10 @@ void Register() {
                  [] { Multiplayer(&MultiplayerGameplay::displayChooseFirstPlayerView); });
   RegisterScreen("barrow/Encounter", BuildScene,
                  [] { Multiplayer(&MultiplayerGameplay::displayEncounterView); });
+  RegisterScreen("barrow/EncounterSelect", BuildScene, [] {
+    SeatTwo();
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterSelectView(nullptr);
+  });
   RegisterScreen("barrow/ScoreSheet", BuildScene,
                  [] { Multiplayer(&MultiplayerGameplay::displayScoreView); });
   RegisterScreen("barrow/GameOver", BuildScene,

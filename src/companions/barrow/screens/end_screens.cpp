@@ -2,6 +2,8 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/end_game_view.h"
 #include "companions/barrow/views/numeric_stepper.h"
+#include "companions/barrow/views/view_helpers.h"
+#include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/widgets/scrollbar.h"
 
 namespace barrow {
@@ -42,6 +44,7 @@ NumericStepper& BuildNumberWheel(Box parent) {
   auto& stepper = Box(wheel.Object()).Add<NumericStepper>();
   stepper.scrollRect = *wheel;
   stepper.totalValues = kLast;
+  Box(wheel.Object()).Add<AudioControllerStepper>().sound = runtime::Sounds::kTick;
   const Box arrows = row.Column(kSmallGap);
   arrows.IconButton("expand_less").Named("WheelUp").OnClick(stepper, &NumericStepper::Step, -1);
   arrows.IconButton("expand_more").Named("WheelDown").OnClick(stepper, &NumericStepper::Step, 1);

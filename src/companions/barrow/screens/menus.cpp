@@ -18,6 +18,7 @@ SceneObject& BuildLanding(SceneObject& parent) {
   auto [screen, body] = companions::View<BarrowLandingScreen>(parent, Bare());
   const companions::Landing landing = companions::BuildLanding(body, kAdrift ? kAdriftLook : kBarrowLook);
   landing.back.OnClick(screen, &BarrowLandingScreen::goBack);
+  screen.sceneObject().AddComponent<LandingShortcutKeys>().landing = screen;
   landing.menu.Primary("barrow.landing.play")
       .Large()
       .Named("Play")

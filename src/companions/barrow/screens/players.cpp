@@ -77,6 +77,17 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
   return body.Root();
 }
 
+SceneObject& BuildCreateNewPlayer(SceneObject& parent) {
+  auto [dialog, body] = companions::View<CreateNewPlayerView>(parent, Popup("roster.add.title"));
+  dialog.nameField = body.Labelled("roster.add.name").Field().Named("Name");
+  body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, 1);
+  body.Buttons()
+      .Primary("roster.add.confirm")
+      .Named("AddConfirm")
+      .OnClick(dialog, &CreateNewPlayerView::createPlayer);
+  return body.Root();
+}
+
 SceneObject& BuildRoster(SceneObject& parent) {
   auto [screen, body] = companions::View<RosterScreen>(parent, Page("roster.title"));
   const Box pages = body.Stack().Grow();
@@ -89,14 +100,24 @@ SceneObject& BuildRoster(SceneObject& parent) {
   heading.Caption("roster.column.victories").Width(72);
   screen.rowContainer = list.Scroll(kSmallGap).Grow().Content();
   screen.rowTemplate = TemplateComponent<RosterPlayerListView>(BuildRosterRow);
-  screen.allGamesButton = list.Secondary("roster.all.games")
+  const Box listButtons = list.Row(kGap);
+  screen.allGamesButton = listButtons.Secondary("roster.all.games")
                               .WithIcon("history")
                               .Named("AllGames")
                               .OnClick(screen, &RosterScreen::viewGames);
+  listButtons.Spacer();
+  listButtons.Secondary("roster.add")
+      .WithIcon("person_add")
+      .Named("AddPlayer")
+      .OnClick(screen, &RosterScreen::addPlayer);
 
   const Box none = pages.Column().Named("NoPlayers").Centered();
   none.Icon("group_off", 64).Tinted(Tone::Muted);
-  none.Lead("roster.none");
+  none.Lead("roster.none").Centered().MaxLines(3);
+  none.Secondary("roster.add")
+      .WithIcon("person_add")
+      .Named("AddFirstPlayer")
+      .OnClick(screen, &RosterScreen::addPlayer);
   screen.noPlayersView = none;
 
   auto& page = pages.Column(kSmallGap).Named("PlayerPage").Add<RosterPlayerView>();

@@ -3,6 +3,8 @@
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
+#include "companions/barrow/views/view_helpers.h"
+#include "runtime/ui/canvas_group.h"
 
 namespace barrow {
 namespace {
@@ -51,10 +53,15 @@ SceneObject& BuildDiscardArtifacts(SceneObject& parent) {
 }
 
 SceneObject& BuildChooseFirstPlayer(SceneObject& parent) {
+  using namespace runtime::clips;
   const Box column = StepColumn(parent, "FirstPlayer");
   auto& step = column.Add<ChooseFirstPlayerView>();
   const Box middle = column.Column().Centered().Grow();
-  step.figure = middle.Picture().Size(160, 160);
+  const Box stage = middle.Stack().Named("Figure").Size(160, 160);
+  step.figure = stage.Picture();
+  // The drawn figure pops up, as if just picked out of the bag.
+  Animate(stage).OnTrigger("Present", {Scale(step.figure, 1).From(0.3F).Over(0.45F, runtime::Ease::OutBack)});
+  step.figureAnimator = stage.Animated();
   step.heading = middle.Title().Centered().MaxLines(2);
   middle.Lead("first.player.body").Tinted(Tone::Muted);
   column.Row()
@@ -67,16 +74,98 @@ SceneObject& BuildChooseFirstPlayer(SceneObject& parent) {
 
 namespace {
 
+using namespace runtime::clips;
+using runtime::AnimatorLayer, runtime::clips::Triggered;
+
+constexpr float kPanelSeconds = 0.3F;
+
 SceneObject& BuildPlayerEvent(SceneObject& parent) {
   const ButtonWidget card = Box(parent).CardButton().Named("Event").Grow().Pad(kGap);
   auto& view = card.Add<PlayerEventView>();
   view.button = card;
   const Box row = card.Row(kGap).Grow();
+  card.Add<OffsetTransformButtonFX>().target = row.Rectangle();
   view.icon = row.Icon("bolt", 40).Tinted(Tone::Accent);
   view.eventName = row.Strong().MaxLines(2).Grow();
   view.threatLabel = row.Caption().Tinted(Tone::Muted).OneLine();
   card.OnClick(view, &PlayerEventView::onEventClicked);
+  view.anim = card.Animated();
+  Animate(card)
+      .OnTrigger("Pressed", {Scale(card, 1).From(0.96F).Over(0.15F)})
+      .OnTrigger("select", {Scale(view.icon, 1).From(1.35F).Over(0.3F, runtime::Ease::OutBack)})
+      .OnTrigger("deselect", {Scale(view.icon, 1).From(0.8F).Over(0.2F)});
   return card;
+}
+
+/// The monster in one mood: it swells into view, and fades when another mood takes over.
+MonsterStateView& AddMonsterState(Box stage, MonsterSeverity mood) {
+  const Box holder = stage.Stack().Named("Mood" + ToString(mood));
+  auto& state = holder.Add<MonsterStateView>();
+  state.severity = mood;
+  const Box figure = holder.Stack().Named("Figure").Hidden();
+  state.picture = figure.Picture();
+  state.anim = holder.Animated();
+  Animate(holder)
+      .Flag("Shown",
+            {Show(figure), Fade(figure, 1).Over(kPanelSeconds),
+             Scale(figure, 1).From(0.85F).Over(kPanelSeconds),
+             Call(state, &MonsterStateView::AnimationComplete).AtEnd()},
+            {Fade(figure, 0).Over(kHideSeconds), Hide(figure).After(kHideSeconds)})
+      .OnTrigger(MonsterView::kAttack, {Scale(figure, 1).From(1.2F).Over(0.45F, runtime::Ease::OutBack)});
+  return state;
+}
+
+SceneObject& BuildMonster(SceneObject& parent) {
+  const Box monster = Box(parent).Column(kSmallGap).Named("Monster").Grow().Centered();
+  auto& view = monster.Add<MonsterView>();
+  const Box stage = monster.Stack().Named("Moods").Size(kMonsterSize, kMonsterSize * 0.75F);
+  for (const MonsterSeverity mood :
+       {MonsterSeverity::Calm, MonsterSeverity::Angry, MonsterSeverity::Furious}) {
+    view.states.emplace_back(AddMonsterState(stage, mood));
+  }
+  view.moodLabel = monster.Heading().Centered();
+  view.anim = monster.Animated();
+  Animate(monster)
+      .OnTrigger(MonsterView::kAttack,
+                 {Turn(stage, {0, 0, 0}).From({0, 0, 6}).Over(0.4F, runtime::Ease::OutBack)})
+      .OnTrigger(MonsterView::kFizzle, {Scale(stage, 1).From(0.92F).Over(0.35F)})
+      .OnTrigger(MonsterView::kOut, {Fade(monster, 0).Over(kPanelSeconds),
+                                     Call(view, &MonsterView::TransitionOutComplete).AtEnd()});
+  return monster;
+}
+
+/// The events' panel leaves for the help or an attack, and for the end of the game; the other two panels lie
+/// over the same place.
+void AnimateEncounter(EncounterView& step, Box root, Box events, Box attack, Box help) {
+  using View = EncounterView;
+  const auto appear = [](Box panel) {
+    return runtime::Clip{Show(panel), Fade(panel, 1).From(0).Over(kPanelSeconds)};
+  };
+  runtime::Clip eventsIn = appear(events);
+  eventsIn.Add(Call(step, &View::transitionOutEventView));
+  const runtime::Clip eventsOut{Fade(events, 0).Over(kHideSeconds), Hide(events).After(kHideSeconds),
+                                Call(step, &View::EventViewOut).AtEnd()};
+  const runtime::Clip eventsHidden{Hide(events), Call(step, &View::EventViewOut).AtEnd()};
+  Animate(root)
+      .Layer(AnimatorLayer()
+                 .State("In", eventsIn)
+                 .State("Out", eventsOut)
+                 .State("Hidden", eventsHidden)
+                 .GoFromAny("Out", {Triggered(View::kOut)})
+                 .GoFromAny("Out", {Triggered(View::kEnd)})
+                 .GoFromAny("Out", {Triggered(View::kHelpIn)})
+                 .GoFromAny("Hidden", {Triggered(View::kHide)})
+                 .GoFromAny("In", {Triggered(View::kIn)})
+                 .GoFromAny("In", {Triggered(View::kHelpOut)}))
+      .Layer(AnimatorLayer()
+                 .State("None", {Hide(attack), Hide(help)})
+                 .State("Help", appear(help))
+                 .State("Attack", appear(attack))
+                 .GoFromAny("Help", {Triggered(View::kHelpIn)})
+                 .GoFromAny("None", {Triggered(View::kHelpOut)})
+                 .GoFromAny("Attack", {Triggered(View::kAttackIn)})
+                 .GoFromAny("None", {Triggered(View::kAttackOut)})
+                 .GoFromAny("None", {Triggered(View::kEnd)}));
 }
 
 }  // namespace
@@ -85,29 +174,29 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   const Box column = StepColumn(parent, "Encounter");
   auto& step = column.Add<EncounterView>();
   step.eventTemplate = TemplateComponent<PlayerEventView>(BuildPlayerEvent);
+  step.monsterTemplate = TemplateComponent<MonsterView>(BuildMonster);
   const Box panes = column.Panes(kWideGap).Grow();
-
-  const Box monster = panes.Column(kSmallGap).Grow().Centered();
-  auto& monsterView = monster.Add<MonsterView>();
-  monsterView.picture = monster.Picture().Size(kMonsterSize, kMonsterSize * 0.75F);
-  monsterView.moodLabel = monster.Heading().Centered();
-  step.monsterView = monsterView;
+  const Box lair = panes.Stack().Named("Lair").Grow();
+  // Faint, so that the monster stands out against the box's own picture.
+  const Box background = lair.Stack().Named("Background");
+  background.Add<EncounterBackground>();
+  background.Add<runtime::CanvasGroup>().SetAlpha(0.35F);
+  step.monsterContainer = lair.Column(0).Named("MonsterPlace").Centered();
 
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
-  step.eventPanel = events;
   events.Lead("encounter.events.heading").MaxLines(2);
   step.eventContainer = events.Column(kSmallGap).Grow();
   const Box tools = events.Row();
-  tools.Secondary("encounter.help")
-      .WithIcon("help")
-      .Named("Help")
-      .OnClick(step, &EncounterView::OnHelpButtonClicked);
+  step.tools.emplace_back(tools.Secondary("encounter.help")
+                              .WithIcon("help")
+                              .Named("Help")
+                              .OnClick(step, &EncounterView::OnHelpButtonClicked));
   tools.Spacer();
-  tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver);
+  step.tools.emplace_back(
+      tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver));
 
-  const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap);
-  step.attackPanel = attack;
+  const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap).Hidden();
   step.attackInfoLabel = attack.Scroll().Grow().Content().Text(Markup("")).Centered();
   attack.Row()
       .Centered()
@@ -115,18 +204,38 @@ SceneObject& BuildEncounter(SceneObject& parent) {
       .Named("AttackDone")
       .OnClick(step, &EncounterView::onAttackInfoButtonClicked);
 
-  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kSmallGap);
-  step.helpPanel = help;
+  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kSmallGap).Hidden();
   help.Heading("encounter.help.title");
   const Box helpText = help.Scroll().Grow().Content();
   helpText.Text("encounter.help.events");
   helpText.Text("encounter.help.monster");
   helpText.Text("encounter.help.end");
+  const Box mouse = helpText.Text(Markup("")).Tinted(Tone::Muted);
+  mouse.Add<LocText>().key = "encounter.help.desktop";
+  mouse.Add<ShowOnPlatform>();
   help.Row()
       .Centered()
       .Primary("encounter.help.close")
       .Named("HelpClose")
       .OnClick(step, &EncounterView::OnHelpViewClicked);
+
+  step.anim = column.Animated();
+  AnimateEncounter(step, column, events, attack, help);
+  return column;
+}
+
+SceneObject& BuildEncounterSelect(SceneObject& parent) {
+  const Box column = StepColumn(parent, "EncounterSelect");
+  auto& step = column.Add<EncounterSelectView>();
+  const Box middle = column.Column().Centered().Grow();
+  middle.Icon("explore", 72).Tinted(Tone::Accent);
+  middle.Title("encounter.select.title");
+  middle.Lead("encounter.select.body").MaxLines(6);
+  column.Row()
+      .Centered()
+      .Primary("encounter.select.start")
+      .Named("StartEncounter")
+      .OnClick(step, &EncounterSelectView::StartEncounter);
   return column;
 }
 
@@ -162,12 +271,47 @@ SceneObject& BuildPlaceDragon(SceneObject& parent) {
       .sceneObject();
 }
 
+namespace {
+
+/// A figure that is hidden until its animator is told to present it.
+Widget<PictureView> AddPresentedFigure(Box stage, const char* name, runtime::Animator*& animator) {
+  const Box holder = stage.Stack().Named(name).Hidden();
+  const auto figure = holder.Picture();
+  animator = &holder.Animated();
+  Animate(holder).OnTrigger("Present", {Fade(holder, 1).From(0).Over(kPanelSeconds),
+                                        Scale(figure, 1).From(0.6F).Over(0.4F, runtime::Ease::OutBack)});
+  return figure;
+}
+
+}  // namespace
+
 SceneObject& BuildThreatSetup(SceneObject& parent) {
-  auto& step = BuildInstructions<ThreatSetupView>(parent, "ThreatSetup", "change_history",
-                                                  "solo.setup.threat.heading", "solo.setup.threat.body");
-  step.setupLabel = Box(step.sceneObject()).Lead().Centered().MaxLines(3);
-  step.setupLabel->sceneObject().SetSiblingIndex(3);
-  return step.sceneObject();
+  const Box column = StepColumn(parent, "ThreatSetup");
+  auto& step = column.Add<ThreatSetupView>();
+  const Box middle = column.Column().Centered().Grow();
+  middle.Title("solo.setup.threat.heading");
+  const Box scene = middle.Row(kWideGap).Centered();
+  const Box stage = scene.Stack().Named("Figures").Size(140, 140);
+  runtime::Animator* red = nullptr;
+  runtime::Animator* blue = nullptr;
+  step.redFigure = AddPresentedFigure(stage, "RedFigure", red);
+  step.blueFigure = AddPresentedFigure(stage, "BlueFigure", blue);
+  step.blueFigureAnimator = *blue;
+  auto& figures = column.Add<SubAnimatorTrigger>();
+  figures.controllers.push_back({"meeple", *red});
+  step.figures = figures;
+  const Box cubes = scene.Row(kSmallGap).Named("Cubes");
+  for (int cube = 0; cube < 5; ++cube) {
+    step.threatCubes.emplace_back(cubes.Shape(Tone::Text, 6).Size(36, 36));
+  }
+  step.setupLabel = middle.Lead().Centered().MaxLines(3);
+  middle.Lead("solo.setup.threat.body").MaxLines(6);
+  column.Row()
+      .Centered()
+      .Primary("barrow.step.continue")
+      .Named("Continue")
+      .OnClick(step, &GameView::confirmButtonClicked);
+  return column;
 }
 
 SceneObject& BuildEnemyEvent(SceneObject& parent) {
@@ -191,6 +335,9 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
       .Primary("enemy.event.ok")
       .Named("EventDone")
       .OnClick(view, &EnemyEventDiscardView::onOKClicked);
+  view.anim = card.Animated();
+  Animate(card).OnTrigger(
+      "out", {Fade(card, 0).Over(kHideSeconds), Call(view, &EnemyEventDiscardView::outComplete).AtEnd()});
   return card;
 }
 
@@ -200,6 +347,7 @@ SceneObject& BuildMultiplayerGameplay(SceneObject& parent) {
   view.discardArtifactsTemplate = companions::ViewTemplate<DiscardArtifactsView>(BuildDiscardArtifacts);
   view.chooseFirstPlayerTemplate = companions::ViewTemplate<ChooseFirstPlayerView>(BuildChooseFirstPlayer);
   view.encounterTemplate = companions::ViewTemplate<EncounterView>(BuildEncounter);
+  view.encounterSelectTemplate = companions::ViewTemplate<EncounterSelectView>(BuildEncounterSelect);
   view.scoreTemplate = companions::ViewTemplate<ScoreEntryView>(BuildScoreSheet);
   view.victoryTemplate = companions::ViewTemplate<GameOverView>(BuildGameOver);
   return body.Root();

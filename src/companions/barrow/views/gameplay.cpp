@@ -8,6 +8,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
+#include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -52,6 +53,7 @@ void ChooseFirstPlayerView::Start() {
   const auto& players = Data().gameInProgress->playerData;
   startingPlayer = players.at(runtime::Random::Range(0, static_cast<int>(players.size())));
   figure->Load(startingPlayer->piece->boardMeeple);
+  figureAnimator->SetTrigger("Present");
   heading->SetText(L::LT("color.is.player", SeatName(*startingPlayer)));
 }
 
@@ -68,26 +70,65 @@ void PlayerEventView::SetSelected(bool value) {
   selected = value;
   button->SetColors(std::nullopt);
   if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(value);
+  anim->SetTrigger(value ? "select" : "deselect");
+  anim->ResetTrigger(value ? "deselect" : "select");
 }
 
 void PlayerEventView::SetInteractable(bool value) { button->SetInteractable(value); }
 
 void PlayerEventView::onEventClicked() {
+  anim->SetTrigger("Pressed");
   if (encounterView) encounterView->onEventClicked(*this);
 }
 
+void MonsterStateView::Show() {
+  anim->SetBool("Shown", true);
+  if (monsterView) monsterView->animationComplete = false;
+}
+
+void MonsterStateView::Hide() { anim->SetBool("Shown", false); }
+
+void MonsterStateView::Attack() { anim->SetTrigger(MonsterView::kAttack); }
+
+void MonsterStateView::AnimationComplete() {
+  if (monsterView) monsterView->AnimationComplete();
+}
+
 void MonsterView::Init(const MonsterData& monster) {
-  data = &monster;
+  for (const Ref<MonsterStateView>& state : states) {
+    state->monsterView = *this;
+    state->picture->Load(monster.ArtFor(state->severity));
+    byMood[state->severity] = state;
+    state->Hide();
+  }
   severity = MonsterSeverity::Calm;
-  picture->Load(monster.ArtFor(severity));
+  currentState = byMood.at(severity);
+  currentState->Show();
   moodLabel->SetText(L::LT("monster.mood." + ToString(severity)));
 }
 
 void MonsterView::SetSeverity(MonsterSeverity mood) {
-  if (mood == severity || !data) return;
+  if (mood == severity) return;
+  const auto next = byMood.find(mood);
+  if (next == byMood.end()) return;
   severity = mood;
-  picture->Load(data->ArtFor(mood));
+  currentState->Hide();
+  currentState = next->second;
+  animationComplete = false;
+  currentState->Show();
   moodLabel->SetText(L::LT("monster.mood." + ToString(mood)));
+}
+
+void MonsterView::Attack() {
+  anim->SetTrigger(kAttack);
+  if (currentState) currentState->Attack();
+}
+
+void MonsterView::Fizzle() { anim->SetTrigger(kFizzle); }
+
+void MonsterView::Out() {
+  transitionOutComplete = false;
+  anim->SetTrigger(kOut);
 }
 
 void EncounterView::Start() {
@@ -98,22 +139,22 @@ void EncounterView::Start() {
     view.Init(event, *this);
     eventViews.emplace_back(view);
   }
+  monsterView = Instantiate(*monsterTemplate, monsterContainer);
+  monsterView->sceneObject().SetActive(true);
   monsterView->Init(*encounter->monster.data);
   monsterView->SetSeverity(encounter->monster.mood);
-  attackPanel->SetActive(false);
 
   if (!encounter->viewShown) {
     Log::Info("[EncounterView] Hot fresh game outta the oven!");
     encounter->viewShown = true;
-    helpPanel->SetActive(true);
-    eventPanel->SetActive(false);
+    anim->SetTrigger(kHelpIn);
     persist();
     return;
   }
   Log::Info("[EncounterView] Resuming game!");
-  helpPanel->SetActive(false);
   if (encounter->monster.currentAttack) {
     displayAttack();
+    anim->SetTrigger(kHide);
   }
 }
 
@@ -122,6 +163,9 @@ void EncounterView::persist() const { Data().persistGameInProgress(); }
 void EncounterView::setEventsInteractable(bool value) {
   for (const Ref<PlayerEventView>& view : eventViews) {
     view->SetInteractable(value);
+  }
+  for (const Ref<runtime::Button>& tool : tools) {
+    tool->SetInteractable(value);
   }
 }
 
@@ -152,12 +196,15 @@ Routine EncounterView::eventSelect() {
     monster.mood = mood;
     persist();
     monsterView->SetSeverity(mood);
-    co_yield WaitForSeconds(0.5F);
+    while (!monsterView->animationComplete) {
+      co_yield NextFrame();
+    }
   }
 
   const bool due = encounter->RollAttackIsDue(threatRollPercentModifier);
   const std::shared_ptr<EncounterAttack> attack = due ? monster.RollAttack() : nullptr;
   if (!attack) {
+    monsterView->Fizzle();
     setEventsInteractable(true);
     encounter->previousActionsTriggeredAttack = due;
     persist();
@@ -165,7 +212,16 @@ Routine EncounterView::eventSelect() {
   }
   monster.currentAttack = attack;
   persist();
-  monster.Spend(*attack);
+  co_yield showAttack();
+}
+
+Routine EncounterView::showAttack() {
+  Monster& monster = encounter->monster;
+  anim->SetTrigger(kOut);
+  while (!eventViewOut) {
+    co_yield NextFrame();
+  }
+  monster.Spend(*monster.currentAttack);
   displayAttack();
   encounter->previousActionsTriggeredAttack = true;
   persist();
@@ -173,41 +229,67 @@ Routine EncounterView::eventSelect() {
 
 void EncounterView::displayAttack() {
   const MonsterAttack& attack = *encounter->monster.currentAttack->data;
+  monsterView->Attack();
+  // Hidden until its text has been laid out, so that it is never seen half set.
+  attackInfoLabel->sceneObject().SetActive(false);
   attackInfoLabel->SetText(fmt::format("<size=150%>{}</size>\n\n<style=\"{}\">{}</style>",
                                        L::LT(attack.attackName), h2StyleName,
                                        L::LT(attack.effectDescription)));
-  eventPanel->SetActive(false);
-  attackPanel->SetActive(true);
+  anim->SetTrigger(kAttackIn);
+  StartRoutine(revealAttackText());
+}
+
+Routine EncounterView::revealAttackText() {
+  co_yield NextFrame();
+  attackInfoLabel->sceneObject().SetActive(true);
 }
 
 void EncounterView::onAttackInfoButtonClicked() {
   if (runClickGuard()) return;
   encounter->monster.currentAttack = nullptr;
   persist();
-  attackPanel->SetActive(false);
-  eventPanel->SetActive(true);
+  anim->SetTrigger(kAttackOut);
+  anim->SetTrigger(kIn);
   setEventsInteractable(true);
 }
 
 void EncounterView::OnHelpButtonClicked() {
   if (runClickGuard()) return;
-  helpPanel->SetActive(true);
-  eventPanel->SetActive(false);
+  anim->SetTrigger(kHelpIn);
 }
 
 void EncounterView::OnHelpViewClicked() {
   if (runClickGuard()) return;
-  helpPanel->SetActive(false);
-  eventPanel->SetActive(!attackPanel->ActiveSelf());
+  anim->SetTrigger(kHelpOut);
 }
 
 void EncounterView::confirmGameOver() {
   const auto onAnswer = [view = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
-    if (answer == 0 && view) view->confirmButtonClicked();
+    if (answer == 0 && view) view->StartRoutine(view->leave());
     return true;
   };
   BarrowScreenController::Get().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
                                               "confirm.game.over.confirm", "confirm.game.over.cancel");
+}
+
+Routine EncounterView::leave() {
+  selectRoutine.Stop();
+  setEventsInteractable(false);
+  anim->SetTrigger(kEnd);
+  while (!eventViewOut) {
+    co_yield NextFrame();
+  }
+  monsterView->Out();
+  while (!monsterView->transitionOutComplete) {
+    co_yield NextFrame();
+  }
+  confirmButtonClicked();
+}
+
+void EncounterSelectView::StartEncounter() {
+  if (runClickGuard()) return;
+  Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+  confirmButtonClicked();
 }
 
 void GameOverView::Start() {
@@ -268,6 +350,11 @@ void MultiplayerGameplay::displayChooseFirstPlayerView(GameView* /*view*/) {
 void MultiplayerGameplay::displayEncounterView(GameView* /*view*/) {
   displaySubView(encounterTemplate,
                  [gameplay = Ref(*this)](GameView& view) { gameplay->displayScoreView(&view); });
+}
+
+void MultiplayerGameplay::displayEncounterSelectView(GameView* /*view*/) {
+  displaySubView(encounterSelectTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->displayEncounterView(&view); });
 }
 
 void MultiplayerGameplay::displayScoreView(GameView* /*view*/) {

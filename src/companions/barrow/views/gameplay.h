@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "companions/barrow/model/game_data.h"
@@ -7,6 +8,7 @@
 #include "runtime/audio/standard_sounds.h"
 
 namespace runtime {
+class Animator;
 class Button;
 class Label;
 }  // namespace runtime
@@ -39,6 +41,8 @@ class DiscardArtifactsView : public GameView {
 class ChooseFirstPlayerView : public GameView {
  public:
   Ref<theme::PictureView> figure;
+  /// Presents the figure once it is drawn.
+  Ref<runtime::Animator> figureAnimator;
   Ref<runtime::Label> heading;
   std::shared_ptr<PlayerGameData> startingPlayer;
 
@@ -59,43 +63,94 @@ class PlayerEventView : public Component {
   Ref<runtime::Label> icon;
   Ref<runtime::Label> eventName;
   Ref<runtime::Label> threatLabel;
+  Ref<runtime::Animator> anim;
   bool selected = false;
   PlayerEvent* event = nullptr;
   Ref<EncounterView> encounterView;
 };
 
-/// The monster in one of its moods.
+class MonsterView;
+
+/// The monster in one mood: it comes and goes as the mood changes.
+class MonsterStateView : public Component {
+ public:
+  void Show();
+  void Hide();
+  void Attack();
+  /// Called by its animation when it has come in.
+  void AnimationComplete();
+
+  MonsterSeverity severity = MonsterSeverity::Calm;
+  Ref<runtime::Animator> anim;
+  Ref<theme::PictureView> picture;
+  Ref<MonsterView> monsterView;
+};
+
+/// The monster, shown in its current mood by one of its state views.
 class MonsterView : public Component {
  public:
+  static constexpr const char* kAttack = "Attack";
+  static constexpr const char* kFizzle = "Fizzle";
+  static constexpr const char* kOut = "Out";
+
+  /// Gives each state view its picture and maps it by its mood; the calm one comes in.
   void Init(const MonsterData& monster);
   void SetSeverity(MonsterSeverity mood);
+  void Attack();
+  void Fizzle();
+  void Out();
+  /// Called by the animations.
+  void AnimationComplete() { animationComplete = true; }
+  void SubAnimationComplete() { animationComplete = true; }
+  void TransitionOutComplete() { transitionOutComplete = true; }
 
-  Ref<theme::PictureView> picture;
-  Ref<runtime::Label> moodLabel;
+  Ref<runtime::Animator> anim;
   MonsterSeverity severity = MonsterSeverity::Calm;
+  bool transitionOutComplete = false;
+  bool animationComplete = false;
+  std::vector<Ref<MonsterStateView>> states;
+  Ref<MonsterStateView> currentState;
+  Ref<runtime::Label> moodLabel;
 
  private:
-  const MonsterData* data = nullptr;
+  std::map<MonsterSeverity, Ref<MonsterStateView>> byMood;
 };
 
 /// Where the players report what they did, and the monster answers.
 class EncounterView : public GameView {
  public:
+  /// The triggers of its animator.
+  static constexpr const char* kHelpIn = "infoHelpIn";
+  static constexpr const char* kHelpOut = "infoHelpOut";
+  static constexpr const char* kHide = "hide";
+  static constexpr const char* kOut = "out";
+  static constexpr const char* kIn = "in";
+  static constexpr const char* kAttackIn = "attackInfoIn";
+  static constexpr const char* kAttackOut = "attackInfoOut";
+  static constexpr const char* kEnd = "end";
+
   void onEventClicked(PlayerEventView& view);
   void OnHelpButtonClicked();
   void OnHelpViewClicked();
   void onAttackInfoButtonClicked();
   void confirmGameOver();
+  /// Called by the animations: the panel of events has left, or is coming back.
+  void EventViewOut() { eventViewOut = true; }
+  void transitionOutEventView() { eventViewOut = false; }
 
   Ref<PlayerEventView> eventTemplate;
   Ref<SceneObject> eventContainer;
+  Ref<SceneObject> monsterContainer;
+  /// Copied into the monster container.
+  Ref<MonsterView> monsterTemplate;
   Ref<MonsterView> monsterView;
-  Ref<SceneObject> eventPanel;
-  Ref<SceneObject> attackPanel;
   Ref<runtime::Label> attackInfoLabel;
-  Ref<SceneObject> helpPanel;
+  /// The controls beside the events, which wait with them while a report is answered.
+  std::vector<Ref<runtime::Button>> tools;
   std::vector<Ref<PlayerEventView>> eventViews;
   std::shared_ptr<Encounter> encounter;
+  Ref<runtime::Animator> anim;
+  bool eventViewOut = false;
   float selectWait = 1.5F;
   float threatRollPercentModifier = 0.05F;
   std::string h2StyleName = "H2";
@@ -103,11 +158,21 @@ class EncounterView : public GameView {
  private:
   void Start() override;
   Routine eventSelect();
+  Routine showAttack();
+  Routine revealAttackText();
+  Routine leave();
   void displayAttack();
   void setEventsInteractable(bool value);
   void persist() const;
 
   RoutineHandle selectRoutine;
+};
+
+/// Starts the encounter from a step of its own; no game's chain shows it.
+class EncounterSelectView : public GameView {
+ public:
+  /// Draws the encounter of the chosen box, and completes the step.
+  void StartEncounter();
 };
 
 /// Who won, and the scores.
@@ -132,12 +197,14 @@ class MultiplayerGameplay : public GameplayView {
   void displayChooseFirstPlayerView(GameView* view);
   /// Also resumes a saved game, without a view.
   void displayEncounterView(GameView* view);
+  void displayEncounterSelectView(GameView* view);
   void displayScoreView(GameView* view);
   void displayVictoryView(GameView* view);
 
   Ref<DiscardArtifactsView> discardArtifactsTemplate;
   Ref<ChooseFirstPlayerView> chooseFirstPlayerTemplate;
   Ref<EncounterView> encounterTemplate;
+  Ref<EncounterSelectView> encounterSelectTemplate;
   Ref<ScoreEntryView> scoreTemplate;
   Ref<GameOverView> victoryTemplate;
 

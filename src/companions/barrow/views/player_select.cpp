@@ -9,6 +9,7 @@
 #include "engine/screen/platform_util.h"
 #include "runtime/core/time.h"
 #include "runtime/core/unicode.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -19,9 +20,29 @@
 namespace barrow {
 namespace {
 
+constexpr float kInactiveFigureAlpha = 0.3F;
+
 BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 
 bool IsUnnamed(const PlayerPtr& player) { return !player || player == Data().unnamedPlayer; }
+
+/// Says what is wrong with a name for a new player, if anything is.
+bool IsFreeName(const std::string& name) {
+  companions::UIManager& ui = BarrowScreenController::Get();
+  if (name.empty()) {
+    ui.okDialog({}, "error", "please.enter.name", "OK");
+    return false;
+  }
+  if (runtime::unicode::CodePointCount(name) > SelectPlayerView::kMaxNameLength) {
+    ui.okDialog({}, "error", L::LT("name.too.long", SelectPlayerView::kMaxNameLength), "OK");
+    return false;
+  }
+  if (!Data().playerNameAvailable(name)) {
+    ui.okDialog({}, "error", "name.exists.body", "OK");
+    return false;
+  }
+  return true;
+}
 
 std::string Suffix() {
   namespace platform = hfi::core::platformdependent;
@@ -164,7 +185,9 @@ void PlayerSelectControl::Init(int seatIndex, BarrowPlayerSelect& owner) {
 
 void PlayerSelectControl::refresh() {
   const PlayerInitData& seated = data();
-  figure->SetColor(seated.isActive ? runtime::Color::White() : runtime::Color(1, 1, 1, 0.35F));
+  // A group's alpha fades the whole picture; a colour's alpha alone would not dim a drawn figure.
+  figure->sceneObject().GetOrAddComponent<runtime::CanvasGroup>().SetAlpha(
+      seated.isActive ? 1 : kInactiveFigureAlpha);
   colorBlock->SetColor(seated.isActive ? runtime::Color(seated.pieceData->color)
                                        : runtime::Color(seated.pieceData->color).WithAlpha(0.25F));
   playerNameLabel->SetLiteralText(IsUnnamed(seated.playerData) ? "" : seated.playerData->name);
@@ -323,15 +346,7 @@ void SelectPlayerView::ChoosePlayer() {
 }
 
 void SelectPlayerView::createPlayer(const std::string& name) {
-  companions::UIManager& ui = BarrowScreenController::Get();
-  if (runtime::unicode::CodePointCount(name) > kMaxNameLength) {
-    ui.okDialog({}, "error", L::LT("name.too.long", kMaxNameLength), "OK");
-    return;
-  }
-  if (!Data().playerNameAvailable(name)) {
-    ui.okDialog({}, "error", "name.exists.body", "OK");
-    return;
-  }
+  if (!IsFreeName(name)) return;
   selectedPlayer = PlayerData::Named(name);
   Data().addPlayer(selectedPlayer);
   notifyListeners();
@@ -364,5 +379,14 @@ void ChoosePlayerControl::SetSelected(bool value) {
 }
 
 void ChoosePlayerControl::onClick() { popup->OnControlClicked(*this); }
+
+void CreateNewPlayerView::createPlayer() {
+  // Held to the picker's rules as well: an empty name would pass for the unnamed seat, and a long one spills.
+  const std::string name(runtime::unicode::Trim(nameField->Text()));
+  if (!IsFreeName(name)) return;
+  player = PlayerData::Named(name);
+  Data().addPlayer(player);
+  closeModal(0);
+}
 
 }  // namespace barrow

@@ -134,4 +134,14 @@ class SelectPlayerView : public companions::UIView {
   void createPlayer(const std::string& name);
 };
 
+/// Adds a player to the roster by name alone.
+class CreateNewPlayerView : public ConfirmDialog {
+ public:
+  /// Closes the dialog with 0 once the player is on the roster.
+  void createPlayer();
+
+  Ref<runtime::InputField> nameField;
+  PlayerPtr player;
+};
+
 }  // namespace barrow

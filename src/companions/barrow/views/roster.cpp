@@ -1,6 +1,7 @@
 #include "companions/barrow/views/roster.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "runtime/ui/label.h"
@@ -69,6 +70,19 @@ void RosterScreen::viewGamesForPlayer(const PlayerPtr& player) {
   scoreView->SetData(std::move(games));
   previousView = currentView;
   show(Page::Games);
+}
+
+void RosterScreen::addPlayer() {
+  BarrowScreenController& screen = BarrowScreenController::Get();
+  const Ref<CreateNewPlayerView> dialog =
+      screen.ShowPopup<CreateNewPlayerView>(screen.createNewPlayerViewName);
+  dialog->onConfirmClose = [](companions::UIView& /*dialog*/, int answer) {
+    if (answer == 0) {
+      BarrowScreenController& screen = BarrowScreenController::Get();
+      screen.Show<RosterScreen>(screen.rosterName);
+    }
+    return true;
+  };
 }
 
 void RosterScreen::goBack() {

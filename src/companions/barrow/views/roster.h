@@ -75,6 +75,8 @@ class RosterScreen : public companions::UIView {
   void viewGamesForPlayer(const PlayerPtr& player);
   void goBack() override;
   void show(Page page);
+  /// Asks for a name, and lists the roster again with the new player on it.
+  void addPlayer();
 
   Ref<SceneObject> playerList;
   Ref<SceneObject> rowContainer;

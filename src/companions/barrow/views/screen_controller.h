@@ -75,6 +75,7 @@ class BarrowScreenController : public ScreenController {
   runtime::TreeBuilder* selectModeViewName = nullptr;
   runtime::TreeBuilder* playerSelectName = nullptr;
   runtime::TreeBuilder* selectPlayerViewName = nullptr;
+  runtime::TreeBuilder* createNewPlayerViewName = nullptr;
   runtime::TreeBuilder* rosterName = nullptr;
   runtime::TreeBuilder* boardGeneratorViewName = nullptr;
   runtime::TreeBuilder* gameplayMultiplayerName = nullptr;

@@ -6,6 +6,8 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/view_helpers.h"
+#include "runtime/animation/animator.h"
 #include "runtime/assets/material.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
@@ -100,6 +102,15 @@ void ThreatSetupView::Start() {
   const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
   const bool red = piece && piece->key == "red";
   setupLabel->SetText(L::LT("threat.setup.title", L::LT(red ? "threat.color.blue" : "threat.color.red")));
+  for (const Ref<runtime::Image>& cube : threatCubes) {
+    cube->SetColor(piece ? runtime::Color(piece->threatCubeColor) : runtime::Color::White());
+  }
+  for (const PlayerPieceData& each : Data().Content().pieces) {
+    if (each.key == "red") redFigure->Load(each.boardMeeple);
+    if (each.key == "blue") blueFigure->Load(each.boardMeeple);
+  }
+  if (red) figures->SetAnimatorForKey("meeple", *blueFigureAnimator);
+  figures->SetTriggerForAnimator(kPresent);
 }
 
 void EnemyEventDiscardView::Init(EnemyEvent& event) {
@@ -155,7 +166,7 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
 
 void EnemyEventDiscardView::onOKClicked() {
   if (runClickGuard()) return;
-  confirmButtonClicked();
+  anim->SetTrigger("out");
 }
 
 void SoloEncounterView::Start() { StartRoutine(startUp()); }

@@ -9,12 +9,19 @@
 #include "theme/parts/graphics.h"
 
 namespace runtime {
+class Animator;
 class Button;
 class Image;
 class Label;
 }  // namespace runtime
 
+namespace theme {
+class PictureView;
+}
+
 namespace barrow {
+
+class SubAnimatorTrigger;
 
 class DiscardArtifactsView;
 class GameOverView;
@@ -74,7 +81,16 @@ class SafeTime : public Component {
 /// Says which colour the threat cubes are.
 class ThreatSetupView : public GameView {
  public:
+  /// The figure that the threat uses steps in: `figures` knows it as "meeple", the red one unless the
+  /// player is red, when it is the blue one.
+  static constexpr const char* kPresent = "meeple:Present";
+
   Ref<runtime::Label> setupLabel;
+  std::vector<Ref<runtime::Image>> threatCubes;
+  Ref<SubAnimatorTrigger> figures;
+  Ref<theme::PictureView> redFigure;
+  Ref<theme::PictureView> blueFigure;
+  Ref<runtime::Animator> blueFigureAnimator;
 
  private:
   void Start() override;
@@ -84,7 +100,11 @@ class ThreatSetupView : public GameView {
 class EnemyEventDiscardView : public GameView {
  public:
   void Init(EnemyEvent& event);
+  /// The card leaves first; its animation then completes the step.
   void onOKClicked();
+  void outComplete() { confirmButtonClicked(); }
+
+  Ref<runtime::Animator> anim;
 
   std::vector<Ref<runtime::Label>> cards;
   Ref<runtime::Label> titleLabel;

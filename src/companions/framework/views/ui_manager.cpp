@@ -1,6 +1,15 @@
 #include "companions/framework/views/ui_manager.h"
 
+#include "runtime/core/scope_exit.h"
+#include "runtime/ui/canvas_group.h"
+
 namespace companions {
+namespace {
+
+/// As long as a view's click guard: a quick second press must not reach the view that the first one opened.
+constexpr float kSettleSeconds = 0.3F;
+
+}  // namespace
 
 int& UIManager::firstTouchId() {
   struct FirstTouch {
@@ -15,10 +24,23 @@ Ref<UIView> UIManager::showView(const Ref<UIView>& newView) {
   }
   currentView = newView;
   currentView->sceneObject().SetParent(uiContainer, Keep::LocalPose);
+  settleRoutine.Stop();
+  settleRoutine = StartRoutine(settle());
   if (backButton) {
     backButton->Refresh();
   }
   return currentView;
+}
+
+// The pointer passes through the views and their home button until the new view settles, so that the second
+// press of a double press, which lands where the first did, does not act on the new view as well.
+Routine UIManager::settle() {
+  const Ref<runtime::CanvasGroup> group = uiContainer->Parent()->GetOrAddComponent<runtime::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  const runtime::ScopeExit unblock([group] {
+    if (group) group->SetBlocksRaycasts(true);
+  });
+  co_yield WaitForSeconds(kSettleSeconds);
 }
 
 Ref<UIView> UIManager::showPopup(const Ref<UIView>& newView) {

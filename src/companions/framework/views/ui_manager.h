@@ -59,7 +59,10 @@ class UIManager : public Component {
   void Awake() override { firstTouchId() = 0; }
 
  private:
+  Routine settle();
+
   Ref<UIView> modalBlocker;
+  RoutineHandle settleRoutine;
   /// Oldest first.
   std::vector<Ref<UIView>> hiddenPopups;
 };
