@@ -23,6 +23,7 @@ TRIPS = 200
 SETTLED_TRIP = 10
 STILL_SECONDS = 5
 STARTS = 3
+REDRAWS = 30
 COMMAND_SECONDS = 120
 
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
@@ -164,15 +165,43 @@ def add_benchmark_rows(table, results):
 
 
 def start_figures(programs):
-    """Start to the first frame and to a usable shelf, in seconds, and the peak memory on the shelf."""
-    firsts, shelves, peaks = [], [], []
+    """Start to the first frame and to a usable shelf, in seconds, the peak memory on the shelf, and the
+    milliseconds of a full redraw of the live shelf, as the window draws one that keeps changing and one at rest."""
+    firsts, shelves, peaks, redraws = [], [], [], []
     for _ in range(STARTS):
         app = Driven(programs)
-        firsts.append(app.since_start(f"shot {tempfile.gettempdir()}/lodge-bench-first.png"))
+        # Two pictures, the first and one more, but no reading back or encoding, which the floor does not do.
+        firsts.append(app.since_start("redraw 1"))
         shelves.append(app.since_start("hover MyApps/zephyr"))
         app.run("advance 1")
         peaks.append(app.quit())
-    return statistics.median(firsts), statistics.median(shelves), max(peaks)
+    app = Driven(programs)
+    try:
+        app.run("hover MyApps/zephyr")
+        app.run("advance 1")
+        redraws.append(app.run(f"redraw {REDRAWS}"))
+    finally:
+        app.quit()
+    return statistics.median(firsts), statistics.median(shelves), max(peaks), redraws[0]
+
+
+def live_redraw(programs, options, commands):
+    """The reply of `redraw` on the screen that the commands lead to."""
+    app = Driven(programs, options)
+    try:
+        for command in commands:
+            app.run(command)
+        return app.run(f"redraw {REDRAWS}")
+    finally:
+        app.quit()
+
+
+def add_redraw_rows(table, screen, redraw, floor_frame):
+    ratio = redraw["ms"] / floor_frame
+    table.add(f"full redraw of the live {screen}", f"{ratio:.2f}x the floor's frame ({redraw['ms']:.1f} ms)",
+              "<= 3x", ratio <= 3)
+    table.add("  the same, at rest, with smooth edges", f"{redraw['restingMs'] / floor_frame:.2f}x "
+              f"({redraw['restingMs']:.1f} ms)")
 
 
 def still_share(programs):
@@ -236,7 +265,7 @@ def main():
 
     add_benchmark_rows(table, benchmarks(build))
 
-    first, shelf, peak = start_figures(programs)
+    first, shelf, peak, shelf_redraw = start_figures(programs)
     table.add("start to first frame", f"{first / floor_first:.2f}x the floor's ({first * 1e3:.0f} ms)", "<= 1.5x",
               first <= 1.5 * floor_first)
     table.add("start to a usable shelf (app time of the splash skipped)",
@@ -244,6 +273,16 @@ def main():
               shelf <= 3 * floor_first)
     table.add("peak memory on the shelf", f"{peak / floor_peak:.2f}x the floor's ({peak / 1024:.0f} MiB)",
               "<= 2x", peak <= 2 * floor_peak)
+
+    add_redraw_rows(table, "shelf", shelf_redraw, floor_frame)
+    try:
+        add_redraw_rows(table, "lobby (signed out)", live_redraw(programs, ["--scene", "Lobby"],
+                                                                  ["wait Lobby", "advance 1"]), floor_frame)
+        add_redraw_rows(table, "companion board (Barrow's board generator)",
+                        live_redraw(programs, ["--scene", "Preview"], ["screen barrow/BoardGenerator", "advance 1"]),
+                        floor_frame)
+    except RuntimeError as error:
+        table.add("full redraw of the live lobby and a companion board", f"not measured: {error}", "<= 3x")
 
     share = still_share(programs)
     table.add("a still shelf in the real window: CPU", f"{share * 100:.1f}% of a core", "< 3%", share < 0.03)

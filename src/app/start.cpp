@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/main_scene.h"
 #include "app/product.h"
 #include "app/registrations.h"
@@ -44,9 +48,20 @@ void RestoreScreen() {
       stored.IsWindowed ? runtime::WindowMode::Windowed : runtime::WindowMode::FullScreen);
 }
 
+/// Pictures of several megabytes are painted and dropped while the app starts, some of them on workers. Left
+/// to itself, the allocator soon keeps such blocks in its heaps once they are freed, where they stay
+/// resident; with a fixed threshold each goes back to the system as it is freed.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 void Start(const Options& options, std::shared_ptr<runtime::Device> device, Sound sound) {
+  ReturnLargeBlocks();
   runtime::Device::Install(std::move(device));
   runtime::Application::SetProductInfo(Product());
   if (options.configFile) {

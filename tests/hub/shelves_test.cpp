@@ -1,7 +1,9 @@
 #include "hub/hub_test.h"
 #include "hub/shelf/game_shelf_cycle.h"
+#include "runtime/assets/resources.h"
 #include "runtime/device/application.h"
 #include "runtime/physics/collider.h"
+#include "runtime/render/renderer.h"
 #include "runtime/scene/camera.h"
 #include "shell/scenes/change_scene.h"
 
@@ -179,6 +181,29 @@ TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {
   Open("MyGames/pomelo");
   Click(Shown("Play online"));
   EXPECT_TRUE(Nav().lobby->IsOn());
+}
+
+/// Every picture of a built-in title's box, pixel by pixel.
+std::vector<std::vector<runtime::Pixel>> PicturesOfBox(std::string_view alias) {
+  const Ref<SceneObject> box =
+      runtime::Resources::LoadTemplate(ldg::catalog::BuiltInAssets()->GetBoxTemplate(alias));
+  std::vector<std::vector<runtime::Pixel>> pictures;
+  for (const runtime::MaterialPtr& material :
+       box->GetComponentInChildren<runtime::MeshRenderer>(Inactive::Include)->Materials()) {
+    const auto texture = material->GetTexture(runtime::Material::kTexture);
+    pictures.emplace_back(texture->Pixels().begin(), texture->Pixels().end());
+  }
+  return pictures;
+}
+
+TEST_F(ShelvesTest, ArtPaintedAheadIsTheArtThatABoxPaintsItself) {
+  const auto paintedByTheBox = PicturesOfBox("pomelo");
+  ASSERT_EQ(paintedByTheBox.size(), 3);
+
+  hub::room::RegisterBoxTemplates();  // forgets the boxes that were built
+  hub::room::PaintBoxArtAhead();
+  EXPECT_EQ(PicturesOfBox("pomelo"), paintedByTheBox);
+  EXPECT_EQ(PicturesOfBox("quartz").size(), 3);
 }
 
 }  // namespace

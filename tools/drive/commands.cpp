@@ -69,6 +69,8 @@ std::span<const Commands::Entry> Commands::table() {
       {"inspect", "(fails on raw keys, missing pictures, spilt text and controls out of reach)",
        &Commands::inspect},
       {"shot", "FILE.png", &Commands::shot},
+      {"redraw", "PICTURES: draws the whole screen that often, moving and at rest, and gives the mean ms",
+       &Commands::redraw},
       {"opened", "(the addresses that were handed to the system)", &Commands::opened},
       {"focus", "on|off", &Commands::focus},
       {"link", "URL: activates the app with a link", &Commands::link},
@@ -218,6 +220,13 @@ void Commands::inspect(const std::string& /*none*/) {
 void Commands::shot(const std::string& file) {
   if (file.empty()) throw ArgumentException("Expected the name of a file.");
   ReplaceFile(std::filesystem::absolute(file), EncodePng(*CaptureScreen()));
+}
+
+void Commands::redraw(const std::string& pictures) {
+  const int count = static_cast<int>(Numbers<1>(pictures)[0]);
+  if (count < 1) throw ArgumentException("Expected a number of pictures, from 1.");
+  reply["ms"] = app.TimeRedraws(count, /*moving=*/true);
+  reply["restingMs"] = app.TimeRedraws(count, /*moving=*/false);
 }
 
 void Commands::opened(const std::string& /*none*/) { reply["opened"] = app.Device().openedUrls; }

@@ -1,5 +1,7 @@
 #include "drive/driven_app.h"
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "app/start.h"
@@ -140,11 +142,25 @@ void DrivenApp::record(const LogEntry& entry) {
   }
 }
 
-TexturePtr DrivenApp::capture() {
+double DrivenApp::TimeRedraws(int pictures, bool moving) {
+  OffscreenRenderer& drawing = offscreenRenderer();
+  // The first picture also compiles what the screen needs, and paints its glyphs and art.
+  drawing.Redraw(moving);
+  const auto start = std::chrono::steady_clock::now();
+  for (int picture = 0; picture < pictures; ++picture) {
+    drawing.Redraw(moving);
+  }
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / std::max(pictures, 1);
+}
+
+OffscreenRenderer& DrivenApp::offscreenRenderer() {
   if (!renderer) {
     renderer.emplace();
   }
-  return renderer->Capture();
+  return *renderer;
 }
+
+TexturePtr DrivenApp::capture() { return offscreenRenderer().Capture(); }
 
 }  // namespace drive

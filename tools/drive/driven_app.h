@@ -31,6 +31,10 @@ class DrivenApp {
   /// Runs frames until the app has seen all that was reported to its input devices.
   void DeliverInput();
 
+  /// Draws the whole screen this many times, as the window draws a picture that keeps changing or else one
+  /// that has come to rest, and gives the mean time of a picture in milliseconds.
+  double TimeRedraws(int pictures, bool moving);
+
   runtime::TestDevice& Device() { return *device; }
   /// The errors that were logged since the last call.
   std::vector<std::string> TakeErrors();
@@ -48,6 +52,7 @@ class DrivenApp {
   };
 
   void record(const runtime::LogEntry& entry);
+  runtime::OffscreenRenderer& offscreenRenderer();
   runtime::TexturePtr capture();
 
   std::mutex logMutex;

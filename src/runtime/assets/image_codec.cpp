@@ -27,8 +27,13 @@ TexturePtr TakeSurface(SDL_Surface* decoded) {
   if (!source || std::min(source->w, source->h) < 1 || std::max(source->w, source->h) > Texture::kMaxSide) {
     return nullptr;
   }
-  const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return nullptr;
+  // Painted art comes in this format already, and a copy of a large picture is costly.
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (source->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(source.get())) {
+    converted.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return nullptr;
+  }
+  const SDL_Surface* rgba = converted ? converted.get() : source.get();
 
   auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
@@ -74,6 +79,7 @@ TexturePtr PaintSvg(std::string_view svg, float aspect, int width, int height) {
   if (painted->Width() - width > 1 || spareRows < 0 || spareRows > 1) {
     return ScaleImage(*painted, width, height);
   }
+  if (painted->Width() == width && painted->Height() == height) return painted;
   auto exact = std::make_shared<Texture>(width, height);
   exact->Paste(*painted, 0, 0);
   return exact;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "runtime/core/exceptions.h"
 
@@ -15,6 +17,18 @@ int CheckedSide(int side) {
   return side;
 }
 
+Pixel* Allocate(std::size_t count, Pixel fill) {
+  static_assert(std::is_trivially_copyable_v<Pixel> && sizeof(Pixel) == 4);
+  const bool isClear = fill == Pixel{};
+  auto* memory =
+      static_cast<Pixel*>(isClear ? std::calloc(count, sizeof(Pixel)) : std::malloc(count * sizeof(Pixel)));
+  if (memory == nullptr) throw std::bad_alloc();
+  if (!isClear) {
+    std::fill_n(memory, count, fill);
+  }
+  return memory;
+}
+
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> last = 0;
   return ++last;
@@ -26,8 +40,10 @@ Texture::Texture(int width, int height, Pixel fill)
     : width(CheckedSide(width)),
       height(CheckedSide(height)),
       id(NextId()),
-      pixels(offsetOfRow(height), fill),
+      pixels(Allocate(offsetOfRow(height), fill)),
       rowRevisions(height, revision) {}
+
+void Texture::Release::operator()(Pixel* memory) const { std::free(memory); }
 
 std::span<const Pixel> Texture::Row(int y) const {
   return Pixels().subspan(offsetOfRow(std::clamp(y, 0, height - 1)), width);
@@ -37,7 +53,7 @@ Pixel Texture::At(int x, int y) const { return Row(y)[std::clamp(x, 0, width - 1
 
 std::span<Pixel> Texture::EditRow(int y) {
   rowRevisions.at(y) = ++revision;
-  return std::span(pixels).subspan(offsetOfRow(y), width);
+  return std::span(pixels.get() + offsetOfRow(y), width);
 }
 
 void Texture::Paste(const Texture& source, int x, int y) {

@@ -36,7 +36,7 @@ class Texture {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  std::span<const Pixel> Pixels() const { return pixels; }
+  std::span<const Pixel> Pixels() const { return {pixels.get(), offsetOfRow(height)}; }
   std::span<const Pixel> Row(int y) const;
   /// Positions outside the picture read its nearest edge.
   Pixel At(int x, int y) const;
@@ -61,7 +61,13 @@ class Texture {
   int height;
   std::uint64_t id;
   std::uint64_t revision = 1;
-  std::vector<Pixel> pixels;
+  struct Release {
+    void operator()(Pixel* memory) const;
+  };
+
+  /// Clear pixels come from zeroed memory, which the system hands out only as it is written: the unused
+  /// rows of a large picture, such as a page of the atlas, then cost nothing.
+  std::unique_ptr<Pixel[], Release> pixels;
   std::vector<std::uint64_t> rowRevisions;
 };
 

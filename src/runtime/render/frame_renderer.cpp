@@ -78,8 +78,7 @@ bool FrameRenderer::UpdateWindow() {
 }
 
 TexturePtr FrameRenderer::Capture() {
-  const unsigned target = ScreenSized(offscreen, 0).Name();
-  draw(target, Edges::Smooth);
+  const unsigned target = drawBeside(Edges::Smooth);
 
   auto picture = std::make_shared<Texture>(Screen::Width(), Screen::Height());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
@@ -88,6 +87,17 @@ TexturePtr FrameRenderer::Capture() {
                  picture->EditRow(row).data());
   }
   return picture;
+}
+
+void FrameRenderer::Redraw(bool moving) {
+  drawBeside(moving && isSoftwareDriver ? Edges::Rough : Edges::Smooth);
+  glFinish();
+}
+
+unsigned FrameRenderer::drawBeside(Edges edges) {
+  const unsigned target = ScreenSized(offscreen, 0).Name();
+  draw(target, edges);
+  return target;
 }
 
 void FrameRenderer::draw(unsigned target, Edges edges) {

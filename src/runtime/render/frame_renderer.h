@@ -20,6 +20,9 @@ class FrameRenderer {
   bool UpdateWindow();
   /// Draws the screen anew, beside the window, and reads it back.
   TexturePtr Capture();
+  /// Draws the screen anew, beside the window, and waits until the driver has finished: what a full redraw
+  /// costs, for measuring. The window draws a picture that keeps changing as `moving` does.
+  void Redraw(bool moving);
 
   /// Of the last picture.
   int DrawCalls() const { return drawCalls; }
@@ -27,6 +30,7 @@ class FrameRenderer {
  private:
   enum class Edges { Rough, Smooth };
 
+  unsigned drawBeside(Edges edges);
   void draw(unsigned target, Edges edges);
   void drawCameras(unsigned target, Edges edges);
   void drawCamera(const Camera& camera);

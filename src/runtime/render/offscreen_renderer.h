@@ -9,6 +9,7 @@ namespace runtime {
 class OffscreenRenderer {
  public:
   TexturePtr Capture() { return renderer.Capture(); }
+  void Redraw(bool moving) { renderer.Redraw(moving); }
   int DrawCalls() const { return renderer.DrawCalls(); }
 
  private:

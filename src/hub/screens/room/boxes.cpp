@@ -1,6 +1,7 @@
 #include "hub/screens/room/boxes.h"
 
 #include <array>
+#include <map>
 
 #include "foundation/text/l.h"
 #include "hub/gamebox/gamebox.h"
@@ -8,6 +9,8 @@
 #include "input/gestures/touch_swipe_handler.h"
 #include "online/catalog/catalog.h"
 #include "runtime/assets/resources.h"
+#include "runtime/core/statics.h"
+#include "runtime/core/task.h"
 #include "runtime/physics/collider.h"
 #include "runtime/text/draw_text.h"
 #include "runtime/ui/widgets/selectable.h"
@@ -33,6 +36,8 @@ constexpr int kCoverHeight = 870;
 constexpr int kSpineWidth = 160;
 constexpr Color kLettering = Color::Hex(0xFFF4DE);
 constexpr Pixel kFrameInk{255, 236, 196, 150};
+/// Threads that paint the boxes' art ahead: few, because each holds several copies of a cover while it works.
+constexpr std::size_t kPainters = 2;
 
 void Letter(Texture& target, const std::string& name, float size, Vector2 topLeft, Vector2 area) {
   Lettering lettering{.style = {.font = {"Vollkorn", FontSpec::kBold}, .size = size, .lineHeight = 1},
@@ -60,17 +65,46 @@ void DrawFrame(Texture& target) {
   }
 }
 
-TexturePtr PaintCover(const std::string& folder, const std::string& name) {
-  const TexturePtr cover = Resources::LoadSprite(folder + "cover")->ToTexture(kCoverWidth, kCoverHeight);
+/// What of a box's pictures needs no fonts, and so can be painted away from the main thread: the cover's
+/// art in its frame, and the spine's cloth, lying on its side, in its frame.
+struct BoxArt {
+  TexturePtr cover;
+  TexturePtr lyingSpine;
+};
+
+BoxArt PaintArt(const SpritePtr& coverArt) {
+  const TexturePtr cover = coverArt->ToTexture(kCoverWidth, kCoverHeight);
   DrawFrame(*cover);
-  Letter(*cover, name, 108, {44, 40}, {kCoverWidth - 88, 180});
-  return cover;
+  // Taken beside the frame, where neither it nor the lettering reaches.
+  const Pixel sky = cover->At(4, kCoverHeight / 5);
+  const auto lying = std::make_shared<Texture>(kCoverHeight, kSpineWidth, sky);
+  DrawFrame(*lying);
+  return {cover, lying};
+}
+
+/// The boxes' art that is being painted ahead, by the box's folder.
+struct ArtAhead {
+  std::map<std::string, runtime::Task<BoxArt>> byFolder;
+};
+
+std::string FolderOf(const CatalogGameboxData& title) {
+  return ldg::catalog::BuiltInAssets()->baseAssetPath + "/" + title.Alias + "/";
+}
+
+/// Art painted ahead is handed over once, so that its pixels are not kept twice.
+BoxArt TakeArt(const std::string& folder) {
+  auto& ahead = Static<ArtAhead>().byFolder;
+  if (const auto found = ahead.find(folder); found != ahead.end()) {
+    const runtime::Task<BoxArt> painting = found->second;
+    ahead.erase(found);
+    painting.Wait();
+    return painting.Result();
+  }
+  return PaintArt(Resources::LoadSprite(folder + "cover"));
 }
 
 /// The title runs from the top down.
-TexturePtr PaintSpine(const std::string& name, Pixel cloth) {
-  Texture lying(kCoverHeight, kSpineWidth, cloth);
-  DrawFrame(lying);
+TexturePtr LetterSpine(const std::string& name, Texture& lying) {
   Letter(lying, name, 84, {60, 20}, {kCoverHeight - 120, kSpineWidth - 40});
   const auto spine = std::make_shared<Texture>(kSpineWidth, kCoverHeight);
   for (int y = 0; y < kCoverHeight; ++y) {
@@ -83,11 +117,12 @@ TexturePtr PaintSpine(const std::string& name, Pixel cloth) {
 }
 
 std::vector<MaterialPtr> PaintBox(const std::string& folder, const std::string& name) {
-  const TexturePtr cover = PaintCover(folder, name);
-  const Pixel sky = cover->At(4, kCoverHeight / 5);
-  const MaterialPtr front = Material::Lit(Color::White(), cover);
+  const BoxArt art = TakeArt(folder);
+  const Pixel sky = art.cover->At(4, kCoverHeight / 5);
+  Letter(*art.cover, name, 108, {44, 40}, {kCoverWidth - 88, 180});
+  const MaterialPtr front = Material::Lit(Color::White(), art.cover);
   front->SetFloat(Material::kGloss, 0.08F);
-  return {front, Material::Lit(Color::White(), PaintSpine(name, sky)),
+  return {front, Material::Lit(Color::White(), LetterSpine(name, *art.lyingSpine)),
           Material::Lit(Color::White(), std::make_shared<Texture>(1, 1, sky))};
 }
 
@@ -156,11 +191,40 @@ void RegisterBoxTemplates() {
   const auto assets = ldg::catalog::BuiltInAssets();
   std::size_t count = 0;
   for (const CatalogGameboxData& title : ldg::catalog::BuiltInTitles()) {
-    const std::string folder = assets->baseAssetPath + "/" + title.Alias + "/";
+    const std::string folder = FolderOf(title);
     const Vector3 size = kSizes[count++ % kSizes.size()];
     Resources::RegisterTemplate(
         assets->GetBoxTemplate(title.Alias),
         [=](SceneObject& parent) -> SceneObject& { return BuildBox(parent, title, folder, size); });
+  }
+}
+
+void PaintBoxArtAhead() {
+  struct Order {
+    SpritePtr coverArt;
+    runtime::TaskCompletionSource<BoxArt> art;
+  };
+  auto& ahead = Static<ArtAhead>().byFolder;
+  std::array<std::vector<Order>, kPainters> painters;
+  std::size_t count = 0;
+  for (const CatalogGameboxData& title : ldg::catalog::BuiltInTitles()) {
+    const std::string folder = FolderOf(title);
+    const SpritePtr coverArt = Resources::LoadSprite(folder + "cover");
+    if (!coverArt || ahead.contains(folder)) continue;
+    Order& order = painters[count++ % kPainters].emplace_back(Order{coverArt, {}});
+    ahead.emplace(folder, order.art.GetTask());
+  }
+  for (std::vector<Order>& orders : painters) {
+    if (orders.empty()) continue;
+    runtime::RunInBackground([orders = std::move(orders)](const std::stop_token& stop) {
+      for (const Order& order : orders) {
+        if (stop.stop_requested()) {
+          order.art.SetCanceled();
+        } else {
+          order.art.SetOutcomeOf([&] { return PaintArt(order.coverArt); });
+        }
+      }
+    });
   }
 }
 
