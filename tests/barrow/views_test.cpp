@@ -8,6 +8,7 @@
 #include "runtime/assets/material.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/device/application.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace barrow {
 namespace {
@@ -39,6 +40,20 @@ TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   ClickOn("/AttackDone");
   Reenter();
   EXPECT_FALSE(Shows(attack));
+}
+
+TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  bool reached = false;
+  for (int press = 0; press < 20 && !reached; ++press) {
+    Press(KeyCode::Tab);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    reached = selected && selected->Name() == "Begin";
+  }
+  ASSERT_TRUE(reached);
+  Press(KeyCode::Return);
+  WaitFor("/Encounter");
 }
 
 TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {

@@ -343,7 +343,7 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
 
 SceneObject& BuildMultiplayerGameplay(SceneObject& parent) {
   auto [view, body] = companions::View<MultiplayerGameplay>(parent, Bare());
-  view.subViewContainer = body.Stack().Named("Step");
+  view.subViewContainer = body.Stack().Named("Step").Refillable();
   view.discardArtifactsTemplate = companions::ViewTemplate<DiscardArtifactsView>(BuildDiscardArtifacts);
   view.chooseFirstPlayerTemplate = companions::ViewTemplate<ChooseFirstPlayerView>(BuildChooseFirstPlayer);
   view.encounterTemplate = companions::ViewTemplate<EncounterView>(BuildEncounter);
@@ -355,7 +355,7 @@ SceneObject& BuildMultiplayerGameplay(SceneObject& parent) {
 
 SceneObject& BuildSoloGameplay(SceneObject& parent) {
   auto [view, body] = companions::View<SoloGameplay>(parent, Bare());
-  view.subViewContainer = body.Stack().Named("Step");
+  view.subViewContainer = body.Stack().Named("Step").Refillable();
   view.discardArtifactsTemplate = companions::ViewTemplate<DiscardArtifactsView>(BuildDiscardArtifacts);
   view.placeSecretsTemplate = companions::ViewTemplate<GameView>(BuildPlaceSecrets);
   view.placeDragonTemplate = companions::ViewTemplate<GameView>(BuildPlaceDragon);
