@@ -194,7 +194,9 @@ TEST_F(Prompts, TheScreenIsTheTopThatTheBuilderReturnsNotTheTemplateItMadeLast) 
 }
 
 TEST_F(Prompts, TriggeredAndMissingAnimationsSetHowLongInputIsBlocked) {
-  const std::tuple<std::string, double, double> cases[] = {{"Triggered", 1, 2}, {"Still", 0.2, 0}};
+  // The kit's frame takes input as it appears, and gives it back once it has faded out.
+  const std::tuple<std::string, double, double> cases[] = {
+      {"Triggered", 1, 2}, {"Still", 0.2, 0}, {"Kit", 0, theme::kHideSeconds}};
   for (const auto& [flavor, opening, closing] : cases) {
     const auto step = make_shared<Step>(Flavors{flavor});
     const auto showing = Show(step);
@@ -202,6 +204,16 @@ TEST_F(Prompts, TriggeredAndMissingAnimationsSetHowLongInputIsBlocked) {
     step->Dismiss();
     EXPECT_NEAR(SecondsUntil([&] { return showing->Completed(); }), closing, 0.1) << flavor;
   }
+}
+
+TEST_F(Prompts, AKeyPressedAsThePromptAppearsIsTaken) {
+  const auto step = make_shared<Step>();
+  const auto showing = Show(step);
+  RunFrames(2);
+  ASSERT_TRUE(Shown("Plain step"));
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(step->Resolved());
+  EXPECT_TRUE(RunUntil([&] { return showing->Completed(); }));
 }
 
 TEST_F(Prompts, APromptWithoutATemplateHoldsNothingBack) {

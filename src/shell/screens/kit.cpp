@@ -34,6 +34,8 @@ ScreenBody ScreenBody::ForPrompt(SceneObject& parent, std::string name, const th
   using hfi::core::animation::BoolBlockingAnimation;
   const ScreenBody body(parent, std::move(name), style);
   auto& blocking = body.Root().Add<BoolBlockingAnimation>();
+  // A prompt takes keys and clicks as soon as it shows, and leaves only once it has faded out.
+  body.Transition().onAppearing.Bind(blocking, &BoolBlockingAnimation::UnblockAnimation);
   body.Transition().onSettled.Bind(blocking, &BoolBlockingAnimation::UnblockAnimation);
   body.Root().Add<hfi::core::ui::prompt::behaviours::VisibilityPromptAnimator>().blockingAnimation = blocking;
   return body;

@@ -78,16 +78,17 @@ void AddTransition(Box root, Box moving, Vector2 away = kRise) {
   using namespace runtime::clips;
   auto& transition = root.Add<FrameTransition>();
   const auto settle = [&] { return Call(transition, &FrameTransition::Settle).AtEnd(); };
+  const auto appear = [&] { return Call(transition, &FrameTransition::Appear); };
   auto& group = root.Add<runtime::CanvasGroup>();
   const auto stopPointer = [&](bool stops) {
     return Set(group, &runtime::CanvasGroup::BlocksRaycasts, &runtime::CanvasGroup::SetBlocksRaycasts, stops);
   };
   root.Animated().usesUnscaledTime = true;
-  Animate(root).Visibility(
-      "Visible",
-      {Fade(root, 1).Over(kShowSeconds), Slide(moving, {}).Over(kShowSeconds), stopPointer(true), settle()},
-      {Fade(root, 0).Over(kHideSeconds), Slide(moving, away).Over(kHideSeconds),
-       stopPointer(false).After(kHideSeconds), settle()});
+  Animate(root).Visibility("Visible",
+                           {Fade(root, 1).Over(kShowSeconds), Slide(moving, {}).Over(kShowSeconds),
+                            stopPointer(true), appear(), settle()},
+                           {Fade(root, 0).Over(kHideSeconds), Slide(moving, away).Over(kHideSeconds),
+                            stopPointer(false).After(kHideSeconds), settle()});
 }
 
 }  // namespace

@@ -31,11 +31,14 @@ FrameStyle ScrollingPage(Words title = {}, float width = kWidePopup);
 FrameStyle Bare();
 
 /// Sits beside a frame's animator, and reports each time that showing or hiding has ended: by `onSettled`,
-/// and by the signal "Unblock" when the object has an `AnimationSignal`.
+/// and by the signal "Unblock" when the object has an `AnimationSignal`. `onAppearing` comes as showing
+/// begins, in the frame that first draws the frame.
 class FrameTransition : public Component {
  public:
+  void Appear() { onAppearing.Invoke(); }
   void Settle();
 
+  Event<> onAppearing;
   Event<> onSettled;
 };
 
