@@ -134,7 +134,8 @@ TEST_F(NavigationTest, AFormIsFilledInWithTheKeyboard) {
   Press(KeyCode::Tab);
   EXPECT_EQ(Selected(), "Sign in");
   Press(KeyCode::Return);
-  EXPECT_THAT(seen, ElementsAre("Sign in"));
+  Press(KeyCode::Space);
+  EXPECT_THAT(seen, ElementsAre("Sign in", "Sign in"));
 
   Press(KeyCode::LeftShift, KeyCode::Tab);
   Hover({800, 600});

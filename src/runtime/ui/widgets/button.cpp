@@ -1,5 +1,7 @@
 #include "runtime/ui/widgets/button.h"
 
+#include "runtime/input/input.h"
+
 namespace runtime {
 
 void Button::Press() {
@@ -14,6 +16,10 @@ void Button::OnSubmit(BaseEventData& event) {
   if (!IsUsable()) return;
   event.Use();
   Press();
+}
+
+void Button::OnUpdateSelected(BaseEventData& event) {
+  if (Input::GetKeyDown(KeyCode::Space)) OnSubmit(event);
 }
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/scope_exit.h"
+#include "runtime/input/input.h"
 
 namespace runtime {
 
@@ -24,6 +25,10 @@ void Toggle::OnSubmit(BaseEventData& event) {
   if (!IsUsable()) return;
   event.Use();
   Press();
+}
+
+void Toggle::OnUpdateSelected(BaseEventData& event) {
+  if (Input::GetKeyDown(KeyCode::Space)) OnSubmit(event);
 }
 
 void Toggle::OnEnable() {

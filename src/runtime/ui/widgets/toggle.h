@@ -8,8 +8,12 @@ namespace runtime {
 
 class ToggleGroup;
 
-/// A control that is on or off. Every flip, silent or not, also raises `onStateChanged`.
-class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+/// A control that is on or off, flipped by a click, a tap, a submit, or Space while it is selected. Every
+/// flip, silent or not, also raises `onStateChanged`.
+class Toggle : public Selectable,
+               public IPointerClickHandler,
+               public ISubmitHandler,
+               public IUpdateSelectedHandler {
  public:
   bool IsOn() const { return isOn; }
   /// Raises `onValueChanged` if that is a change, after the group's other toggle has gone off.
@@ -24,6 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
   void OnPointerClick(PointerEventData& event) override;
   void OnSubmit(BaseEventData& event) override;
+  void OnUpdateSelected(BaseEventData& event) override;
 
   /// Enabled while the toggle is on.
   Ref<Graphic> checkmark;
