@@ -154,6 +154,29 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
   EXPECT_THAT(app.Texts(), Contains(rook.username));
 }
 
+/// The notice's scrim darkens the side panel that it answers, which lies on a canvas of the shelf's.
+TEST_F(Account, TheNoticeOfASentInvitationDimsTheFriendsPanel) {
+  const TestPlayer rook = services.Register("Rook");
+  const TestPlayer wren = services.Register("Wren");
+  DriveClient app = Launch();
+  SignIn(app, rook);
+  app.Click(kFriendsSwitch);
+  app.Wait("Friends can find you as");
+  app.Advance(1);
+  const auto brightness = [](const runtime::TexturePtr& shot) {
+    const runtime::Pixel pixel = shot->At(shot->Width() - 40, shot->Height() / 3);
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const runtime::TexturePtr before = app.Shot();
+
+  app.Click("Add friend");
+  Invite(app, wren.username);
+  app.Wait("Your invitation is on its way.");
+  app.Advance(1);
+  EXPECT_LT(brightness(app.Shot()), brightness(before) / 2);
+  app.Click("OK");
+}
+
 TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   const TestPlayer rook = services.Register("Rook");
   const TestPlayer wren = services.Register("Wren");
