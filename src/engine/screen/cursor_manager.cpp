@@ -25,10 +25,6 @@ void CursorManager::Awake() {
   }
 }
 
-Ref<CursorDefinition> CursorManager::TryGetCursor(const std::string& name) const {
-  return HasCursor(name) ? cursorMap.at(name) : nullptr;
-}
-
 Ref<CursorDefinition> CursorManager::GetCursor(const std::string& name) const {
   if (!HasCursor(name)) throw KeyNotFoundException(name);
   return cursorMap.at(name);

@@ -26,8 +26,6 @@ class CursorManager : public Component {
   static CursorManager& Find() { return Finder::FindOrThrow<CursorManager>(); }
 
   bool HasCursor(const std::string& name) const { return cursorMap.contains(name); }
-  /// Empty for an unknown name.
-  Ref<CursorDefinition> TryGetCursor(const std::string& name) const;
   /// Throws KeyNotFoundException for an unknown name.
   Ref<CursorDefinition> GetCursor(const std::string& name) const;
   /// No name brings the system's pointer back; an unknown one is warned of, and changes nothing.

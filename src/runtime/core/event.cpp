@@ -54,11 +54,6 @@ int EventBase::ListenerCount() const {
   return static_cast<int>(std::ranges::count_if(*listeners, [](const auto& each) { return isLive(*each); }));
 }
 
-int EventBase::BoundListenerCount() const {
-  if (!listeners) return 0;
-  return static_cast<int>(std::ranges::count_if(*listeners, [](const auto& each) { return isBound(*each); }));
-}
-
 std::weak_ptr<Listener> EventBase::add(Listener listener) {
   if (!listeners) {
     listeners = std::make_shared<Listeners>();

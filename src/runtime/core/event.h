@@ -84,7 +84,6 @@ class EventBase {
   void RemoveAllListeners();
 
   int ListenerCount() const;
-  int BoundListenerCount() const;
 
  protected:
   std::weak_ptr<detail::Listener> add(detail::Listener listener);

@@ -106,14 +106,6 @@ const TypeInfo* FindType(std::string_view name) {
   return found == names.end() ? nullptr : found->second;
 }
 
-std::vector<const TypeInfo*> RegisteredTypes() {
-  std::vector<const TypeInfo*> types;
-  for (const auto& [type, factory] : Static<Registry>().factories) {
-    types.push_back(type);
-  }
-  return types;
-}
-
 std::shared_ptr<Object> CreateInstance(const TypeInfo& type) {
   const auto& factories = Static<Registry>().factories;
   const auto found = factories.find(&type);

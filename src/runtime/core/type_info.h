@@ -71,8 +71,6 @@ void RegisterType() {
 
 /// The registered type with this full or short name, or null. Of equal short names the first one wins.
 const TypeInfo* FindType(std::string_view name);
-/// In the order of registration.
-std::vector<const TypeInfo*> RegisteredTypes();
 /// A new object of a registered type; null for any other.
 std::shared_ptr<Object> CreateInstance(const TypeInfo& type);
 

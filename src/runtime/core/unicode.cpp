@@ -184,12 +184,8 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
 std::string Decompose(std::string_view text) { return Normalize(text, icu::Normalizer2::getNFDInstance); }
 std::string Compose(std::string_view text) { return Normalize(text, icu::Normalizer2::getNFCInstance); }
 
-bool IsLetter(char32_t codePoint) { return u_isalpha(Icu(codePoint)) != 0; }
 bool IsDigit(char32_t codePoint) { return u_isdigit(Icu(codePoint)) != 0; }
 bool IsLetterOrDigit(char32_t codePoint) { return u_isalnum(Icu(codePoint)) != 0; }
-bool IsUpper(char32_t codePoint) { return u_isupper(Icu(codePoint)) != 0; }
-bool IsLower(char32_t codePoint) { return u_islower(Icu(codePoint)) != 0; }
-bool IsPunctuation(char32_t codePoint) { return u_ispunct(Icu(codePoint)) != 0; }
 bool IsControl(char32_t codePoint) { return u_charType(Icu(codePoint)) == U_CONTROL_CHAR; }
 bool IsWhiteSpace(char32_t codePoint) { return u_isUWhiteSpace(Icu(codePoint)) != 0; }
 bool IsNonSpacingMark(char32_t codePoint) { return u_charType(Icu(codePoint)) == U_NON_SPACING_MARK; }

@@ -45,12 +45,8 @@ std::string Decompose(std::string_view text);
 /// Normalisation form C.
 std::string Compose(std::string_view text);
 
-bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 bool IsLetterOrDigit(char32_t codePoint);
-bool IsUpper(char32_t codePoint);
-bool IsLower(char32_t codePoint);
-bool IsPunctuation(char32_t codePoint);
 bool IsControl(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
 /// Category Mn: accents and the like.

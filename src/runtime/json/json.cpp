@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace runtime {
 
 void detail::RunReader(JsonTokens tokens, JsonDialect dialect, const std::function<void(JsonReader&)>& read) {
@@ -29,14 +26,6 @@ void detail::RunContentReader(std::string_view fileName, std::string_view text,
     const std::string_view separator = error.Path().empty() ? "" : ": ";
     throw JsonError(error.Reason(), fmt::format("{}{}{}", fileName, separator, error.Path()));
   }
-}
-
-std::string detail::ReadContentText(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw JsonError("The file cannot be opened", file.string());
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
 }
 
 JsonValue ParseJson(std::string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 
 #include "runtime/json/json_error.h"
@@ -18,7 +17,6 @@ namespace detail {
 void RunReader(JsonTokens tokens, JsonDialect dialect, const std::function<void(JsonReader&)>& read);
 void RunContentReader(std::string_view fileName, std::string_view text,
                       const std::function<void(JsonReader&)>& read);
-std::string ReadContentText(const std::filesystem::path& file);
 
 }  // namespace detail
 
@@ -50,11 +48,6 @@ T ReadContent(std::string_view fileName, std::string_view text) {
   detail::RunContentReader(fileName, text,
                            [&](JsonReader& reader) { content.emplace(JsonForm<T>::Read(reader)); });
   return std::move(*content);
-}
-
-template <class T>
-T ReadContentFile(const std::filesystem::path& file) {
-  return ReadContent<T>(file.string(), detail::ReadContentText(file));
 }
 
 /// The untyped value of a JSON text; null for a blank one. Unlike the library's own parser it bounds the

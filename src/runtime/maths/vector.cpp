@@ -41,11 +41,6 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
   return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-float AngleBetween(const Quaternion& a, const Quaternion& b) {
-  const float cosine = std::abs(glm::dot(a, b));
-  return cosine > 0.999999F ? 0 : glm::degrees(2 * std::acos(cosine));
-}
-
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
   return SlerpUnclamped(from, to, Clamp01(t));
 }

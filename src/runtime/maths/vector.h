@@ -41,8 +41,6 @@ Vector3 ToEuler(const Quaternion& rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 /// Turns +Z towards `forward`, keeping +Y as close to `up` as it can be.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
-/// In degrees.
-float AngleBetween(const Quaternion& a, const Quaternion& b);
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 Quaternion SlerpUnclamped(const Quaternion& from, const Quaternion& to, float t);
 

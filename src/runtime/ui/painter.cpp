@@ -36,10 +36,6 @@ Rect Painter::Snap(const Rect& area) const {
   return snapped.IsEmpty() ? area : snapped;
 }
 
-Painter Painter::ClippedTo(const Rect& area) const {
-  return {*list, toPixels, clip.Intersection(toPixels.Apply(area)), tint};
-}
-
 void Painter::Picture(const Rect& area, const TextureRegion& picture, Color color, const Rect& part) {
   BoxPatch(area, PatchOf(kWhole), {.color = color}, &picture, part);
 }

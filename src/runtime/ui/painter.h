@@ -46,8 +46,6 @@ class Painter {
   Rect Snap(const Rect& area) const;
   /// Whether any of `area` is inside the clip.
   bool CanSee(const Rect& area) const { return toPixels.Apply(area).Overlaps(clip); }
-  /// A painter that draws only within `area`.
-  Painter ClippedTo(const Rect& area) const;
 
   /// Stretches `part` of a picture, given as fractions from its bottom left, over `area`.
   void Picture(const Rect& area, const TextureRegion& picture, Color color, const Rect& part = kWhole);

@@ -25,17 +25,9 @@ Track<bool> AcceptInput(Subject subject, bool accepted) {
   return Set(GroupOf(subject), &CanvasGroup::Interactable, write, accepted);
 }
 
-Track<Color> Recolor(Graphic& graphic, Color color) {
-  return Set(graphic, &Graphic::GetColor, &Graphic::SetColor, color);
-}
-
 Track<Vector2> Slide(Subject subject, Vector2 position) {
   return Set(RectangleOf(subject), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
              position);
-}
-
-Track<Vector2> Resize(Subject subject, Vector2 size) {
-  return Set(RectangleOf(subject), &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size);
 }
 
 }  // namespace runtime::clips

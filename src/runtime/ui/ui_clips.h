@@ -14,10 +14,7 @@ Track<float> Fade(Subject subject, float alpha);
 /// Whether it can be used and hit.
 Track<bool> AcceptInput(Subject subject, bool accepted);
 
-Track<Color> Recolor(Graphic& graphic, Color color);
 /// To an anchored position. A layout group places its own children, so slide something inside those.
 Track<Vector2> Slide(Subject subject, Vector2 position);
-/// To a size delta.
-Track<Vector2> Resize(Subject subject, Vector2 size);
 
 }  // namespace runtime::clips

@@ -33,7 +33,6 @@ class SerializableAttributes {
   AttributeList All() const;
   /// A view of a copy that is taken at the first call.
   const ReadOnlyAttributes& AsReadOnly() const;
-  MutableAttributes ToMutable() const { return MutableAttributes(All()); }
   SerializableAttributes Clone() const { return *this; }
 
   static SerializableAttributes ReadJson(runtime::JsonReader& reader);

@@ -110,7 +110,6 @@ class Container : public Element {
   ButtonWidget RowButton() const;
   /// For a choice that code keeps track of: see `ChosenWhen` and `ChosenWhileDisabled`.
   ButtonWidget PillButton(const Words& words = {}) const;
-  ButtonWidget TabButton(const Words& words = {}) const;
 
   // Choosing
 

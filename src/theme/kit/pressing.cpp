@@ -147,8 +147,6 @@ ButtonWidget Container::RowButton() const { return AddCardRow<Button>(*inside); 
 
 ButtonWidget Container::PillButton(const Words& words) const { return AddPill<Button>(*inside, words); }
 
-ButtonWidget Container::TabButton(const Words& words) const { return AddTab<Button>(*inside, words); }
-
 ToggleWidget Container::Checkbox(const Words& words) const {
   const MarkedToggle toggle(*inside, words, Vector2(kMarkSize), 6, {kClear, Tone::Muted},
                             {Tone::Accent, Tone::Accent});

@@ -36,11 +36,6 @@ PlayerStatus ParsePlayerStatus(std::string_view name) {
   return Invalid;
 }
 
-bool AllValid(const std::vector<PredicatePtr>& predicates, const CryptsCampaignDataController& dc) {
-  return std::ranges::all_of(predicates,
-                             [&dc](const PredicatePtr& predicate) { return predicate->IsValid(dc); });
-}
-
 bool AllEventsCompletedPredicate::IsValid(const CryptsCampaignDataController& dc) const {
   return std::ranges::all_of(eventIDs, [&dc](const std::string& id) { return Completed(dc, id); });
 }

@@ -24,9 +24,6 @@ class PredicateDefinition {
 
 using PredicatePtr = std::shared_ptr<const PredicateDefinition>;
 
-/// Every entry must hold; the first that does not ends the test, so later (random) ones are not drawn.
-bool AllValid(const std::vector<PredicatePtr>& predicates, const CryptsCampaignDataController& dc);
-
 class AllEventsCompletedPredicate : public PredicateDefinition {
  public:
   bool IsValid(const CryptsCampaignDataController& dc) const override;

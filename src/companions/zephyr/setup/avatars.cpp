@@ -95,12 +95,6 @@ void ZephyrChooseAvatarPromptBehaviourBase::updateUI() {
   }
 }
 
-void ZephyrChooseAvatarPromptBehaviourBase::showToggle(ZephyrLeaders leader, bool shown) {
-  if (const auto toggle = leaderToggleMap.find(leader); toggle != leaderToggleMap.end()) {
-    toggle->second->sceneObject().SetActive(shown);
-  }
-}
-
 void ZephyrChooseLeaderPromptBehavior::initialize() {
   ZephyrChooseAvatarPromptBehaviourBase::initialize();
   ZephyrDataController& data = *dataController;

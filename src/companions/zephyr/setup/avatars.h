@@ -43,8 +43,6 @@ class ZephyrChooseAvatarPromptBehaviourBase : public PromptBehaviourBase {
  protected:
   void initialize() override;
   virtual void updateUI();
-  /// Shows or hides a leader's toggle.
-  void showToggle(ZephyrLeaders leader, bool shown);
 
   Ref<ZephyrDataController> dataController;
   std::vector<ZephyrLeaders> selections;

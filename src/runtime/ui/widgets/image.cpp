@@ -47,10 +47,6 @@ Fan fanOf(Image::FillMethod method, Image::FillOrigin origin) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (sprite) rectTransform().SetSize(sizeOf(*sprite));
-}
-
 void Image::SetFill(FillMethod method, FillOrigin origin) {
   SetType(Type::Filled);
   SetVisibleProperty(fillMethod, method);

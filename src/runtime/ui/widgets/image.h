@@ -53,8 +53,6 @@ class Image : public Graphic, public ILayoutElement {
   const SpritePtr& GetSprite() const { return sprite; }
   void SetSprite(SpritePtr value) { setLayoutProperty(sprite, value); }
   void SetType(Type value) { setLayoutProperty(type, value); }
-  /// Sizes the rectangle to the sprite.
-  void SetNativeSize();
 
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { SetVisibleProperty(fillAmount, Clamp01(value)); }
