@@ -1,5 +1,6 @@
 #include "companions/tamarind/flows/flows.h"
-#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/landing_behaviours.h"
+#include "companions/tamarind/prompts/score_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "tamarind/tamarind_test.h"
 

@@ -2,7 +2,7 @@
 
 #include "companions/tamarind/board/gameplay.h"
 #include "companions/tamarind/game/screen_controller.h"
-#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/round_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"

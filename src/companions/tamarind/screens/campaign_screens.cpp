@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
 #include "shell/prompts/data_labels.h"

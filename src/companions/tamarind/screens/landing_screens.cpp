@@ -1,4 +1,6 @@
 #include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/campaign_behaviours.h"
+#include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
 #include "runtime/audio/standard_sounds.h"

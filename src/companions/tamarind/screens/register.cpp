@@ -1,7 +1,7 @@
 #include "companions/framework/screens/scene.h"
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
-#include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/prompts.h"
 #include "companions/tamarind/tamarind.h"
 
 namespace tamarind {

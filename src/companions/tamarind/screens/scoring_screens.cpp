@@ -2,6 +2,8 @@
 
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/campaign_behaviours.h"
+#include "companions/tamarind/prompts/score_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"

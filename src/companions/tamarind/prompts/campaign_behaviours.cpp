@@ -1,0 +1,78 @@
+#include "companions/tamarind/prompts/campaign_behaviours.h"
+
+#include <fmt/format.h>
+
+#include "companions/tamarind/campaign/campaign_data_controller.h"
+#include "companions/tamarind/game/screen_controller.h"
+#include "companions/tamarind/game/tmd_data_controller.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "theme/parts/graphics.h"
+
+namespace tamarind {
+
+void TMDCampaignReadyPromptBehaviour::Event_Resign() {
+  if (resignCommand.IsRunning()) return;
+  resignCommand = StartRoutine(confirmResign());
+}
+
+Routine TMDCampaignReadyPromptBehaviour::confirmResign() {
+  const auto question = std::make_shared<ConfirmOrCancelPrompt>(
+      "TMD.resign.title", "TMD.resign.body", "generic.yes", "generic.no", Flavors{"Tamarind"});
+  co_yield Display(Screen().PopupScope(), question);
+  if (question->Result()) Event_Choose(CampaignReadyResult::Resign);
+}
+
+void TMDChapterCompletePromptBehaviour::initialize() {
+  const bool last = Campaign().chapterNumber == std::ssize(Campaign().campaignDefinition.chapters);
+  if (continueButton) continueButton->SetActive(!last);
+  SetLabel(menuButtonText, L::LT(last ? "TMD.chaptercomplete.button.completecampaign" : "main.menu"));
+}
+
+void TMDCampaignCompleteDataRenderer::dirtyUpdate() {
+  const bool complete = Model()->Complete;
+  if (completionBadge) completionBadge->SetActive(complete);
+  SetLabel(playButtonText, L::LT(complete ? "TMD.campaignready.button.viewcertificate" : "generic.play"));
+  SetLabel(resignButtonText, L::LT(complete ? "TMD.campaignready.button.delete" : "button.resign"));
+}
+
+void TMDCertificateDataRenderer::dirtyUpdate() {
+  SetLabel(gradeText, L::LT("TMD.certificate.prompt.grade", Model()->Grade));
+  SetLabel(gradeTitleText, L::LT(Model()->GradeTitle));
+  SetLabel(eventTitleText, L::LT(Model()->EventTitle));
+  if (eventTitleText && eventTitleText->sceneObject().Parent()) {
+    eventTitleText->sceneObject().Parent()->SetActive(!Model()->EventTitle.empty());
+  }
+}
+
+void TMDChapterScoringDataRenderer::dirtyUpdate() {
+  const std::vector<TitleRange>& chart = Model()->TitleChart;
+  for (std::size_t index = 0; index < chart.size() && index < scoreTitlePairs.size(); ++index) {
+    SetLabel(scoreTitlePairs[index].score, fmt::format("{}+", chart[index].minPoints));
+    SetLabel(scoreTitlePairs[index].title, L::LT("TMD.title." + TitleName(chart[index].title)));
+  }
+}
+
+void TMDSubheaderRenderer::dirtyUpdate() {
+  if (subheaderText) subheaderText->SetLiteralText(Model()->Text);
+}
+
+void TMDPlayerLogDataRenderer::dirtyUpdate() {
+  SetNumber(topScoreText, Model()->TopScore);
+  SetNumber(victoriesText, Model()->Victories);
+}
+
+void TMDImageRenderer::dirtyUpdate() {
+  if (!image) return;
+  image->sceneObject().SetActive(!Model()->ImageName.empty());
+  if (!Model()->ImageName.empty()) image->Load(ArtPath(Model()->ImageName));
+}
+
+void TMDIndexImageRenderer::Update() {
+  const int index = sceneObject().SiblingIndex();
+  if (index == cachedIndex) return;
+  cachedIndex = index;
+  if (image) image->Load(index % 2 == 1 ? oddSprite : evenSprite);
+}
+
+}  // namespace tamarind

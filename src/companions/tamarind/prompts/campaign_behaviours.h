@@ -1,0 +1,119 @@
+#pragma once
+
+// The campaign's small menus, and the renderers of the screens' data.
+
+#include "companions/tamarind/prompts/behaviours.h"
+
+namespace tamarind {
+
+class TMDCampaignReadyPromptBehaviour : public TMDChoiceBehaviour<TMDCampaignReadyPrompt> {
+ public:
+  void Event_Play() { Event_Choose(CampaignReadyResult::Play); }
+  void Event_Resign();
+  void Event_Back() { Event_Choose(CampaignReadyResult::Back); }
+
+ private:
+  Routine confirmResign();
+
+  RoutineHandle resignCommand;
+};
+
+class TMDChapterCompletePromptBehaviour : public TMDChoiceBehaviour<TMDChapterCompletePrompt> {
+ public:
+  void Event_Continue() { Event_Choose(ChapterCompleteResult::Continue); }
+  void Event_Restart() { Event_Choose(ChapterCompleteResult::Restart); }
+  void Event_MainMenu() { Event_Choose(ChapterCompleteResult::Menu); }
+
+  Ref<SceneObject> continueButton;
+  Ref<runtime::Label> menuButtonText;
+
+ private:
+  void initialize() override;
+};
+
+class TMDNavigablePromptBehaviour : public TMDChoiceBehaviour<TMDNavigablePrompt> {
+ public:
+  void Event_Continue() { Event_Choose(NavigableResult::Forward); }
+  void Event_Back() { Event_Choose(NavigableResult::Back); }
+};
+
+using TMDInstructionsPromptBehaviour = TMDChoiceBehaviour<TMDInstructionsPrompt>;
+using TMDMenuPromptBehaviour = TMDChoiceBehaviour<TMDMenuPrompt>;
+
+// Renderers of the screens' data.
+
+using hfi::core::data::composition::subscription::VersionedSubscriber;
+
+class TMDCampaignCompleteDataRenderer : public VersionedSubscriber<TMDCampaignCompleteData> {
+ public:
+  Ref<SceneObject> completionBadge;
+  Ref<runtime::Label> playButtonText;
+  Ref<runtime::Label> resignButtonText;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+class TMDCertificateDataRenderer : public VersionedSubscriber<TMDCertificateData> {
+ public:
+  Ref<runtime::Label> gradeText;
+  Ref<runtime::Label> gradeTitleText;
+  Ref<runtime::Label> eventTitleText;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+class TMDChapterScoringDataRenderer : public VersionedSubscriber<TMDChapterScoringData> {
+ public:
+  struct ScoreTitlePair {
+    Ref<runtime::Label> score;
+    Ref<runtime::Label> title;
+  };
+
+  std::vector<ScoreTitlePair> scoreTitlePairs;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+class TMDSubheaderRenderer : public VersionedSubscriber<TMDSubheaderData> {
+ public:
+  Ref<runtime::Label> subheaderText;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+class TMDPlayerLogDataRenderer : public VersionedSubscriber<TMDPlayerLogData> {
+ public:
+  Ref<runtime::Label> topScoreText;
+  Ref<runtime::Label> victoriesText;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+class TMDImageRenderer : public VersionedSubscriber<BasicImage> {
+ public:
+  Ref<theme::PictureView> image;
+
+ private:
+  void dirtyUpdate() override;
+};
+
+/// Alternating backgrounds of list rows, by the row's place among its siblings.
+class TMDIndexImageRenderer : public Component {
+ public:
+  Ref<theme::PictureView> image;
+  std::string oddSprite;
+  std::string evenSprite;
+  int CachedIndex() const { return cachedIndex; }
+
+ private:
+  void Update() override;
+
+  int cachedIndex = -1;
+};
+
+}  // namespace tamarind

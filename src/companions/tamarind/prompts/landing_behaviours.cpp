@@ -1,0 +1,167 @@
+#include "companions/tamarind/prompts/landing_behaviours.h"
+
+#include <algorithm>
+
+#include "companions/tamarind/campaign/campaign_data_controller.h"
+#include "companions/tamarind/game/screen_controller.h"
+#include "companions/tamarind/game/tmd_data_controller.h"
+#include "runtime/animation/animator.h"
+#include "runtime/device/application.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/input_field.h"
+
+namespace tamarind {
+
+void TMDLandingPromptBehaviour::initialize() {
+  screenController = Finder::FindOrThrow<TMDScreenController>();
+}
+
+void TMDLandingPromptBehaviour::Event_Info() { runtime::Application::OpenUrl(webSiteURL); }
+
+void TMDLandingPromptBehaviour::resolve(int result) {
+  if (Prompt() && !Prompt()->Resolved()) Prompt()->Resolve(result);
+}
+
+void TMDLandingPromptBehaviour::Event_Score() {
+  if (continueScoringCommand.IsRunning()) return;
+  continueScoringCommand = StartRoutine(continueScoring());
+}
+
+Routine TMDLandingPromptBehaviour::continueScoring() {
+  if (!Scores().GameInProgressExists()) {
+    if (!chooseNumPlayersCommand.IsRunning()) chooseNumPlayersCommand = StartRoutine(chooseNumPlayers());
+    co_return;
+  }
+  const auto question = std::make_shared<TMDContinueScoringPrompt>();
+  co_yield Display(screenController->PopupScope(), question);
+  if (!question->Resolved()) co_return;
+  if (question->Result() == ContinueScoringResult::ExistingGame) {
+    Scores().PrepareResumeGameInProgress();
+    resolve(LandingResult::Score);
+  } else if (question->Result() == ContinueScoringResult::NewGame && !chooseNumPlayersCommand.IsRunning()) {
+    chooseNumPlayersCommand = StartRoutine(chooseNumPlayers());
+  }
+}
+
+Routine TMDLandingPromptBehaviour::chooseNumPlayers() {
+  const auto question = std::make_shared<TMDNumPlayersPrompt>();
+  co_yield Display(screenController->PopupScope(), question);
+  if (!question->Resolved() || question->Result() <= 0) co_return;
+  Scores().StartNewGame(question->Result());
+  Scores().PersistGameInProgress();
+  resolve(LandingResult::Score);
+}
+
+void TMDSaveSelectPromptBehaviour::initialize() {
+  if (providerInstantiator) {
+    FillList(*providerInstantiator, Prompt()->PromptData,
+             [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
+               if (self) self->Event_Resolve(data);
+             });
+  }
+}
+
+void TMDSaveSelectPromptBehaviour::Event_Resolve(const std::shared_ptr<DataComposition>& data) {
+  if (!Prompt()->Resolved()) Prompt()->Resolve(NameOf(data));
+}
+
+void TMDSaveSelectPromptBehaviour::Event_Back() {
+  if (!Prompt()->Resolved()) Prompt()->Resolve(std::nullopt);
+}
+
+void TMDSaveSelectPromptBehaviour::Event_NewSave() {
+  if (newSaveCommand.IsRunning()) return;
+  newSaveCommand = StartRoutine(newSave());
+}
+
+Routine TMDSaveSelectPromptBehaviour::newSave() {
+  const auto question = std::make_shared<TMDNewSavePrompt>();
+  co_yield Display(Screen().PopupScope(), question);
+  if (question->Resolved() && question->Result() && !question->Result()->empty() && !Prompt()->Resolved()) {
+    Prompt()->Resolve(question->Result());
+  }
+}
+
+bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken) {
+  if (name.empty() || std::ranges::find(taken, name) != taken.end()) return false;
+  // The name is a file's: it may not lead out of the folder, and a dot would cut it short when listed.
+  return name.find_first_of("/\\.") == std::string::npos;
+}
+
+void TMDNewSavePromptBehaviour::Update() {
+  if (submitButton && input) submitButton->SetInteractable(!input->Text().empty());
+}
+
+void TMDNewSavePromptBehaviour::Event_Resolve() {
+  if (!input || input->Text().empty() || Prompt()->Resolved()) return;
+  const std::string name = input->Text();
+  if (!IsValidSaveName(name, Campaign().GetSaveFileNames())) {
+    ShowError(invalidSaveNameCommand, *this, "TMD.error.prompt.invalidname.header",
+              "TMD.error.prompt.invalidname.body");
+    return;
+  }
+  Prompt()->Resolve(name);
+}
+
+void TMDNewSavePromptBehaviour::Event_Cancel() {
+  if (!Prompt()->Resolved()) Prompt()->Resolve(std::nullopt);
+}
+
+void TMDPlayerSelectPromptBehaviour::initialize() {
+  if (headerText) headerText->SetText(L::LT("TMD.playerselect.prompt.header", Prompt()->PlayerIndex + 1));
+  refill();
+}
+
+void TMDPlayerSelectPromptBehaviour::refill() {
+  if (!providerInstantiator) return;
+  FillList(*providerInstantiator, Prompt()->PromptData,
+           [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
+             if (self) self->Event_SelectPlayer(data);
+           });
+  for (const Ref<SceneObject>& child : providerInstantiator->sceneObject().Children()) {
+    if (const Ref<TMDListRow> row = child->GetComponent<TMDListRow>(); row && row->animator) {
+      row->animator->SetBool("Selected", selectedPlayer && NameOf(row->data) == *selectedPlayer);
+    }
+  }
+}
+
+void TMDPlayerSelectPromptBehaviour::Update() {
+  if (addPlayerButton && playerNameInput) addPlayerButton->SetInteractable(!playerNameInput->Text().empty());
+  if (submitButton) submitButton->SetInteractable(selectedPlayer.has_value());
+}
+
+void TMDPlayerSelectPromptBehaviour::Event_AddPlayer() {
+  if (!playerNameInput || playerNameInput->Text().empty()) return;
+  const std::string name = playerNameInput->Text();
+  std::vector<TMDPlayerModel>& players = Scores().GetAllPlayers();
+  if (std::ranges::find(players, name, &TMDPlayerModel::playerName) != players.end()) {
+    ShowError(invalidPlayerNameCommand, *this, "TMD.error.prompt.invalidname.header",
+              "TMD.error.prompt.invalidname.body");
+    return;
+  }
+  Scores().AddPlayer(name);
+  Prompt()->PromptData.push_back(DataComposition::Create(std::make_shared<BasicName>(name)));
+  playerNameInput->SetText("");
+  refill();
+}
+
+void TMDPlayerSelectPromptBehaviour::Event_SelectPlayer(const std::shared_ptr<DataComposition>& data) {
+  const std::string name = NameOf(data);
+  if (selectedPlayer == name) {
+    selectedPlayer.reset();
+  } else {
+    selectedPlayer = name;
+  }
+  refill();
+}
+
+void TMDPlayerSelectPromptBehaviour::Event_Resolve() {
+  if (selectedPlayer && !Prompt()->Resolved()) Prompt()->Resolve(selectedPlayer);
+}
+
+void TMDPlayerSelectPromptBehaviour::Event_Back() {
+  if (!Prompt()->Resolved()) Prompt()->Resolve(std::nullopt);
+}
+
+}  // namespace tamarind

@@ -1,0 +1,90 @@
+#pragma once
+
+// The landing, the saved campaigns and the players.
+
+#include "companions/tamarind/prompts/behaviours.h"
+
+namespace tamarind {
+
+class TMDLandingPromptBehaviour : public PromptBehaviour<TMDLandingPrompt> {
+ public:
+  void Event_Info();
+  void Event_Play() { resolve(LandingResult::Play); }
+  void Event_Score();
+  void Event_Aces() { resolve(LandingResult::Aces); }
+  void Event_Roster() { resolve(LandingResult::Roster); }
+  void Event_Back() { resolve(LandingResult::Back); }
+
+  std::string webSiteURL = "https://lodge.example/tamarind";
+
+ private:
+  void initialize() override;
+  void resolve(int result);
+  Routine continueScoring();
+  Routine chooseNumPlayers();
+
+  Ref<TMDScreenController> screenController;
+  RoutineHandle continueScoringCommand;
+  RoutineHandle chooseNumPlayersCommand;
+};
+
+using TMDContinueScoringPromptBehaviour = TMDChoiceBehaviour<TMDContinueScoringPrompt>;
+using TMDNumPlayersPromptBehaviour = TMDChoiceBehaviour<TMDNumPlayersPrompt>;
+
+class TMDSaveSelectPromptBehaviour : public PromptBehaviour<TMDSaveSelectPrompt> {
+ public:
+  void Event_Resolve(const std::shared_ptr<DataComposition>& data);
+  void Event_Back();
+  void Event_NewSave();
+
+  Ref<ChildTemplateInstantiator> providerInstantiator;
+
+ private:
+  void initialize() override;
+  Routine newSave();
+
+  RoutineHandle newSaveCommand;
+};
+
+/// Whether a typed name can name a campaign file: not empty, not taken, and no path.
+bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken);
+
+class TMDNewSavePromptBehaviour : public PromptBehaviour<TMDNewSavePrompt> {
+ public:
+  void Event_Resolve();
+  void Event_Cancel();
+
+  Ref<runtime::InputField> input;
+  Ref<runtime::Button> submitButton;
+
+ private:
+  void Update() override;
+
+  RoutineHandle invalidSaveNameCommand;
+};
+
+class TMDPlayerSelectPromptBehaviour : public PromptBehaviour<TMDPlayerSelectPrompt> {
+ public:
+  void Event_AddPlayer();
+  void Event_SelectPlayer(const std::shared_ptr<DataComposition>& data);
+  void Event_Resolve();
+  void Event_Back();
+
+  const std::optional<std::string>& SelectedPlayer() const { return selectedPlayer; }
+
+  Ref<runtime::Label> headerText;
+  Ref<ChildTemplateInstantiator> providerInstantiator;
+  Ref<runtime::InputField> playerNameInput;
+  Ref<runtime::Button> addPlayerButton;
+  Ref<runtime::Button> submitButton;
+
+ private:
+  void initialize() override;
+  void Update() override;
+  void refill();
+
+  std::optional<std::string> selectedPlayer;
+  RoutineHandle invalidPlayerNameCommand;
+};
+
+}  // namespace tamarind

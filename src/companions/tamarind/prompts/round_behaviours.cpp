@@ -1,0 +1,105 @@
+#include "companions/tamarind/prompts/round_behaviours.h"
+
+#include <fmt/format.h>
+
+#include "runtime/animation/animator.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
+#include "theme/parts/graphics.h"
+
+namespace tamarind {
+
+void TMDTusslePromptBehaviour::initialize() {
+  if (headerText) headerText->SetText(L::LT("TMD.tussle.prompt.header", Prompt()->Year));
+}
+
+int TMDTussleResultsPromptBehaviour::TussleValue(int year) { return year >= 1 && year <= 4 ? year + 1 : 0; }
+
+void TMDTussleResultsPromptBehaviour::initialize() {
+  const TMDTussleResultsPrompt& shown = *Prompt();
+  const int value = TussleValue(shown.Year);
+  const int doubled = shown.Chapter == 3 || shown.Chapter == 6 ? 2 * value : value;
+  const char* scoreKey =
+      shown.Year == 4 ? "TMD.tussleresults.prompt.score" : "TMD.tussleresults.prompt.scorebandit";
+  switch (shown.Result) {
+    case TussleResult::Lost:
+      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.lost.header"));
+      SetLabel(scoreText, L::LT("TMD.tussleresults.prompt.lose", value));
+      if (banditAdded) banditAdded->SetActive(shown.Year < 4);
+      break;
+    case TussleResult::Won:
+      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.won.header"));
+      SetLabel(scoreText, L::LT(scoreKey, doubled));
+      if (banditAdded) banditAdded->SetActive(false);
+      break;
+    default:
+      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.tied.header"));
+      SetLabel(scoreText, L::LT(scoreKey, doubled));
+      if (banditAdded) banditAdded->SetActive(shown.Year < 4);
+      break;
+  }
+  const bool income = !shown.IsExtra && shown.Year <= 3;
+  if (incomeContainer) incomeContainer->SetActive(income);
+  if (income) {
+    SetLabel(incomeText, L::LT(shown.Year == 3 ? "TMD.tussleresults.prompt.takeincomeor"
+                                               : "TMD.tussleresults.prompt.takeincome"));
+  }
+  SetLabel(dismissButtonText, L::LT(shown.IsExtra    ? "generic.ok"
+                                    : shown.Year > 3 ? "TMD.tussleresults.prompt.proceedtoscoring"
+                                                     : "TMD.tussleresults.prompt.beginnextyear"));
+}
+
+void TMDTussleResultsPromptBehaviour::Event_Dismiss() {
+  if (Prompt()) Prompt()->Dismiss();
+}
+
+void TMDEventPromptBehaviour::initialize() {
+  const EventDefinition& event = Prompt()->Event;
+  SetLabel(titleText, L::LT(event.effectTitleKey));
+  SetLabel(bodyText, L::LT(event.effectFlavorTextKey));
+  SetLabel(gameText, L::LT(event.effectGameTextKey));
+  if (gameTextArea) gameTextArea->SetActive(!event.effectGameTextKey.empty());
+  if (!illustration) return;
+  illustration->sceneObject().SetActive(!event.effectImageName.empty());
+  if (!event.effectImageName.empty())
+    illustration->Load(fmt::format(fmt::runtime(illustrationPathFormat), event.effectImageName));
+}
+
+void TMDEventChoicePromptBehaviour::initialize() {
+  TMDEventPromptBehaviour::initialize();
+  const std::vector<std::string>& keys = Prompt()->Event.choiceButtonKeys;
+  for (std::size_t index = 0; index < choiceButtons.size(); ++index) {
+    const bool shown = index < keys.size();
+    choiceButtons[index].button->SetActive(shown);
+    if (shown) SetLabel(choiceButtons[index].label, L::LT(keys[index]));
+  }
+}
+
+void TMDCactusPromptBehaviour::initialize() {
+  const TMDCactusPrompt& shown = *Prompt();
+  SetLabel(headerText, L::LT("TMD.cactus.prompt.header", shown.Turn));
+  const bool offersWrangle = shown.CowsAdded >= 1 && shown.TotalCows >= 4;
+  if (offersWrangle) SetLabel(wrangleText, L::LT("TMD.cactus.prompt.wrangle", shown.TotalCows));
+  if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
+  for (const Ref<SceneObject>& button : wrangleButtons)
+    button->SetActive(offersWrangle);
+  if (dismissButton) dismissButton->SetActive(!offersWrangle);
+  if (nothingAddedText) {
+    nothingAddedText->SetActive(shown.BanditsAdded == 0 && shown.BulletsAdded == 0 && shown.CowsAdded == 0);
+  }
+  addTokens(banditContainer, shown.BanditsAdded, "Bandit");
+  addTokens(banditContainer, shown.BulletsAdded, "Bullet");
+  addTokens(cowContainer, shown.CowsAdded, "Cow");
+}
+
+void TMDCactusPromptBehaviour::addTokens(const Ref<SceneObject>& container, int count, const char* flag) {
+  if (!container || !tokenTemplate) return;
+  for (int token = 0; token < count; ++token) {
+    SceneObject& made = runtime::Instantiate(*tokenTemplate, container);
+    made.SetActive(true);
+    if (const Ref<runtime::Animator> animator = made.GetComponent<runtime::Animator>())
+      animator->SetBool(flag, true);
+  }
+}
+
+}  // namespace tamarind
