@@ -20,6 +20,14 @@ struct AppAudio {
 
 void LoadFromResources(AudioSubItem& subItem) { subItem.clip = AudioClip::Load(subItem.clipReference); }
 
+/// Music follows the mixer's music volume, also when it plays beside the one piece of `PlayMusic`.
+bool IsMusic(const AudioCategory& category) {
+  for (const AudioCategory* above = &category; above != nullptr; above = above->Parent()) {
+    if (above->Name() == "Music") return true;
+  }
+  return false;
+}
+
 float GainOf(float decibels) {
   constexpr float kSilence = -80;
   return decibels <= kSilence ? 0 : std::pow(10.0F, std::min(decibels, 0.0F) / 20);
@@ -150,6 +158,7 @@ AudioVoice* AudioController::start(std::string_view name, float fadeSeconds) {
             .category = &Category(item->category),
             .itemVolume = item->volume,
             .loops = item->loops,
+            .isMusic = IsMusic(Category(item->category)),
             .secondsLeft = item->subItem.clip->Length()};
   voice->fade.FadeTo(0, 0);
   voice->fade.FadeTo(1, fadeSeconds);

@@ -54,12 +54,14 @@ TEST_F(AudioTest, AFullPoolTakesTheOldestShortSoundAndItsHandleGoesStale) {
 TEST_F(AudioTest, VolumeCombinesItemCategoriesDuckingAndMixer) {
   const AudioObject beep = audio.Play("beep");
   const AudioObject music = audio.PlayMusic("calm");
+  const AudioObject beside = audio.Play("tense");
   audio.Category("SFX").SetVolume(0.5F);
   audio.Category("UI").Duck(0.2F, 1);
   EXPECT_TRUE(audio.SetMixerParameter("MusicVolume", -20));
   RunSeconds(0.5);
   EXPECT_NEAR(beep.Volume(), 0.5 * 0.5 * 0.6, 0.005);
   EXPECT_NEAR(music.Volume(), 0.1, 0.001);
+  EXPECT_NEAR(beside.Volume(), 0.1, 0.001);
   audio.SetListenerVolume(0);
   EXPECT_EQ(beep.Volume() + music.Volume(), 0);
 }
