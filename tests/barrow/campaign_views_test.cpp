@@ -7,6 +7,8 @@
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/landing.h"
 #include "runtime/animation/animator.h"
+#include "runtime/audio/audio_controller.h"
+#include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/events/event_system.h"
 
 namespace barrow {
@@ -240,6 +242,54 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   EXPECT_EQ(Encounter().allies.front()->id, allyID);
   RunFrames(2);
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+}
+
+TEST_F(CampaignJourney, TheOpeningRisesByItselfMovesWithTheHandAndHoldsTheSceneMusicUntilItLeaves) {
+  runtime::AudioController& audio = *runtime::AudioController::Current();
+  const runtime::AudioObject sceneMusic = audio.PlayMusic(runtime::Sounds::kAmbience);
+  OpenCampaignSelect();
+  ClickOn("/NewCampaign");
+  ClickOn("Ysolde");
+  ClickOn("/Choose");
+  TapSeat("Seats/Seat");
+  ClickOn("/Start");
+  ClickOn("/ContinueCampaign");
+  WaitFor("/OpeningCrawl");
+  OpeningCrawlView& crawl = Shown<OpeningCrawlView>();
+  EXPECT_EQ(crawl.crawlLabel->Text(), L::LT(Encounter().data->openingText));
+  RunSeconds(1);
+  const runtime::AudioObject crawlMusic = crawl.CrawlAudio();
+  EXPECT_TRUE(sceneMusic.IsPaused());
+  EXPECT_TRUE(crawlMusic.IsPlaying());
+  EXPECT_EQ(crawlMusic.ItemName(), OpeningCrawlView::kMusic);
+
+  const float risen = crawl.CrawlY();
+  EXPECT_GT(risen, crawl.startCrawlY);
+  RunSeconds(2);
+  EXPECT_NEAR(crawl.CrawlY() - risen, 2 * crawl.crawlSpeed, 1);
+
+  // A drag moves the text with the pointer, though never below where it began, and the wheel moves it too.
+  const Spot middle(crawl.crawlWindow);
+  Drag(middle, Spot(middle.point + Vector2(0, -400)));
+  EXPECT_NEAR(crawl.CrawlY(), crawl.startCrawlY, 1);
+  const float before = crawl.CrawlY();
+  Drag(middle, Spot(middle.point + Vector2(0, 160)));
+  EXPECT_NEAR(crawl.CrawlY() - before, 160, 24);
+  const float dragged = crawl.CrawlY();
+  Wheel(middle, -2);
+  EXPECT_NEAR(crawl.CrawlY() - dragged, 2 * OpeningCrawlView::kUnitsPerWheelNotch, 2);
+
+  // Left alone, it rises on, and stops with the end of the text in the window.
+  RunSeconds(120);
+  EXPECT_EQ(crawl.CrawlY(), crawl.EndCrawlY());
+  const float bottom = crawl.CrawlY() - crawl.crawlContent->Size().y;
+  EXPECT_GT(bottom, 0);
+  EXPECT_LT(bottom, crawl.crawlWindow->Size().y);
+
+  ClickOn("/Continue");
+  RunSeconds(1);
+  EXPECT_FALSE(crawlMusic);
+  EXPECT_TRUE(sceneMusic.IsPlaying());
 }
 
 TEST_F(CampaignJourney, ThePieceGlidesToAPlaceByMouseOrTouchAndIgnoresClicksUntilItArrives) {

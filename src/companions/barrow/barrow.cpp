@@ -58,6 +58,7 @@ void Build(SceneObject& scene) {
                         {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},
                         {PlayerStatus::Escaped, "directions_run", Tone::Good},
                         {PlayerStatus::Captured, "lock", Tone::Bad}};
+  AddCrawlMusic(kAdrift);
   if constexpr (kAdrift) {
     screen.sceneInit = companion.controllers.AddComponent<BarrowAdriftSceneInit>();
   } else {
@@ -192,6 +193,7 @@ void Register() {
     Screen().Show<SoloCampaignView>(Screen().campaignViewName);
   });
   RegisterScreen("barrow/CampaignCrawl", BuildAdriftScene, [] { ShowCampaign(true); });
+  RegisterScreen("barrow/BaseCampaignCrawl", BuildScene, [] { ShowCampaign(true); });
   RegisterScreen("barrow/CampaignSetupStep", BuildAdriftScene,
                  [] { ShowCampaign(true)->displayNextGenericSetupView(); });
   RegisterScreen("barrow/CampaignMeepleStep", BuildAdriftScene, [] { ShowSetupStep(SetupView::Meeple); });

@@ -6,6 +6,7 @@
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/animation/clips.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/ui_clips.h"
 
 namespace barrow {
@@ -22,6 +23,10 @@ constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
 constexpr float kGoalSeconds = 0.6F;
 constexpr float kAllyCardSize = 120;
+constexpr float kCrawlWidth = 720;
+/// The height of the shades into which the crawl fades at the top and the bottom.
+constexpr float kCrawlFade = 120;
+constexpr Shade kCrawlBar{Tone::Ground, 0.85F};
 constexpr auto kCloseWith =
     static_cast<void (GenericSetupStep::*)(int)>(&GenericSetupStep::confirmButtonClicked);
 
@@ -86,17 +91,51 @@ SceneObject& BuildSelectAllyOption(SceneObject& parent) {
   return option;
 }
 
+/// A band along the top or bottom edge of its parent, across its width.
+Box EdgeBand(const Box& parent, bool top, float height) {
+  const Box band = parent.Stack().Stretch();
+  const Ref<runtime::RectTransform> rect = band;
+  const float edge = top ? 1 : 0;
+  rect->SetAnchors({0, edge}, {1, edge});
+  rect->SetPivot({0.5F, edge});
+  rect->SetSizeDelta({0, height});
+  rect->SetAnchoredPosition({});
+  return band;
+}
+
 SceneObject& BuildCrawl(SceneObject& parent) {
-  const Box column = StepColumn(parent, "OpeningCrawl");
-  auto& step = column.Add<OpeningCrawlView>();
-  step.titleLabel = column.Title().Centered();
-  step.crawlLabel = column.Scroll().Grow().Content().Lead().Centered();
-  column.Row()
-      .Centered()
-      .Primary("continue")
-      .Named("Continue")
-      .OnClick(step, &GameView::confirmButtonClicked);
-  return column;
+  const Box root = Box(parent).Stack().Named("OpeningCrawl").Stretch();
+  auto& step = root.Add<OpeningCrawlView>();
+
+  // The chapter's picture fills the step, darkened for the text. Its shade also takes the drags.
+  const Box scenery = root.Stack().Named("Scenery");
+  scenery.Add<runtime::RectMask>();
+  step.backdrop = scenery.Picture().Named("Backdrop");
+  scenery.Stack().Backed({Tone::Ground, 0.72F});
+
+  // The text rises out of the shade of the bar at the bottom, and fades into the dark at the top.
+  const Box layout = root.Column(0);
+  const Box window = layout.Stack().Named("CrawlWindow").Grow();
+  window.Add<runtime::RectMask>();
+  step.crawlWindow = window;
+  const Box crawl = window.Column(kGap).Named("Crawl").Width(kCrawlWidth).Pin(Anchor::LowerCenter);
+  step.crawlContent = crawl;
+  step.crawlContent->SetPivot({0.5F, 1});
+  step.chapterLabel = crawl.Strong().Tinted(Tone::Accent).Centered();
+  step.titleLabel = crawl.Display().Centered().MaxLines(3);
+  const Box ornament = crawl.Row(kGap).Centered();
+  ornament.Shape(Tone::Accent).Size(72, 2);
+  ornament.Icon("auto_awesome", 20).Tinted(Tone::Accent);
+  ornament.Shape(Tone::Accent).Size(72, 2);
+  step.crawlLabel = crawl.Lead().Centered();
+  EdgeBand(window, /*top=*/true, kCrawlFade).Backed({Tone::Ground, 1}, {Tone::Ground, 0});
+  EdgeBand(window, /*top=*/false, kCrawlFade).Backed({Tone::Ground, 0}, kCrawlBar);
+
+  const Box bar = layout.Row(kGap).Named("CrawlBar").Backed(kCrawlBar).Pad(kPageMargin, kGap);
+  bar.Icon("touch_app").Tinted(Tone::Muted);
+  bar.Caption("campaign.crawl.hint").Tinted(Tone::Muted).MaxLines(2).Grow();
+  bar.Primary("continue").Large().Named("Continue").OnClick(step, &GameView::confirmButtonClicked);
+  return root;
 }
 
 SceneObject& BuildSetupStep(SceneObject& parent) {

@@ -35,18 +35,6 @@ std::string TextOr(const std::string& key, const std::string& fallback) {
   return text == key ? L::LT(fallback) : text;
 }
 
-int ChapterNumber(const SoloCampaign& campaign) {
-  const auto& chapters = campaign.data->encounters;
-  for (std::size_t index = 0; index < chapters.size(); ++index) {
-    if (&chapters[index] == campaign.encounter->data) return static_cast<int>(index) + 1;
-  }
-  return 0;
-}
-
-std::string ChapterText(const SoloCampaign& campaign) {
-  return L::LT("campaign.chapter", ChapterNumber(campaign), campaign.data->encounters.size());
-}
-
 /// "In" or "Out", dropping the other if it has not been taken yet, so that a late one cannot undo this.
 void Fire(runtime::Animator& animator, std::string_view trigger) {
   animator.ResetTrigger(trigger == "In" ? "Out" : "In");
@@ -64,6 +52,15 @@ void ShowColourSelect() {
 }
 
 }  // namespace
+
+std::string ChapterText(const SoloCampaign& campaign) {
+  const auto& chapters = campaign.data->encounters;
+  int number = 0;
+  for (std::size_t index = 0; index < chapters.size() && number == 0; ++index) {
+    if (&chapters[index] == campaign.encounter->data) number = static_cast<int>(index) + 1;
+  }
+  return L::LT("campaign.chapter", number, chapters.size());
+}
 
 // The list of campaigns
 
@@ -170,16 +167,7 @@ void SoloCampaignView::goBack() {
   ShowCampaignSelect();
 }
 
-// Crawl and set-up steps
-
-void OpeningCrawlView::Start() {
-  const CampaignPtr& campaign = Data().campaignInProgress;
-  if (!campaign) return;
-  titleLabel->SetText(L::LT(campaign->encounter->data->encounterName));
-  crawlLabel->SetText(L::LT(campaign->encounter->data->openingText));
-}
-
-void OpeningCrawlView::goBack() { ShowCampaignView(); }
+// Set-up steps
 
 void GenericSetupStep::Init(const GenericSetupData& step, const Ref<SceneObject>& subView) {
   titleLabel->SetText(L::LT(step.title));

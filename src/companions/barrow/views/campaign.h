@@ -6,6 +6,7 @@
 
 #include "companions/barrow/model/solo_campaign.h"
 #include "companions/barrow/views/game_view.h"
+#include "companions/barrow/views/opening_crawl.h"
 #include "runtime/audio/standard_sounds.h"
 
 namespace runtime {
@@ -27,6 +28,9 @@ class EnemyEventDiscardView;
 class PlayerPieceView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
+
+/// Which chapter of how many the campaign is at.
+std::string ChapterText(const SoloCampaign& campaign);
 
 /// One running campaign in the list.
 class SelectCampaignRow : public Component {
@@ -72,18 +76,6 @@ class SoloCampaignView : public companions::UIView {
   Ref<theme::PictureView> encounterImage;
   Ref<theme::PictureView> campaignImage;
   CampaignPtr sce;
-
- private:
-  void Start() override;
-};
-
-/// The opening text of a chapter.
-class OpeningCrawlView : public GameView {
- public:
-  void goBack() override;
-
-  Ref<runtime::Label> titleLabel;
-  Ref<runtime::Label> crawlLabel;
 
  private:
   void Start() override;
