@@ -1,10 +1,13 @@
 #include "barrow_test.h"
+#include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
+#include "content/analytics/analytics_manager.h"
+#include "foundation/lookup/game_managers.h"
 #include "runtime/assets/material.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/device/application.h"
@@ -17,6 +20,25 @@ namespace fs = std::filesystem;
 namespace Preferences = runtime::Preferences;
 
 using Views = BarrowTest;
+
+/// Keeps the bodies of the events that it is given.
+class AnalyticsRecorder : public qiv::analytics::AnalyticsManager {
+ public:
+  void logAnalyticsMessage(std::shared_ptr<qiv::analytics::IAnalyticsMessage> message) override {
+    bodies.push_back(message->body(*this));
+  }
+
+  std::vector<std::string> bodies;
+};
+
+/// Holds back every change of scene, a frame after it was asked, as a question to the player would.
+class SlowVeto : public Component, public hfi::core::endorsement::IRequestHandler<SceneChangeRequest> {
+ public:
+  Routine Handle(std::shared_ptr<SceneChangeRequest> request) override {
+    co_yield NextFrame();
+    request->Deny();
+  }
+};
 
 TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   SeatTwoAndStart();
@@ -232,6 +254,46 @@ TEST_F(Views, ResumingNeedsAnEncounterAndAGameForOneResumesAsSolo) {
   EXPECT_TRUE(fs::exists(Data().gameInProgressPath));
 }
 
+TEST_F(Views, TheAdriftSceneResumesASoloGameAsSoloAndWithoutAnEncounterGoesOnToTheCampaign) {
+  Reenter(/*adrift=*/true);
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+  Data().persistGameInProgress();
+  Reenter(/*adrift=*/true);
+  EXPECT_TRUE(IsShown<SoloEncounterView>());
+  Data().gameInProgress->soloEncounter = nullptr;
+  Data().persistGameInProgress();
+
+  const PlayerPtr player = PlayerData::Named("Ysolde");
+  Data().addPlayer(player);
+  const auto continueCampaign = [&player](bool atTheTable) {
+    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(), player);
+    campaign->playerID = player->playerID;
+    Data().InitializeSoloCampaign(campaign);
+    if (atTheTable) {
+      campaign->AddPlayerPiece(&Data().Content().pieces.front());
+      campaign->encounter->currentTurn = 0;
+    }
+    Data().ContinueCampaign(campaign);
+  };
+
+  // A campaign that never reached its table is let go.
+  continueCampaign(false);
+  RunFrames(2);
+  Reenter(/*adrift=*/true);
+  EXPECT_TRUE(log.Contains("has no encounter"));
+  EXPECT_TRUE(log.Contains("Discontinuing campaign because we are not initialized."));
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
+  RunFrames(2);
+  EXPECT_EQ(Read(Data().modelPath)["campaignInProgressID"]["strValue"], ItemID::Empty().ToString());
+
+  continueCampaign(true);
+  RunFrames(2);
+  Reenter(/*adrift=*/true);
+  EXPECT_EQ(Data().currentMode, GameMode::SoloCampaign);
+  EXPECT_TRUE(IsShown<CampaignSoloEncounterView>());
+}
+
 TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRunsOut) {
   Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
   Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
@@ -358,11 +420,25 @@ TEST_F(Views, TheRosterStaysPutWithoutGamesAndShowsNoIconForAnArtifactNoLongerMa
   EXPECT_TRUE(log.Contains("melted_away"));
 }
 
-TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelf) {
+TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelfOnceTheChangeIsEndorsed) {
   Reenter(/*adrift=*/true);
+  Ref<AnalyticsRecorder> analytics;
+  Assemble([&] { analytics = SpawnService<GameManagers>().sceneObject().AddComponent<AnalyticsRecorder>(); });
+  auto& endorser = Finder::Find<SceneChangeEndorser>();
+  const Ref<SlowVeto> veto = SpawnService<SlowVeto>();
+  endorser.Subscribe(veto);
   ClickOn("/Settings");
   ClickOn("Done");
   RunSeconds(0.5);
+
+  // Had the change not waited for the endorsement, it would have gone ahead before the veto came.
+  ClickOn("Game Lodge");
+  RunSeconds(1);
+  EXPECT_FALSE(IsOnShelf());
+  EXPECT_THAT(analytics->bodies,
+              testing::ElementsAre(testing::HasSubstr(R"("ReturnedFromGame":"BarrowAdrift")")));
+
+  endorser.Unsubscribe(veto);
   ClickOn("Game Lodge");
   RunFrames(5);
   EXPECT_TRUE(IsOnShelf());

@@ -26,6 +26,7 @@ void BarrowScreenController::fillStatusIcons() {
 }
 
 Routine BarrowScreenController::startUp() {
+  // The base start applies the sound switch at once, rather than at its next change.
   co_yield ScreenController::startUp();
   fillStatusIcons();
   co_yield NextFrame();
@@ -36,10 +37,18 @@ Routine BarrowScreenController::startUp() {
 
 namespace {
 
-Routine ResumeMultiplayer(BarrowScreenController& screen) {
+/// The base game shows the encounter at the end of the frame in which its gameplay view came, the space
+/// edition a frame later.
+enum class EncounterAfter { EndOfFrame, NextFrame };
+
+Routine ResumeMultiplayer(BarrowScreenController& screen, EncounterAfter wait) {
   Log::Info("[BarrowScreenController] Resuming multiplayer game.");
   const Ref<MultiplayerGameplay> gameplay = screen.Show<MultiplayerGameplay>(screen.gameplayMultiplayerName);
-  co_yield WaitForEndOfFrame();
+  if (wait == EncounterAfter::EndOfFrame) {
+    co_yield WaitForEndOfFrame();
+  } else {
+    co_yield NextFrame();
+  }
   if (gameplay) gameplay->displayEncounterView(nullptr);
 }
 
@@ -71,7 +80,7 @@ Routine BarrowSceneInit::Init() {
     co_yield ResumeSolo(screen);
   } else {
     data.currentMode = GameMode::Multiplayer;
-    co_yield ResumeMultiplayer(screen);
+    co_yield ResumeMultiplayer(screen, EncounterAfter::EndOfFrame);
   }
 }
 
@@ -84,13 +93,14 @@ Routine BarrowAdriftSceneInit::Init() {
       co_yield ResumeSolo(screen);
     } else {
       data.currentMode = GameMode::Multiplayer;
-      co_yield ResumeMultiplayer(screen);
+      co_yield ResumeMultiplayer(screen, EncounterAfter::NextFrame);
     }
   } else if (data.campaignInProgress && data.campaignInProgress->Initialized()) {
     data.currentMode = GameMode::SoloCampaign;
-    const Ref<CampaignGameplay> gameplay = screen.Show<CampaignGameplay>(screen.gameplaySoloCampaignName);
-    co_yield NextFrame();
-    if (gameplay) gameplay->Init(false);
+    if (const Ref<CampaignGameplay> gameplay =
+            screen.Show<CampaignGameplay>(screen.gameplaySoloCampaignName)) {
+      gameplay->Init(/*showSetup=*/false);
+    }
   } else if (data.campaignInProgress && !data.campaignInProgress->Initialized()) {
     Log::Info("[BarrowAdriftSceneInit] Discontinuing campaign because we are not initialized.");
     data.DiscontinueCampaign();
