@@ -474,6 +474,20 @@ TEST_F(Views, ADevelopmentBuildTakesShortcutsFromTheLandingAndOtherBuildsIgnoreT
   WaitFor("/ConfirmScores");
 }
 
+TEST_F(Views, AStepTakesOneOfTwoTapsWithinAThirdOfASecondAndTheNextAfterIt) {
+  auto& step = Spawn<GenericSetupStep>();
+  std::vector<int> closedWith;
+  step.onGameViewComplete = [&closedWith](GameView& closed) {
+    closedWith.push_back(dynamic_cast<GenericSetupStep&>(closed).returnValue);
+  };
+  step.confirmButtonClicked(0);
+  RunSeconds(0.25);
+  step.confirmButtonClicked(1);
+  RunSeconds(0.06);
+  step.confirmButtonClicked(1);
+  EXPECT_THAT(closedWith, testing::ElementsAre(0, 1));
+}
+
 // The landing's way back to the shelf lies where the back arrow of the other views does.
 TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
   ClickOn("Play");
