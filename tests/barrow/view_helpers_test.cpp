@@ -95,7 +95,7 @@ TEST_F(Helpers, ARedPlayersThreatIsBlueAndTheBlueFigureStepsIn) {
     RunSeconds(1);
     const ThreatSetupView& step = Shown<ThreatSetupView>();
     const bool red = std::string(colour) == "red";
-    EXPECT_TRUE(Shows(red ? "use the blue cubes" : "use the red cubes")) << colour;
+    EXPECT_TRUE(Shows(red ? "use the Blue cubes" : "use the Red cubes")) << colour;
     EXPECT_EQ(step.blueFigure->sceneObject().Parent()->ActiveSelf(), red) << colour;
     EXPECT_EQ(step.redFigure->sceneObject().Parent()->ActiveSelf(), !red) << colour;
     Data().clearGameInProgress();

@@ -59,6 +59,8 @@ TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   Reenter();
   EXPECT_TRUE(IsShown<EncounterView>());
   EXPECT_TRUE(Shows(attack));
+  EXPECT_THAT(Shown<EncounterView>().attackInfoLabel->Text(),
+              testing::StartsWith("<size=72>" + attack + "</size>"));
   ClickOn("/AttackDone");
   Reenter();
   EXPECT_FALSE(Shows(attack));
@@ -119,6 +121,10 @@ TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAt
   const Monster& monster = encounter.encounter->monster;
   const std::vector<Ref<PlayerEventView>> events = encounter.eventViews;
   ASSERT_GE(events.size(), 3U);
+  for (std::size_t slot = 0; slot < events.size(); ++slot) {
+    EXPECT_EQ(events[slot]->event, &encounter.encounter->events[slot]);
+    EXPECT_EQ(events[slot]->sceneObject().Parent(), encounter.eventViewContainers.at(slot));
+  }
 
   Click(events[2]);
   Click(events[2]);

@@ -96,6 +96,36 @@ void Solo(void (SoloGameplay::*step)(GameView*)) {
   (*gameplay.*step)(nullptr);
 }
 
+/// A game for two come back to the attack with the longest name.
+void ResumeAtLongestAttack() {
+  SeatTwo();
+  Encounter& encounter = *Data().gameInProgress->encounter;
+  encounter.viewShown = true;
+  encounter.monster.currentAttack =
+      *std::ranges::max_element(encounter.monster.attacks, {},
+                                [](const auto& attack) { return L::LT(attack->data->attackName).size(); });
+  Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterView(nullptr);
+}
+
+/// A solo game come back to an enemy event that takes this many cards, with a penalty that has a picture or
+/// with none.
+Routine ResumeAtEnemyEvent(int cards, bool withPenalty) {
+  SeatSolo();
+  SoloEncounter& solo = *Data().gameInProgress->soloEncounter;
+  solo.Begin();
+  const auto event = std::ranges::find_if(
+      solo.enemyEvents, [cards](const auto& each) { return each->data->cardsToDiscard == cards; });
+  const auto penalty =
+      std::ranges::find_if(solo.penalties, [](const PenaltyPtr& each) { return each->data->icon.cubes > 0; });
+  if (event == solo.enemyEvents.end() || penalty == solo.penalties.end()) co_return;
+  solo.currentEnemyEvent = *event;
+  solo.currentEnemyEvent->quest = solo.currentQuest;
+  solo.currentEnemyEvent->penalty = withPenalty ? *penalty : nullptr;
+  Data().persistGameInProgress();
+  Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
+  co_yield WaitForSeconds(1.5F);
+}
+
 /// A campaign for a new player in the first colour, in progress.
 SoloCampaign& StartCampaign() {
   BarrowDataManager& data = Data();
@@ -169,6 +199,8 @@ void Register() {
                  [] { Multiplayer(&MultiplayerGameplay::displayChooseFirstPlayerView); });
   RegisterScreen("barrow/Encounter", BuildScene,
                  [] { Multiplayer(&MultiplayerGameplay::displayEncounterView); });
+  RegisterScreen("barrow/EncounterAttack", BuildScene, ResumeAtLongestAttack);
+  RegisterScreen("barrow/AdriftEncounterAttack", BuildAdriftScene, ResumeAtLongestAttack);
   RegisterScreen("barrow/EncounterSelect", BuildScene, [] {
     SeatTwo();
     Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayEncounterSelectView(nullptr);
@@ -183,6 +215,10 @@ void Register() {
   RegisterScreen("barrow/SoloTurns", BuildScene, [] { Solo(&SoloGameplay::displaySoloEncounterView); });
   RegisterScreen("barrow/AdriftSoloTurns", BuildAdriftScene,
                  [] { Solo(&SoloGameplay::displaySoloEncounterView); });
+  companions::RegisterAnimatedScreen("barrow/EnemyEvent", BuildScene,
+                                     [] { return ResumeAtEnemyEvent(2, true); });
+  companions::RegisterAnimatedScreen("barrow/AdriftEnemyEvent", BuildAdriftScene,
+                                     [] { return ResumeAtEnemyEvent(1, false); });
   RegisterScreen("barrow/CampaignSelect", BuildAdriftScene, [] {
     StartCampaign();
     Data().DiscontinueCampaign();

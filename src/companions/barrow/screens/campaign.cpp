@@ -249,7 +249,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
   step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
   step.allyCardIconTemplate = TemplateComponent<AllyIconView>(BuildAllyCardIcon);
-  step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
+  step.enemyEventTemplate = TemplateComponent<EnemyEventView>(BuildEnemyEvent);
   step.animator = column.Animated();
   const Box stage = column.Stack().Named("Stage").Grow();
   step.allyAnimator = stage.Animated();

@@ -16,6 +16,8 @@ constexpr float kComeIn = 0.25F;
 constexpr float kGoOut = 0.2F;
 constexpr float kIconSize = 120;
 constexpr float kCubeSize = 26;
+constexpr float kSmallIconSize = 80;
+constexpr float kSmallCubeSize = 20;
 
 /// Starts out of sight, comes in on "in" and goes on "out". A trigger for the state it is in does nothing.
 /// While it is in, what it `covers` is put away, so that nothing can be pressed behind it.
@@ -65,13 +67,13 @@ CountdownTrack& BuildCountdownTrack(Box row, float pipSize) {
   return track;
 }
 
-SceneObject& BuildOutcomeIcon(SceneObject& parent) {
+SceneObject& AddOutcomeIcon(SceneObject& parent, float size, float cubeSize) {
   const Box holder = Box(parent).Column(kSmallGap).Named("OutcomeIcon").Centered();
   auto& icon = holder.Add<SoloQuestBonusIcon>();
-  icon.picture = holder.Picture().Size(kIconSize, kIconSize);
+  icon.picture = holder.Picture().Size(size, size);
   const Box cubes = holder.Row(kSmallGap).Centered().Named("Cubes");
   for (int cube = 0; cube < SoloQuestBonusIcon::kMostCubes; ++cube) {
-    icon.renderers.emplace_back(cubes.Shape(Tone::Text, 5).Size(kCubeSize, kCubeSize).Hidden());
+    icon.renderers.emplace_back(cubes.Shape(Tone::Text, 5).Size(cubeSize, cubeSize).Hidden());
   }
   // It lands with a little bounce, and shrinks away before it is removed.
   Animate(holder).Layer(AnimatorLayer()
@@ -86,11 +88,17 @@ SceneObject& BuildOutcomeIcon(SceneObject& parent) {
 
 }  // namespace
 
+SceneObject& BuildOutcomeIcon(SceneObject& parent) { return AddOutcomeIcon(parent, kIconSize, kCubeSize); }
+
+SceneObject& BuildSmallOutcomeIcon(SceneObject& parent) {
+  return AddOutcomeIcon(parent, kSmallIconSize, kSmallCubeSize);
+}
+
 SceneObject& BuildSoloTurns(SceneObject& parent) {
   const Box column = StepColumn(parent, "SoloTurns");
   auto& step = column.Add<SoloEncounterView>();
   column.Add<SafeTime>();
-  step.enemyEventTemplate = TemplateComponent<EnemyEventDiscardView>(BuildEnemyEvent);
+  step.enemyEventTemplate = TemplateComponent<EnemyEventView>(BuildEnemyEvent);
   step.bonusIconTemplate = TemplateComponent<SoloQuestBonusIcon>(BuildOutcomeIcon);
   const Box stage = column.Stack().Grow();
 

@@ -40,7 +40,8 @@ SceneObject& BuildDiscardArtifacts(SceneObject& parent) {
   step.heading = column.Title().Centered().MaxLines(3);
   const Box artifacts = column.Row(kWideGap).Centered().Grow();
   step.artifactContainer = artifacts;
-  const Box artifact = artifacts.Column(kSmallGap).Named("Artifact").Width(180).Hidden();
+  // Centred, so that the picture keeps its square.
+  const Box artifact = artifacts.Column(kSmallGap).Named("Artifact").Centered().Width(180).Hidden();
   artifact.Picture().Size(kArtifactSize, kArtifactSize);
   artifact.Strong().Centered().MaxLines(2);
   step.artifactTemplate = artifact;
@@ -186,7 +187,11 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
   events.Lead("encounter.events.heading").MaxLines(2);
-  step.eventContainer = events.Column(kSmallGap).Grow();
+  const Box slots = events.Column(kSmallGap).Named("Slots").Grow();
+  for (int slot = 1; slot <= kNumOfEvents; ++slot) {
+    step.eventViewContainers.emplace_back(
+        slots.Column(0).Named("Slot" + std::to_string(slot)).Grow().Refillable());
+  }
   const Box tools = events.Row();
   step.tools.emplace_back(tools.Secondary("encounter.help")
                               .WithIcon("help")
@@ -314,22 +319,57 @@ SceneObject& BuildThreatSetup(SceneObject& parent) {
   return column;
 }
 
+namespace {
+
+constexpr float kCardWidth = 66;
+constexpr float kCardHeight = 88;
+constexpr float kTableWidth = kCardPositions * kCardWidth + (kCardPositions - 1) * kSmallGap;
+/// The penalty's picture with its cubes, and the words beside it.
+constexpr float kPenaltyIconWidth = 80;
+constexpr float kPenaltyHeight = 108;
+constexpr float kTableHeight = kCardHeight + kSmallGap + kPenaltyHeight;
+
+/// Covers a card that is to go with a red cross.
+SceneObject& BuildCrossMark(SceneObject& parent) {
+  const Box cross = Box(parent).Stack().Named("Cross").Stretch();
+  cross.Backed(Tone::Raised).Outlined(Tone::Bad, 2).Rounded();
+  cross.Icon("close", 56).Tinted(Tone::Bad);
+  return cross;
+}
+
+}  // namespace
+
 SceneObject& BuildEnemyEvent(SceneObject& parent) {
-  const Box card = Box(parent).Card().Named("EnemyEvent").Stretch().Pad(kWideGap).Gap(kGap);
+  const Box card = Box(parent).Card().Named("EnemyEvent").Stretch().Pad(kWideGap, kGap).Gap(kGap);
   auto& view = card.Add<EnemyEventDiscardView>();
+  view.crossMarkTemplate = runtime::TemplateOf(BuildCrossMark);
+  view.penaltyIconTemplate = TemplateComponent<SoloQuestBonusIcon>(BuildSmallOutcomeIcon);
   view.titleLabel = card.Title().Centered().MaxLines(3);
   view.discardLabel = card.Lead().Centered().MaxLines(3);
-  const Box row = card.Row(kSmallGap).Centered().Named("Cards");
+  // The cards stand above the penalty, or in the middle when there is none.
+  const Box table = card.Column(0)
+                        .Named("TablePlace")
+                        .Grow()
+                        .Centered()
+                        .Stack()
+                        .Named("Table")
+                        .Size(kTableWidth, kTableHeight);
+  const Box row = table.Row(kSmallGap).Named("Cards").Pin(Anchor::UpperCenter);
+  view.cardContainer = row;
+  view.noPenaltyCardOffset = -(kTableHeight - kCardHeight) / 2;
   for (int position = 1; position <= kCardPositions; ++position) {
-    const Box slot = row.Card().Size(72, 96).Centered();
-    view.cards.push_back(slot.Heading(Markup(std::to_string(position))).Centered());
+    const Box slot = row.Stack().Named("Card" + std::to_string(position)).Size(kCardWidth, kCardHeight);
+    slot.Backed(Tone::Raised).Outlined(Tone::Line).Rounded();
+    slot.Heading(Markup(std::to_string(position))).Centered();
+    auto& discard = slot.Add<DiscardCard>();
+    discard.index = position;
+    view.cards.emplace_back(discard);
   }
-  const Box penalty = card.Column(kSmallGap).Named("Penalty").Centered();
-  view.penaltyPanel = penalty;
-  view.conditionLabel = penalty.Text().Tinted(Tone::Muted).Centered().MaxLines(2);
-  view.penaltyIcon = penalty.Heading(Markup("")).Tinted(Tone::Bad);
-  view.eventPenaltyLabel = penalty.Strong().Centered().MaxLines(3);
-  card.Spacer();
+  const Box penalty = table.Row(kGap).Named("Penalty").Pin(Anchor::LowerLeft);
+  view.iconContainer = penalty.Column(0).Named("PenaltyIcon").Width(kPenaltyIconWidth);
+  const Box words = penalty.Column(kSmallGap).Width(kTableWidth - kPenaltyIconWidth - kGap);
+  view.conditionLabel = words.Text().Tinted(Tone::Muted).MaxLines(2);
+  view.eventPenaltyLabel = words.Strong().MaxLines(3);
   card.Row()
       .Centered()
       .Primary("enemy.event.ok")

@@ -33,6 +33,10 @@ SceneObject& BuildPlaceDragon(SceneObject& parent);
 SceneObject& BuildThreatSetup(SceneObject& parent);
 SceneObject& BuildSoloTurns(SceneObject& parent);
 SceneObject& BuildEnemyEvent(SceneObject& parent);
+/// The picture of a bonus or a penalty, with its cubes.
+SceneObject& BuildOutcomeIcon(SceneObject& parent);
+/// The same, to go beside a text.
+SceneObject& BuildSmallOutcomeIcon(SceneObject& parent);
 
 SceneObject& BuildScoreSheet(SceneObject& parent);
 SceneObject& BuildCampaignScoreSheet(SceneObject& parent);

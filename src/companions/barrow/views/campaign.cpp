@@ -529,7 +529,7 @@ void CampaignSoloEncounterView::showEnemyEvent() {
   if (!drawn) return;
   enemyEvent = std::make_shared<EnemyEvent>();
   enemyEvent->data = drawn;
-  EnemyEventDiscardView& view = Instantiate(*enemyEventTemplate, enemyEventContainer);
+  EnemyEventView& view = Instantiate(*enemyEventTemplate, enemyEventContainer);
   view.sceneObject().SetActive(true);
   view.Init(*enemyEvent);
   view.onGameViewComplete = [screen = Ref(*this)](GameView& /*step*/) {

@@ -24,7 +24,7 @@ namespace barrow {
 class BarrowCampaignSelect;
 class BoardPlacementView;
 class CampaignScoreEntryView;
-class EnemyEventDiscardView;
+class EnemyEventView;
 class PlayerPieceView;
 class SelectPlayerStatusView;
 struct EnemyEvent;
@@ -264,8 +264,8 @@ class CampaignSoloEncounterView : public GameView {
   std::vector<Ref<AllyIconView>> allyViews;
   Ref<AllyIconView> selectedView;
 
-  Ref<EnemyEventDiscardView> enemyEventTemplate;
-  Ref<EnemyEventDiscardView> enemyEventView;
+  Ref<EnemyEventView> enemyEventTemplate;
+  Ref<EnemyEventView> enemyEventView;
   Ref<SceneObject> enemyEventContainer;
   std::string rageMessage = "message.plus.one.rage.body";
   std::string rageTitle = "message.plus.one.rage.title";

@@ -133,8 +133,13 @@ void MonsterView::Out() {
 
 void EncounterView::Start() {
   encounter = Data().gameInProgress->encounter;
-  for (PlayerEvent& event : encounter->events) {
-    PlayerEventView& view = Instantiate(*eventTemplate, eventContainer);
+  for (std::size_t slot = 0; slot < encounter->events.size(); ++slot) {
+    if (slot >= eventViewContainers.size()) {
+      Log::Warning("[EncounterView] No place for event " + std::to_string(slot + 1));
+      break;
+    }
+    PlayerEvent& event = encounter->events[slot];
+    PlayerEventView& view = Instantiate(*eventTemplate, eventViewContainers[slot]);
     view.sceneObject().SetActive(true);
     view.Init(event, *this);
     eventViews.emplace_back(view);
@@ -232,7 +237,7 @@ void EncounterView::displayAttack() {
   monsterView->Attack();
   // Hidden until its text has been laid out, so that it is never seen half set.
   attackInfoLabel->sceneObject().SetActive(false);
-  attackInfoLabel->SetText(fmt::format("<size=150%>{}</size>\n\n<style=\"{}\">{}</style>",
+  attackInfoLabel->SetText(fmt::format("<size=72>{}</size>\n\n<style=\"{}\">{}</style>",
                                        L::LT(attack.attackName), h2StyleName,
                                        L::LT(attack.effectDescription)));
   anim->SetTrigger(kAttackIn);

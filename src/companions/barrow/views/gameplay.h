@@ -139,7 +139,8 @@ class EncounterView : public GameView {
   void transitionOutEventView() { eventViewOut = false; }
 
   Ref<PlayerEventView> eventTemplate;
-  Ref<SceneObject> eventContainer;
+  /// One place for each event, in the encounter's order.
+  std::vector<Ref<SceneObject>> eventViewContainers;
   Ref<SceneObject> monsterContainer;
   /// Copied into the monster container.
   Ref<MonsterView> monsterTemplate;

@@ -12,6 +12,7 @@
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
 #include "theme/parts/toned.h"
@@ -26,13 +27,6 @@ constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
 
 /// Every outcome icon has its picture here, under its name, whichever box it comes from.
 std::string OutcomeArt(const std::string& icon) { return "art/barrow/outcomes/" + icon; }
-
-/// What stands for a bonus or a penalty: its icon and how many cubes go with it.
-std::string OutcomeIcon(const OutcomeIconData& icon) {
-  if (icon.icon.empty()) return "";
-  return icon.cubes > 0 ? fmt::format("<icon={}> ×{}", icon.icon, icon.cubes)
-                        : fmt::format("<icon={}>", icon.icon);
-}
 
 /// Through its palette colouring when it has one, which would otherwise put its own colour back on the next
 /// enable.
@@ -101,7 +95,7 @@ void SafeTime::Update() {
 void ThreatSetupView::Start() {
   const PlayerPieceData* piece = Data().getCurrentPlayerPiece();
   const bool red = piece && piece->key == "red";
-  setupLabel->SetText(L::LT("threat.setup.title", L::LT(red ? "threat.color.blue" : "threat.color.red")));
+  setupLabel->SetText(L::LT("threat.setup.title", red ? "Blue" : "Red"));
   for (const Ref<runtime::Image>& cube : threatCubes) {
     cube->SetColor(piece ? runtime::Color(piece->threatCubeColor) : runtime::Color::White());
   }
@@ -113,34 +107,35 @@ void ThreatSetupView::Start() {
   figures->SetTriggerForAnimator(kPresent);
 }
 
+void EnemyEventDiscardView::drawDiscards(EnemyEvent& event) const {
+  std::vector<int> candidates;
+  for (const Ref<DiscardCard>& card : cards) {
+    candidates.push_back(card->index);
+  }
+  if (event.quest) {
+    for (const int safe : event.quest->data->invalidDiscards) {
+      if (const auto found = std::ranges::find(candidates, safe); found != candidates.end()) {
+        candidates.erase(found);
+      }
+    }
+  }
+  for (int drawn = 0; drawn < event.data->cardsToDiscard && !candidates.empty(); ++drawn) {
+    event.discardIndexes.push_back(TakeAtRandom(candidates));
+  }
+  std::ranges::sort(event.discardIndexes);
+  Data().persistGameInProgress();
+}
+
 void EnemyEventDiscardView::Init(EnemyEvent& event) {
   const EnemyEventData& data = *event.data;
   titleLabel->SetText(L::LT(data.title));
   if (data.cardsToDiscard < 1) {
     discardLabel->SetText("");
   } else {
-    if (event.discardIndexes.empty()) {
-      std::vector<int> candidates;
-      for (int position = 1; position <= std::ssize(cards); ++position)
-        candidates.push_back(position);
-      if (event.quest) {
-        for (const int safe : event.quest->data->invalidDiscards) {
-          if (const auto found = std::ranges::find(candidates, safe); found != candidates.end()) {
-            candidates.erase(found);
-          }
-        }
-      }
-      for (int drawn = 0; drawn < data.cardsToDiscard && !candidates.empty(); ++drawn) {
-        event.discardIndexes.push_back(TakeAtRandom(candidates));
-      }
-      std::ranges::sort(event.discardIndexes);
-      Data().persistGameInProgress();
-    }
-    for (std::size_t index = 0; index < cards.size(); ++index) {
-      const bool marked =
-          std::ranges::find(event.discardIndexes, static_cast<int>(index) + 1) != event.discardIndexes.end();
-      cards[index]->SetText(marked ? "<icon=close>" : std::to_string(index + 1));
-      cards[index]->SetColor(marked ? runtime::Color(0.85F, 0.39F, 0.29F, 1) : runtime::Color::White());
+    if (event.discardIndexes.empty()) drawDiscards(event);
+    for (const Ref<DiscardCard>& card : cards) {
+      if (std::ranges::find(event.discardIndexes, card->index) == event.discardIndexes.end()) continue;
+      Instantiate(*crossMarkTemplate, card->sceneObject()).SetActive(true);
     }
     const auto word = [](int position) { return L::LT("ordinal." + std::to_string(position)); };
     const auto& chosen = event.discardIndexes;
@@ -149,23 +144,31 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
                                                : "");
   }
   if (!event.penalty) {
-    penaltyPanel->SetActive(false);
+    cardContainer->SetAnchoredPosition({cardContainer->AnchoredPosition().x, noPenaltyCardOffset});
     conditionLabel->SetText("");
     eventPenaltyLabel->SetText("");
     return;
   }
-  penaltyPanel->SetActive(true);
   const auto& conditions = data.conditions;
   conditionLabel->SetText(
       conditions.empty()
           ? ""
           : L::LT(conditions.at(runtime::Random::Range(0, static_cast<int>(conditions.size()))).title));
   eventPenaltyLabel->SetText(L::LT(event.penalty->data->title));
-  penaltyIcon->SetText(OutcomeIcon(event.penalty->data->icon));
+  // An empty place would push the words aside.
+  iconContainer->SetActive(!event.penalty->data->icon.icon.empty());
+  if (!event.penalty->data->icon.icon.empty()) {
+    SoloQuestBonusIcon& icon = Instantiate(*penaltyIconTemplate, iconContainer);
+    icon.sceneObject().SetActive(true);
+    icon.Init(event.penalty->data->icon);
+    penaltyIcon = icon;
+  }
 }
 
 void EnemyEventDiscardView::onOKClicked() {
   if (runClickGuard()) return;
+  if (penaltyIcon) penaltyIcon->TransitionOut();
+  penaltyIcon = nullptr;
   anim->SetTrigger("out");
 }
 
@@ -274,7 +277,7 @@ void SoloEncounterView::nextTurn() {
 }
 
 void SoloEncounterView::showEnemyEvent() {
-  EnemyEventDiscardView& view = Instantiate(*enemyEventTemplate, enemyEventViewContainer);
+  EnemyEventView& view = Instantiate(*enemyEventTemplate, enemyEventViewContainer);
   view.sceneObject().SetActive(true);
   view.Init(*encounter->currentEnemyEvent);
   view.onGameViewComplete = [screen = Ref(*this)](GameView& /*step*/) {

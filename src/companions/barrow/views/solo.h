@@ -13,6 +13,7 @@ class Animator;
 class Button;
 class Image;
 class Label;
+class RectTransform;
 }  // namespace runtime
 
 namespace theme {
@@ -96,25 +97,47 @@ class ThreatSetupView : public GameView {
   void Start() override;
 };
 
-/// An enemy event that takes cards from the row, and may hand out a penalty.
-class EnemyEventDiscardView : public GameView {
+/// One card of the row from which enemy events discard.
+class DiscardCard : public Component {
  public:
-  void Init(EnemyEvent& event);
-  /// The card leaves first; its animation then completes the step.
+  /// The position that the table gives it, counted from 1.
+  int index = 0;
+};
+
+/// What the turns show for an enemy event.
+class EnemyEventView : public GameView {
+ public:
+  virtual void Init(EnemyEvent& /*event*/) {}
+};
+
+/// An enemy event that takes cards from the row, and may hand out a penalty.
+class EnemyEventDiscardView : public EnemyEventView {
+ public:
+  void Init(EnemyEvent& event) override;
+  /// The view leaves first; its animation then completes the step.
   void onOKClicked();
   void outComplete() { confirmButtonClicked(); }
 
   Ref<runtime::Animator> anim;
-
-  std::vector<Ref<runtime::Label>> cards;
+  /// Copied onto each card that is to go.
+  Ref<SceneObject> crossMarkTemplate;
+  std::vector<Ref<DiscardCard>> cards;
+  Ref<runtime::RectTransform> cardContainer;
   Ref<runtime::Label> titleLabel;
   Ref<runtime::Label> discardLabel;
   Ref<runtime::Label> conditionLabel;
   Ref<runtime::Label> eventPenaltyLabel;
-  Ref<runtime::Label> penaltyIcon;
-  Ref<SceneObject> penaltyPanel;
+  Ref<SceneObject> iconContainer;
+  /// The picture of the penalty is a copy of this.
+  Ref<SoloQuestBonusIcon> penaltyIconTemplate;
+  /// Where the cards stand when there is no penalty to show below them.
+  float noPenaltyCardOffset = 0;
   std::string discardOneLoc = "discard.one.body";
   std::string discardTwoLoc = "discard.two.body";
+  Ref<SoloQuestBonusIcon> penaltyIcon;
+
+ private:
+  void drawDiscards(EnemyEvent& event) const;
 };
 
 /// The turns of a solo game: the quest, what each turn brings, and the countdown at the end.
@@ -152,8 +175,8 @@ class SoloEncounterView : public GameView {
   Ref<SoloQuestBonusIcon> bonusIconTemplate;
   Ref<SoloQuestBonusIcon> questOutcomeIcon;
   Ref<SceneObject> enemyEventViewContainer;
-  Ref<EnemyEventDiscardView> enemyEventTemplate;
-  Ref<EnemyEventDiscardView> enemyEventView;
+  Ref<EnemyEventView> enemyEventTemplate;
+  Ref<EnemyEventView> enemyEventView;
   Ref<SceneObject> threatAchievedButton;
   Ref<SceneObject> countdownConfirmButton;
   Ref<SceneObject> rulesButton;

@@ -8,6 +8,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "theme/parts/graphics.h"
+#include "theme/tokens.h"
 
 namespace barrow {
 namespace {
@@ -132,6 +133,8 @@ void EncounterBackground::Start() {
   runtime::RectTransform::Of(picture)->Stretch();
   auto& view = picture.AddComponent<theme::PictureView>();
   view.SetType(runtime::Image::Type::Cover);
+  // Rounded as the panels beside it are.
+  view.SetCornerRadius(theme::kCardRadius);
   view.SetRaycastTarget(false);
   view.Load(expansion->expansionBackground);
 }
