@@ -1,6 +1,7 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/rect_transform.h"
 
 namespace barrow {
@@ -77,7 +78,7 @@ TEST_F(EnemyEvents, ACardThatTheQuestKeepsIsNeverMarkedAndTheMarksSurviveARestar
   }
 }
 
-// A row laid out from right to left: what counts is the number on the card, not its place in the list.
+// What counts is the number that the table gives a card, not its place in the row.
 TEST_F(EnemyEvents, TheCandidatesAreTheNumbersOfTheCards) {
   StartSolo();
   Data().persistGameInProgress();
@@ -86,8 +87,8 @@ TEST_F(EnemyEvents, TheCandidatesAreTheNumbersOfTheCards) {
   SoloEncounter& solo = *Data().gameInProgress->soloEncounter;
   const EnemyEventData& authored = *Raise(solo, 2, nullptr).data;
   solo.currentEnemyEvent = nullptr;
-  const SoloQuestData keepsOne{.invalidDiscards = {1}};
-  const auto quest = std::make_shared<SoloQuest>(SoloQuest{.data = &keepsOne});
+  const SoloQuestData keepsFive{.invalidDiscards = {5}};
+  const auto quest = std::make_shared<SoloQuest>(SoloQuest{.data = &keepsFive});
   const Ref<SoloEncounterView> screen = Shown<SoloEncounterView>();
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     runtime::Random::Seed(seed);
@@ -95,13 +96,14 @@ TEST_F(EnemyEvents, TheCandidatesAreTheNumbersOfTheCards) {
         runtime::Instantiate(*screen->enemyEventTemplate, screen->enemyEventViewContainer));
     view.sceneObject().SetActive(true);
     for (std::size_t card = 0; card < view.cards.size(); ++card) {
-      view.cards[card]->index = static_cast<int>(view.cards.size() - card);
+      view.cards[card]->index = static_cast<int>(card) + 3;
     }
     EnemyEvent event{.data = &authored, .quest = quest};
     view.Init(event);
-    ASSERT_EQ(event.discardIndexes.size(), 2U) << seed;
-    EXPECT_EQ(std::ranges::count(event.discardIndexes, 1), 0) << seed;
-    EXPECT_EQ(Crossed(view), std::vector(event.discardIndexes.rbegin(), event.discardIndexes.rend())) << seed;
+    EXPECT_THAT(event.discardIndexes,
+                testing::ElementsAre(testing::AnyOf(3, 4, 6, 7), testing::AnyOf(3, 4, 6, 7)))
+        << seed;
+    EXPECT_EQ(Crossed(view), event.discardIndexes) << seed;
     runtime::Destroy(view.sceneObject());
   }
 }
@@ -127,7 +129,12 @@ TEST_F(EnemyEvents, APenaltyShowsBelowTheCardsAndItsPictureLeavesWithTheEvent) {
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->sceneObject().Parent(), view.iconContainer);
 
-  ClickOn("/EventDone");
+  // By the keys, as it came in place of the quest.
+  Press(KeyCode::Tab);
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->Name(), "EventDone");
+  Press(KeyCode::Return);
   RunFrames(2);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(icon->animators.front()->IsInState(SoloQuestBonusIcon::kOutro));

@@ -293,7 +293,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
             {Fade(objective, 0).Over(kHideSeconds), Hide(objective).After(kHideSeconds)});
   step.objectiveView = info;
 
-  step.enemyEventContainer = stage.Stack().Named("EnemyEvents");
+  step.enemyEventContainer = stage.Stack().Named("EnemyEvents").Refillable();
 
   const Box helpHolder = stage.Stack().Named("Help");
   const Box help = helpHolder.Card().Named("CampaignHelpPanel").Pad(kWideGap).Gap(kSmallGap);

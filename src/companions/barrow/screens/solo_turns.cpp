@@ -127,7 +127,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   Animate(column).Layer(QuestViewStates(quest));
   step.anim = column.Animated();
 
-  step.enemyEventViewContainer = stage.Stack().Named("EnemyEvents");
+  step.enemyEventViewContainer = stage.Stack().Named("EnemyEvents").Refillable();
 
   // Its animator stays awake while the panel is hidden.
   const Box outcomeHolder = stage.Stack().Named("OutcomePlace");
