@@ -130,19 +130,21 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
   const EnemyEventData& data = *event.data;
   titleLabel->SetText(L::LT(data.title));
   if (data.cardsToDiscard < 1) {
-    discardLabel->SetText("");
-  } else {
-    if (event.discardIndexes.empty()) drawDiscards(event);
-    for (const Ref<DiscardCard>& card : cards) {
-      if (std::ranges::find(event.discardIndexes, card->index) == event.discardIndexes.end()) continue;
-      Instantiate(*crossMarkTemplate, card->sceneObject()).SetActive(true);
+    for (const Ref<runtime::Label>& label : {discardLabel, conditionLabel, eventPenaltyLabel}) {
+      label->SetText("");
     }
-    const auto word = [](int position) { return L::LT("ordinal." + std::to_string(position)); };
-    const auto& chosen = event.discardIndexes;
-    discardLabel->SetText(chosen.size() == 1   ? L::LT(discardOneLoc, word(chosen[0]))
-                          : chosen.size() >= 2 ? L::LT(discardTwoLoc, word(chosen[0]), word(chosen[1]))
-                                               : "");
+    return;
   }
+  if (event.discardIndexes.empty()) drawDiscards(event);
+  for (const Ref<DiscardCard>& card : cards) {
+    if (std::ranges::find(event.discardIndexes, card->index) == event.discardIndexes.end()) continue;
+    Instantiate(*crossMarkTemplate, card->sceneObject()).SetActive(true);
+  }
+  const auto word = [](int position) { return L::LT("ordinal." + std::to_string(position)); };
+  const auto& chosen = event.discardIndexes;
+  discardLabel->SetText(chosen.size() == 1   ? L::LT(discardOneLoc, word(chosen[0]))
+                        : chosen.size() >= 2 ? L::LT(discardTwoLoc, word(chosen[0]), word(chosen[1]))
+                                             : "");
   if (!event.penalty) {
     cardContainer->SetAnchoredPosition({cardContainer->AnchoredPosition().x, noPenaltyCardOffset});
     conditionLabel->SetText("");
