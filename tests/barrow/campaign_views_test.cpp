@@ -44,7 +44,7 @@ class CampaignJourney : public BarrowTest {
         }
         laidOut = true;
       }
-      if (Shown<GenericSetupStep>().sceneObject().GetComponentInChildren<InstantiateChapterArtifacts>()) {
+      if (IsShown<PlaceArtifactsView>()) {
         for (const ArtifactData* artifact : Encounter().artifacts) {
           EXPECT_TRUE(Shows(L::LT(artifact->artifactName))) << artifact->key;
         }

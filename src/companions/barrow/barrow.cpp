@@ -233,6 +233,8 @@ void Register() {
   RegisterScreen("barrow/CampaignSetupStep", BuildAdriftScene,
                  [] { ShowCampaign(true)->displayNextGenericSetupView(); });
   RegisterScreen("barrow/CampaignMeepleStep", BuildAdriftScene, [] { ShowSetupStep(SetupView::Meeple); });
+  RegisterScreen("barrow/CampaignPlaceArtifacts", BuildScene,
+                 [] { ShowSetupStep(SetupView::PlaceArtifacts); });
   RegisterScreen("barrow/CampaignBoardPlacement", BuildAdriftScene,
                  [] { ShowSetupStep(SetupView::BoardPlacement); });
   RegisterScreen("barrow/BaseCampaignBoardPlacement", BuildScene,

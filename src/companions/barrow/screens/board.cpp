@@ -126,17 +126,6 @@ SceneObject& BuildMeepleSubView(SceneObject& parent) {
   return holder;
 }
 
-SceneObject& BuildArtifactsSubView(SceneObject& parent) {
-  const Box holder = Box(parent).Row(kGap).Named("ChapterArtifacts").Centered();
-  auto& artifacts = holder.Add<InstantiateChapterArtifacts>();
-  artifacts.artifactContainer = holder;
-  const Box artifact = holder.Column(kSmallGap).Named("Artifact").Centered().Width(140).Hidden();
-  artifact.Picture().Size(112, 112);
-  artifact.Strong().Centered().MaxLines(2);
-  artifacts.artifactTemplate = artifact;
-  return holder;
-}
-
 SceneObject& BuildBoardGenerator(SceneObject& parent) {
   auto [view, body] = companions::View<BoardGeneratorView>(parent, Page("board.title"));
   body.Text("board.help").Tinted(Tone::Muted).MaxLines(3);

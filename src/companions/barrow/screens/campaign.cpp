@@ -138,9 +138,10 @@ SceneObject& BuildCrawl(SceneObject& parent) {
   return root;
 }
 
-SceneObject& BuildSetupStep(SceneObject& parent) {
-  const Box column = StepColumn(parent, "SetupStep");
-  auto& step = column.Add<GenericSetupStep>();
+/// What every set-up step shows, and the room below its description.
+template <class Step>
+std::pair<Step&, Box> AddSetupStep(Box column) {
+  auto& step = column.Add<Step>();
   const Box middle = column.Column().Centered().Grow();
   step.art = middle.Picture().Size(240, 160);
   step.titleLabel = middle.Title().Centered().MaxLines(2);
@@ -154,6 +155,24 @@ SceneObject& BuildSetupStep(SceneObject& parent) {
   const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
   step.confirmLabel = confirm.CaptionLabel();
   confirm.OnClick(step, kCloseWith, 0);
+  return {step, middle};
+}
+
+SceneObject& BuildSetupStep(SceneObject& parent) {
+  const Box column = StepColumn(parent, "SetupStep");
+  AddSetupStep<GenericSetupStep>(column);
+  return column;
+}
+
+SceneObject& BuildPlaceArtifacts(SceneObject& parent) {
+  const Box column = StepColumn(parent, "PlaceArtifacts");
+  auto [step, middle] = AddSetupStep<PlaceArtifactsView>(column);
+  const Box artifacts = middle.Row(kGap).Named("ChapterArtifacts").Centered();
+  step.artifactContainer = artifacts;
+  const Box artifact = artifacts.Column(kSmallGap).Named("Artifact").Centered().Width(140).Hidden();
+  artifact.Picture().Size(112, 112);
+  artifact.Strong().Centered().MaxLines(2);
+  step.artifactTemplate = artifact;
   return column;
 }
 
@@ -403,7 +422,7 @@ SceneObject& BuildCampaignGameplay(SceneObject& parent) {
   view.setupStepTemplate = companions::ViewTemplate<GenericSetupStep>(BuildSetupStep);
   view.boardPlacementTemplate = companions::ViewTemplate<BoardPlacementView>(BuildBoardPlacement);
   view.meepleSubView = runtime::TemplateOf(BuildMeepleSubView);
-  view.artifactsSubView = runtime::TemplateOf(BuildArtifactsSubView);
+  view.placeArtifactsTemplate = companions::ViewTemplate<PlaceArtifactsView>(BuildPlaceArtifacts);
   view.encounterTemplate = companions::ViewTemplate<CampaignSoloEncounterView>(BuildCampaignEncounter);
   view.completeTemplate = companions::ViewTemplate<EncounterCompleteView>(BuildEncounterComplete);
   view.finalScoreCardTemplate = companions::ViewTemplate<FinalScoreCardView>(BuildFinalScoreCard);

@@ -23,6 +23,5 @@ BoardView& BuildCampaignBoard(theme::Box parent);
 /// The player's piece, below the text of a set-up step.
 SceneObject& BuildMeepleSubView(SceneObject& parent);
 SceneObject& BuildLargePlayerPiece(SceneObject& parent);
-SceneObject& BuildArtifactsSubView(SceneObject& parent);
 
 }  // namespace barrow

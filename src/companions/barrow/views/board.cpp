@@ -90,17 +90,6 @@ void InstantiatePlayerMeeple::Start() {
   piece.Present();
 }
 
-void InstantiateChapterArtifacts::Start() {
-  const CampaignPtr& campaign = Data().campaignInProgress;
-  if (!campaign || !campaign->encounter || !artifactTemplate) return;
-  for (const ArtifactData* artifact : campaign->encounter->artifacts) {
-    SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
-    shown.SetActive(true);
-    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    shown.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
-  }
-}
-
 // The board
 
 void BoardView::Start() {

@@ -94,16 +94,6 @@ class InstantiatePlayerMeeple : public Component {
   void Start() override;
 };
 
-/// Shows the artifacts that the current chapter of the campaign puts on the board, as a set-up step asks.
-class InstantiateChapterArtifacts : public Component {
- public:
-  Ref<SceneObject> artifactContainer;
-  Ref<SceneObject> artifactTemplate;
-
- private:
-  void Start() override;
-};
-
 /// The board of a campaign chapter, on which the player's piece walks from place to place.
 class BoardView : public Component {
  public:

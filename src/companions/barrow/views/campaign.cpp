@@ -187,6 +187,18 @@ void GenericSetupStep::Init(const GenericSetupData& step, const Ref<SceneObject>
   }
 }
 
+void PlaceArtifactsView::Init(const GenericSetupData& step) {
+  GenericSetupStep::Init(step);
+  const CampaignPtr& campaign = Data().campaignInProgress;
+  if (!campaign || !campaign->encounter) return;
+  for (const ArtifactData* artifact : campaign->encounter->artifacts) {
+    SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
+    shown.SetActive(true);
+    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
+    shown.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+  }
+}
+
 void GenericSetupStep::confirmButtonClicked(int retVal) {
   if (runClickGuard()) return;
   returnValue = retVal;
@@ -691,11 +703,11 @@ void CampaignGameplay::displayNextGenericSetupView() {
     ++genericStepIndex;
     if (step.view == SetupView::BoardPlacement) {
       displaySubView(boardPlacementTemplate, next).Init(step);
+    } else if (step.view == SetupView::PlaceArtifacts) {
+      displaySubView(placeArtifactsTemplate, next).Init(step);
     } else {
-      const Ref<SceneObject> subView = step.view == SetupView::Meeple           ? meepleSubView
-                                       : step.view == SetupView::PlaceArtifacts ? artifactsSubView
-                                                                                : nullptr;
-      displaySubView(setupStepTemplate, next).Init(step, subView);
+      displaySubView(setupStepTemplate, next)
+          .Init(step, step.view == SetupView::Meeple ? meepleSubView : nullptr);
     }
     return;
   }

@@ -100,6 +100,16 @@ class GenericSetupStep : public GameView {
   int returnValue = 0;
 };
 
+/// A set-up step that has the chapter's artifacts put out, and shows them.
+class PlaceArtifactsView : public GenericSetupStep {
+ public:
+  void Init(const GenericSetupData& step);
+
+  Ref<SceneObject> artifactContainer;
+  /// Each artifact is shown as a copy of this.
+  Ref<SceneObject> artifactTemplate;
+};
+
 /// The end of a chapter: its grade, and the side goals that were reached.
 class EncounterCompleteView;
 
@@ -360,8 +370,7 @@ class CampaignGameplay : public GameplayView {
   Ref<BoardPlacementView> boardPlacementTemplate;
   /// Below the text of a step that shows the player's piece.
   Ref<SceneObject> meepleSubView;
-  /// Below the text of a step that has the chapter's artifacts put out.
-  Ref<SceneObject> artifactsSubView;
+  Ref<PlaceArtifactsView> placeArtifactsTemplate;
   Ref<CampaignSoloEncounterView> encounterTemplate;
   Ref<EncounterCompleteView> completeTemplate;
   Ref<FinalScoreCardView> finalScoreCardTemplate;
