@@ -1,7 +1,11 @@
+
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/frontend.h"
+#include "runtime/assets/resources.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "theme/parts/graphics.h"
 #include "zephyr/table_test.h"
 
 // The companion as the table meets it: from its first screen, with the screens doing the work.
@@ -9,6 +13,11 @@ namespace {
 
 using namespace zephyr;
 using runtime::FindComponentOfType;
+using runtime::FindComponentsOfType;
+
+bool Paints(const theme::PictureView& picture, const std::string& path) {
+  return picture.GetSprite() && picture.GetSprite()->Name() == runtime::Resources::LoadSprite(path)->Name();
+}
 
 class Companion : public CompanionTest {
  protected:
@@ -259,6 +268,46 @@ TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {
   ClickOn("/ToShelf");
   ASSERT_TRUE(RunUntil(IsOnShelf));
+}
+
+TEST_F(Companion, TheLandingAndTheExpansionsShowTheReachOfTheChosenBoxes) {
+  using enum ZephyrExpansionLevel;
+  struct Case {
+    ZephyrExpansionLevel level;
+    const char* landing;
+    const char* gearworks;
+  };
+  const Case cases[] = {
+      {Base, "Base", "BaseGearworks"},
+      {Base | Evergreen, "BaseEvergreen", "BaseGearworks"},
+      {Base | Gearworks | Evergreen, "BaseGearworksEvergreen", "BaseGearworks"},
+      {Tidefall | Gearworks, "TidefallGearworks", "TidefallGearworks"},
+      {Tidefall | Evergreen, "TidefallEvergreen", "TidefallGearworks"},
+      {Base | Tidefall, "BaseTidefall", "BaseTidefallGearworks"},
+      {Base | Tidefall | Gearworks, "BaseTidefallGearworks", "BaseTidefallGearworks"},
+      {Base | Tidefall | Gearworks | Evergreen, "BaseTidefallGearworksEvergreen", "BaseTidefallGearworks"},
+  };
+  const auto pictureOf = [](const char* screenPath) -> const theme::PictureView& {
+    for (const Ref<ZephyrExpansionImageRenderer>& renderer :
+         FindComponentsOfType<ZephyrExpansionImageRenderer>()) {
+      if (renderer->sceneObject().Path().find(screenPath) != std::string::npos) return *renderer->image;
+    }
+    throw std::runtime_error(std::string("No picture of the Reach on ") + screenPath);
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(ToString(test.level));
+    // Afresh each time, so that no screen of the case before is still closing.
+    Enter();
+    Data().ExpansionLevel = test.level;
+    Screen().GotoExpansionChoice();
+    WaitFor("Any expansions?");
+    RunFrames(1);
+    EXPECT_TRUE(Paints(pictureOf("Gearworks"), std::string("art/zephyr/reach/") + test.gearworks));
+    Screen().GotoGameLanding(false);
+    WaitFor("Two captains");
+    RunFrames(1);
+    EXPECT_TRUE(Paints(pictureOf("Landing"), std::string("art/zephyr/reach/") + test.landing));
+  }
 }
 
 }  // namespace
