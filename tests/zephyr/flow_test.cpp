@@ -1,7 +1,16 @@
+#include "companions/zephyr/setup/flow.h"
+
 #include "companions/zephyr/rounds/auction.h"
+#include "companions/zephyr/screens/slot_reel.h"
 #include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/frontend.h"
+#include "companions/zephyr/setup/wizard.h"
+#include "runtime/assets/resources.h"
 #include "runtime/scene/component_lookup.h"
+#include "runtime/ui/canvas_group.h"
+#include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "theme/parts/graphics.h"
 #include "zephyr/table_test.h"
 
 // The companion as the table meets it: from its first screen, with the screens doing the work.
@@ -9,6 +18,11 @@ namespace {
 
 using namespace zephyr;
 using runtime::FindComponentOfType;
+using runtime::FindComponentsOfType;
+
+bool Paints(const theme::PictureView& picture, const std::string& path) {
+  return picture.GetSprite() && picture.GetSprite()->Name() == runtime::Resources::LoadSprite(path)->Name();
+}
 
 class Companion : public CompanionTest {
  protected:
@@ -45,6 +59,12 @@ class Companion : public CompanionTest {
     for (const ZephyrLeaders leader : leaders)
       ClickOn(L::LT(NameKeyOf(leader)));
     ClickOn("Continue");
+  }
+
+  /// The screen that a prompt replaces holds the keys and the pointer until it has faded out.
+  template <class Screen>
+  void WaitUntilClosed() {
+    ASSERT_TRUE(RunUntil([] { return FindComponentsOfType<Screen>().empty(); }));
   }
 
   static int SavedRound() { return Saved().at("currentRound").get<int>(); }
@@ -259,6 +279,96 @@ TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {
   ClickOn("/ToShelf");
   ASSERT_TRUE(RunUntil(IsOnShelf));
+}
+
+TEST_F(Companion, TheLandingAndTheExpansionsShowTheReachOfTheChosenBoxes) {
+  using enum ZephyrExpansionLevel;
+  struct Case {
+    ZephyrExpansionLevel level;
+    const char* landing;
+    const char* gearworks;
+  };
+  const Case cases[] = {
+      {Base, "Base", "BaseGearworks"},
+      {Base | Evergreen, "BaseEvergreen", "BaseGearworks"},
+      {Base | Gearworks | Evergreen, "BaseGearworksEvergreen", "BaseGearworks"},
+      {Tidefall | Gearworks, "TidefallGearworks", "TidefallGearworks"},
+      {Tidefall | Evergreen, "TidefallEvergreen", "TidefallGearworks"},
+      {Base | Tidefall, "BaseTidefall", "BaseTidefallGearworks"},
+      {Base | Tidefall | Gearworks, "BaseTidefallGearworks", "BaseTidefallGearworks"},
+      {Base | Tidefall | Gearworks | Evergreen, "BaseTidefallGearworksEvergreen", "BaseTidefallGearworks"},
+  };
+  const auto pictureOf = [](const char* screenPath) -> const theme::PictureView& {
+    for (const Ref<ZephyrExpansionImageRenderer>& renderer :
+         FindComponentsOfType<ZephyrExpansionImageRenderer>()) {
+      if (renderer->sceneObject().Path().find(screenPath) != std::string::npos) return *renderer->image;
+    }
+    throw std::runtime_error(std::string("No picture of the Reach on ") + screenPath);
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(ToString(test.level));
+    // Afresh each time, so that no screen of the case before is still closing.
+    Enter();
+    Data().ExpansionLevel = test.level;
+    Screen().GotoExpansionChoice();
+    WaitFor("Any expansions?");
+    RunFrames(1);
+    EXPECT_TRUE(Paints(pictureOf("Gearworks"), std::string("art/zephyr/reach/") + test.gearworks));
+    Screen().GotoGameLanding(false);
+    WaitFor("Two captains");
+    RunFrames(1);
+    EXPECT_TRUE(Paints(pictureOf("Landing"), std::string("art/zephyr/reach/") + test.landing));
+  }
+}
+
+TEST_F(Companion, TheReelStopsOnTheDrawnCaptainAndNeverHoldsUpTheButtons) {
+  using enum ZephyrLeaders;
+  const auto spinningReel = [] {
+    const auto reel = FindComponentOfType<ZephyrSlotReel>();
+    EXPECT_TRUE(reel->Spinning());
+    return reel;
+  };
+  ChooseBoxes({"Zephyr"});
+  ClickOn("Two captains");
+  ClickOn("Draw the first captain");
+  ChooseLeaders({Hesper, Vane});
+  WaitUntilClosed<ZephyrChooseLeaderPromptBehavior>();
+  spinningReel();
+  Press(KeyCode::Escape);
+  WaitFor("Choose your captains");
+  WaitUntilClosed<ZephyrRandomFirstPlayerPromptBehavior>();
+
+  ClickOn("Continue");
+  WaitUntilClosed<ZephyrChooseLeaderPromptBehavior>();
+  const auto reel = spinningReel();
+  const auto screen = FindComponentOfType<ZephyrRandomFirstPlayerPromptBehavior>();
+  EXPECT_EQ(reel->reveal->Alpha(), 0);
+  const float start = reel->cells[reel->restingCell]->AnchoredPosition().x;
+  RunFrames(2);
+  EXPECT_NE(reel->cells[reel->restingCell]->AnchoredPosition().x, start);
+  ASSERT_TRUE(RunUntil([&] { return !reel->Spinning() && reel->reveal->Alpha() == 1; }));
+
+  // The cell in the middle of the window holds the portrait of the captain whose name is shown.
+  const float middle = runtime::RectTransform::Of(reel->sceneObject())->ScreenRect().Center().x;
+  const auto offMiddle = [middle](const Ref<runtime::RectTransform>& cell) {
+    return std::abs(cell->ScreenRect().Center().x - middle);
+  };
+  const Ref<runtime::RectTransform> inMiddle = std::ranges::min(reel->cells, {}, offMiddle);
+  EXPECT_LT(offMiddle(inMiddle), 1);
+  EXPECT_EQ(screen->selectedImage->transform().ParentTransform(), &*inMiddle);
+  const std::vector<ZephyrLeaders> captains{Hesper, Vane};
+  const auto drawn = std::ranges::find(captains, screen->chosenLeaderName->Text(),
+                                       [](ZephyrLeaders leader) { return L::LT(NameKeyOf(leader)); });
+  ASSERT_NE(drawn, captains.end());
+  EXPECT_TRUE(Paints(*screen->selectedImage, PortraitOf(*drawn)));
+
+  ClickOn("Continue");
+  WaitFor("Set up House Morrow");
+  ClickOn("/Back");
+  WaitUntilClosed<ZephyrMorrowSetupPromptBehavior>();
+  spinningReel();
+  ClickOn("Continue");
+  WaitFor("Set up House Morrow");
 }
 
 }  // namespace

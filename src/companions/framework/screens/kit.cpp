@@ -48,7 +48,7 @@ shell::ScreenBody detail::BuildViewFrame(SceneObject& parent, std::string name, 
 }
 
 Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Words& backWords) {
-  body.Picture(look.Art("key"));
+  const Ref<PictureView> keyArt = body.Picture(look.Art("key"));
   body.Stack().Backed({Tone::Ground, 0}, {Tone::Ground, 0.92F}).Rectangle().SetAnchorMax({1, 0.55F});
 
   const Box page = body.Column().Pad(kPageMargin, kWideGap);
@@ -68,7 +68,7 @@ Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Word
   side.Spacer();
   const Box card = side.Card().Tinted({Tone::Panel, 0.92F});
   card.Object().GetOrAddComponent<runtime::LayoutElement>().SetFlexibleHeight(0);
-  return {card.Scroll(12).Named("Menu").Content(), tools, back};
+  return {card.Scroll(12).Named("Menu").Content(), tools, back, keyArt};
 }
 
 }  // namespace companions

@@ -55,6 +55,8 @@ struct Landing {
   theme::Box tools;
   /// At the top left, and pressed by the back key. Bind it.
   theme::ButtonWidget back;
+  /// The picture behind it all, which starts as the companion's key art.
+  Ref<theme::PictureView> keyArt;
 };
 
 /// Fills a `Bare()` frame with the key art and the title. `backWords` name where its back button leads.

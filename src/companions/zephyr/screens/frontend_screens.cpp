@@ -1,3 +1,5 @@
+#include <span>
+
 #include "companions/framework/screens/scene.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/screens/look.h"
@@ -13,10 +15,43 @@ using enum ZephyrExpansionLevel;
 
 constexpr Vector2 kBoxTile{300, 250};
 
+/// The base games that a table may own, from the most boxes to the fewest, and the same for the expansions.
+constexpr ZephyrExpansionLevel kBaseGames[] = {Base | Tidefall, Tidefall, Base};
+constexpr ZephyrExpansionLevel kExpansions[] = {Gearworks | Evergreen, Gearworks, Evergreen, {}};
+constexpr ZephyrExpansionLevel kNoExpansion[] = {{}};
+
+/// The Reach as these boxes paint it.
+std::string ReachArt(ZephyrExpansionLevel boxes) {
+  std::string name;
+  for (const ZephyrExpansionLevel box : {Base, Tidefall, Gearworks, Evergreen}) {
+    if (HasFlag(boxes, box)) name += ToString(box);
+  }
+  return "art/zephyr/reach/" + name;
+}
+
+/// Has the picture show the Reach of the chosen boxes, each base game joined by `joined` too. The first pair
+/// whose boxes are all chosen wins, so the pairs go from the most boxes to the fewest.
+void PaintReach(const Widget<PictureView>& picture, std::span<const ZephyrExpansionLevel> expansions,
+                ZephyrExpansionLevel joined = {}) {
+  auto& renderer = picture.Add<ZephyrExpansionImageRenderer>();
+  renderer.image = picture;
+  for (const ZephyrExpansionLevel baseGame : kBaseGames) {
+    for (const ZephyrExpansionLevel extra : expansions) {
+      renderer.expansionSpritePairs.push_back({baseGame | extra, ReachArt(baseGame | extra | joined)});
+    }
+  }
+}
+
 /// A box that the table may own, as a toggle with its picture.
-ToggleWidget AddBoxToggle(Box parent, std::string_view art, const char* nameKey, const char* noteKey) {
+ToggleWidget AddBoxToggle(Box parent, ZephyrExpansionLevel box, const char* nameKey, const char* noteKey) {
   const ToggleWidget tile = parent.CardToggle().Pad(8).Gap(6).Size(kBoxTile.x, kBoxTile.y);
-  tile.Picture(art).Rounded(kControlRadius).Grow();
+  const bool expansion = box == Gearworks || box == Evergreen;
+  const Widget<PictureView> picture =
+      tile.Picture(ReachArt(expansion ? Base | box : box)).Rounded(kControlRadius).Grow();
+  if (expansion) {
+    // It joins the base games that the table chose on the screen before.
+    PaintReach(picture, kNoExpansion, box);
+  }
   tile.Heading(Key(nameKey)).Pad(8, 0).OneLine();
   tile.Caption(Key(noteKey)).Pad(8, 0).MaxLines(2);
   return tile;
@@ -29,14 +64,12 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   body.BackButton().Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
   body.Lead("zephyr.setup.baseGame.body");
   const Box boxes = body.Row(kWideGap).Centered();
-  prompt.baseGameToggle =
-      AddBoxToggle(boxes, "art/zephyr/cards/windmillReach", "zephyr.box.Base", "zephyr.box.Base.note")
-          .Named("Base")
-          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  prompt.tidefallToggle =
-      AddBoxToggle(boxes, "art/zephyr/cards/drownedLight", "zephyr.box.Tidefall", "zephyr.box.Tidefall.note")
-          .Named("Tidefall")
-          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  prompt.baseGameToggle = AddBoxToggle(boxes, Base, "zephyr.box.Base", "zephyr.box.Base.note")
+                              .Named("Base")
+                              .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  prompt.tidefallToggle = AddBoxToggle(boxes, Tidefall, "zephyr.box.Tidefall", "zephyr.box.Tidefall.note")
+                              .Named("Tidefall")
+                              .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
   body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
@@ -50,12 +83,10 @@ SceneObject& BuildExpansionChoice(SceneObject& parent) {
   body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Lead("zephyr.setup.expansions.body");
   const Box boxes = body.Row(kWideGap).Centered();
-  prompt.gearworksToggle =
-      AddBoxToggle(boxes, "art/zephyr/cards/cogLoft", "zephyr.box.Gearworks", "zephyr.box.Gearworks.note")
-          .Named("Gearworks")
-          .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  prompt.evergreenToggle = AddBoxToggle(boxes, "art/zephyr/cards/hangingGrove", "zephyr.box.Evergreen",
-                                        "zephyr.box.Evergreen.note")
+  prompt.gearworksToggle = AddBoxToggle(boxes, Gearworks, "zephyr.box.Gearworks", "zephyr.box.Gearworks.note")
+                               .Named("Gearworks")
+                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
+  prompt.evergreenToggle = AddBoxToggle(boxes, Evergreen, "zephyr.box.Evergreen", "zephyr.box.Evergreen.note")
                                .Named("Evergreen")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
@@ -67,6 +98,7 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   auto [landing, body] = companions::Prompt<Behaviour>(parent, Bare());
   const companions::Landing parts = companions::BuildLanding(body, kLook, "zephyr.landing.back");
   parts.back.OnClick(landing, &Behaviour::Event_Back);
+  PaintReach(Widget<PictureView>(*parts.keyArt), kExpansions);
   parts.tools.IconButton("settings").Named("Settings").OnClick(landing, &Behaviour::Event_Settings);
   parts.tools.IconButton("info").Named("About").OnClick(landing, &Behaviour::Event_About);
   landing.LDGButton =

@@ -1,11 +1,13 @@
 #include "companions/framework/screens/scene.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/screens/slot_reel.h"
 #include "companions/zephyr/screens/zephyr_screens.h"
 #include "companions/zephyr/setup/avatars.h"
 #include "companions/zephyr/setup/flow.h"
 #include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/setup/wizard.h"
 #include "companions/zephyr/zephyr.h"
+#include "runtime/ui/canvas_group.h"
 
 namespace zephyr {
 namespace {
@@ -16,6 +18,9 @@ using enum ZephyrExpansionLevel;
 constexpr Vector2 kLeaderTile{128, 150};
 constexpr float kTilePortrait = 84;
 constexpr float kSlotPortrait = 112;
+constexpr int kReelSlots = 7;
+constexpr float kReelPortrait = 128;
+constexpr float kReelPitch = 136;
 /// The last leaders of the first two pages of the leader screen, in the base game's order.
 constexpr int kPageEnds[] = {8, 14, kLeaderCount};
 
@@ -110,18 +115,38 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.randomFirst.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Lead("zephyr.setup.randomFirst.body").Centered();
-  const Box reel = body.Row(kGap).Centered().Named("Reel");
-  constexpr int kSlots = 5;
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const bool chosen = slot == kSlots / 2;
-    const auto image = AddPortrait(reel, chosen ? kSlotPortrait + 24 : kSlotPortrait * 0.7F);
-    if (chosen) {
-      Box(image->transform().ParentTransform()->sceneObject()).Outlined(Tone::Accent, 4);
+
+  // Two cells either side of the middle show; the others go round out of sight.
+  const Box window = body.Row()
+                         .Centered()
+                         .Stack()
+                         .Size(kReelPitch * 4 + kReelPortrait, kReelPortrait + 2 * kGap)
+                         .Backed(Tone::Raised)
+                         .Rounded(kReelPortrait / 2 + kGap)
+                         .Named("Reel");
+  window.Add<runtime::RectMask>();
+  auto& reel = window.Add<ZephyrSlotReel>();
+  reel.pitch = kReelPitch;
+  reel.restingCell = kReelSlots / 2;
+  for (int slot = 0; slot < kReelSlots; ++slot) {
+    const auto image = AddPortrait(window, kReelPortrait);
+    const Box cell(image->transform().ParentTransform()->sceneObject());
+    reel.cells.emplace_back(cell.Pin(Anchor::MiddleCenter).Named("Slot"));
+    if (slot == reel.restingCell) {
       prompt.selectedImage = image;
     }
     prompt.slotImages.emplace_back(image);
   }
-  prompt.chosenLeaderName = body.Title().Named("Chosen").Centered();
+  window.Stack()
+      .Size(kReelPortrait + 12, kReelPortrait + 12)
+      .Pin(Anchor::MiddleCenter)
+      .Rounded(kReelPortrait / 2 + 6)
+      .Outlined(Tone::Accent, 4)
+      .Named("Payline");
+
+  const TextWidget chosen = body.Title().Named("Chosen").Centered();
+  prompt.chosenLeaderName = chosen;
+  reel.reveal = chosen.Add<runtime::CanvasGroup>();
   body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
   body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
   return body.Root().Object();
