@@ -54,7 +54,7 @@ void Build(SceneObject& scene) {
   screen.campaignOptionsMenuName = BuildCampaignOptions;
   screen.gameplaySoloCampaignName = BuildCampaignGameplay;
   screen.statusIcons = {{PlayerStatus::Unknown, "help", Tone::Muted},
-                        {PlayerStatus::Lost, "skull", Tone::Bad},
+                        {PlayerStatus::Lost, "sentiment_very_dissatisfied", Tone::Bad},
                         {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},
                         {PlayerStatus::Escaped, "directions_run", Tone::Good},
                         {PlayerStatus::Captured, "lock", Tone::Bad}};
