@@ -167,7 +167,7 @@ void BarrowPlayerSelect::onStartButtonClick() {
 void BarrowPlayerSelect::goBack() {
   BarrowScreenController& screen = BarrowScreenController::Get();
   if (Data().currentMode == GameMode::SoloCampaign) {
-    Data().DiscontinueCampaign();
+    // The campaign stays listed, and asks for its colour again when it is taken up.
     screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
     return;
   }
