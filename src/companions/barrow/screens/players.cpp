@@ -172,21 +172,25 @@ SceneObject& BuildRoster(SceneObject& parent) {
     page.artifactsRecoveredLabels.push_back({artifact.key, count.Strong().FontSize(20).Width(40)});
   }
   const Box nav = pageBox.Row(kGap);
-  nav.IconButton("chevron_left").Named("Previous").OnClick(page, &RosterPlayerView::nextPlayer, -1);
+  page.pagingButtons.emplace_back(
+      nav.IconButton("chevron_left").Named("Previous").OnClick(page, &RosterPlayerView::nextPlayer, -1));
   nav.Spacer();
   page.viewGamesButton = nav.Secondary("roster.view.games")
                              .WithIcon("history")
                              .Named("ViewGames")
                              .OnClick(page, &RosterPlayerView::viewGames);
   nav.Spacer();
-  nav.IconButton("chevron_right").Named("Next").OnClick(page, &RosterPlayerView::nextPlayer, 1);
+  page.pagingButtons.emplace_back(
+      nav.IconButton("chevron_right").Named("Next").OnClick(page, &RosterPlayerView::nextPlayer, 1));
 
   auto& games = pages.Column(kSmallGap).Named("Games").Add<RosterScoreView>();
   const Box gamesBox(games.sceneObject());
   const Box crumbs = gamesBox.Row();
-  crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1);
+  games.pagingButtons.emplace_back(
+      crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1));
   games.breadcrumbs = crumbs.Strong().Grow().Centered();
-  crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1);
+  games.pagingButtons.emplace_back(
+      crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1));
   games.sheetContainer = gamesBox.Stack().Grow();
   games.scoreSheetTemplate = companions::ViewTemplate<ScoreEntryView>(BuildScoreSheet);
 

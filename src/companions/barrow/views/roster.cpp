@@ -129,6 +129,8 @@ void RosterPlayerView::refresh(const RosterPlayerData& entry) {
   averageScore->SetText(L::LT("roster.row.average.score", player.averageScore));
   deaths->SetText(L::LT("roster.row.deaths", player.deaths));
   viewGamesButton->SetActive(player.numGamesPlayed > 0);
+  for (const Ref<SceneObject>& button : pagingButtons)
+    button->SetActive(screen->players.size() > 1);
 
   const std::vector<GamePtr> games = player.Games();
   for (const ArtifactRecoveredLabel& shown : artifactsRecoveredLabels) {
@@ -173,6 +175,8 @@ void RosterScoreView::refresh() {
   sheet.Init(data.at(index), true);
   scoreSheet = sheet;
   breadcrumbs->SetText(L::LT("roster.games.crumbs", index + 1, data.size()));
+  for (const Ref<SceneObject>& button : pagingButtons)
+    button->SetActive(data.size() > 1);
 }
 
 }  // namespace barrow

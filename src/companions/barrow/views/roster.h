@@ -73,6 +73,8 @@ class RosterPlayerView : public RosterView {
   /// One for each artifact of the box, as the scene has them.
   std::vector<ArtifactRecoveredLabel> artifactsRecoveredLabels;
   Ref<SceneObject> viewGamesButton;
+  /// Shown only while there is another player to go to.
+  std::vector<Ref<SceneObject>> pagingButtons;
   Ref<runtime::ScrollView> scrollArea;
   Ref<RosterScreen> screen;
   int index = 0;
@@ -89,6 +91,8 @@ class RosterScoreView : public RosterView {
   Ref<ScoreEntryView> scoreSheetTemplate;
   Ref<ScoreEntryView> scoreSheet;
   Ref<runtime::Label> breadcrumbs;
+  /// Shown only while there is another game to go to.
+  std::vector<Ref<SceneObject>> pagingButtons;
   std::vector<GamePtr> data;
   int index = 0;
 };
