@@ -470,6 +470,31 @@ TEST_F(CampaignJourney, TheSheetAsksForAStatusAndAnArtifactAndGivesTheOnlyOneBac
   WaitForTheGrade();
 }
 
+TEST_F(CampaignJourney, BackingOutOfTheColourKeepsTheNewCampaignWhichAsksForItWhenTakenUpAgain) {
+  OpenCampaignSelect();
+  ClickOn("/NewCampaign");
+  ClickOn("Ysolde");
+  ClickOn("/Choose");
+  WaitFor("Seats/Seat");
+  const CampaignPtr campaign = Data().campaignInProgress;
+  ASSERT_TRUE(campaign);
+  RunSeconds(0.5);
+  Click(Spot(*companions::Managers::Get()->ui->backButton));
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsShown<BarrowCampaignSelect>());
+  EXPECT_EQ(Data().campaignInProgress, campaign);
+
+  Reenter(/*adrift=*/true);
+  OpenCampaignSelect();
+  ClickOn("Ysolde");
+  TapSeat("Seats/Seat");
+  ClickOn("/Start");
+  WaitFor("/ContinueCampaign");
+  ASSERT_EQ(Data().model.soloCampaigns.size(), 1);
+  EXPECT_EQ(Data().campaignInProgress, *Data().model.soloCampaigns.begin());
+  EXPECT_EQ(Data().campaignInProgress->playerPiece, &Data().Content().pieces.front());
+}
+
 TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
   struct Case {
     const char* ending;  // How the chapter ends: from the options menu, or scored.

@@ -191,6 +191,42 @@ TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggle
   EXPECT_FALSE(IsShown<SelectPlayerView>());
 }
 
+TEST_F(Views, ASeatShowsItsColourFullyOnlyWhileTakenAndThePickerMarksOnlyTheChosenRow) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  Data().addPlayer(PlayerData::Named("Bertil"));
+  ClickOn("Play");
+  ClickOn("Together");
+  const Ref<PlayerSelectControl> seat = seats().at(0);
+  const runtime::Graphic& band = *seat->button->targetGraphic;
+  EXPECT_EQ(band.GetColor(), runtime::Color(seat->data().pieceData->color));
+  for (const bool active : {true, false}) {
+    seat->togglePlayer();
+    RunFrames();
+    EXPECT_EQ(seat->data().isActive, active);
+    if (active) {
+      EXPECT_EQ(band.Tint().a, 1);
+    } else {
+      EXPECT_LT(band.Tint().a, 0.6F);
+    }
+  }
+
+  seat->data().playerData = Data().model.players.back();
+  seat->showSelectPlayerView();
+  RunFrames(2);
+  SelectPlayerView& picker = Shown<SelectPlayerView>();
+  const auto marks = [&] {
+    std::vector<bool> marked;
+    for (const Ref<SceneObject>& row : picker.listContainer->Children()) {
+      const auto control = row->GetComponent<ChoosePlayerControl>();
+      if (control) marked.push_back(control->background->targetGraphic->Tint().a > 0.9F);
+    }
+    return marked;
+  };
+  EXPECT_THAT(marks(), testing::ElementsAre(false, true));
+  ClickOn("Ysolde");
+  EXPECT_THAT(marks(), testing::ElementsAre(true, false));
+}
+
 TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   const std::pair<std::string, bool> cases[] = {
@@ -424,6 +460,72 @@ TEST_F(Views, TheRosterStaysPutWithoutGamesAndShowsNoIconForAnArtifactNoLongerMa
       *Shown<ScoreEntryView>().playerScoreViews.front()->sceneObject().GetComponentInChildren<ArtifactCell>();
   EXPECT_EQ(cell.artifactCellContainer->ChildCount(), 2);  // The hidden template and one icon.
   EXPECT_TRUE(log.Contains("melted_away"));
+}
+
+TEST_F(Views, TheRosterRanksByVictoriesAndPagesRoundItsPlayersAndTheirGames) {
+  const PlayerPtr ana = PlayerData::Named("Ana");
+  const PlayerPtr bo = PlayerData::Named("Bo");
+  const PlayerPtr cy = PlayerData::Named("Cy");
+  for (const PlayerPtr& player : {ana, bo, cy})
+    Data().addPlayer(player);
+  const auto& pieces = Data().Content().pieces;
+  for (const PlayerStatus status : {PlayerStatus::Surfaced, PlayerStatus::Lost}) {
+    Data().startNewGame({{true, &pieces.at(0), ana}, {true, &pieces.at(1), bo}});
+    for (const auto& entry : Data().gameInProgress->playerData)
+      entry->status = PlayerStatus::Surfaced;
+    Data().gameInProgress->playerData[0]->status = status;
+    Data().gameInProgress->playerData[0]->artifactsRecovered = {"bone_comb", "bone_comb"};
+    Data().saveGameInProgress();
+    // As a file from elsewhere may have it: one who was lost still holding what they found.
+    Data().gameInProgress->playerData[0]->artifactsRecovered = {"bone_comb", "bone_comb"};
+  }
+  ana->victories = 1;
+  bo->victories = 3;
+  cy->victories = 1;
+
+  ClickOn("Roster");
+  RosterScreen& roster = Shown<RosterScreen>();
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& row : roster.playerList->rowContainer->Children()) {
+    if (row->ActiveSelf()) names.push_back(row->GetComponent<RosterPlayerListView>()->nameLabel->Text());
+  }
+  EXPECT_THAT(names, testing::ElementsAre("Bo", "Ana", "Cy"));
+
+  ClickOn("Ana");
+  RosterPlayerView& page = *roster.playerPage;
+  EXPECT_EQ(roster.title->Text(), "Ana");
+  for (const ArtifactRecoveredLabel& shown : page.artifactsRecoveredLabels) {
+    EXPECT_EQ(shown.label->Text(), shown.artifactKey == "bone_comb" ? "2" : "0") << shown.artifactKey;
+  }
+  ClickOn("/Next");
+  EXPECT_EQ(roster.title->Text(), "Cy");
+  ClickOn("/Next");
+  EXPECT_EQ(roster.title->Text(), "Bo");
+
+  ClickOn("/ViewGames");
+  EXPECT_TRUE(Shows("Game 1 of 2"));
+  ClickOn("/PreviousGame");
+  EXPECT_TRUE(Shows("Game 2 of 2"));
+  const Spot back(*companions::Managers::Get()->ui->backButton);
+  for (const RosterScreen::Page expected : {RosterScreen::Page::Player, RosterScreen::Page::List}) {
+    Click(back);
+    RunSeconds(0.5);
+    EXPECT_EQ(roster.currentView, expected);
+  }
+  EXPECT_EQ(roster.title->Text(), "Roster");
+
+  // Each player's page begins at its top, also one that is longer than the screen.
+  Assemble([&page] { theme::Box(page.scrollArea->content->sceneObject()).Space(2000); });
+  roster.showPlayer(0);
+  RunFrames(2);
+  page.scrollArea->SetVerticalNormalizedPosition(0);
+  page.nextPlayer(-1);
+  EXPECT_EQ(roster.title->Text(), "Cy");
+  EXPECT_NEAR(page.scrollArea->VerticalNormalizedPosition(), 1, 0.01F);
+  roster.goBack();
+  roster.goBack();
+  RunFrames(2);
+  EXPECT_TRUE(IsShown<BarrowLandingScreen>());
 }
 
 TEST_F(Views, TheAdriftLandingHasItsSettingsAndLeadsBackToTheShelfOnceTheChangeIsEndorsed) {

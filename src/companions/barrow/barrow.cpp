@@ -39,7 +39,7 @@ void Build(SceneObject& scene) {
   screen.playerSelectName = BuildPlayerSelect;
   screen.selectPlayerViewName = BuildSelectPlayer;
   screen.createNewPlayerViewName = BuildCreateNewPlayer;
-  screen.rosterName = BuildRoster;
+  screen.rosterName = BuildRoster<kAdrift>;
   screen.boardGeneratorViewName = BuildBoardGenerator;
   screen.gameplayMultiplayerName = BuildMultiplayerGameplay;
   screen.gameplaySoloName = BuildSoloGameplay;
@@ -54,7 +54,7 @@ void Build(SceneObject& scene) {
   screen.campaignOptionsMenuName = BuildCampaignOptions;
   screen.gameplaySoloCampaignName = BuildCampaignGameplay;
   screen.statusIcons = {{PlayerStatus::Unknown, "help", Tone::Muted},
-                        {PlayerStatus::Lost, "skull", Tone::Bad},
+                        {PlayerStatus::Lost, "sentiment_very_dissatisfied", Tone::Bad},
                         {PlayerStatus::Surfaced, "wb_twilight", Tone::Good},
                         {PlayerStatus::Escaped, "directions_run", Tone::Good},
                         {PlayerStatus::Captured, "lock", Tone::Bad}};
@@ -126,6 +126,26 @@ Routine ResumeAtEnemyEvent(int cards, bool withPenalty) {
   co_yield WaitForSeconds(1.5F);
 }
 
+/// A game of two named players in the history, which the first won with two artifacts.
+void FileAGame() {
+  BarrowDataManager& data = Data();
+  const auto& pieces = data.Content().pieces;
+  std::vector<PlayerInitData> seats;
+  for (const char* name : {"Ysolde", "Bertil"}) {
+    const PlayerPtr player = PlayerData::Named(name);
+    data.addPlayer(player);
+    seats.push_back({true, &pieces.at(seats.size()), player});
+  }
+  data.startNewGame(seats);
+  const auto& entries = data.gameInProgress->playerData;
+  entries[0]->status = PlayerStatus::Surfaced;
+  entries[0]->goldPoints = 14;
+  entries[0]->artifactsRecovered = {data.Content().artifacts.at(0).key, data.Content().artifacts.at(1).key};
+  entries[1]->status = PlayerStatus::Lost;
+  data.saveGameInProgress();
+  data.clearGameInProgress();
+}
+
 /// A campaign for a new player in the first colour, in progress.
 SoloCampaign& StartCampaign() {
   BarrowDataManager& data = Data();
@@ -187,6 +207,19 @@ void Register() {
     Data().addPlayer(PlayerData::Named("Ysolde"));
     Screen().Show<RosterScreen>(Screen().rosterName);
   });
+  companions::RegisterAnimatedScreen("barrow/RosterPlayer", BuildScene, []() -> Routine {
+    FileAGame();
+    const Ref<RosterScreen> roster = Screen().Show<RosterScreen>(Screen().rosterName);
+    co_yield NextFrame();  // Once it has listed the roster.
+    roster->showPlayer(0);
+  });
+  companions::RegisterAnimatedScreen("barrow/RosterGames", BuildScene, []() -> Routine {
+    FileAGame();
+    const Ref<RosterScreen> roster = Screen().Show<RosterScreen>(Screen().rosterName);
+    co_yield NextFrame();
+    roster->viewGames();
+  });
+  RegisterScreen("barrow/NoRoster", BuildScene, [] { Screen().Show<RosterScreen>(Screen().rosterName); });
   RegisterScreen("barrow/BoardGenerator", BuildScene,
                  [] { Screen().Show<BoardGeneratorView>(Screen().boardGeneratorViewName); });
   RegisterScreen("barrow/AdriftBoardGenerator", BuildAdriftScene,

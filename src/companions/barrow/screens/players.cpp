@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "companions/barrow/data_manager.h"
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/player_select.h"
@@ -11,12 +14,29 @@ using namespace theme;
 
 constexpr float kSeatWidth = 220;
 constexpr float kFigureSize = 120;
+constexpr float kIconSize = 24;
+constexpr float kScoreWidth = 64;
+constexpr float kVictoriesWidth = 48;
+
+/// Tints over a graphic's own colour: the whole of it, brighter as the pointer comes near.
+runtime::ColorBlock Tints(float normal, float near, float disabled) {
+  const Color white = Color::White();
+  return {.normal = white.WithAlpha(normal),
+          .hover = white.WithAlpha(near),
+          .focus = white.WithAlpha(near),
+          .pressed = Color(0.85F, 0.85F, 0.85F, std::max(near, 0.7F)),
+          .disabled = white.WithAlpha(disabled)};
+}
 
 SceneObject& BuildSeat(SceneObject& parent) {
   const ButtonWidget seat = Box(parent).CardButton().Named("Seat").Width(kSeatWidth).Gap(kSmallGap).Pad(kGap);
   auto& control = seat.Add<PlayerSelectControl>();
-  control.colorBlock = seat.Shape(Tone::Accent, 6).Height(10);
-  control.figure = seat.Picture().Size(kFigureSize, kFigureSize);
+  control.button = seat;
+  // The band takes the piece's colour; the colour blocks make it full while the seat is taken.
+  seat->targetGraphic = seat.Shape(Color::White(), 6).Named("ColourBand").Height(10);
+  control.activeColorBlock = Tints(1, 1, 0.5F);
+  control.inactiveColorBlock = Tints(0.25F, 0.55F, 0.15F);
+  control.figure = seat.Art().Size(kFigureSize, kFigureSize);
   control.playerNameLabel = seat.Strong().OneLine().Centered();
   seat.OnClick(control, &PlayerSelectControl::onClick);
   return seat;
@@ -25,7 +45,10 @@ SceneObject& BuildSeat(SceneObject& parent) {
 SceneObject& BuildChoosePlayerRow(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("Player");
   auto& control = row.Add<ChoosePlayerControl>();
-  control.background = row.Shape(kClear, 4).Size(8, 32);
+  control.background = row;
+  row->targetGraphic = row.Shape(Tone::Accent, 4).Named("Marker").Size(8, 32);
+  control.selectedColorBlock = Tints(1, 1, 0.5F);
+  control.deselectedColorBlock = Tints(0, 0.35F, 0);
   control.nameLabel = row.Strong().OneLine().Grow();
   control.gamesLabel = row.Caption().Tinted(Tone::Muted);
   row.OnClick(control, &ChoosePlayerControl::onClick);
@@ -35,11 +58,12 @@ SceneObject& BuildChoosePlayerRow(SceneObject& parent) {
 SceneObject& BuildRosterRow(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("RosterPlayer");
   auto& view = row.Add<RosterPlayerListView>();
+  view.button = row;
   view.nameLabel = row.Strong().OneLine().Grow();
-  row.Icon("star").Tinted(Tone::Accent);
-  view.topScoreLabel = row.Text().Width(64);
-  row.Icon("emoji_events").Tinted(Tone::Accent);
-  view.victoriesLabel = row.Text().Width(48);
+  row.Icon("star", kIconSize).Tinted(Tone::Accent);
+  view.topScoreLabel = row.Text().Width(kScoreWidth);
+  row.Icon("emoji_events", kIconSize).Tinted(Tone::Accent);
+  view.victoriesLabel = row.Text().Width(kVictoriesWidth);
   return row;
 }
 
@@ -63,12 +87,13 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
   auto [view, body] = companions::View<SelectPlayerView>(parent, Popup({}, kWidePopup));
   view.banner = body.Shape(Tone::Accent, 6).Height(8);
   view.heading = body.TitleLabel();
-  const Box list = body.Scroll(kSmallGap).Named("Players").MinHeight(120).Content();
-  view.listContainer = list;
-  view.emptyNotice = body.Caption("select.player.none").Tinted(Tone::Muted);
+  view.listContainer =
+      body.List({.empty = "select.player.none", .emptyIcon = "group"}).Named("Players").Content();
   view.rowTemplate = TemplateComponent<ChoosePlayerControl>(BuildChoosePlayerRow);
-  view.nameField =
-      body.Labelled("select.player.new").Field().OnChange(view, &SelectPlayerView::OnValueChanged);
+  view.nameField = body.Labelled("select.player.new")
+                       .Field()
+                       .Named("NewName")
+                       .OnChange(view, &SelectPlayerView::OnValueChanged);
   body.CancelButton().OnClick(view, &SelectPlayerView::ClosePopup);
   view.chooseButton = body.Buttons()
                           .Primary("select.player.choose")
@@ -88,19 +113,22 @@ SceneObject& BuildCreateNewPlayer(SceneObject& parent) {
   return body.Root();
 }
 
+template <bool kAdrift>
 SceneObject& BuildRoster(SceneObject& parent) {
-  auto [screen, body] = companions::View<RosterScreen>(parent, Page("roster.title"));
+  auto [screen, body] = companions::View<RosterScreen>(parent, Page({}));
+  screen.title = body.TitleLabel();
   const Box pages = body.Stack().Grow();
 
-  const Box list = pages.Column(kSmallGap).Named("List");
-  screen.playerList = list;
-  const Box heading = list.Row();
+  auto& list = pages.Column(kSmallGap).Named("List").Add<RosterPlayerList>();
+  const Box listBox(list.sceneObject());
+  // Over the rows' icons and numbers.
+  const Box heading = listBox.Row(kGap).Pad(kGap, 0);
   heading.Caption("roster.column.name").Grow();
-  heading.Caption("roster.column.best").Width(88);
-  heading.Caption("roster.column.victories").Width(72);
-  screen.rowContainer = list.Scroll(kSmallGap).Grow().Content();
-  screen.rowTemplate = TemplateComponent<RosterPlayerListView>(BuildRosterRow);
-  const Box listButtons = list.Row(kGap);
+  heading.Caption("roster.column.best").Width(kIconSize + kGap + kScoreWidth);
+  heading.Caption("roster.column.victories").Width(kIconSize + kGap + kVictoriesWidth);
+  list.rowContainer = listBox.Scroll(kSmallGap).Grow().Content();
+  list.rowTemplate = TemplateComponent<RosterPlayerListView>(BuildRosterRow);
+  const Box listButtons = listBox.Row(kGap);
   screen.allGamesButton = listButtons.Secondary("roster.all.games")
                               .WithIcon("history")
                               .Named("AllGames")
@@ -111,54 +139,69 @@ SceneObject& BuildRoster(SceneObject& parent) {
       .Named("AddPlayer")
       .OnClick(screen, &RosterScreen::addPlayer);
 
-  const Box none = pages.Column().Named("NoPlayers").Centered();
-  none.Icon("group_off", 64).Tinted(Tone::Muted);
-  none.Lead("roster.none").Centered().MaxLines(3);
-  none.Secondary("roster.add")
+  auto& none = pages.Column().Named("NoPlayers").Centered().Add<RosterView>();
+  const Box noneBox(none.sceneObject());
+  noneBox.Icon("group_off", 64).Tinted(Tone::Muted);
+  noneBox.Lead("roster.none").Centered().MaxLines(3);
+  noneBox.Secondary("roster.add")
       .WithIcon("person_add")
       .Named("AddFirstPlayer")
       .OnClick(screen, &RosterScreen::addPlayer);
-  screen.noPlayersView = none;
 
   auto& page = pages.Column(kSmallGap).Named("PlayerPage").Add<RosterPlayerView>();
   const Box pageBox(page.sceneObject());
-  const Box nav = pageBox.Row();
-  nav.IconButton("chevron_left").Named("Previous").OnClick(page, &RosterPlayerView::nextPlayer, -1);
-  page.title = nav.Title().OneLine().Grow().Centered();
-  nav.IconButton("chevron_right").Named("Next").OnClick(page, &RosterPlayerView::nextPlayer, 1);
-  const Box stats = pageBox.Scroll(kSmallGap).Grow().Content();
-  const Box grid = stats.Grid({260, 32}, kSmallGap);
-  page.victories = grid.Text();
-  page.totalGold = grid.Text();
-  page.highestScore = grid.Text();
-  page.artifactsCollected = grid.Text();
-  page.gamesPlayed = grid.Text();
-  page.averageScore = grid.Text();
-  page.deaths = grid.Text();
-  stats.Heading("roster.artifacts");
-  const Box counts = stats.Grid({140, 40}, kSmallGap);
-  page.artifactCounts = counts;
-  const Box count = counts.Row().Named("ArtifactCount").Hidden();
-  count.Picture().Size(32, 32);
-  count.Strong();
-  page.artifactCountTemplate = count;
-  page.viewGamesButton = pageBox.Secondary("roster.view.games")
+  const Widget<ScrollArea> scroll = pageBox.Scroll().Grow();
+  page.scrollArea = scroll;
+  const Box stats = scroll.Content();
+  const Box grid = stats.Card().Grid({320, 40}, kSmallGap);
+  page.victories = grid.Lead();
+  page.totalGold = grid.Lead();
+  page.highestScore = grid.Lead();
+  page.artifactsCollected = grid.Lead();
+  page.gamesPlayed = grid.Lead();
+  page.averageScore = grid.Lead();
+  page.deaths = grid.Lead();
+  const Box found = stats.Card();
+  found.Heading("roster.artifacts");
+  const Box counts = found.Grid({260, 48}, kSmallGap);
+  const Edition& edition = kAdrift ? kAdriftEdition : kBarrowEdition;
+  for (const ArtifactData& artifact : BarrowContent::Load(edition.contentFolder).artifacts) {
+    const Box count = counts.Row(kGap).Named("Artifact_" + artifact.key);
+    count.Art(artifact.art).Size(40, 40);
+    count.Lead(Key(artifact.artifactName)).OneLine().Grow();
+    page.artifactsRecoveredLabels.push_back({artifact.key, count.Strong().FontSize(20).Width(40)});
+  }
+  const Box nav = pageBox.Row(kGap);
+  page.pagingButtons.emplace_back(
+      nav.IconButton("chevron_left").Named("Previous").OnClick(page, &RosterPlayerView::nextPlayer, -1));
+  nav.Spacer();
+  page.viewGamesButton = nav.Secondary("roster.view.games")
                              .WithIcon("history")
                              .Named("ViewGames")
                              .OnClick(page, &RosterPlayerView::viewGames);
+  nav.Spacer();
+  page.pagingButtons.emplace_back(
+      nav.IconButton("chevron_right").Named("Next").OnClick(page, &RosterPlayerView::nextPlayer, 1));
 
   auto& games = pages.Column(kSmallGap).Named("Games").Add<RosterScoreView>();
   const Box gamesBox(games.sceneObject());
   const Box crumbs = gamesBox.Row();
-  crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1);
+  games.pagingButtons.emplace_back(
+      crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1));
   games.breadcrumbs = crumbs.Strong().Grow().Centered();
-  crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1);
+  games.pagingButtons.emplace_back(
+      crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1));
   games.sheetContainer = gamesBox.Stack().Grow();
   games.scoreSheetTemplate = companions::ViewTemplate<ScoreEntryView>(BuildScoreSheet);
 
+  screen.playerList = list;
+  screen.noPlayersView = none;
   screen.playerPage = page;
   screen.scoreView = games;
   return body.Root();
 }
+
+template SceneObject& BuildRoster<false>(SceneObject& parent);
+template SceneObject& BuildRoster<true>(SceneObject& parent);
 
 }  // namespace barrow

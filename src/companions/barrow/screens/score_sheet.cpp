@@ -163,8 +163,11 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
 SceneObject& BuildScoreSheet(SceneObject& parent) {
   const Box column = StepColumn(parent, "ScoreSheet");
   auto& sheet = column.Add<ScoreEntryView>();
-  column.Title("score.title").Centered();
-  const Box scroll = column.Scroll().Grow().Content().Row(kGap).Centered();
+  // A game of the history lies below the roster's own heading, with no room kept for the home button.
+  sheet.hideOnReadonly.emplace_back(column.Object().Children().front());
+  sheet.hideOnReadonly.emplace_back(column.Title("score.title").Centered());
+  // The columns line up at the top, however many cells a lost player's column leaves out.
+  const Box scroll = column.Scroll().Grow().Content().Row(kGap).Align(Anchor::UpperCenter);
   sheet.playerScoreViewContainer = scroll;
   sheet.columnTemplate = TemplateComponent<PlayerScoreEntryView>(BuildColumn);
   const Box buttons = column.Row().Centered();

@@ -12,6 +12,7 @@ SceneObject& BuildModeSelect(SceneObject& parent);
 SceneObject& BuildPlayerSelect(SceneObject& parent);
 SceneObject& BuildSelectPlayer(SceneObject& parent);
 SceneObject& BuildCreateNewPlayer(SceneObject& parent);
+template <bool kAdrift>
 SceneObject& BuildRoster(SceneObject& parent);
 SceneObject& BuildBoardGenerator(SceneObject& parent);
 SceneObject& BuildMultiplayerGameplay(SceneObject& parent);

@@ -167,7 +167,7 @@ void BarrowPlayerSelect::onStartButtonClick() {
 void BarrowPlayerSelect::goBack() {
   BarrowScreenController& screen = BarrowScreenController::Get();
   if (Data().currentMode == GameMode::SoloCampaign) {
-    Data().DiscontinueCampaign();
+    // The campaign stays listed, and asks for its colour again when it is taken up.
     screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
     return;
   }
@@ -180,6 +180,8 @@ void PlayerSelectControl::Init(int seatIndex, BarrowPlayerSelect& owner) {
   seat = seatIndex;
   screen = owner;
   figure->Load(data().pieceData->boardMeeple);
+  // The colour blocks tint this in the piece's colour.
+  if (button->targetGraphic) button->targetGraphic->SetColor(runtime::Color(data().pieceData->color));
   refresh();
 }
 
@@ -188,8 +190,7 @@ void PlayerSelectControl::refresh() {
   // A group's alpha fades the whole picture; a colour's alpha alone would not dim a drawn figure.
   figure->sceneObject().GetOrAddComponent<runtime::CanvasGroup>().SetAlpha(
       seated.isActive ? 1 : kInactiveFigureAlpha);
-  colorBlock->SetColor(seated.isActive ? runtime::Color(seated.pieceData->color)
-                                       : runtime::Color(seated.pieceData->color).WithAlpha(0.25F));
+  button->SetColors(seated.isActive ? activeColorBlock : inactiveColorBlock);
   playerNameLabel->SetLiteralText(IsUnnamed(seated.playerData) ? "" : seated.playerData->name);
   if (const auto look = GetComponent<theme::ControlLook>()) look->SetChosen(seated.isActive);
 }
@@ -301,7 +302,6 @@ void SelectPlayerView::Init(const PlayerPtr& current, const std::string& colorNa
     row.Init(*this, player);
     ++numPlayersAvailable;
   }
-  emptyNotice->SetActive(numPlayersAvailable == 0);
   refreshChooseButton();
 }
 
@@ -364,8 +364,10 @@ void ChoosePlayerControl::Init(SelectPlayerView& owner, PlayerPtr shown) {
   popup = owner;
   player = std::move(shown);
   nameLabel->SetLiteralText(player->name);
-  gamesLabel->SetText(
-      L::LT(player->numGamesPlayed < 2 ? "game.played" : "games.played", player->numGamesPlayed));
+  if (gamesLabel) {
+    gamesLabel->SetText(
+        L::LT(player->numGamesPlayed < 2 ? "game.played" : "games.played", player->numGamesPlayed));
+  }
   if (player == owner.currentPlayer) {
     owner.currentSelection = *this;
     owner.selectedPlayer = player;
@@ -375,7 +377,8 @@ void ChoosePlayerControl::Init(SelectPlayerView& owner, PlayerPtr shown) {
 
 void ChoosePlayerControl::SetSelected(bool value) {
   selected = value;
-  background->SetColor(value ? runtime::Color(0.88F, 0.65F, 0.24F, 0.35F) : runtime::Color(0, 0, 0, 0));
+  background->SetColors(value ? selectedColorBlock : deselectedColorBlock);
+  if (const auto look = background->GetComponent<theme::ControlLook>()) look->SetChosen(value);
 }
 
 void ChoosePlayerControl::onClick() { popup->OnControlClicked(*this); }

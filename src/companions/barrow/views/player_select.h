@@ -6,6 +6,7 @@
 #include "companions/barrow/model/game_data.h"
 #include "companions/framework/views/ui_view.h"
 #include "runtime/ui/events/handlers.h"
+#include "runtime/ui/widgets/selectable.h"
 
 namespace runtime {
 class Button;
@@ -43,7 +44,10 @@ class PlayerSelectControl : public Component,
 
   Ref<runtime::Label> playerNameLabel;
   Ref<theme::PictureView> figure;
-  Ref<runtime::Image> colorBlock;
+  Ref<runtime::Button> button;
+  /// The button's colours while the seat is taken, and while it is free.
+  runtime::ColorBlock activeColorBlock;
+  runtime::ColorBlock inactiveColorBlock;
   Ref<BarrowPlayerSelect> screen;
   int seat = 0;
   bool showSelectView = true;
@@ -94,8 +98,11 @@ class ChoosePlayerControl : public Component {
   void onClick();
 
   Ref<runtime::Label> nameLabel;
+  /// May be left out.
   Ref<runtime::Label> gamesLabel;
-  Ref<runtime::Image> background;
+  Ref<runtime::Button> background;
+  runtime::ColorBlock selectedColorBlock;
+  runtime::ColorBlock deselectedColorBlock;
   bool selected = false;
   PlayerPtr player;
   Ref<SelectPlayerView> popup;
@@ -121,7 +128,6 @@ class SelectPlayerView : public companions::UIView {
   Ref<ChoosePlayerControl> rowTemplate;
   Ref<runtime::Label> heading;
   Ref<SceneObject> listContainer;
-  Ref<SceneObject> emptyNotice;
   Ref<ChoosePlayerControl> currentSelection;
   PlayerPtr selectedPlayer;
   Ref<runtime::Button> chooseButton;

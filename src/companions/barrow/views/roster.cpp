@@ -6,7 +6,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
-#include "theme/parts/graphics.h"
+#include "runtime/ui/widgets/scroll_view.h"
 
 namespace barrow {
 namespace {
@@ -30,25 +30,26 @@ void RosterScreen::Start() {
                            [](const RosterPlayerData& entry) { return entry.player->victories; });
   for (std::size_t index = 0; index < players.size(); ++index) {
     players[index].index = static_cast<int>(index);
-    const RosterPlayerData& entry = players[index];
-    RosterPlayerListView& row = Instantiate(*rowTemplate, rowContainer);
-    row.sceneObject().SetActive(true);
-    row.nameLabel->SetLiteralText(entry.player->name);
-    row.topScoreLabel->SetText(std::to_string(entry.player->highestScore));
-    row.victoriesLabel->SetText(std::to_string(entry.player->victories));
-    row.GetComponent<runtime::Button>()->onClick.Bind(*this, &RosterScreen::showPlayer,
-                                                      static_cast<int>(index));
   }
+  title->SetText(L::LT("roster.title"));
+  playerPage->screen = *this;
+  playerList->Init(*this);
   allGamesButton->SetActive(!Data().model.games.empty());
   show(players.empty() ? Page::NoPlayers : Page::List);
 }
 
 void RosterScreen::show(Page page) {
   currentView = page;
-  playerList->SetActive(page == Page::List);
-  playerPage->sceneObject().SetActive(page == Page::Player);
-  scoreView->sceneObject().SetActive(page == Page::Games);
-  noPlayersView->SetActive(page == Page::NoPlayers);
+  const std::pair<Page, RosterView*> views[] = {{Page::List, playerList.operator->()},
+                                                {Page::Player, playerPage.operator->()},
+                                                {Page::Games, scoreView.operator->()},
+                                                {Page::NoPlayers, noPlayersView.operator->()}};
+  for (const auto& [shown, view] : views) {
+    if (shown != page) view->Hide();
+  }
+  for (const auto& [shown, view] : views) {
+    if (shown == page) view->Show();
+  }
 }
 
 void RosterScreen::showPlayer(int index) {
@@ -95,10 +96,31 @@ void RosterScreen::goBack() {
   }
 }
 
+void RosterPlayerList::Init(RosterScreen& owner) {
+  screen = owner;
+  for (const RosterPlayerData& entry : owner.players) {
+    RosterPlayerListView& row = Instantiate(*rowTemplate, rowContainer);
+    row.sceneObject().SetActive(true);
+    row.Init(entry, owner);
+  }
+}
+
+void RosterPlayerList::Show() {
+  RosterView::Show();
+  screen->title->SetText(L::LT("roster.title"));
+}
+
+void RosterPlayerListView::Init(const RosterPlayerData& entry, RosterScreen& screen) {
+  nameLabel->SetLiteralText(entry.player->name);
+  topScoreLabel->SetText(std::to_string(entry.player->highestScore));
+  victoriesLabel->SetText(std::to_string(entry.player->victories));
+  button->onClick.Bind(screen, &RosterScreen::showPlayer, entry.index);
+}
+
 void RosterPlayerView::refresh(const RosterPlayerData& entry) {
   index = entry.index;
   const PlayerData& player = *entry.player;
-  title->SetLiteralText(player.name);
+  screen->title->SetLiteralText(player.name);
   victories->SetText(L::LT("roster.row.victories", player.victories));
   totalGold->SetText(L::LT("roster.row.total.gold", player.goldCollected));
   highestScore->SetText(L::LT("roster.row.highest.score", player.highestScore));
@@ -107,34 +129,32 @@ void RosterPlayerView::refresh(const RosterPlayerData& entry) {
   averageScore->SetText(L::LT("roster.row.average.score", player.averageScore));
   deaths->SetText(L::LT("roster.row.deaths", player.deaths));
   viewGamesButton->SetActive(player.numGamesPlayed > 0);
+  for (const Ref<SceneObject>& button : pagingButtons)
+    button->SetActive(screen->players.size() > 1);
 
-  for (const Ref<SceneObject>& shown : artifactCounts->Children()) {
-    if (shown != artifactCountTemplate) Destroy(shown);
-  }
-  for (const ArtifactData* artifact : TargetsOf(Data().selectedExpansion->artifacts)) {
+  const std::vector<GamePtr> games = player.Games();
+  for (const ArtifactRecoveredLabel& shown : artifactsRecoveredLabels) {
     int count = 0;
-    for (const GamePtr& game : player.Games()) {
+    for (const GamePtr& game : games) {
       for (const auto& result : game->playerData) {
         if (result->player.get() != &player || result->status == PlayerStatus::Lost) continue;
-        count += static_cast<int>(std::ranges::count(result->artifactsRecovered, artifact->key));
+        count += static_cast<int>(std::ranges::count(result->artifactsRecovered, shown.artifactKey));
       }
     }
-    SceneObject& shown = Instantiate(*artifactCountTemplate, artifactCounts);
-    shown.SetActive(true);
-    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    shown.GetComponentInChildren<runtime::Label>()->SetText(std::to_string(count));
+    shown.label->SetText(std::to_string(count));
   }
+}
+
+void RosterPlayerView::Show() {
+  RosterView::Show();
+  scrollArea->SetVerticalNormalizedPosition(1);
 }
 
 void RosterPlayerView::nextPlayer(int delta) {
-  RosterScreen& screen = *sceneObject().GetComponentInParent<RosterScreen>();
-  screen.showPlayer(Wrap(index + delta, static_cast<int>(screen.players.size())));
+  screen->showPlayer(Wrap(index + delta, static_cast<int>(screen->players.size())));
 }
 
-void RosterPlayerView::viewGames() {
-  RosterScreen& screen = *sceneObject().GetComponentInParent<RosterScreen>();
-  screen.viewGamesForPlayer(screen.players.at(index).player);
-}
+void RosterPlayerView::viewGames() { screen->viewGamesForPlayer(screen->players.at(index).player); }
 
 void RosterScoreView::SetData(std::vector<GamePtr> games) {
   data = std::move(games);
@@ -155,6 +175,8 @@ void RosterScoreView::refresh() {
   sheet.Init(data.at(index), true);
   scoreSheet = sheet;
   breadcrumbs->SetText(L::LT("roster.games.crumbs", index + 1, data.size()));
+  for (const Ref<SceneObject>& button : pagingButtons)
+    button->SetActive(data.size() > 1);
 }
 
 }  // namespace barrow

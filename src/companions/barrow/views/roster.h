@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "companions/barrow/model/game_data.h"
@@ -8,6 +10,7 @@
 namespace runtime {
 class Button;
 class Label;
+class ScrollView;
 }  // namespace runtime
 
 namespace barrow {
@@ -20,22 +23,46 @@ struct RosterPlayerData {
   int index = 0;
 };
 
+class RosterScreen;
+
 /// A row of the roster.
 class RosterPlayerListView : public Component {
  public:
+  void Init(const RosterPlayerData& entry, RosterScreen& screen);
+
   Ref<runtime::Label> nameLabel;
   Ref<runtime::Label> topScoreLabel;
   Ref<runtime::Label> victoriesLabel;
+  Ref<runtime::Button> button;
+};
+
+/// The rows of the roster, best first.
+class RosterPlayerList : public RosterView {
+ public:
+  /// One row for each entry, in order.
+  void Init(RosterScreen& screen);
+  void Show() override;
+
+  Ref<SceneObject> rowContainer;
+  Ref<RosterPlayerListView> rowTemplate;
+  Ref<RosterScreen> screen;
+};
+
+/// Where one player's count of one artifact is shown.
+struct ArtifactRecoveredLabel {
+  std::string artifactKey;
+  Ref<runtime::Label> label;
 };
 
 /// One player's statistics.
 class RosterPlayerView : public RosterView {
  public:
   void refresh(const RosterPlayerData& entry);
+  /// Starts at the top.
+  void Show() override;
   void nextPlayer(int delta);
   void viewGames();
 
-  Ref<runtime::Label> title;
   Ref<runtime::Label> victories;
   Ref<runtime::Label> totalGold;
   Ref<runtime::Label> highestScore;
@@ -43,10 +70,13 @@ class RosterPlayerView : public RosterView {
   Ref<runtime::Label> gamesPlayed;
   Ref<runtime::Label> averageScore;
   Ref<runtime::Label> deaths;
-  /// One for each authored artifact, in order.
-  Ref<SceneObject> artifactCounts;
-  Ref<SceneObject> artifactCountTemplate;
+  /// One for each artifact of the box, as the scene has them.
+  std::vector<ArtifactRecoveredLabel> artifactsRecoveredLabels;
   Ref<SceneObject> viewGamesButton;
+  /// Shown only while there is another player to go to.
+  std::vector<Ref<SceneObject>> pagingButtons;
+  Ref<runtime::ScrollView> scrollArea;
+  Ref<RosterScreen> screen;
   int index = 0;
 };
 
@@ -61,6 +91,8 @@ class RosterScoreView : public RosterView {
   Ref<ScoreEntryView> scoreSheetTemplate;
   Ref<ScoreEntryView> scoreSheet;
   Ref<runtime::Label> breadcrumbs;
+  /// Shown only while there is another game to go to.
+  std::vector<Ref<SceneObject>> pagingButtons;
   std::vector<GamePtr> data;
   int index = 0;
 };
@@ -78,14 +110,14 @@ class RosterScreen : public companions::UIView {
   /// Asks for a name, and lists the roster again with the new player on it.
   void addPlayer();
 
-  Ref<SceneObject> playerList;
-  Ref<SceneObject> rowContainer;
-  Ref<RosterPlayerListView> rowTemplate;
+  Ref<RosterPlayerList> playerList;
   Ref<RosterPlayerView> playerPage;
   Ref<RosterScoreView> scoreView;
-  Ref<SceneObject> noPlayersView;
+  Ref<RosterView> noPlayersView;
   Ref<SceneObject> allGamesButton;
   std::vector<RosterPlayerData> players;
+  /// The list's, or the name of the player on the page.
+  Ref<runtime::Label> title;
   Page currentView = Page::List;
   std::optional<Page> previousView;
 

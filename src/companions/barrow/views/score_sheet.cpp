@@ -28,7 +28,13 @@ void ShowChosen(const Ref<runtime::Button>& button, bool chosen) {
 void BaseScoreCellView::Init(BasePlayerScoreEntryView& column, bool ro) {
   parent = column;
   readOnly = ro || alwaysReadOnly;
-  if (button) button->SetInteractable(!readOnly);
+  if (!button) return;
+  // A sheet that is only looked at has no controls, and reads as plainly as text rather than dimmed.
+  if (ro) {
+    button->SetEnabled(false);
+  } else {
+    button->SetInteractable(!readOnly);
+  }
 }
 
 void BaseScoreCellView::onWizardStepComplete(int returnValue) { parent->OnWizardStepComplete(returnValue); }
