@@ -33,7 +33,6 @@ SceneObject& BuildLanding(SceneObject& parent) {
       .OnClick(screen, &BarrowLandingScreen::gotoRoster);
   landing.tools.IconButton("settings").Named("Settings").OnClick(screen, &BarrowLandingScreen::openSettings);
   landing.tools.IconButton("public").Named("WebSite").OnClick(screen, &BarrowLandingScreen::gotoWebSite);
-  if (kAdrift) screen.webSiteURL = "https://gamelodge.example/barrow/adrift/";
   return body.Root();
 }
 
