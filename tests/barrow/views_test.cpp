@@ -147,6 +147,62 @@ TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAt
   ClickOn(L::LT(events[2]->event->data->eventName));  // The events take taps again.
 }
 
+TEST_F(Views, AReportThatAngersTheMonsterShowsTheNewMoodBeforeItsAttack) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  ClickOn("/HelpClose");
+  EncounterView& encounter = Shown<EncounterView>();
+  Monster& monster = encounter.encounter->monster;
+  const Ref<PlayerEventView> event = encounter.eventViews.at(0);
+  const int threat = event->event->data->threat;
+  ASSERT_GE(threat, 1);
+  // One report short of the first threshold, with threat enough for an attack to be sure to come.
+  monster.severity = monster.data->attackThresholds.front().threshold + 1 - threat;
+  monster.currentThreat = 40;
+  ASSERT_EQ(monster.MoodForSeverity(), MonsterSeverity::Calm);
+
+  Click(event);
+  bool moodShown = false;
+  for (int frame = 0; frame < 1000 && !monster.currentAttack; ++frame) {
+    RunFrames();
+    moodShown = moodShown || encounter.monsterView->severity != MonsterSeverity::Calm;
+    if (!monster.currentAttack) EXPECT_FALSE(encounter.attackInfoLabel->sceneObject().ActiveInHierarchy());
+  }
+  ASSERT_TRUE(monster.currentAttack);
+  EXPECT_TRUE(moodShown);
+  EXPECT_NE(monster.mood, MonsterSeverity::Calm);
+  EXPECT_EQ(encounter.monsterView->severity, monster.mood);
+  EXPECT_TRUE(encounter.monsterView->animationComplete);
+  RunSeconds(2);
+  EXPECT_TRUE(Shows(L::LT(monster.currentAttack->data->attackName)));
+}
+
+TEST_F(Views, ThreePlayersSetOneArtifactAsideAndFourGoStraightToTheFirstPlayer) {
+  const auto& pieces = Data().Content().pieces;
+  ASSERT_GE(pieces.size(), 4U);
+  for (const auto& [players, artifacts, heading] :
+       {std::tuple{2, 2, "remove.two.artifacts"}, {3, 1, "remove.one.artifact"}, {4, 0, ""}}) {
+    SCOPED_TRACE(players);
+    std::vector<PlayerInitData> seats;
+    for (int seat = 0; seat < players; ++seat)
+      seats.push_back({true, &pieces.at(seat), Data().unnamedPlayer});
+    Data().startNewGame(seats);
+    Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayInitialView();
+    RunFrames(2);
+    if (artifacts == 0) {
+      EXPECT_TRUE(IsShown<ChooseFirstPlayerView>());
+      continue;
+    }
+    const DiscardArtifactsView& step = Shown<DiscardArtifactsView>();
+    const auto shown = std::ranges::count_if(step.artifactContainer->Children(),
+                                             [](const Ref<SceneObject>& each) { return each->ActiveSelf(); });
+    EXPECT_EQ(shown, artifacts);
+    EXPECT_EQ(step.heading->Text(), L::LT(heading));
+  }
+}
+
 TEST_F(Views, TheEncounterSelectStepDrawsTheEncounterAndLeadsIntoIt) {
   const auto& pieces = Data().Content().pieces;
   Data().startNewGame(
