@@ -322,6 +322,36 @@ TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem)
   EXPECT_EQ(Data().model.players.back()->name, "Bertil");
 }
 
+TEST_F(Views, RememberedSeatsComeBackAndTheStartButtonWaitsForEnoughOfThem) {
+  const auto& pieces = Data().Content().pieces;
+  const PlayerPtr ysolde = PlayerData::Named("Ysolde");
+  Data().addPlayer(ysolde);
+  Preferences::SetString("playerID_for_" + pieces.at(0).key, ItemID::Empty().ToString());
+  Preferences::SetString("playerID_for_" + pieces.at(1).key, ItemID().ToString());  // Since left the roster.
+  Preferences::SetString("playerID_for_" + pieces.at(2).key, ysolde->playerID.ToString());
+  Data().currentMode = GameMode::Multiplayer;
+  Screen().Show<BarrowPlayerSelect>(Screen().playerSelectName);
+  RunFrames(2);
+  const BarrowPlayerSelect& screen = Shown<BarrowPlayerSelect>();
+  EXPECT_TRUE(seats().at(0)->data().isActive);
+  EXPECT_EQ(seats().at(0)->data().playerData, Data().unnamedPlayer);
+  EXPECT_FALSE(seats().at(1)->data().isActive);
+  EXPECT_EQ(seats().at(1)->data().playerData, Data().unnamedPlayer);
+  EXPECT_TRUE(seats().at(2)->data().isActive);
+  EXPECT_EQ(seats().at(2)->data().playerData, ysolde);
+  EXPECT_TRUE(screen.startButton->IsInteractable());
+  seats().at(2)->togglePlayer();
+  EXPECT_FALSE(screen.startButton->IsInteractable());  // One seat is not a game for several.
+  EXPECT_EQ(Preferences::GetString("playerID_for_" + pieces.at(2).key), "");
+
+  Preferences::SetString("soloPlayerColor", "");
+  Data().currentMode = GameMode::Solo;
+  Screen().Show<BarrowPlayerSelect>(Screen().playerSelectName);
+  RunFrames(2);
+  EXPECT_TRUE(std::ranges::none_of(seats(), [](const auto& seat) { return seat->data().isActive; }));
+  EXPECT_FALSE(Shown<BarrowPlayerSelect>().startButton->IsInteractable());
+}
+
 TEST_F(Views, SoloPlayersMoveWithTheColour) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   Data().currentMode = GameMode::Solo;
