@@ -12,7 +12,9 @@ namespace {
 using namespace theme;
 
 constexpr float kArtifactSize = 132;
-constexpr float kMonsterSize = 260;
+/// The least height of the monster, and its share of the lair's height beyond that.
+constexpr float kMonsterHeight = 195;
+constexpr float kMonsterShare = 1.5F;
 
 /// A step that only tells the players what to do at the table.
 template <class Step>
@@ -104,7 +106,8 @@ MonsterStateView& AddMonsterState(Box stage, MonsterSeverity mood) {
   auto& state = holder.Add<MonsterStateView>();
   state.severity = mood;
   const Box figure = holder.Stack().Named("Figure").Hidden();
-  state.picture = figure.Picture();
+  // Whole and in proportion, however the stage is shaped.
+  state.picture = figure.Art();
   state.anim = holder.Animated();
   Animate(holder)
       .Flag("Shown",
@@ -116,15 +119,21 @@ MonsterStateView& AddMonsterState(Box stage, MonsterSeverity mood) {
   return state;
 }
 
+/// The monster grows with its lair, as the box's picture behind it does, which covers the lair's height.
 SceneObject& BuildMonster(SceneObject& parent) {
-  const Box monster = Box(parent).Column(kSmallGap).Named("Monster").Grow().Centered();
+  const Box monster = Box(parent).Column(kSmallGap).Named("Monster").Grow();
   auto& view = monster.Add<MonsterView>();
-  const Box stage = monster.Stack().Named("Moods").Size(kMonsterSize, kMonsterSize * 0.75F);
+  monster.Spacer();
+  const Box stage = monster.Stack().Named("Moods").MinHeight(kMonsterHeight).Grow(kMonsterShare);
   for (const MonsterSeverity mood :
        {MonsterSeverity::Calm, MonsterSeverity::Angry, MonsterSeverity::Furious}) {
     view.states.emplace_back(AddMonsterState(stage, mood));
   }
-  view.moodLabel = monster.Heading().Centered();
+  // On a dark pill of its own, so that the art behind it does not show through the words.
+  const Box mood = monster.Row().Named("Mood").Centered().Row().Pad(kGap, kSmallGap);
+  mood.Backed({Tone::Ground, 0.8F}).Rounded(kRound);
+  view.moodLabel = mood.Heading().Centered().MaxLines(2);
+  monster.Spacer();
   view.anim = monster.Animated();
   Animate(monster)
       .OnTrigger(MonsterView::kAttack,
@@ -182,7 +191,7 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   const Box background = lair.Stack().Named("Background");
   background.Add<EncounterBackground>();
   background.Add<runtime::CanvasGroup>().SetAlpha(0.35F);
-  step.monsterContainer = lair.Column(0).Named("MonsterPlace").Centered();
+  step.monsterContainer = lair.Column(0).Named("MonsterPlace").Pad(kGap);
 
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
@@ -202,7 +211,11 @@ SceneObject& BuildEncounter(SceneObject& parent) {
       tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver));
 
   const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap).Hidden();
-  step.attackInfoLabel = attack.Scroll().Grow().Content().Text(Markup("")).Centered();
+  // A short attack stands in the middle of the panel; a long one scrolls.
+  const Box attackText = attack.Scroll().Grow().Content();
+  attackText.Spacer();
+  step.attackInfoLabel = attackText.Text(Markup("")).Centered();
+  attackText.Spacer();
   attack.Row()
       .Centered()
       .Primary("encounter.attack.done")
