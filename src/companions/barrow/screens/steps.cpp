@@ -88,9 +88,10 @@ SceneObject& BuildPlayerEvent(SceneObject& parent) {
   view.button = card;
   const Box row = card.Row(kGap).Grow();
   card.Add<OffsetTransformButtonFX>().target = row.Rectangle();
-  view.icon = row.Icon("bolt", 40).Tinted(Tone::Accent);
-  view.eventName = row.Strong().MaxLines(2).Grow();
-  view.threatLabel = row.Caption().Tinted(Tone::Muted).OneLine();
+  // Read from across the table.
+  view.icon = row.Icon("bolt", 48).Tinted(Tone::Accent);
+  view.eventName = row.Heading().MaxLines(2).Grow();
+  view.threatLabel = row.Text().Tinted(Tone::Muted).OneLine();
   card.OnClick(view, &PlayerEventView::onEventClicked);
   view.anim = card.Animated();
   Animate(card)
