@@ -358,16 +358,13 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
   auto& view = card.Add<EnemyEventDiscardView>();
   view.crossMarkTemplate = runtime::TemplateOf(BuildCrossMark);
   view.penaltyIconTemplate = TemplateComponent<SoloQuestBonusIcon>(BuildSmallOutcomeIcon);
+  // The words and the cards keep together in the middle of a tall screen.
+  card.Spacer();
   view.titleLabel = card.Title().Centered().MaxLines(3);
   view.discardLabel = card.Lead().Centered().MaxLines(3);
   // The cards stand above the penalty, or in the middle when there is none.
-  const Box table = card.Column(0)
-                        .Named("TablePlace")
-                        .Grow()
-                        .Centered()
-                        .Stack()
-                        .Named("Table")
-                        .Size(kTableWidth, kTableHeight);
+  const Box table =
+      card.Column(0).Named("TablePlace").Centered().Stack().Named("Table").Size(kTableWidth, kTableHeight);
   const Box row = table.Row(kSmallGap).Named("Cards").Pin(Anchor::UpperCenter);
   view.cardContainer = row;
   view.noPenaltyCardOffset = -(kTableHeight - kCardHeight) / 2;
@@ -384,6 +381,7 @@ SceneObject& BuildEnemyEvent(SceneObject& parent) {
   const Box words = penalty.Column(kSmallGap).Width(kTableWidth - kPenaltyIconWidth - kGap);
   view.conditionLabel = words.Text().Tinted(Tone::Muted).MaxLines(2);
   view.eventPenaltyLabel = words.Strong().MaxLines(3);
+  card.Spacer();
   card.Row()
       .Centered()
       .Primary("enemy.event.ok")
