@@ -215,7 +215,7 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   // A short attack stands in the middle of the panel; a long one scrolls.
   const Box attackText = attack.Scroll().Grow().Content();
   attackText.Spacer();
-  step.attackInfoLabel = attackText.Text(Markup("")).Centered();
+  step.attackInfoLabel = attackText.Heading(Markup("")).Centered();
   attackText.Spacer();
   attack.Row()
       .Centered()
@@ -223,15 +223,18 @@ SceneObject& BuildEncounter(SceneObject& parent) {
       .Named("AttackDone")
       .OnClick(step, &EncounterView::onAttackInfoButtonClicked);
 
-  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kSmallGap).Hidden();
-  help.Heading("encounter.help.title");
+  const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kGap).Hidden();
+  // Like an attack, the rules stand in the middle of the panel.
   const Box helpText = help.Scroll().Grow().Content();
-  helpText.Text("encounter.help.events");
-  helpText.Text("encounter.help.monster");
-  helpText.Text("encounter.help.end");
-  const Box mouse = helpText.Text(Markup("")).Tinted(Tone::Muted);
+  helpText.Spacer();
+  helpText.Title("encounter.help.title");
+  helpText.Lead("encounter.help.events");
+  helpText.Lead("encounter.help.monster");
+  helpText.Lead("encounter.help.end");
+  const Box mouse = helpText.Lead(Markup("")).Tinted(Tone::Muted);
   mouse.Add<LocText>().key = "encounter.help.desktop";
   mouse.Add<ShowOnPlatform>();
+  helpText.Spacer();
   help.Row()
       .Centered()
       .Primary("encounter.help.close")
