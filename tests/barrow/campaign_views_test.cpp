@@ -58,14 +58,19 @@ class CampaignJourney : public BarrowTest {
     ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
   }
 
-  /// A new campaign for Ysolde, at the table of its first chapter.
-  void StartAtTheTable() {
+  /// Takes a new campaign, chooses Ysolde for it, seats her and starts.
+  void BeginANewCampaignForYsolde() {
     OpenCampaignSelect();
     ClickOn("/NewCampaign");
     ClickOn("Ysolde");
     ClickOn("/Choose");
     TapSeat("Seats/Seat");
     ClickOn("/Start");
+  }
+
+  /// A new campaign for Ysolde, at the table of its first chapter.
+  void StartAtTheTable() {
+    BeginANewCampaignForYsolde();
     WaitFor("/ContinueCampaign");
     PlayThroughSetup();
   }
@@ -247,12 +252,7 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
 TEST_F(CampaignJourney, TheOpeningRisesByItselfMovesWithTheHandAndHoldsTheSceneMusicUntilItLeaves) {
   runtime::AudioController& audio = *runtime::AudioController::Current();
   const runtime::AudioObject sceneMusic = audio.PlayMusic(runtime::Sounds::kAmbience);
-  OpenCampaignSelect();
-  ClickOn("/NewCampaign");
-  ClickOn("Ysolde");
-  ClickOn("/Choose");
-  TapSeat("Seats/Seat");
-  ClickOn("/Start");
+  BeginANewCampaignForYsolde();
   ClickOn("/ContinueCampaign");
   WaitFor("/OpeningCrawl");
   OpeningCrawlView& crawl = Shown<OpeningCrawlView>();
@@ -345,12 +345,7 @@ TEST_F(CampaignJourney, ThePieceGlidesToAPlaceByMouseOrTouchAndIgnoresClicksUnti
 }
 
 TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCard) {
-  OpenCampaignSelect();
-  ClickOn("/NewCampaign");
-  ClickOn("Ysolde");
-  ClickOn("/Choose");
-  TapSeat("Seats/Seat");
-  ClickOn("/Start");
+  BeginANewCampaignForYsolde();
   const std::size_t chapters = Data().campaignInProgress->data->encounters.size();
   for (std::size_t chapter = 0; chapter < chapters; ++chapter) {
     SCOPED_TRACE(chapter);
