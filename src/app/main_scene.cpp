@@ -12,6 +12,7 @@
 #include "foundation/commands/command_executor.h"
 #include "foundation/commands/command_queue.h"
 #include "hub/screens/room/boxes.h"
+#include "hub/screens/room/room.h"
 #include "hub/screens/splash.h"
 #include "hub/startup/lodge_init.h"
 #include "hub/startup/lodge_obb_configuration.h"
@@ -135,6 +136,7 @@ void AddStartup(SceneObject& startup) {
     // The covers take longer to paint than the rest of the start-up before the shelves: workers begin on them
     // at once, and the splash leaves them time to finish.
     hub::room::PaintBoxArtAhead();
+    hub::room::PaintRoomAhead();
   }
   LodgeInit& init = endsOnShelves ? startup.AddComponent<LodgeInit>() : startup.AddComponent<StartInScene>();
   init.highQualityTargetFrameRate = kDesktopFrameRate;

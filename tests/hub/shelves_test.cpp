@@ -1,4 +1,5 @@
 #include "hub/hub_test.h"
+#include "hub/screens/room/stage.h"
 #include "hub/shelf/game_shelf_cycle.h"
 #include "runtime/assets/material.h"
 #include "runtime/assets/resources.h"
@@ -206,6 +207,19 @@ TEST_F(ShelvesTest, ArtPaintedAheadIsTheArtThatABoxPaintsItself) {
   hub::room::PaintBoxArtAhead();
   EXPECT_EQ(PicturesOfBox("pomelo"), paintedByTheBox);
   EXPECT_EQ(PicturesOfBox("quartz").size(), 3);
+}
+
+TEST_F(ShelvesTest, TheRoomTakesThePicturesPaintedAheadAndTheyAreThoseThatItWouldPaint) {
+  const auto clock = hub::room::PrintOf("art/room/clock", 192);
+  ASSERT_EQ(clock.size(), 1);
+  const runtime::TexturePtr inPlace = clock.front().paint();
+
+  hub::room::PaintAhead(clock);
+  const runtime::TexturePtr ahead = hub::room::PictureOf(clock.front().name, [] { return nullptr; });
+  ASSERT_TRUE(ahead);
+  EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), inPlace->Pixels()));
+  EXPECT_EQ(hub::room::Printed("art/room/clock", 192)->GetTexture(runtime::Material::kTexture), ahead);
+  EXPECT_TRUE(hub::room::PrintOf("art/room/missing", 64).empty());
 }
 
 TEST_F(ShelvesTest, ABoxDrawnOutShowsItsCoverAtFullSizeAndTheOthersStaySmall) {
