@@ -11,8 +11,8 @@ find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-# The mixer's package passes on feature macros of its codecs, which clash with the precompiled header.
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# SDL's packages pass on feature macros, which clash with the precompiled header.
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig icu-uc icu-i18n)

@@ -11,6 +11,8 @@
 #include "engine/scene/persist_on_load.h"
 #include "foundation/commands/command_executor.h"
 #include "foundation/commands/command_queue.h"
+#include "hub/screens/room/boxes.h"
+#include "hub/screens/room/room.h"
 #include "hub/screens/splash.h"
 #include "hub/startup/lodge_init.h"
 #include "hub/startup/lodge_obb_configuration.h"
@@ -130,6 +132,12 @@ auto MakeNotificationsSource(const std::string& url, const std::string& client) 
 
 void AddStartup(SceneObject& startup) {
   const bool endsOnShelves = Static<Destination>().scene.empty();
+  if (endsOnShelves) {
+    // The covers take longer to paint than the rest of the start-up before the shelves: workers begin on them
+    // at once, and the splash leaves them time to finish.
+    hub::room::PaintBoxArtAhead();
+    hub::room::PaintRoomAhead();
+  }
   LodgeInit& init = endsOnShelves ? startup.AddComponent<LodgeInit>() : startup.AddComponent<StartInScene>();
   init.highQualityTargetFrameRate = kDesktopFrameRate;
   init.makeNotificationsSource = MakeNotificationsSource;

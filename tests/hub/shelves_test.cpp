@@ -1,7 +1,10 @@
 #include "hub/hub_test.h"
+#include "hub/screens/room/stage.h"
 #include "hub/shelf/game_shelf_cycle.h"
+#include "runtime/assets/material.h"
 #include "runtime/assets/resources.h"
 #include "runtime/device/application.h"
+#include "runtime/device/screen.h"
 #include "runtime/physics/collider.h"
 #include "runtime/render/renderer.h"
 #include "runtime/scene/camera.h"
@@ -204,6 +207,40 @@ TEST_F(ShelvesTest, ArtPaintedAheadIsTheArtThatABoxPaintsItself) {
   hub::room::PaintBoxArtAhead();
   EXPECT_EQ(PicturesOfBox("pomelo"), paintedByTheBox);
   EXPECT_EQ(PicturesOfBox("quartz").size(), 3);
+}
+
+TEST_F(ShelvesTest, TheRoomTakesThePicturesPaintedAheadAndTheyAreThoseThatItWouldPaint) {
+  const auto clock = hub::room::PrintOf("art/room/clock", 192);
+  ASSERT_EQ(clock.size(), 1);
+  const runtime::TexturePtr inPlace = clock.front().paint();
+
+  hub::room::PaintAhead(clock);
+  const runtime::TexturePtr ahead = hub::room::PictureOf(clock.front().name, [] { return nullptr; });
+  ASSERT_TRUE(ahead);
+  EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), inPlace->Pixels()));
+  EXPECT_EQ(hub::room::Printed("art/room/clock", 192)->GetTexture(runtime::Material::kTexture), ahead);
+  EXPECT_TRUE(hub::room::PrintOf("art/room/missing", 64).empty());
+}
+
+TEST_F(ShelvesTest, ABoxDrawnOutShowsItsCoverAtFullSizeAndTheOthersStaySmall) {
+  LoadHub({Game("Cave", "pomelo"), Game("Dell", "quartz")});
+  const auto coverOf = [](const std::string& path) {
+    return runtime::FindObjectByPath(path)
+        ->GetComponentInChildren<runtime::MeshRenderer>()
+        ->Materials()
+        .front()
+        ->GetTexture(runtime::Material::kTexture);
+  };
+  const runtime::TexturePtr onTheShelf = coverOf("MyGames/pomelo");
+  EXPECT_LT(onTheShelf->Height(), 870);
+  EXPECT_GE(onTheShelf->Height(), runtime::Screen::Height() * 2 / 5);
+
+  Open("MyGames/pomelo");
+
+  ASSERT_TRUE(RunUntil([&] { return coverOf("MyGames/pomelo") != onTheShelf; }));
+  EXPECT_EQ(coverOf("MyGames/pomelo")->Width(), 650);
+  EXPECT_EQ(coverOf("MyGames/pomelo")->Height(), 870);
+  EXPECT_EQ(coverOf("MyGames/quartz")->Height(), onTheShelf->Height());
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ DrivenApp::DrivenApp(const app::Options& options)
 
 void DrivenApp::RunFrame() {
   if (Application::HasQuit()) return;
-  if (IsBackgroundWorkRunning() || Network::IsTrafficInFlight()) {
+  // Work elsewhere needs real time, which passes between frames, as in the window: none before the first.
+  const bool isFirst = clock->Elapsed() == 0;
+  if (!isFirst && (IsBackgroundWorkRunning() || Network::IsTrafficInFlight())) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
   }
   clock->Advance(kFrameSeconds);

@@ -1,5 +1,9 @@
 #include "hub/screens/splash.h"
 
+#include <algorithm>
+
+#include "runtime/assets/resources.h"
+#include "runtime/device/screen.h"
 #include "runtime/ui/ui_clips.h"
 #include "shell/app/app_components.h"
 #include "shell/screen/safe_area.h"
@@ -11,6 +15,7 @@ using namespace theme;
 namespace {
 
 constexpr float kFadeSeconds = 0.5F;
+constexpr std::string_view kBackdrop = "art/lodge/splash";
 
 void FadeIn(Box box) {
   using namespace runtime::clips;
@@ -20,7 +25,15 @@ void FadeIn(Box box) {
 
 }  // namespace
 
-void BuildSplashBackdrop(Box canvas) { canvas.Picture("art/lodge/splash").Stretch(); }
+void BuildSplashBackdrop(Box canvas) {
+  // The first picture waits for nothing longer than for this art, which covers the screen: it is painted on
+  // another thread while the window and the rest of the start-up get ready.
+  if (const runtime::SpritePtr art = runtime::Resources::LoadSprite(kBackdrop)) {
+    const runtime::Vector2 screen = runtime::Screen::Size();
+    art->PaintAhead(std::max(screen.x / art->Width(), screen.y / art->Height()));
+  }
+  canvas.Picture(kBackdrop).Stretch();
+}
 
 void BuildSplash(Box canvas) {
   BuildSplashBackdrop(canvas);

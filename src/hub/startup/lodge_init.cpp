@@ -6,7 +6,6 @@
 #include "engine/screen/platform_util.h"
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
-#include "hub/screens/room/boxes.h"
 #include "hub/startup/lodge_attributes.h"
 #include "hub/startup/lodge_client_version.h"
 #include "runtime/device/application.h"
@@ -68,8 +67,6 @@ Routine LodgeInit::firstSceneCommand() {
         std::make_shared<ldg::analytics::LDGAnalyticsReturnedFromGame>());
   }
   initPlatformScenes();
-  // The splash gives the boxes time to be painted.
-  hub::room::PaintBoxArtAhead();
   co_yield Make<ChangeScene>(LodgeScenes().Splash, /*forced=*/true);
   co_yield WaitForSeconds(splashDuration);
   co_yield continueToMenus();

@@ -21,6 +21,11 @@ constexpr std::size_t kMostRasters = 4;
 
 int PixelsFor(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
 
+/// Whether pixels painted at `painted` serve a picture that needs `wanted`.
+bool Serves(float painted, float wanted) {
+  return painted >= wanted * kScaleTolerance && painted * kLeastReusedFraction <= wanted;
+}
+
 struct WhiteSprite {
   SpritePtr sprite = std::make_shared<Sprite>("White", 4, 4, [](int width, int height) {
     return std::make_shared<Texture>(width, height, Pixel{255, 255, 255, 255});
@@ -63,22 +68,36 @@ SpritePtr Sprite::White() { return Static<WhiteSprite>().sprite; }
 TextureRegion Sprite::Region(float pixelsPerUnit) const {
   if (!painter) return rasters.front().region;
 
-  const float longSide = std::max({width, height, 1.0F});
-  float scale = std::min(std::max(1 / longSide, pixelsPerUnit), kLargestPaintedSide / longSide);
+  float scale = scaleFor(pixelsPerUnit);
   std::erase_if(rasters, [](const Raster& raster) { return Atlas::Shared().IsStale(raster.region); });
   for (const Raster& raster : rasters) {
-    if (raster.scale >= scale * kScaleTolerance && raster.scale * kLeastReusedFraction <= scale) {
-      return raster.region;
+    if (Serves(raster.scale, scale)) return raster.region;
+  }
+  if (const auto found =
+          std::ranges::find_if(aheads, [&](const Ahead& ahead) { return Serves(ahead.scale, scale); });
+      found != aheads.end()) {
+    const Ahead ahead = *found;
+    aheads.erase(found);
+    ahead.picture.Wait();
+    if (ahead.picture.Status() == TaskStatus::Succeeded) {
+      return keep({ahead.scale, Atlas::Shared().Add(ahead.picture.Result())});
     }
   }
 
   if (!rasters.empty() && scale > rasters.back().scale && scale < rasters.back().scale * kGrowthHeadroom) {
     scale = rasters.back().scale * kGrowthHeadroom;
   }
-  if (rasters.size() == kMostRasters) {
-    rasters.erase(rasters.begin());
-  }
-  return rasters.emplace_back(Raster{scale, paint(scale)}).region;
+  return keep({scale, paint(scale)});
+}
+
+void Sprite::PaintAhead(float pixelsPerUnit) const {
+  if (!painter) return;
+  const float scale = scaleFor(pixelsPerUnit);
+  const auto serves = [&](const auto& painted) { return Serves(painted.scale, scale); };
+  if (std::ranges::any_of(rasters, serves) || std::ranges::any_of(aheads, serves)) return;
+  aheads.push_back(
+      {scale, RunInBackground([painter = painter, width = PixelsFor(width, scale),
+                               height = PixelsFor(height, scale)] { return painter(width, height); })});
 }
 
 TexturePtr Sprite::ToTexture(int pixelWidth, int pixelHeight) const {
@@ -98,6 +117,18 @@ float Sprite::AlphaAt(float fromLeft, float fromBottom) const {
   const Pixel pixel = region.texture->At(region.x + pixelAt(fromLeft, region.width),
                                          region.y + pixelAt(1 - fromBottom, region.height));
   return static_cast<float>(pixel.a) / 255;
+}
+
+float Sprite::scaleFor(float pixelsPerUnit) const {
+  const float longSide = std::max({width, height, 1.0F});
+  return std::min(std::max(1 / longSide, pixelsPerUnit), kLargestPaintedSide / longSide);
+}
+
+const TextureRegion& Sprite::keep(Raster raster) const {
+  if (rasters.size() == kMostRasters) {
+    rasters.erase(rasters.begin());
+  }
+  return rasters.emplace_back(std::move(raster)).region;
 }
 
 TextureRegion Sprite::paint(float scale) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/assets/texture.h"
+#include "runtime/core/task.h"
 
 namespace runtime {
 
@@ -58,6 +59,9 @@ class Sprite {
   /// Pixels that look sharp when one unit of the sprite covers `pixelsPerUnit` screen pixels.
   /// The region's texture is never null.
   TextureRegion Region(float pixelsPerUnit) const;
+  /// Begins to paint the art on another thread for a picture that is soon shown at this density, unless
+  /// pixels that would serve it are painted or being painted. `Region` takes them, waiting if it must.
+  void PaintAhead(float pixelsPerUnit) const;
   /// The picture alone on a texture of the given size, for meshes and for drawing onto.
   TexturePtr ToTexture(int pixelWidth, int pixelHeight) const;
   /// Opacity from 0 to 1 at a point given as fractions of the sprite, from its bottom left corner.
@@ -69,6 +73,13 @@ class Sprite {
     TextureRegion region;
   };
 
+  struct Ahead {
+    float scale;
+    Task<TexturePtr> picture;
+  };
+
+  float scaleFor(float pixelsPerUnit) const;
+  const TextureRegion& keep(Raster raster) const;
   TextureRegion paint(float scale) const;
 
   std::string name;
@@ -77,6 +88,7 @@ class Sprite {
   SpriteBorder border;
   Painter painter;
   mutable std::vector<Raster> rasters;
+  mutable std::vector<Ahead> aheads;
 };
 
 }  // namespace runtime

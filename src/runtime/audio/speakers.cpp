@@ -1,55 +1,86 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <array>
 
 #include "runtime/audio/audio_output.h"
+#include "runtime/audio/voice_mixer.h"
 #include "runtime/core/log.h"
-#include "runtime/maths/scalar.h"
 
 namespace runtime {
 namespace {
 
 constexpr int kBufferFrames = 1024;
 
-/// Takes over a mixer that has been opened.
+/// The device's lock, so that the device's thread mixes no voice while it changes.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device(device) { SDL_LockAudioDevice(device); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+  ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+
+ private:
+  SDL_AudioDeviceID device;
+};
+
+/// Mixes the voices on the device's own thread.
 class Speakers final : public AudioOutput {
  public:
-  Speakers() { Mix_AllocateChannels(kVoices); }
+  /// Opens the device, or leaves `IsOpen` false.
+  Speakers() {
+    const SDL_AudioSpec wanted{.freq = AudioClip::kSampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = AudioClip::kChannels,
+                               .samples = kBufferFrames,
+                               .callback = &Speakers::Fill,
+                               .userdata = this};
+    device = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &wanted, nullptr, /*allowed_changes=*/0);
+    if (device != 0) {
+      SDL_PauseAudioDevice(device, 0);
+    }
+  }
+  Speakers(const Speakers&) = delete;
+  Speakers& operator=(const Speakers&) = delete;
   ~Speakers() override {
-    voices = {};
-    Mix_CloseAudio();
+    if (device != 0) {
+      SDL_CloseAudioDevice(device);
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  bool IsOpen() const { return device != 0; }
+
   void Start(int voice, std::shared_ptr<const AudioClip> clip, Repeat repeat) override {
-    Stop(voice);
-    const AudioClip::Samples& samples = clip->Data();
-    // The mixer only reads them.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
-    Playing& playing = voices.at(static_cast<std::size_t>(voice));
-    playing.chunk.reset(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(std::int16_t))));
-    playing.clip = std::move(clip);
-    Mix_PlayChannel(voice, playing.chunk.get(), repeat == Repeat::ForEver ? -1 : 0);
+    const DeviceLock lock(device);
+    mixer.Start(voice, std::move(clip), repeat);
   }
 
-  void SetVolume(int voice, float volume) override { Mix_Volume(voice, RoundToInt(volume * MIX_MAX_VOLUME)); }
-  void Pause(int voice) override { Mix_Pause(voice); }
-  void Resume(int voice) override { Mix_Resume(voice); }
+  void SetVolume(int voice, float volume) override {
+    const DeviceLock lock(device);
+    mixer.SetVolume(voice, volume);
+  }
+
+  void Pause(int voice) override {
+    const DeviceLock lock(device);
+    mixer.Pause(voice);
+  }
+
+  void Resume(int voice) override {
+    const DeviceLock lock(device);
+    mixer.Resume(voice);
+  }
 
   void Stop(int voice) override {
-    Mix_HaltChannel(voice);
-    voices.at(static_cast<std::size_t>(voice)) = {};
+    const DeviceLock lock(device);
+    mixer.Stop(voice);
   }
 
  private:
-  struct Playing {
-    /// Freeing it stops the voice, so it must be assigned before the samples that it points to are.
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
-    std::shared_ptr<const AudioClip> clip;
-  };
+  static void Fill(void* self, Uint8* bytes, int length) {
+    static_cast<Speakers*>(self)->mixer.Mix(
+        {reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+  }
 
-  std::array<Playing, kVoices> voices;
+  SDL_AudioDeviceID device = 0;
+  VoiceMixer mixer;
 };
 
 std::unique_ptr<AudioOutput> Silence() {
@@ -61,13 +92,13 @@ std::unique_ptr<AudioOutput> Silence() {
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silence();
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferFrames, nullptr,
-                          /*allowed_changes=*/0) != 0) {
+  auto speakers = std::make_unique<Speakers>();
+  if (!speakers->IsOpen()) {
     auto silence = Silence();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    speakers.reset();
     return silence;
   }
-  return std::make_unique<Speakers>();
+  return speakers;
 }
 
 }  // namespace runtime

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "runtime/assets/atlas.h"
 #include "runtime/assets/image_codec.h"
 #include "support/runtime_test.h"
@@ -49,6 +51,26 @@ TEST_F(ImageTest, VectorArtIsPaintedForTheDensityShown) {
   EXPECT_EQ(art->Region(3.5F).x, dense.x);
   EXPECT_EQ(dense.texture->Revision(), revision);
   EXPECT_EQ(art->ToTexture(10, 30)->At(2, 29), kRed);
+}
+
+TEST_F(ImageTest, ArtPaintedAheadServesTheDensityItWasPaintedFor) {
+  std::atomic<int> paintings = 0;
+  const auto art = std::make_shared<Sprite>("counted", 20, 10, [&](int width, int height) {
+    ++paintings;
+    return std::make_shared<Texture>(width, height, kRed);
+  });
+
+  art->PaintAhead(4);
+  art->PaintAhead(3.5F);  // served by the painting under way
+  const TextureRegion dense = art->Region(3.8F);
+  EXPECT_EQ(dense.width, 80);
+  EXPECT_EQ(dense.texture->At(dense.x + 79, dense.y + 39), kRed);
+  EXPECT_EQ(art->Region(4).x, dense.x);
+  EXPECT_EQ(paintings, 1);
+
+  art->PaintAhead(4);  // already painted
+  EXPECT_EQ(art->Region(1).width, 20);
+  EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(ImageTest, ClearPixelsDoNotDarkenAScaledEdge) {

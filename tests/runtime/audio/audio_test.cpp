@@ -4,6 +4,7 @@
 #include "runtime/audio/audio_source.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/audio/synthesis.h"
+#include "runtime/audio/voice_mixer.h"
 #include "support/runtime_test.h"
 
 namespace {
@@ -159,6 +160,36 @@ TEST_F(AudioTest, PlaysThroughTheMixerAndGoesOnWhenThereIsNoDevice) {
     EXPECT_TRUE(sound.IsPlaying());
     EXPECT_TRUE(RunUntil([&] { return !sound; }));
   }
+}
+
+std::vector<std::int16_t> Mixed(VoiceMixer& mixer, std::size_t samples) {
+  std::vector<std::int16_t> out(samples, 1);
+  mixer.Mix(out);
+  return out;
+}
+
+TEST_F(AudioTest, VoicesAddUpAtTheirVolumesClipAndEndOrRepeat) {
+  const auto clip = [](AudioClip::Samples samples) {
+    return std::make_shared<AudioClip>("clip", 0, [samples] { return samples; });
+  };
+  VoiceMixer mixer;
+  EXPECT_THAT(Mixed(mixer, 2), ElementsAre(0, 0));
+
+  mixer.Start(0, clip({6000, -200, 300, 400}), AudioOutput::Repeat::Once);
+  mixer.Start(3, clip({30000, 30000, -30000}), AudioOutput::Repeat::ForEver);
+  mixer.SetVolume(0, 0.5F);
+  EXPECT_THAT(Mixed(mixer, 4), ElementsAre(32767, 29900, -29850, 30200));
+  EXPECT_THAT(Mixed(mixer, 4), ElementsAre(30000, -30000, 30000, 30000));
+
+  mixer.Start(0, clip({20000, 20000}), AudioOutput::Repeat::Once);
+  mixer.Pause(3);
+  EXPECT_THAT(Mixed(mixer, 3), ElementsAre(10000, 10000, 0));
+  mixer.Resume(3);
+  mixer.SetVolume(0, 1);
+  mixer.Start(0, clip({20000}), AudioOutput::Repeat::Once);
+  EXPECT_THAT(Mixed(mixer, 2), ElementsAre(-10000, 30000));
+  mixer.Stop(3);
+  EXPECT_THAT(Mixed(mixer, 1), ElementsAre(0));
 }
 
 }  // namespace

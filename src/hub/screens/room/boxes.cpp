@@ -1,6 +1,8 @@
 #include "hub/screens/room/boxes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "foundation/text/l.h"
@@ -11,6 +13,7 @@
 #include "runtime/assets/resources.h"
 #include "runtime/core/statics.h"
 #include "runtime/core/task.h"
+#include "runtime/device/screen.h"
 #include "runtime/physics/collider.h"
 #include "runtime/text/draw_text.h"
 #include "runtime/ui/widgets/selectable.h"
@@ -31,36 +34,57 @@ constexpr std::array<Vector3, 7> kSizes{{{1.42F, 1.92F, 0.42F},
                                          {1.4F, 1.88F, 0.4F},
                                          {1.22F, 1.64F, 0.28F},
                                          {1.33F, 1.78F, 0.38F}}};
+/// The art's full size, at which a box drawn out close to the viewer shows its cover.
 constexpr int kCoverWidth = 650;
 constexpr int kCoverHeight = 870;
 constexpr int kSpineWidth = 160;
+/// The covers' height on the shelf, as a share of the screen's: about twice as many pixels as the largest box
+/// shows there, so that a lit box, which comes forward, stays sharp too.
+constexpr float kShelfCoverShare = 0.42F;
 constexpr Color kLettering = Color::Hex(0xFFF4DE);
 constexpr Pixel kFrameInk{255, 236, 196, 150};
 /// Threads that paint the boxes' art ahead: few, because each holds several copies of a cover while it works.
 constexpr std::size_t kPainters = 2;
 
-void Letter(Texture& target, const std::string& name, float size, Vector2 topLeft, Vector2 area) {
-  Lettering lettering{.style = {.font = {"Vollkorn", FontSpec::kBold}, .size = size, .lineHeight = 1},
+/// The scale, from the art's full size, at which the shelf shows the boxes on this screen.
+float ShelfScale() {
+  const float height = static_cast<float>(Screen::Height()) * kShelfCoverShare;
+  return std::clamp(std::ceil(height) / kCoverHeight, 0.1F, 1.0F);
+}
+
+int Scaled(int pixels, float scale) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+}
+
+void Letter(Texture& target, const std::string& name, float size, Vector2 topLeft, Vector2 area,
+            float scale) {
+  Lettering lettering{.style = {.font = {"Vollkorn", FontSpec::kBold}, .size = size * scale, .lineHeight = 1},
                       .color = Color::Black().WithAlpha(0.45F),
-                      .topLeft = topLeft + Vector2(1, 4),
-                      .size = area};
+                      .topLeft = (topLeft + Vector2(1, 4)) * scale,
+                      .size = area * scale};
   DrawText(target, name, lettering);
   lettering.color = kLettering;
-  lettering.topLeft = topLeft;
+  lettering.topLeft = topLeft * scale;
   DrawText(target, name, lettering);
 }
 
-void DrawFrame(Texture& target) {
-  constexpr int kInset = 20;
-  constexpr int kWidth = 4;
-  for (int line = kInset; line < kInset + kWidth; ++line) {
-    for (int x = kInset; x < target.Width() - kInset; ++x) {
-      target.Blend(x, line, kFrameInk);
-      target.Blend(x, target.Height() - 1 - line, kFrameInk);
+/// A frame of a few pixels at full size. At a smaller scale its lines are whole pixels, with as much more or
+/// less ink as they are narrower or wider than the lines that they stand for, so that the frame keeps its
+/// weight.
+void DrawFrame(Texture& target, float scale) {
+  const int inset = Scaled(20, scale);
+  const int width = Scaled(4, scale);
+  const float weight = 4 * scale / static_cast<float>(width);
+  Pixel ink = kFrameInk;
+  ink.a = static_cast<std::uint8_t>(std::min(255L, std::lround(static_cast<float>(kFrameInk.a) * weight)));
+  for (int line = inset; line < inset + width; ++line) {
+    for (int x = inset; x < target.Width() - inset; ++x) {
+      target.Blend(x, line, ink);
+      target.Blend(x, target.Height() - 1 - line, ink);
     }
-    for (int y = kInset + kWidth; y < target.Height() - kInset - kWidth; ++y) {
-      target.Blend(line, y, kFrameInk);
-      target.Blend(target.Width() - 1 - line, y, kFrameInk);
+    for (int y = inset + width; y < target.Height() - inset - width; ++y) {
+      target.Blend(line, y, ink);
+      target.Blend(target.Width() - 1 - line, y, ink);
     }
   }
 }
@@ -70,16 +94,30 @@ void DrawFrame(Texture& target) {
 struct BoxArt {
   TexturePtr cover;
   TexturePtr lyingSpine;
+  float scale = 1;
 };
 
-BoxArt PaintArt(const SpritePtr& coverArt) {
-  const TexturePtr cover = coverArt->ToTexture(kCoverWidth, kCoverHeight);
-  DrawFrame(*cover);
-  // Taken beside the frame, where neither it nor the lettering reaches.
-  const Pixel sky = cover->At(4, kCoverHeight / 5);
-  const auto lying = std::make_shared<Texture>(kCoverHeight, kSpineWidth, sky);
-  DrawFrame(*lying);
-  return {cover, lying};
+/// Taken beside the frame, where neither it nor the lettering reaches.
+Pixel SkyOf(const Texture& cover, float scale) {
+  return cover.At(std::min(Scaled(4, scale), cover.Width() - 1), cover.Height() / 5);
+}
+
+TexturePtr PaintCoverArt(const SpritePtr& coverArt, float scale) {
+  const TexturePtr cover = coverArt->ToTexture(Scaled(kCoverWidth, scale), Scaled(kCoverHeight, scale));
+  DrawFrame(*cover, scale);
+  return cover;
+}
+
+BoxArt PaintArt(const SpritePtr& coverArt, float scale) {
+  const TexturePtr cover = PaintCoverArt(coverArt, scale);
+  const auto lying =
+      std::make_shared<Texture>(cover->Height(), Scaled(kSpineWidth, scale), SkyOf(*cover, scale));
+  DrawFrame(*lying, scale);
+  return {cover, lying, scale};
+}
+
+void LetterCover(Texture& cover, const std::string& name, float scale) {
+  Letter(cover, name, 108, {44, 40}, {kCoverWidth - 88, 180}, scale);
 }
 
 /// The boxes' art that is being painted ahead, by the box's folder.
@@ -91,6 +129,8 @@ std::string FolderOf(const CatalogGameboxData& title) {
   return ldg::catalog::BuiltInAssets()->baseAssetPath + "/" + title.Alias + "/";
 }
 
+SpritePtr CoverArtOf(const std::string& folder) { return Resources::LoadSprite(folder + "cover"); }
+
 /// Art painted ahead is handed over once, so that its pixels are not kept twice.
 BoxArt TakeArt(const std::string& folder) {
   auto& ahead = Static<ArtAhead>().byFolder;
@@ -100,17 +140,19 @@ BoxArt TakeArt(const std::string& folder) {
     painting.Wait();
     return painting.Result();
   }
-  return PaintArt(Resources::LoadSprite(folder + "cover"));
+  return PaintArt(CoverArtOf(folder), ShelfScale());
 }
 
 /// The title runs from the top down.
-TexturePtr LetterSpine(const std::string& name, Texture& lying) {
-  Letter(lying, name, 84, {60, 20}, {kCoverHeight - 120, kSpineWidth - 40});
-  const auto spine = std::make_shared<Texture>(kSpineWidth, kCoverHeight);
-  for (int y = 0; y < kCoverHeight; ++y) {
+TexturePtr LetterSpine(const std::string& name, Texture& lying, float scale) {
+  Letter(lying, name, 84, {60, 20}, {kCoverHeight - 120, kSpineWidth - 40}, scale);
+  const int width = lying.Height();
+  const int height = lying.Width();
+  const auto spine = std::make_shared<Texture>(width, height);
+  for (int y = 0; y < height; ++y) {
     const std::span<Pixel> row = spine->EditRow(y);
-    for (int x = 0; x < kSpineWidth; ++x) {
-      row[x] = lying.At(y, kSpineWidth - 1 - x);
+    for (int x = 0; x < width; ++x) {
+      row[x] = lying.At(y, width - 1 - x);
     }
   }
   return spine;
@@ -118,13 +160,44 @@ TexturePtr LetterSpine(const std::string& name, Texture& lying) {
 
 std::vector<MaterialPtr> PaintBox(const std::string& folder, const std::string& name) {
   const BoxArt art = TakeArt(folder);
-  const Pixel sky = art.cover->At(4, kCoverHeight / 5);
-  Letter(*art.cover, name, 108, {44, 40}, {kCoverWidth - 88, 180});
+  const Pixel sky = SkyOf(*art.cover, art.scale);
+  LetterCover(*art.cover, name, art.scale);
   const MaterialPtr front = Material::Lit(Color::White(), art.cover);
   front->SetFloat(Material::kGloss, 0.08F);
-  return {front, Material::Lit(Color::White(), LetterSpine(name, *art.lyingSpine)),
+  return {front, Material::Lit(Color::White(), LetterSpine(name, *art.lyingSpine, art.scale)),
           Material::Lit(Color::White(), std::make_shared<Texture>(1, 1, sky))};
 }
+
+/// The shelf shows a box's cover at a fraction of its size. Drawn out, the box fills much of the screen, so
+/// its cover is painted again at full size, away from the main thread, and takes the front once it is ready.
+class FullCover : public Component {
+ public:
+  FullCover(Ref<MeshRenderer> faces, std::string folder, std::string name)
+      : faces(std::move(faces)), folder(std::move(folder)), name(std::move(name)) {}
+
+  void Paint() {
+    if (!started) {
+      started = true;
+      StartRoutine(paint());
+    }
+  }
+
+ private:
+  Routine paint() {
+    const auto painting = runtime::RunInBackground(
+        [coverArt = CoverArtOf(folder)] { return coverArt ? PaintCoverArt(coverArt, 1) : nullptr; });
+    co_yield painting;
+    const TexturePtr cover = painting.Result();
+    if (!cover || !faces || faces->Materials().empty()) co_return;
+    LetterCover(*cover, name, 1);
+    faces->Materials().front()->SetTexture(Material::kTexture, cover);
+  }
+
+  Ref<MeshRenderer> faces;
+  std::string folder;
+  std::string name;
+  bool started = false;
+};
 
 /// Frames the box, once it has been drawn out, in the part of the screen that the prompt leaves free.
 VirtualCamera& AddCloseUp(SceneObject& box, Vector3 centre) {
@@ -154,7 +227,9 @@ SceneObject& BuildBox(SceneObject& parent, const CatalogGameboxData& title, cons
   SceneObject& hand = Place(box, "Hand");
   SceneObject& body = Place(hand, "Body", middle);
   auto& faces = body.AddComponent<MeshRenderer>(MakeBoxMesh(size, 0.015F), nullptr);
-  faces.SetMaterials(PaintBox(folder, L::LT(title.Name)));
+  const std::string name = L::LT(title.Name);
+  faces.SetMaterials(PaintBox(folder, name));
+  auto& fullCover = box.AddComponent<FullCover>(Ref(faces), folder, name);
   SoftShape& glow =
       AddHaze(body, {0, 0, size.z / 2}, Vector2(size) + 0.12F, 0.3F, theme::kLodge.accent.WithAlpha(0));
 
@@ -174,7 +249,7 @@ SceneObject& BuildBox(SceneObject& parent, const CatalogGameboxData& title, cons
   Animate(box)
       .Choose({{{Is("Highlighted"), IsNot("Selected")}, light(1)}, {{}, light(0)}})
       .Flag("Selected",
-            {dim(0.55F), Move(hand, drawnOut).Over(0.45F),
+            {dim(0.55F), Call(fullCover, &FullCover::Paint), Move(hand, drawnOut).Over(0.45F),
              Turn(hand, {0, -22, 0}).After(0.12F).Over(0.45F, Ease::InOutSine)},
             {dim(0), Turn(hand, {}).Over(0.22F), Move(hand, {}).Over(0.45F, Ease::InOutCubic)});
 
@@ -206,22 +281,23 @@ void PaintBoxArtAhead() {
   };
   auto& ahead = Static<ArtAhead>().byFolder;
   std::array<std::vector<Order>, kPainters> painters;
+  const float scale = ShelfScale();
   std::size_t count = 0;
   for (const CatalogGameboxData& title : ldg::catalog::BuiltInTitles()) {
     const std::string folder = FolderOf(title);
-    const SpritePtr coverArt = Resources::LoadSprite(folder + "cover");
+    const SpritePtr coverArt = CoverArtOf(folder);
     if (!coverArt || ahead.contains(folder)) continue;
     Order& order = painters[count++ % kPainters].emplace_back(Order{coverArt, {}});
     ahead.emplace(folder, order.art.GetTask());
   }
   for (std::vector<Order>& orders : painters) {
     if (orders.empty()) continue;
-    runtime::RunInBackground([orders = std::move(orders)](const std::stop_token& stop) {
+    runtime::RunInBackground([orders = std::move(orders), scale](const std::stop_token& stop) {
       for (const Order& order : orders) {
         if (stop.stop_requested()) {
           order.art.SetCanceled();
         } else {
-          order.art.SetOutcomeOf([&] { return PaintArt(order.coverArt); });
+          order.art.SetOutcomeOf([&] { return PaintArt(order.coverArt, scale); });
         }
       }
     });

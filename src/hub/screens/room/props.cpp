@@ -1,6 +1,11 @@
 #include "hub/screens/room/props.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/render/light.h"
 
@@ -13,6 +18,14 @@ using runtime::Light, runtime::LightKind, runtime::MeshRenderer;
 constexpr Color kLamplight = Color::Hex(0xFFC87A);
 constexpr Color kPaper = Color::Hex(0xEADCBC);
 constexpr Color kWalnut = Color::Hex(0x4A2A17);
+/// The props' pictures, and their widths in pixels.
+constexpr std::string_view kShade = "art/room/lamp_shade";
+constexpr int kShadeWidth = 128;
+constexpr std::string_view kClockFace = "art/room/clock";
+constexpr int kClockFaceWidth = 192;
+constexpr std::string_view kDieFace = "art/room/die_";
+constexpr std::array kDieFaces = {"five", "three", "one"};
+constexpr int kDieFaceWidth = 64;
 
 MaterialPtr Glowing(Color surface, Color glow) {
   const MaterialPtr material = Matt(surface);
@@ -46,13 +59,22 @@ void AddBook(SceneObject& book, Vector3 size, Color binding) {
 
 }  // namespace
 
+std::vector<Picture> PropPictures() {
+  std::vector<Picture> pictures = PrintOf(std::string(kShade), kShadeWidth);
+  std::ranges::move(PrintOf(std::string(kClockFace), kClockFaceWidth), std::back_inserter(pictures));
+  for (const char* pips : kDieFaces) {
+    std::ranges::move(PrintOf(std::string(kDieFace) + pips, kDieFaceWidth), std::back_inserter(pictures));
+  }
+  return pictures;
+}
+
 void BuildLamp(SceneObject& spot) {
   AddHalo(spot, {0, 1.15F, kWallZ - 0.1F}, 2.7F, 0.42F);
   AsTurned(Place(spot, "Foot"), {{0.27F, 0}, {0.27F, 0.05F}, {0.27F, 0.05F}, {0.04F, 0.1F}, {0.03F, 0.95F}},
            Brass());
   AsTurned(Place(spot, "Belly"), ToppedWithBall({{0.12F, 0.07F}}, 0.38F, 0.29F),
            Glossy(Color::Hex(0x7E3526)));
-  const MaterialPtr shade = Printed("art/room/lamp_shade", 128);
+  const MaterialPtr shade = Printed(std::string(kShade), kShadeWidth);
   AsTurned(Place(spot, "Shade"), {{0.6F, 0.84F}, {0.33F, 1.52F}},
            Material::Unlit(Color::White(), shade->GetTexture(Material::kTexture)));
   Place(spot, "Light", {0, 0.9F, -1.1F}).AddComponent<Light>(LightKind::Point, kLamplight, 0.8F, 5.5F);
@@ -75,7 +97,7 @@ void BuildClock(SceneObject& spot) {
   SceneObject& dial = Place(spot, "Dial", {0, 0.52F, 0.14F});
   AsTurned(Place(dial, "Drum", {}, {-90, 0, 0}),
            {{kRadius, 0}, {kRadius, 0.28F}, {kRadius, 0.28F}, {0, 0.28F}}, Glossy(kWalnut));
-  const MaterialPtr face = Printed("art/room/clock", 192);
+  const MaterialPtr face = Printed(std::string(kClockFace), kClockFaceWidth);
   AsSheet(Place(dial, "Face", {0, 0, -0.29F}), Vector2(0.72F),
           Material::Unlit(Color::Hex(0xE6D8C0), face->GetTexture(Material::kTexture)));
 }
@@ -139,8 +161,8 @@ void BuildPawn(SceneObject& spot, Color color) {
 void BuildDie(SceneObject& spot, Color color, float turn) {
   constexpr float kSide = 0.3F;
   std::vector<MaterialPtr> faces;
-  for (const char* pips : {"five", "three", "one"}) {
-    faces.push_back(Printed(std::string("art/room/die_") + pips, 64));
+  for (const char* pips : kDieFaces) {
+    faces.push_back(Printed(std::string(kDieFace) + pips, kDieFaceWidth));
     faces.back()->SetColor(Material::kColor, color);
   }
   AsBlock(Place(spot, "Die", {0, kSide / 2, 0}, {0, turn, 0}), Vector3(kSide), nullptr, 0.04F)

@@ -7,6 +7,8 @@
 // What stands about in the room. Each is built on the origin of `spot`, an object of its own on a shelf.
 namespace hub::room {
 
+/// The pictures that the props print.
+std::vector<Picture> PropPictures();
 /// Lit, and one of the scene's few lights.
 void BuildLamp(SceneObject& spot);
 void BuildCandle(SceneObject& spot, float height);

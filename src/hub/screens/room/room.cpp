@@ -1,5 +1,11 @@
 #include "hub/screens/room/room.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "hub/display/quality_tiers.h"
 #include "hub/screens/room/props.h"
 #include "runtime/render/light.h"
@@ -33,8 +39,23 @@ constexpr Color kPlum = Color::Hex(0x54395E);
 constexpr Color kClay = Color::Hex(0xB5623C);
 constexpr Color kIvory = Color::Hex(0xF6ECD6);
 
+/// The room's timbers.
+constexpr Wood kFloorWood{.color = Color::Hex(0x4E3220), .boards = 4};
+constexpr Wood kBackWood{.color = Color::Hex(0x46301F), .boards = 4};
+constexpr Wood kShelfWood{.color = Color::Hex(0x8A5F3A), .grain = Wood::Grain::Across};
+constexpr Wood kPostWood{.color = Color::Hex(0x6E4A2E)};
+constexpr std::string_view kPicture = "art/titles/rivet/key";
+constexpr int kPictureWidth = 384;
+
+std::string NameOf(const Wood& wood) {
+  return "wood " + std::to_string(wood.color.r) + " " + std::to_string(wood.color.g) + " " +
+         std::to_string(wood.color.b) + (wood.grain == Wood::Grain::Across ? " across " : " upright ") +
+         std::to_string(wood.boards);
+}
+
 MaterialPtr Timber(const Wood& wood, Vector2 tiling) {
-  const MaterialPtr material = Material::Lit(Color::White(), runtime::PaintWood(wood));
+  const MaterialPtr material =
+      Material::Lit(Color::White(), PictureOf(NameOf(wood), [&] { return runtime::PaintWood(wood); }));
   material->SetVector(Material::kTiling, {tiling, 0, 0});
   return material;
 }
@@ -65,8 +86,7 @@ void AddWallAndFloor(SceneObject& room) {
   for (const float height : {kFloor + 0.2F, -4.6F, 5.0F}) {
     AsBlock(Place(room, "Rail", {0, height, kWallZ + 0.08F}), {kWidth, 0.4F, 0.14F}, moulding, 0.05F);
   }
-  AsSheet(Place(room, "Floor", {0, kFloor, -7}, {90, 0, 0}), {kWidth, 16},
-          Timber({.color = Color::Hex(0x4E3220), .boards = 4}, {9, 2}));
+  AsSheet(Place(room, "Floor", {0, kFloor, -7}, {90, 0, 0}), {kWidth, 16}, Timber(kFloorWood, {9, 2}));
 }
 
 /// With the shade that it casts on what is below, and the strip of lamplight under its lip.
@@ -99,10 +119,10 @@ void AddBookcase(SceneObject& room) {
   const float height = kTop - kFloor;
   const float middle = kFloor + height / 2;
   AsSheet(Place(bookcase, "Back", {0, middle, kWallZ}), {kCaseWidth, height},
-          Timber({.color = Color::Hex(0x46301F), .boards = 4}, {4.5F, 1.5F}));
+          Timber(kBackWood, {4.5F, 1.5F}));
 
-  const MaterialPtr across = Timber({.color = Color::Hex(0x8A5F3A), .grain = Wood::Grain::Across}, {2, 0.3F});
-  const MaterialPtr upright = Timber({.color = Color::Hex(0x6E4A2E)}, {0.6F, 1});
+  const MaterialPtr across = Timber(kShelfWood, {2, 0.3F});
+  const MaterialPtr upright = Timber(kPostWood, {0.6F, 1});
   for (const Shelf shelf : {Shelf::MyGames, Shelf::MyApps, Shelf::Shop}) {
     AddPlank(bookcase, HeightOf(shelf), across);
   }
@@ -122,7 +142,8 @@ void AddBookcase(SceneObject& room) {
 
 void DressTop(SceneObject& top) {
   BuildLamp(Place(top, "Lamp", {-5.75F, 0, 0}));
-  BuildFrame(Place(top, "Picture", {-4.0F, 0, 0}), {1.5F, 0.85F}, Printed("art/titles/rivet/key", 384));
+  BuildFrame(Place(top, "Picture", {-4.0F, 0, 0}), {1.5F, 0.85F},
+             Printed(std::string(kPicture), kPictureWidth));
   BuildCandle(Place(top, "Candle", {-2.8F, 0, -0.2F}), 0.42F);
   BuildPawn(Place(top, "Pawn", {2.75F, 0, -0.3F}), kIvory);
   BuildClock(Place(top, "Clock", {3.75F, 0, 0}));
@@ -150,6 +171,15 @@ void DressBottomShelf(SceneObject& shelf) {
 }
 
 }  // namespace
+
+void PaintRoomAhead() {
+  std::vector<Picture> pictures = PropPictures();
+  std::ranges::move(PrintOf(std::string(kPicture), kPictureWidth), std::back_inserter(pictures));
+  for (const Wood& wood : {kFloorWood, kBackWood, kShelfWood, kPostWood}) {
+    pictures.push_back({NameOf(wood), [wood] { return runtime::PaintWood(wood); }});
+  }
+  PaintAhead(std::move(pictures));
+}
 
 float HeightOf(Shelf shelf) { return -kShelfSpacing * static_cast<float>(shelf); }
 

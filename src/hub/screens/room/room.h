@@ -12,6 +12,9 @@ float HeightOf(ldg::ui::shelf::Shelf shelf);
 /// stands. That is turned about, because rows of boxes grow towards the world's negative X.
 SceneObject& BuildRoom(SceneObject& scene);
 
+/// Begins to paint the pictures of the room on a worker, for its first build.
+void PaintRoomAhead();
+
 /// The main camera, which follows the room's virtual cameras and lets the pointer reach the boxes.
 void BuildCamera(SceneObject& scene);
 

@@ -1,6 +1,10 @@
 #include "hub/screens/room/stage.h"
 
+#include <map>
+
 #include "runtime/assets/resources.h"
+#include "runtime/core/statics.h"
+#include "runtime/core/task.h"
 
 namespace hub::room {
 
@@ -46,11 +50,65 @@ MaterialPtr Glossy(Color color) {
 
 MaterialPtr Brass() { return Glossy(Color::Hex(0xC9953C)); }
 
+namespace {
+
+/// The room's pictures, painted or being painted, by name. They never change, so every build shares them.
+struct Pictures {
+  std::map<std::string, Task<TexturePtr>, std::less<>> byName;
+};
+
+std::string PrintName(const std::string& path, int width) { return path + "@" + std::to_string(width); }
+
+TexturePtr Print(const SpritePtr& art, int width) {
+  const int height = RoundToInt(static_cast<float>(width) * art->Height() / art->Width());
+  return art->ToTexture(width, height);
+}
+
+}  // namespace
+
+void PaintAhead(std::vector<Picture> pictures) {
+  std::vector<std::pair<Picture, TaskCompletionSource<TexturePtr>>> orders;
+  auto& ahead = Static<Pictures>().byName;
+  for (Picture& picture : pictures) {
+    if (ahead.contains(picture.name)) continue;
+    TaskCompletionSource<TexturePtr> painted;
+    ahead.emplace(picture.name, painted.GetTask());
+    orders.emplace_back(std::move(picture), std::move(painted));
+  }
+  if (orders.empty()) return;
+  RunInBackground([orders = std::move(orders)](const std::stop_token& stop) {
+    for (const auto& [picture, painted] : orders) {
+      if (stop.stop_requested()) {
+        painted.SetCanceled();
+      } else {
+        painted.SetOutcomeOf(picture.paint);
+      }
+    }
+  });
+}
+
+TexturePtr PictureOf(const std::string& name, const std::function<TexturePtr()>& paint) {
+  auto& pictures = Static<Pictures>().byName;
+  if (const auto found = pictures.find(name); found != pictures.end()) {
+    found->second.Wait();
+    if (!found->second.IsFaulted() && !found->second.IsCanceled()) return found->second.Result();
+    pictures.erase(found);
+  }
+  TexturePtr picture = paint();
+  pictures.emplace(name, TaskFromResult(picture));
+  return picture;
+}
+
 MaterialPtr Printed(const std::string& path, int width) {
   const SpritePtr art = Resources::LoadSprite(path);
   if (!art) return Matt(Color::White());
-  const int height = RoundToInt(static_cast<float>(width) * art->Height() / art->Width());
-  return Material::Lit(Color::White(), art->ToTexture(width, height));
+  return Material::Lit(Color::White(), PictureOf(PrintName(path, width), [&] { return Print(art, width); }));
+}
+
+std::vector<Picture> PrintOf(const std::string& path, int width) {
+  const SpritePtr art = Resources::FindSprite(path);
+  if (!art) return {};
+  return {{PrintName(path, width), [art, width] { return Print(art, width); }}};
 }
 
 }  // namespace hub::room

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "runtime/assets/texture.h"
 #include "runtime/render/renderer.h"
 #include "runtime/vocabulary.h"
 
@@ -31,5 +34,18 @@ MaterialPtr Glossy(Color color);
 MaterialPtr Brass();
 /// A picture of the resources, painted this many pixels wide.
 MaterialPtr Printed(const std::string& path, int width);
+
+/// A picture that the room needs, under a name that says what it shows.
+struct Picture {
+  std::string name;
+  std::function<runtime::TexturePtr()> paint;
+};
+/// What `Printed` paints, unless the picture is missing.
+std::vector<Picture> PrintOf(const std::string& path, int width);
+/// Begins to paint those of the pictures that are not painted yet on a worker, one after another.
+void PaintAhead(std::vector<Picture> pictures);
+/// The picture under the name, which `paint` paints unless it has been painted before or is being painted.
+/// It is kept for the next builds of the room.
+runtime::TexturePtr PictureOf(const std::string& name, const std::function<runtime::TexturePtr()>& paint);
 
 }  // namespace hub::room
