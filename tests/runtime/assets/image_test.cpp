@@ -1,5 +1,9 @@
+#include <latch>
+#include <vector>
+
 #include "runtime/assets/atlas.h"
 #include "runtime/assets/image_codec.h"
+#include "runtime/core/task.h"
 #include "support/runtime_test.h"
 
 namespace runtime {
@@ -49,6 +53,29 @@ TEST_F(ImageTest, VectorArtIsPaintedForTheDensityShown) {
   EXPECT_EQ(art->Region(3.5F).x, dense.x);
   EXPECT_EQ(dense.texture->Revision(), revision);
   EXPECT_EQ(art->ToTexture(10, 30)->At(2, 29), kRed);
+}
+
+TEST_F(ImageTest, ArtIsPaintedOnSeveralWorkersAtOnce) {
+  // The painters share the decoder's pixel formats, so they start together to meet there.
+  constexpr int kPainters = 4;
+  const SpritePtr art = DecodeSprite("half", kRedLeftHalf);
+  const auto start = std::make_shared<std::latch>(kPainters);
+  std::vector<Task<bool>> painters;
+  for (int painter = 1; painter <= kPainters; ++painter) {
+    painters.push_back(RunInBackground([art, start, width = 100 * painter] {
+      start->arrive_and_wait();
+      bool right = true;
+      for (int round = 0; round < 20; ++round) {
+        const TexturePtr painted = art->ToTexture(width, width / 2);
+        right = right && painted->At(0, 0) == kRed && painted->At(width - 1, 0).a == 0;
+      }
+      return right;
+    }));
+  }
+  for (const Task<bool>& painter : painters) {
+    painter.Wait();
+    EXPECT_TRUE(painter.Result());
+  }
 }
 
 TEST_F(ImageTest, ClearPixelsDoNotDarkenAScaledEdge) {
