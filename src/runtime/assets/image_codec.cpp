@@ -11,12 +11,36 @@
 #include <sstream>
 
 #include "runtime/core/exceptions.h"
+#include "runtime/core/statics.h"
 
 namespace runtime {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// SDL keeps one record for each pixel format, shared by the surfaces of that format: the first surface makes
+/// it and the last one frees it, under a lock of SDL's own that the thread sanitizer cannot see. Holding the
+/// formats that decoding and painting use, from before their first surface until the runtime ends, means that
+/// no painter makes or frees one of those records while another reads it.
+class PixelFormats {
+ public:
+  PixelFormats() = default;
+  PixelFormats(const PixelFormats&) = delete;
+  PixelFormats& operator=(const PixelFormats&) = delete;
+  ~PixelFormats() {
+    for (SDL_PixelFormat* format : held) {
+      SDL_FreeFormat(format);
+    }
+  }
+
+ private:
+  std::array<SDL_PixelFormat*, 2> held{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                       SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
+};
+
+/// Before any surface is made.
+void HoldPixelFormats() { Static<PixelFormats>(); }
 
 Stream OpenStream(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
@@ -45,6 +69,7 @@ TexturePtr TakeSurface(SDL_Surface* decoded) {
 }
 
 TexturePtr DecodeBitmap(std::string_view bytes) {
+  HoldPixelFormats();
   const Stream stream = OpenStream(bytes);
   if (!stream) return nullptr;
   if (IMG_isPNG(stream.get()) != 0) return TakeSurface(IMG_LoadPNG_RW(stream.get()));
@@ -70,6 +95,7 @@ std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute)
 
 /// The reader keeps the drawing's proportions, so other shapes are stretched from a larger painting.
 TexturePtr PaintSvg(std::string_view svg, float aspect, int width, int height) {
+  HoldPixelFormats();
   const int coveringWidth = std::max(width, static_cast<int>(static_cast<float>(height) * aspect));
   const TexturePtr painted =
       TakeSurface(IMG_LoadSizedSVG_RW(OpenStream(svg).get(), std::min(coveringWidth, Texture::kMaxSide), 0));
@@ -173,6 +199,7 @@ SpritePtr DecodeSprite(std::string name, std::string_view bytes) {
 }
 
 std::string EncodePng(const Texture& texture) {
+  HoldPixelFormats();
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(texture.Pixels().data()), texture.Width(),
                                          texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32),

@@ -1,13 +1,19 @@
 #include "runtime/render/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/core/exceptions.h"
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
+#define LODGE_THREAD_SANITIZER 1
 // Mesa's drivers, the software one included, run threads of their own and are not built for the thread
 // sanitizer, which then takes their locking for races. What they do is theirs to answer for.
 extern "C" const char* __tsan_default_suppressions() {
@@ -44,6 +50,29 @@ SDL_Window* OpenWindow(GlWindow::Kind kind, const std::string& title, int width,
                           SDL_WINDOW_OPENGL | presence);
 }
 
+#ifdef LODGE_THREAD_SANITIZER
+/// The sanitizer ends the program when a library that it passes over is unloaded, as a driver is when the
+/// display closes. Opening each driver once more, never to be unloaded, keeps it until the process ends.
+void KeepDriversLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.ends_with("_dri.so") || path.find("/libgallium") != std::string_view::npos) {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        }
+        return 0;
+      },
+      &drivers);
+  // Not while the libraries are being listed, which holds the loader's lock.
+  for (const std::string& driver : drivers) {
+    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+#else
+void KeepDriversLoaded() {}
+#endif
+
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) : kind(kind) {
@@ -77,6 +106,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
   if (!context) {
     ThrowUnusable("OpenGL ES 3.0 is not available");
   }
+  KeepDriversLoaded();
   if (kind == Kind::Offscreen) {
     // The driver stays loaded until the process ends: when it is unloaded, it leaks what it keeps in globals.
     SDL_GL_LoadLibrary(nullptr);

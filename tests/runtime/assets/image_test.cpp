@@ -1,7 +1,10 @@
 #include <atomic>
+#include <latch>
+#include <vector>
 
 #include "runtime/assets/atlas.h"
 #include "runtime/assets/image_codec.h"
+#include "runtime/core/task.h"
 #include "support/runtime_test.h"
 
 namespace runtime {
@@ -71,6 +74,29 @@ TEST_F(ImageTest, ArtPaintedAheadServesTheDensityItWasPaintedFor) {
   art->PaintAhead(4);  // already painted
   EXPECT_EQ(art->Region(1).width, 20);
   EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(ImageTest, ArtIsPaintedOnSeveralWorkersAtOnce) {
+  // The painters share the decoder's pixel formats, so they start together to meet there.
+  constexpr int kPainters = 4;
+  const SpritePtr art = DecodeSprite("half", kRedLeftHalf);
+  const auto start = std::make_shared<std::latch>(kPainters);
+  std::vector<Task<bool>> painters;
+  for (int painter = 1; painter <= kPainters; ++painter) {
+    painters.push_back(RunInBackground([art, start, width = 100 * painter] {
+      start->arrive_and_wait();
+      bool right = true;
+      for (int round = 0; round < 20; ++round) {
+        const TexturePtr painted = art->ToTexture(width, width / 2);
+        right = right && painted->At(0, 0) == kRed && painted->At(width - 1, 0).a == 0;
+      }
+      return right;
+    }));
+  }
+  for (const Task<bool>& painter : painters) {
+    painter.Wait();
+    EXPECT_TRUE(painter.Result());
+  }
 }
 
 TEST_F(ImageTest, ClearPixelsDoNotDarkenAScaledEdge) {
