@@ -224,6 +224,22 @@ TEST_F(PixelTest, TheWorldIsSkippedOnlyWhenOpaquePagesHideAllOfIt) {
   EXPECT_THAT(At(0, 0), Shows(Color(0.5F, 0, 0.5F)));
 }
 
+TEST_F(PixelTest, TheWorldShowsRoundTheCornersAndThroughTheBorderOfAPanelOverIt) {
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kRed));
+  Image& panel = AddImage(MakeCanvas(), {0, 0, 200, 100}, kBlue);
+  panel.SetCornerRadius(30);
+  panel.SetBorder(4, kGreen.WithAlpha(0.5F));
+  Draw();
+  EXPECT_THAT(At(100, 50), Shows(kBlue));
+  EXPECT_THAT((std::array{At(1, 1), At(198, 98)}), testing::Each(Shows(kRed)));
+  EXPECT_THAT(At(2, 50), Shows(Color(0.5F, 0.5F, 0)));
+
+  panel.SetBorder(4, kGreen);
+  Draw();
+  EXPECT_THAT(At(2, 50), Shows(kGreen));
+  EXPECT_THAT(At(1, 1), Shows(kRed));
+}
+
 TEST_F(PixelTest, ParticlesShowWhereTheyHaveDrifted) {
   auto& sparks = Spawn<ParticleSystem>();
   sparks.velocity = {3, 0, 0};
