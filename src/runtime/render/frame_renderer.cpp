@@ -42,6 +42,11 @@ gl::Framebuffer& ScreenSized(std::optional<gl::Framebuffer>& buffer, int samples
   return *buffer;
 }
 
+bool Covers(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
+         glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
+}
+
 bool Sees(const Camera& camera, const Component& component) {
   return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
 }
@@ -142,12 +147,15 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
     multisampled.reset();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, smooth ? ScreenSized(multisampled, kSamples).Name() : target);
-  DrawWithin(WholeScreen());
-  ClearColor(Color::Black());
-
   cameras.clear();
   for (const Camera* camera : Camera::All()) {
     cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+  }
+  // The first camera's background, where it fills the screen, already covers every pixel.
+  if (cameras.empty() || !cameras.front()->Background() ||
+      !Covers(cameras.front()->PixelRect(), WholeScreen())) {
+    DrawWithin(WholeScreen());
+    ClearColor(Color::Black());
   }
   for (const Camera* camera : cameras) {
     drawCamera(*camera);
