@@ -172,6 +172,28 @@ TEST_F(PixelTest, LampsFadeWithDistanceAndLeaveUnlitSurfacesAlone) {
   EXPECT_THAT(At(190, 90), Shows(kGreen));
 }
 
+TEST_F(PixelTest, AFinelyCutSurfaceIsLitAsAWholeOneIs) {
+  Spawn<Light>(LightKind::Ambient, kBlue, 0.3F);
+  Spawn<Light>(LightKind::Point, kRed, 1.0F, 8.0F).transform().SetPosition({-5, 1, -3});
+  Spawn<Light>(LightKind::Point, kGreen, 0.8F, 12.0F).transform().SetPosition({6, -2, -4});
+  MeshRenderer& whole = AddMesh(MakeQuadMesh({20, 10}), Material::Lit(Color::White()));
+  Draw();
+  const TexturePtr lit = picture;
+  whole.SetMesh(MakeQuadMesh({20, 10}, 0.5F));
+  Draw();
+
+  int worst = 0;
+  for (int row = 0; row < lit->Height(); ++row) {
+    for (int column = 0; column < lit->Width(); ++column) {
+      const Pixel a = lit->At(column, row);
+      const Pixel b = picture->At(column, row);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_GT(At(50, 50).r, 0.5F);
+}
+
 TEST_F(PixelTest, EdgesAreSmoothExceptAtTheLowestQuality) {
   AddMesh(MakeQuadMesh({2.1F, 2}), Material::Lit(kRed));
   Draw();
