@@ -42,9 +42,17 @@ gl::Framebuffer& ScreenSized(std::optional<gl::Framebuffer>& buffer, int samples
   return *buffer;
 }
 
+bool Covers(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
+         glm::all(glm::greaterThanEqual(outer.Max(), inner.Max()));
+}
+
 bool Sees(const Camera& camera, const Component& component) {
   return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
 }
+
+/// Smaller covers are not worth a clear of their own.
+constexpr float kLeastCover = 64 * 64;
 
 /// Leaves out what lies under the last quad that hides the whole screen.
 std::span<const DrawQuad> WithoutBuriedQuads(std::span<const DrawQuad> quads) {
@@ -115,6 +123,13 @@ void FrameRenderer::draw(unsigned target, Edges edges) {
   glPolygonOffset(-1, -2);
 
   const std::span<const DrawQuad> overlay = WithoutBuriedQuads(overlayQuads.quads);
+  coveredByOverlay.clear();
+  for (const DrawQuad& quad : overlay) {
+    const Rect core = OpaqueCoreOf(quad);
+    if (core.width * core.height >= kLeastCover) {
+      coveredByOverlay.push_back(core);
+    }
+  }
   if (IsHiddenBy(WholeScreen(), overlay)) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
   } else {
@@ -132,12 +147,15 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
     multisampled.reset();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, smooth ? ScreenSized(multisampled, kSamples).Name() : target);
-  DrawWithin(WholeScreen());
-  ClearColor(Color::Black());
-
   cameras.clear();
   for (const Camera* camera : Camera::All()) {
     cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+  }
+  // The first camera's background, where it fills the screen, already covers every pixel.
+  if (cameras.empty() || !cameras.front()->Background() ||
+      !Covers(cameras.front()->PixelRect(), WholeScreen())) {
+    DrawWithin(WholeScreen());
+    ClearColor(Color::Black());
   }
   for (const Camera* camera : cameras) {
     drawCamera(*camera);
@@ -186,6 +204,16 @@ void FrameRenderer::drawWorld(const Camera& camera) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
+  // What the overlay will paint over is marked as nearer than anything, so that no pixel of it is shaded.
+  if (!coveredByOverlay.empty()) {
+    glClearDepthf(0);
+    for (const Rect& cover : coveredByOverlay) {
+      DrawWithin(cover.Intersection(camera.PixelRect()));
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    DrawWithin(camera.PixelRect());
+  }
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
   meshPass.BeginCamera(worldToClip, camera.transform().Position());

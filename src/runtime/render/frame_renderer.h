@@ -47,6 +47,8 @@ class FrameRenderer {
   WorldList world;
   DrawList cameraQuads;
   DrawList overlayQuads;
+  /// Of the screen, in pixels: what the overlay paints over in opaque colour.
+  std::vector<Rect> coveredByOverlay;
 
   std::optional<std::uint64_t> windowRevision;
   bool isSoftwareDriver;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 
 #include "runtime/core/exceptions.h"
 
@@ -31,30 +32,44 @@ constexpr std::array<BoxFace, 6> kBoxFaces{{
     {{1, 0, 0}, {0, 0, -1}, 2},
 }};
 
-/// Where a face is cut along one axis, as fractions: at its edges, and where its flat part ends.
-std::vector<float> Cuts(float length, float bevel) {
-  if (bevel <= 0) return {0, 1};
-  return {0, bevel / length, 1 - bevel / length, 1};
+/// Where a face is cut along one axis, as fractions: at its edges, where its flat part ends, and, given a
+/// `cell`, between, so that no cell of the flat part is longer.
+std::vector<float> Cuts(float length, float bevel, float cell) {
+  const float flat = length - 2 * bevel;
+  const int pieces = cell > 0 && flat > cell ? static_cast<int>(std::ceil(flat / cell)) : 1;
+  std::vector<float> cuts{0};
+  if (bevel > 0) {
+    cuts.push_back(bevel / length);
+  }
+  for (int piece = 1; piece < pieces; ++piece) {
+    cuts.push_back((bevel + flat * static_cast<float>(piece) / static_cast<float>(pieces)) / length);
+  }
+  if (bevel > 0) {
+    cuts.push_back(1 - bevel / length);
+  }
+  cuts.push_back(1);
+  return cuts;
 }
 
-/// Covers a square grid of vertices, listed in rows from the top left, with triangles.
-void AddGrid(Mesh::Triangles& triangles, std::size_t first, std::size_t side) {
-  for (std::size_t row = 0; row + 1 < side; ++row) {
-    for (std::size_t column = 0; column + 1 < side; ++column) {
-      const auto top = static_cast<std::uint32_t>(first + row * side + column);
-      const auto bottom = static_cast<std::uint32_t>(top + side);
+/// Covers a grid of vertices, listed in rows from the top left, with triangles.
+void AddGrid(Mesh::Triangles& triangles, std::size_t first, std::size_t rows, std::size_t columns) {
+  for (std::size_t row = 0; row + 1 < rows; ++row) {
+    for (std::size_t column = 0; column + 1 < columns; ++column) {
+      const auto top = static_cast<std::uint32_t>(first + row * columns + column);
+      const auto bottom = static_cast<std::uint32_t>(top + columns);
       triangles.insert(triangles.end(), {bottom, top, top + 1, bottom, top + 1, bottom + 1});
     }
   }
 }
 
 void AddFace(std::vector<MeshVertex>& vertices, Mesh::Triangles& triangles, const BoxFace& face, Vector3 size,
-             float bevel) {
+             float bevel, float cell) {
   const Vector3 outward = glm::cross(face.up, face.right);
   const Vector3 core = size / 2.0F - bevel;
-  const std::vector<float> columns = Cuts(glm::length(size * face.right), bevel);
-  AddGrid(triangles, vertices.size(), columns.size());
-  for (const float v : Cuts(glm::length(size * face.up), bevel)) {
+  const std::vector<float> columns = Cuts(glm::length(size * face.right), bevel, cell);
+  const std::vector<float> rows = Cuts(glm::length(size * face.up), bevel, cell);
+  AddGrid(triangles, vertices.size(), rows.size(), columns.size());
+  for (const float v : rows) {
     for (const float u : columns) {
       const Vector3 onFace = size * (outward / 2.0F + face.right * (u - 0.5F) + face.up * (0.5F - v));
       const Vector3 onCore = glm::clamp(onFace, -core, core);
@@ -82,10 +97,10 @@ Mesh::Mesh(std::vector<MeshVertex> allVertices, std::vector<Triangles> allSubmes
   }
 }
 
-MeshPtr MakeQuadMesh(Vector2 size) {
+MeshPtr MakeQuadMesh(Vector2 size, float cell) {
   std::vector<MeshVertex> vertices;
   std::vector<Mesh::Triangles> submeshes(1);
-  AddFace(vertices, submeshes.front(), kBoxFaces.front(), Vector3(size, 0), 0);
+  AddFace(vertices, submeshes.front(), kBoxFaces.front(), Vector3(size, 0), 0, cell);
   return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
 }
 
@@ -94,7 +109,7 @@ MeshPtr MakeBoxMesh(Vector3 size, float bevel) {
   std::vector<MeshVertex> vertices;
   std::vector<Mesh::Triangles> submeshes(3);
   for (const BoxFace& face : kBoxFaces) {
-    AddFace(vertices, submeshes[face.submesh], face, size, bevel);
+    AddFace(vertices, submeshes[face.submesh], face, size, bevel, 0);
   }
   return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
 }

@@ -41,8 +41,9 @@ class Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// A rectangle around the origin that faces -Z, and so a camera that looks forward.
-MeshPtr MakeQuadMesh(Vector2 size);
+/// A rectangle around the origin that faces -Z, and so a camera that looks forward. With a `cell`, it is cut
+/// into a grid of cells no longer or higher than that, which the renderer may light at their corners alone.
+MeshPtr MakeQuadMesh(Vector2 size, float cell = 0);
 
 /// A box around the origin whose edges are rounded by `bevel`, so that they catch the light. Each face shows
 /// the whole texture, upright. The submeshes are the front (-Z), the left and right sides, and the rest.

@@ -22,6 +22,11 @@ Rect OpaqueAreaOf(const DrawQuad& quad) {
   return isUpright ? WholePixels(Rect::FromMinMax(min, max).Intersection(quad.clip)) : Rect{};
 }
 
+/// The pixels whose centres lie within the area.
+Rect InnerPixels(const Rect& area) {
+  return Rect::FromMinMax(glm::ceil(area.Min() - 0.5F), glm::floor(area.Max() + 0.5F));
+}
+
 /// Cuts `cover` off one side of `area`, if it is a whole strip along that side.
 Rect Trimmed(const Rect& area, const Rect& cover) {
   if (cover.IsEmpty()) return area;
@@ -40,6 +45,26 @@ Rect Trimmed(const Rect& area, const Rect& cover) {
 }
 
 }  // namespace
+
+Rect OpaqueCoreOf(const DrawQuad& quad) {
+  const RoundedBox& box = quad.box;
+  if (box.softness <= 0) return OpaqueAreaOf(quad);
+  const auto isOpaque = [](const DrawVertex& corner) { return corner.color.a >= 1; };
+  if (quad.texture || !std::ranges::all_of(quad.vertices, isOpaque)) return {};
+
+  const Vector2 min = quad.vertices[0].position;
+  const Vector2 max = quad.vertices[2].position;
+  const Vector2 center = min - quad.vertices[0].boxPoint;
+  const bool isUpright = quad.vertices[1].position == Vector2(min.x, max.y) &&
+                         quad.vertices[3].position == Vector2(max.x, min.y) &&
+                         max - quad.vertices[2].boxPoint == center;
+  if (!isUpright) return {};
+  // Full cover starts half the softness inside the outline, and past a border that lets light through.
+  const float border = box.borderColor.a >= 1 ? 0 : std::max(box.borderWidth, 0.0F);
+  const float inset = std::max(box.radius, box.softness / 2 + border) + 1;
+  const Rect core = Rect::FromMinMax(center - box.halfSize + inset, center + box.halfSize - inset);
+  return InnerPixels(core.Intersection(Rect::FromMinMax(min, max)).Intersection(quad.clip));
+}
 
 bool IsHiddenBy(Rect area, std::span<const DrawQuad> quads) {
   area = WholePixels(area);

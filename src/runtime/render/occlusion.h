@@ -10,4 +10,9 @@ namespace runtime {
 /// opaque rectangles that reach right across what is still uncovered, as pages and bars do.
 bool IsHiddenBy(Rect area, std::span<const DrawQuad> quads);
 
+/// The whole pixels that the quad surely paints over in opaque colour: of a rounded or bordered box, only
+/// what lies clear of its corners, its border and its soft edge. Empty for a picture or a colour that lets
+/// light through.
+Rect OpaqueCoreOf(const DrawQuad& quad);
+
 }  // namespace runtime

@@ -172,6 +172,28 @@ TEST_F(PixelTest, LampsFadeWithDistanceAndLeaveUnlitSurfacesAlone) {
   EXPECT_THAT(At(190, 90), Shows(kGreen));
 }
 
+TEST_F(PixelTest, AFinelyCutSurfaceIsLitAsAWholeOneIs) {
+  Spawn<Light>(LightKind::Ambient, kBlue, 0.3F);
+  Spawn<Light>(LightKind::Point, kRed, 1.0F, 8.0F).transform().SetPosition({-5, 1, -3});
+  Spawn<Light>(LightKind::Point, kGreen, 0.8F, 12.0F).transform().SetPosition({6, -2, -4});
+  MeshRenderer& whole = AddMesh(MakeQuadMesh({20, 10}), Material::Lit(Color::White()));
+  Draw();
+  const TexturePtr lit = picture;
+  whole.SetMesh(MakeQuadMesh({20, 10}, 0.5F));
+  Draw();
+
+  int worst = 0;
+  for (int row = 0; row < lit->Height(); ++row) {
+    for (int column = 0; column < lit->Width(); ++column) {
+      const Pixel a = lit->At(column, row);
+      const Pixel b = picture->At(column, row);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  EXPECT_LE(worst, 2);
+  EXPECT_GT(At(50, 50).r, 0.5F);
+}
+
 TEST_F(PixelTest, EdgesAreSmoothExceptAtTheLowestQuality) {
   AddMesh(MakeQuadMesh({2.1F, 2}), Material::Lit(kRed));
   Draw();
@@ -222,6 +244,22 @@ TEST_F(PixelTest, TheWorldIsSkippedOnlyWhenOpaquePagesHideAllOfIt) {
   page.SetColor(kBlue.WithAlpha(0.5F));
   Draw();
   EXPECT_THAT(At(0, 0), Shows(Color(0.5F, 0, 0.5F)));
+}
+
+TEST_F(PixelTest, TheWorldShowsRoundTheCornersAndThroughTheBorderOfAPanelOverIt) {
+  AddMesh(MakeQuadMesh({20, 10}), Material::Lit(kRed));
+  Image& panel = AddImage(MakeCanvas(), {0, 0, 200, 100}, kBlue);
+  panel.SetCornerRadius(30);
+  panel.SetBorder(4, kGreen.WithAlpha(0.5F));
+  Draw();
+  EXPECT_THAT(At(100, 50), Shows(kBlue));
+  EXPECT_THAT((std::array{At(1, 1), At(198, 98)}), testing::Each(Shows(kRed)));
+  EXPECT_THAT(At(2, 50), Shows(Color(0.5F, 0.5F, 0)));
+
+  panel.SetBorder(4, kGreen);
+  Draw();
+  EXPECT_THAT(At(2, 50), Shows(kGreen));
+  EXPECT_THAT(At(1, 1), Shows(kRed));
 }
 
 TEST_F(PixelTest, ParticlesShowWhereTheyHaveDrifted) {

@@ -10,6 +10,11 @@ namespace hub::room {
 
 using namespace runtime;
 
+namespace {
+/// Sheets as large as walls are cut into cells this small, which the renderer lights at their corners.
+constexpr float kLightCell = 0.5F;
+}  // namespace
+
 SceneObject& Place(SceneObject& parent, std::string name, Vector3 position, Vector3 degrees) {
   SceneObject& object = parent.CreateChild(std::move(name));
   object.transform().SetLocalPosition(position);
@@ -26,7 +31,7 @@ SceneObject& AsTurned(SceneObject& object, const std::vector<Vector2>& outline, 
 }
 
 SceneObject& AsSheet(SceneObject& object, Vector2 size, MaterialPtr material) {
-  return object.AddComponent<MeshRenderer>(MakeQuadMesh(size), std::move(material)).sceneObject();
+  return object.AddComponent<MeshRenderer>(MakeQuadMesh(size, kLightCell), std::move(material)).sceneObject();
 }
 
 SoftShape& AddHaze(SceneObject& parent, Vector3 position, Vector2 size, float softness, Color color) {

@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 #include "runtime/assets/material.h"
 #include "runtime/render/mesh.h"
 #include "runtime/scene/enabled_list.h"
@@ -25,12 +27,32 @@ uniform vec4 tilingAndShift;
 out vec3 worldPoint;
 out vec3 worldNormal;
 out vec2 uv;
+#if VERTEX_LIT
+uniform vec3 ambient;
+uniform float skyShare;
+uniform vec4 lightPlaces[4];
+uniform vec4 lightColors[4];
+out vec3 vertexLight;
+#endif
 
 void main() {
   worldPoint = (toWorld * vec4(position, 1.0)).xyz;
   worldNormal = normalize(normalToWorld * localNormal);
   uv = localUv * tilingAndShift.xy + tilingAndShift.zw;
   gl_Position = worldToClip * vec4(worldPoint, 1.0);
+#if VERTEX_LIT
+  // The same light as the fragment shader works out for each pixel, where triangles are too large for this.
+  vec3 light = ambient * (1.0 + skyShare * worldNormal.y);
+  for (int index = 0; index < LIGHTS; ++index) {
+    vec3 toLight = lightPlaces[index].xyz - worldPoint * lightPlaces[index].w;
+    float squaredDistance = dot(toLight, toLight);
+    float fade = max(1.0 - squaredDistance * lightColors[index].w, 0.0);
+    vec3 arriving = lightColors[index].rgb * fade * fade;
+    toLight *= inversesqrt(squaredDistance);
+    light += arriving * max(0.8 * dot(worldNormal, toLight) + 0.2, 0.0);
+  }
+  vertexLight = light;
+#endif
 }
 )";
 
@@ -41,12 +63,16 @@ in vec2 uv;
 uniform lowp sampler2D picture;
 uniform vec4 color;
 uniform vec3 emission;
-uniform vec3 ambient;
-uniform float skyShare;
 uniform vec3 eye;
 uniform float gloss;
+#if VERTEX_LIT
+in vec3 vertexLight;
+#else
+uniform vec3 ambient;
+uniform float skyShare;
 uniform vec4 lightPlaces[4];
 uniform vec4 lightColors[4];
+#endif
 out vec4 result;
 
 // Less than one step of 8-bit colour, which keeps wide dark gradients from showing bands.
@@ -58,6 +84,9 @@ void main() {
   // The bias keeps lettering sharp on a box that is turned a little.
   surface *= texture(picture, uv, -0.6);
 #endif
+#if VERTEX_LIT
+  result = vec4(surface.rgb * vertexLight + (emission + dither()) * surface.a, surface.a);
+#else
   vec3 normal = worldNormal;
   vec3 light = ambient * (1.0 + skyShare * normal.y);
   vec3 shine = vec3(0.0);
@@ -76,8 +105,17 @@ void main() {
 #endif
   }
   result = vec4(surface.rgb * light + (shine * gloss + emission + dither()) * surface.a, surface.a);
+#endif
 }
 )";
+
+/// Light that is worked out at the corners of triangles and blended between them looks the same as light
+/// worked out for each pixel while no triangle is longer than these shares of the range of each lamp and of
+/// its distance: neither the fade nor the angle at which the light falls then bends visibly across one.
+constexpr float kSpanOfRange = 1.0F / 7;
+constexpr float kSpanOfDistance = 0.4F;
+/// Across a rounded edge, light blended between corners misses the sheen of the turn: that needs each pixel.
+constexpr float kLeastAlignment = 0.94F;
 
 constexpr float kSkyShare = 0.25F;
 
@@ -122,12 +160,36 @@ MeshPass::MeshCopy::MeshCopy(const Mesh& mesh)
     indices.insert(indices.end(), submesh.begin(), submesh.end());
   }
   geometry.Upload(std::as_bytes(mesh.Vertices()), indices, Geometry::Usage::Kept);
+  const std::span<const MeshVertex> vertices = mesh.Vertices();
+  for (std::size_t corner = 0; corner < indices.size(); ++corner) {
+    const MeshVertex& here = vertices[indices[corner]];
+    const MeshVertex& next = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+    longestEdge = std::max(longestEdge, glm::distance(here.position, next.position));
+    leastAlignment = std::min(leastAlignment, glm::dot(here.normal, next.normal));
+  }
 }
 
 void MeshPass::BeginCamera(const Matrix4& cameraWorldToClip, Vector3 cameraEye) {
   worldToClip = cameraWorldToClip;
   eye = cameraEye;
   lighting = sceneLighting();
+}
+
+bool MeshPass::isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds) const {
+  const glm::mat3 turn(toWorld);
+  const float stretch = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+  const float span = copy.longestEdge * stretch;
+  if (copy.leastAlignment < kLeastAlignment) return false;
+  for (int index = 0; index < lighting.count; ++index) {
+    const Vector4 place = lighting.places[index];
+    if (place.w == 0) continue;
+    const Vector3 lamp(place);
+    const float distance = glm::distance(lamp, glm::clamp(lamp, bounds.Min(), bounds.Max()));
+    // 1 / range² is kept.
+    const bool isShortRange = span * span * lighting.colors[index].w > kSpanOfRange * kSpanOfRange;
+    if (isShortRange || span > kSpanOfDistance * distance) return false;
+  }
+  return true;
 }
 
 MeshPass::Lighting MeshPass::sceneLighting() {
@@ -151,9 +213,16 @@ void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
   const SurfaceDraw& surface = item.surface;
   const Material& material = *surface.material;
   const TexturePtr texture = material.GetTexture(Material::kTexture);
-  const Program& program = programFor({.lights = material.IsLit() ? lighting.count : 0,
-                                       .textured = texture != nullptr,
-                                       .glossy = material.GetFloat(Material::kGloss) > 0});
+  const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
+  const int lights = material.IsLit() ? lighting.count : 0;
+  const bool glossy = material.GetFloat(Material::kGloss) > 0;
+  const Program& program = programFor(
+      {.lights = lights,
+       .textured = texture != nullptr,
+       .glossy = glossy,
+       .vertexLit =
+           !glossy && (lights == 0 || isFineEnough(copy, item.toWorld,
+                                                   surface.mesh->LocalBounds().Transformed(item.toWorld)))});
   program.Use();
   const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
   glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(item.toWorld));
@@ -166,15 +235,14 @@ void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
     textures.Bind(*texture, SamplingOf(material));
   }
 
-  const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
   copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
 }
 
 const Program& MeshPass::programFor(Features features) {
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
   const std::string definitions =
-      fmt::format("#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n", features.lights,
-                  features.textured, features.glossy);
+      fmt::format("#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n#define VERTEX_LIT {:d}\n",
+                  features.lights, features.textured, features.glossy, features.vertexLit);
   return programs.try_emplace(features, kVertexShader, kFragmentShader, definitions).first->second;
 }
 

@@ -25,6 +25,10 @@ class MeshPass {
 
     Geometry geometry;
     std::vector<std::size_t> submeshStarts;
+    /// Of its triangles, in the mesh's own space.
+    float longestEdge = 0;
+    /// The least cosine between the normals at two corners of a triangle.
+    float leastAlignment = 1;
   };
 
   /// A program is made for each combination in use, so that no pixel pays for what it does not need.
@@ -32,6 +36,8 @@ class MeshPass {
     int lights = 0;
     bool textured = false;
     bool glossy = false;
+    /// Lit at the corners of the triangles, not for each pixel.
+    bool vertexLit = false;
 
     auto operator<=>(const Features&) const = default;
   };
@@ -45,6 +51,8 @@ class MeshPass {
     std::array<Vector4, Light::kMaxDirectLights> colors;
   };
 
+  /// Whether the mesh's triangles are small enough, as it stands within `bounds`, to be lit at their corners.
+  bool isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds) const;
   static Lighting sceneLighting();
   const Program& programFor(Features features);
   void setLighting(const Program& program, const Material& material) const;
