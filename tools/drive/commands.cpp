@@ -61,7 +61,8 @@ std::span<const Commands::Entry> Commands::table() {
       {"key", "NAME: such as Enter, Escape, Tab, Down, Ctrl+A or PadSouth", &Commands::key},
       {"advance", "SECONDS: of the app's time", &Commands::advance},
       {"texts", "(what can be read)", &Commands::texts},
-      {"controls", "(what can be pressed)", &Commands::controls},
+      {"controls", "[thorough]: what can be pressed; thorough asks the event system at every point",
+       &Commands::controls},
       {"tree", "(the active objects)", &Commands::tree},
       {"screens", "(the names of all screens)", &Commands::screens},
       {"screen", "NAME: brings that screen up with sample data; start with --scene Preview",
@@ -178,9 +179,10 @@ void Commands::texts(const std::string& /*none*/) {
   reply["texts"] = VisibleTexts();
 }
 
-void Commands::controls(const std::string& /*none*/) {
+void Commands::controls(const std::string& search) {
+  if (!search.empty() && search != "thorough") throw ArgumentException("Expected nothing or \"thorough\".");
   auto& list = reply["controls"] = nlohmann::ordered_json::array();
-  for (const Control& control : PressableControls()) {
+  for (const Control& control : PressableControls(search.empty() ? Search::Quick : Search::Thorough)) {
     list.push_back({{"text", control.text},
                     {"path", control.path},
                     {"field", control.isField},

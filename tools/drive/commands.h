@@ -39,7 +39,7 @@ class Commands {
   void key(const std::string& name);
   void advance(const std::string& seconds);
   void texts(const std::string& /*none*/);
-  void controls(const std::string& /*none*/);
+  void controls(const std::string& search);
   void tree(const std::string& /*none*/);
   void screens(const std::string& /*none*/);
   void screen(const std::string& name);

@@ -91,10 +91,13 @@ DrivenApp::DrivenApp(const app::Options& options)
 void DrivenApp::RunFrame() {
   if (Application::HasQuit()) return;
   // Work elsewhere needs real time, which passes between frames, as in the window: none before the first.
+  // The app's time then runs as fast as the wall clock's and no faster, the frames' own work included, so
+  // that another process takes as long to answer as it would in use.
   const bool isFirst = clock->Elapsed() == 0;
   if (!isFirst && (IsBackgroundWorkRunning() || Network::IsTrafficInFlight())) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_until(lastFrameStart + std::chrono::duration<double>(kFrameSeconds));
   }
+  lastFrameStart = std::chrono::steady_clock::now();
   clock->Advance(kFrameSeconds);
   player.RunFrame();
 }

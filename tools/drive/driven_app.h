@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,8 @@ class DrivenApp {
   ScratchFolder sandbox;
   std::optional<runtime::OffscreenRenderer> renderer;
   std::shared_ptr<runtime::SteppedClock> clock = std::make_shared<runtime::SteppedClock>();
+  /// On the wall clock.
+  std::chrono::steady_clock::time_point lastFrameStart;
   std::shared_ptr<runtime::TestDevice> device;
   runtime::Runtime player{clock};
 };

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
+#include <unordered_map>
 
 #include "runtime/core/exceptions.h"
 #include "runtime/core/type_info.h"
@@ -15,6 +17,7 @@
 #include "runtime/ui/canvas_walk.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/events/execute_events.h"
+#include "runtime/ui/events/still_screen_hits.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/painter.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -113,17 +116,40 @@ std::vector<Vector2> CandidatePoints(const SceneObject& object) {
   return points;
 }
 
-bool Reaches(Vector2 point, SceneObject& object) {
+/// What a press at the point would meet first, or null for nothing.
+SceneObject* FrontAt(Vector2 point) {
   std::vector<RaycastResult> hits;
   EventSystem::RaycastAll(point, hits);
-  const Ref<SceneObject> receiver = ReceiverOf(object);
-  if (hits.empty()) {
+  return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+/// What the pointer meets on the screen as it stands, for many points at once, and what a press on each
+/// object goes to. Nothing on the screen may change while this is in use.
+class HitMap {
+ public:
+  SceneObject* FrontAt(Vector2 point) const { return hits.FrontAt(point); }
+
+  const Ref<SceneObject>& ReceiverOf(SceneObject& object) {
+    const auto [known, isNew] = receivers.try_emplace(&object);
+    if (isNew) known->second = drive::ReceiverOf(object);
+    return known->second;
+  }
+
+ private:
+  StillScreenHits hits;
+  std::unordered_map<const SceneObject*, Ref<SceneObject>> receivers;
+};
+
+/// Whether a press on `point`, where it meets `hit` first, reaches the object.
+bool Reaches(Vector2 point, SceneObject* hit, SceneObject& object, const Ref<SceneObject>& receiver,
+             const std::function<Ref<SceneObject>(SceneObject&)>& receiverOf) {
+  if (!hit) {
     // Without a raycaster, colliders are still told about the mouse.
     return WholeScreen().Contains(point) && !receiver && object.GetComponentInChildren<Collider>();
   }
-  SceneObject& hit = *hits.front().object;
-  if (receiver) return ReceiverOf(hit) == receiver;
-  return hit.IsChildOf(object) || (hit.Parent() && object.IsChildOf(hit)) || hit.Parent() == object.Parent();
+  if (receiver) return receiverOf(*hit) == receiver;
+  return hit->IsChildOf(object) || (hit->Parent() && object.IsChildOf(*hit)) ||
+         hit->Parent() == object.Parent();
 }
 
 std::string CaptionOf(const SceneObject& control) {
@@ -218,8 +244,9 @@ Objects FindClickTargets(std::string_view target) {
 }
 
 std::optional<Vector2> PointOn(SceneObject& object) {
+  const Ref<SceneObject> receiver = ReceiverOf(object);
   for (const Vector2& point : CandidatePoints(object)) {
-    if (Reaches(point, object)) return point;
+    if (Reaches(point, FrontAt(point), object, receiver, ReceiverOf)) return point;
   }
   return std::nullopt;
 }
@@ -239,14 +266,25 @@ void ScrollTo(const SceneObject& object) {
   }
 }
 
-std::vector<Control> PressableControls() {
+std::vector<Control> PressableControls(Search search) {
+  std::optional<HitMap> map;
+  if (search == Search::Quick) map.emplace();
+  const auto frontAt = [&](Vector2 point) { return map ? map->FrontAt(point) : FrontAt(point); };
+  const auto receiverOf = [&](SceneObject& object) {
+    return map ? map->ReceiverOf(object) : ReceiverOf(object);
+  };
+
   std::vector<Control> controls;
   for (const Ref<Transform>& transform : FindComponentsOfType<Transform>()) {
     SceneObject& object = transform->sceneObject();
-    if (ReceiverOf(object) != &object || !IsUsable(object)) continue;
-    if (const std::optional<Vector2> point = PointOn(object)) {
-      controls.push_back({"/" + object.Path(), CaptionOf(object), *point,
-                          static_cast<bool>(object.GetComponent<InputField>())});
+    const Ref<SceneObject> receiver = receiverOf(object);
+    if (receiver != &object || !IsUsable(object)) continue;
+    for (const Vector2& point : CandidatePoints(object)) {
+      if (Reaches(point, frontAt(point), object, receiver, receiverOf)) {
+        controls.push_back({"/" + object.Path(), CaptionOf(object), point,
+                            static_cast<bool>(object.GetComponent<InputField>())});
+        break;
+      }
     }
   }
   return controls;

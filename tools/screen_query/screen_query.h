@@ -43,8 +43,15 @@ struct Control {
   bool isField = false;
 };
 
+enum class Search {
+  /// Tries every point against one walk over the screen's flat canvases.
+  Quick,
+  /// Asks the event system about every point, as a press would; the check on the quick search.
+  Thorough,
+};
+
 /// What can be pressed now.
-std::vector<Control> PressableControls();
+std::vector<Control> PressableControls(Search search = Search::Quick);
 
 /// The active objects, one a line and indented, with their components, texts and places on the screen.
 std::vector<std::string> DescribeTree();

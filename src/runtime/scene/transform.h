@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/maths/vector.h"
 #include "runtime/scene/component.h"
 
@@ -46,9 +48,27 @@ class Transform : public Component {
   Transform* ParentTransform() const;
 
  private:
+  Matrix4 worldMatrix() const;
+  Matrix4 inverseWorldMatrix() const;
+
   Vector3 localPosition;
   Quaternion localRotation;
   Vector3 localScale{1, 1, 1};
+};
+
+/// While one lives, each transform works out its world matrices once and keeps them: for questions about many
+/// points of a scene that stands still meanwhile. Nothing may move, be added or go while one lives.
+class StillScene {
+ public:
+  StillScene();
+  ~StillScene();
+  StillScene(const StillScene&) = delete;
+  StillScene& operator=(const StillScene&) = delete;
+
+  struct Matrices;
+
+ private:
+  std::unique_ptr<Matrices> matrices;
 };
 
 }  // namespace runtime

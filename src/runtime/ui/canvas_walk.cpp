@@ -1,5 +1,7 @@
 #include "runtime/ui/canvas_walk.h"
 
+#include <ranges>
+
 #include "runtime/scene/camera.h"
 #include "runtime/ui/graphic.h"
 #include "runtime/ui/layout/layout_group.h"
@@ -12,11 +14,22 @@ namespace {
 constexpr float kRowOverhang = 64;
 constexpr Rect kUnbounded{-1e6F, -1e6F, 2e6F, 2e6F};
 
+/// In the space of the object that is so placed: what a list shows of itself when only `interest` matters.
+Rect visibleArea(const Placement& placement, const Rect& interest) {
+  const Rect pixels = placement.clip.Intersection(interest);
+  const std::optional<Vector2> first = placement.toPixels.Unapply(pixels.Min());
+  const std::optional<Vector2> second = placement.toPixels.Unapply(pixels.Max());
+  if (!first || !second || !placement.toPixels.IsUpright()) return kUnbounded;
+  return Rect::FromMinMax(glm::min(*first, *second) - kRowOverhang, glm::max(*first, *second) + kRowOverhang);
+}
+
 class Walk {
  public:
   using Visit = std::function<void(Graphic&, const Placement&)>;
 
-  Walk(const Rect& interest, const Visit& visit) : interest(interest), visit(visit) {}
+  /// With `rows`, the rows of masked lists that lead to each graphic are kept there while it is visited.
+  Walk(const Rect& interest, const Visit& visit, std::vector<HitCandidates::Row>* rows = nullptr)
+      : interest(interest), visit(visit), rows(rows) {}
 
   void Enter(const SceneObject& object, Placement placement, bool masked) {
     const RectTransform* rect = RectTransform::Of(object);
@@ -37,9 +50,11 @@ class Walk {
     }
 
     const auto [first, end] =
-        list ? list->ChildrenNear(visibleArea(placement)) : std::pair(0, object.ChildCount());
+        list ? list->ChildrenNear(visibleArea(placement, interest)) : std::pair(0, object.ChildCount());
     for (int index = first; index < end; ++index) {
+      if (rows && list) rows->push_back({list, placement, index});
       enterChild(object.Child(index), placement, masked);
+      if (rows && list) rows->pop_back();
     }
   }
 
@@ -54,18 +69,9 @@ class Walk {
     Enter(child, placement, masked);
   }
 
-  /// In the space of the object that is so placed.
-  Rect visibleArea(const Placement& placement) const {
-    const Rect pixels = placement.clip.Intersection(interest);
-    const std::optional<Vector2> first = placement.toPixels.Unapply(pixels.Min());
-    const std::optional<Vector2> second = placement.toPixels.Unapply(pixels.Max());
-    if (!first || !second || !placement.toPixels.IsUpright()) return kUnbounded;
-    return Rect::FromMinMax(glm::min(*first, *second) - kRowOverhang,
-                            glm::max(*first, *second) + kRowOverhang);
-  }
-
   Rect interest;
   const Visit& visit;
+  std::vector<HitCandidates::Row>* rows;
 };
 
 bool passesFilters(const Graphic& graphic, Vector2 screenPoint, const Ref<Camera>& camera) {
@@ -87,15 +93,18 @@ bool takesPointerAt(const Graphic& graphic, const Placement& placement, Vector2 
   return local && graphic.rectTransform().LocalRect().Contains(*local);
 }
 
+Placement startOf(Canvas& canvas) {
+  const SceneObject& top = canvas.sceneObject();
+  const SceneObject* parent = top.Parent().Get();
+  return {.toPixels = canvas.ToPixels(top.transform()),
+          .clip = canvas.Mode() == CanvasMode::World ? kUnbounded : canvas.PixelRect(),
+          .groups = parent ? GroupEffect::On(*parent) : GroupEffect{}};
+}
+
 }  // namespace
 
 void VisitGraphics(Canvas& canvas, const Rect& interest, const Walk::Visit& visit) {
-  const SceneObject& top = canvas.sceneObject();
-  const SceneObject* parent = top.Parent().Get();
-  const Placement placement{.toPixels = canvas.ToPixels(top.transform()),
-                            .clip = canvas.Mode() == CanvasMode::World ? kUnbounded : canvas.PixelRect(),
-                            .groups = parent ? GroupEffect::On(*parent) : GroupEffect{}};
-  Walk(interest, visit).Enter(top, placement, false);
+  Walk(interest, visit).Enter(canvas.sceneObject(), startOf(canvas), false);
 }
 
 void Canvas::Paint(DrawList& list) {
@@ -118,6 +127,48 @@ void Canvas::FindHits(Vector2 screenPoint, std::vector<Graphic*>& hits) {
   };
   // By reference, because this runs in every frame and a copy would be allocated.
   VisitGraphics(*this, Rect::FromMinMax(*pixel - 0.5F, *pixel + 0.5F), std::cref(collect));
+}
+
+// A point's walk enters a subset of what this walk enters, in the same order: its interest lies within this
+// one's, and what a mask cuts off for it cannot take the pointer there anyway. Of the rows of a list, it
+// enters those near the point, which each candidate checks for the rows that lead to it.
+HitCandidates::HitCandidates(Canvas& canvas) : canvas(&canvas) {
+  std::vector<Row> rows;
+  const auto collect = [&](Graphic& graphic, const Placement& placement) {
+    if (graphic.RaycastTarget() && placement.groups.blocksRaycasts) {
+      candidates.push_back({&graphic, placement, rows});
+    }
+  };
+  const Placement start = startOf(canvas);
+  const Walk::Visit visit = collect;
+  Walk(start.clip, visit, &rows).Enter(canvas.sceneObject(), start, false);
+}
+
+bool HitCandidates::isHit(const Candidate& candidate, Vector2 screenPoint, Vector2 pixel) const {
+  if (!takesPointerAt(*candidate.graphic, candidate.placement, pixel)) return false;
+  const Rect interest = Rect::FromMinMax(pixel - 0.5F, pixel + 0.5F);
+  for (const Row& row : candidate.rows) {
+    const auto [first, end] = row.list->ChildrenNear(visibleArea(row.placement, interest));
+    if (row.index < first || row.index >= end) return false;
+  }
+  return passesFilters(*candidate.graphic, screenPoint, canvas->WorldCamera());
+}
+
+void HitCandidates::FindHits(Vector2 screenPoint, std::vector<Graphic*>& hits) const {
+  const std::optional<Vector2> pixel = canvas->ScreenToPixels(screenPoint);
+  if (!pixel) return;
+  for (const Candidate& candidate : candidates) {
+    if (isHit(candidate, screenPoint, *pixel)) hits.push_back(candidate.graphic);
+  }
+}
+
+Graphic* HitCandidates::FrontHit(Vector2 screenPoint) const {
+  const std::optional<Vector2> pixel = canvas->ScreenToPixels(screenPoint);
+  if (!pixel) return nullptr;
+  for (const Candidate& candidate : std::ranges::reverse_view(candidates)) {
+    if (isHit(candidate, screenPoint, *pixel)) return candidate.graphic;
+  }
+  return nullptr;
 }
 
 }  // namespace runtime

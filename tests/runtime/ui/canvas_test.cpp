@@ -4,6 +4,7 @@
 #include "runtime/scene/camera.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/events/still_screen_hits.h"
 #include "runtime/ui/layout/layout_element.h"
 #include "runtime/ui/layout/linear_layout_group.h"
 #include "runtime/ui/widgets/image.h"
@@ -41,6 +42,10 @@ struct CanvasTest : UiTest {
     RunFrames();
     std::vector<RaycastResult> results;
     EventSystem::RaycastAll(point, results);
+    return NamesOf(results);
+  }
+
+  static std::vector<std::string> NamesOf(const std::vector<RaycastResult>& results) {
     std::vector<std::string> names;
     for (const RaycastResult& result : results) {
       names.push_back(result.object->Name());
@@ -177,6 +182,50 @@ TEST_F(CanvasTest, RowsOutOfViewAreNotVisited) {
   EXPECT_LT(std::ranges::count_if(rows, [](const auto& row) { return row->draws > 0; }), 8);
   EXPECT_EQ(rows[98]->draws + rows[99]->draws, 2);
   EXPECT_THAT(HitsAt({50, 25}), ElementsAre("99"));
+}
+
+// One walk of each canvas answers for every point as a walk for that point does: over a scene camera's
+// colliders, canvases of every kind, a filter, and a list whose last row but one sends a badge far out of
+// itself, which a point's walk meets only near the row.
+TEST_F(CanvasTest, StillScreenHitsAgreeWithRaycasts) {
+  auto& camera = Spawn<Camera>();
+  camera.sceneObject().AddComponent<PhysicsRaycaster>();
+  SceneObject::Create("Box").AddComponent<BoxCollider>().transform().SetPosition({0, 0, 5});
+  SceneObject& hud = MakeCanvas();
+  hud.GetComponent<Canvas>()->SetMode(CanvasMode::Camera);
+  hud.GetComponent<Canvas>()->SetWorldCamera(camera);
+  AddImage(hud, "Gauge", {600, 300, 100, 100});
+  AddImage(canvas, "Overlay", {620, 320, 100, 100}).sceneObject().AddComponent<LeftHalfOnly>();
+
+  SceneObject& window = MakeRect(canvas, "Window");
+  window.AddComponent<RectMask>();
+  SceneObject& list = MakeRect(window, "List", {0, -5000, 100, 10000});
+  list.AddComponent<VerticalLayoutGroup>();
+  for (int index = 0; index < 200; ++index) {
+    SceneObject& row = AddImage(list, std::to_string(index)).sceneObject();
+    row.AddComponent<LayoutElement>().SetFixedHeight(50);
+  }
+  AddImage(list.Child(100), "Badge", {0, 20, 100, 150});
+  RunFrames();
+  ASSERT_THAT(HitsAt({50, 30}), ElementsAre("Badge", "99"));
+  ASSERT_THAT(HitsAt({50, 90}), ElementsAre("98"));
+
+  std::vector<std::pair<Vector2, std::vector<std::string>>> expected;
+  std::vector<RaycastResult> results;
+  for (float x = 0; x < 1280; x += 10) {
+    for (float y = -20; y < 740; y += 10) {
+      EventSystem::RaycastAll({x, y}, results);
+      expected.emplace_back(Vector2(x, y), NamesOf(results));
+    }
+  }
+  const StillScreenHits hits;
+  for (const auto& [point, names] : expected) {
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+    hits.RaycastAll(point, results);
+    EXPECT_EQ(NamesOf(results), names);
+    const SceneObject* front = hits.FrontAt(point);
+    EXPECT_EQ(front ? front->Name() : "", names.empty() ? "" : names.front());
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <ranges>
 
 #include "runtime/core/statics.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/camera.h"
+#include "runtime/scene/transform.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/events/still_screen_hits.h"
 #include "runtime/ui/graphic.h"
 
 namespace runtime {
@@ -29,10 +32,9 @@ void addInOrder(std::vector<RaycastResult>& results, RaycastResult result) {
   results.insert(place, std::move(result));
 }
 
-void castAtCanvas(Canvas& canvas, Vector2 screenPoint, std::vector<RaycastResult>& results) {
-  std::vector<Graphic*>& hits = Static<Raycasting>().graphics;
-  hits.clear();
-  canvas.FindHits(screenPoint, hits);
+/// `hits` are what the canvas finds at the point, back to front.
+void addCanvasHits(Canvas& canvas, Vector2 screenPoint, const std::vector<Graphic*>& hits,
+                   std::vector<RaycastResult>& results) {
   if (hits.empty()) return;
 
   const Vector2 pixel = canvas.ScreenToPixels(screenPoint).value_or(screenPoint);
@@ -69,13 +71,48 @@ void castAtColliders(const PhysicsRaycaster& raycaster, Vector2 screenPoint,
 }  // namespace
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+  // Many colliders share their parents.
+  const StillScene still;
   results.clear();
   for (const PhysicsRaycaster* raycaster : Static<Raycasting>().raycasters) {
     castAtColliders(*raycaster, screenPoint, results);
   }
+  std::vector<Graphic*>& hits = Static<Raycasting>().graphics;
   for (Canvas* canvas : Canvas::InDrawOrder()) {
-    castAtCanvas(*canvas, screenPoint, results);
+    hits.clear();
+    canvas->FindHits(screenPoint, hits);
+    addCanvasHits(*canvas, screenPoint, hits, results);
   }
+}
+
+StillScreenHits::StillScreenHits() {
+  for (Canvas* canvas : Canvas::InDrawOrder()) {
+    canvases.emplace_back(canvas, HitCandidates(*canvas));
+  }
+}
+
+void StillScreenHits::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+  results.clear();
+  for (const PhysicsRaycaster* raycaster : Static<Raycasting>().raycasters) {
+    castAtColliders(*raycaster, screenPoint, results);
+  }
+  std::vector<Graphic*> hits;
+  for (const auto& [canvas, candidates] : canvases) {
+    hits.clear();
+    candidates.FindHits(screenPoint, hits);
+    addCanvasHits(*canvas, screenPoint, hits, results);
+  }
+}
+
+// Graphics of overlay canvases go in front of everything else, and of those the last found goes first.
+SceneObject* StillScreenHits::FrontAt(Vector2 screenPoint) const {
+  for (const auto& [canvas, candidates] : std::ranges::reverse_view(canvases)) {
+    if (canvas->Mode() != CanvasMode::Overlay) continue;
+    if (const Graphic* hit = candidates.FrontHit(screenPoint)) return &hit->sceneObject();
+  }
+  std::vector<RaycastResult> results;
+  RaycastAll(screenPoint, results);
+  return results.empty() ? nullptr : results.front().object.Get();
 }
 
 void PhysicsRaycaster::OnEnable() { Static<Raycasting>().raycasters.push_back(this); }
