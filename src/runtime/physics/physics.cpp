@@ -2,6 +2,7 @@
 
 #include "runtime/scene/enabled_list.h"
 #include "runtime/scene/scene_object.h"
+#include "runtime/scene/transform.h"
 
 namespace runtime::Physics {
 
@@ -9,6 +10,8 @@ namespace {
 
 template <class Visitor>
 void ForEachHit(const Ray& ray, float maxDistance, LayerMask layers, Visitor visit) {
+  // Colliders tend to share their parents.
+  const StillScene still;
   for (Collider* collider : EnabledList<Collider>::All()) {
     if (!HasLayer(layers, collider->sceneObject().Layer())) continue;
     if (const std::optional<RaycastHit> hit = collider->Raycast(ray, maxDistance)) {
