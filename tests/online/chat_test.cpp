@@ -161,6 +161,19 @@ TEST_F(ChatTest, ALineShowsOnlyAfterItsEchoAndTypingGoesOn) {
               testing::StartsWith("<color=#E0A63CFF>"));
 }
 
+// A failed sign-in clears the account while the lobby's chat stays up: a line cannot be sent then.
+TEST_F(ChatTest, NoLineIsSentWithoutAnAccount) {
+  Unfold();
+  accounts->Clear();
+  Click(view->messageInput);
+  Type("hi");
+  RunFrames();
+  EXPECT_FALSE(view->sendButton->IsInteractable());
+  Press(KeyCode::Return);
+  RunFrames(3);
+  EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
+}
+
 TEST_F(ChatTest, LinesOfTheChannelShowLiterallyByTheirStamps) {
   Receive(std::numeric_limits<std::int64_t>::max(), "last");
   Receive(5, "<size=900>first");

@@ -144,6 +144,9 @@ void ChatView::announceUnseen() {
 
 bool ChatView::isAtEnd() const { return scrollBar->Value() <= kScrollEnd; }
 
-bool ChatView::canSend() const { return messageInput && !messageInput->Text().empty(); }
+// A failed sign-in can clear the account while the chat stays up, and a line needs its sender.
+bool ChatView::canSend() const {
+  return messageInput && !messageInput->Text().empty() && accountProvider && accountProvider->Initialized();
+}
 
 }  // namespace amber
