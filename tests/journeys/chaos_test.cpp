@@ -22,8 +22,9 @@ constexpr int kConnectionsThatMeetAFault = 30;
 /// Every other launch starts in one of these, in turn; the others start on the shelves, signed in.
 const std::vector<std::string> kCompanionScenes = {"Zephyr", "barrow", "barrow_adrift", "Tamarind",
                                                    "barrow_crypts"};
-/// Presses that would end the app or the account before the launch's moves are made.
-const std::vector<std::string> kAvoided = {"Quit", "Delete for good"};
+/// Presses that would end the app or the account before the launch's moves are made. The buttons go by their
+/// own names, as the dialog that asks whether to quit holds the way back too.
+const std::vector<std::string> kAvoided = {"dialog.quit.confirm", "options.quit.button", "Delete for good"};
 
 /// An earlier launch may have left the player signed in, or signed out, or without an account.
 void SignInUnlessSignedIn(DriveClient& app, const TestPlayer& player) {
@@ -33,6 +34,14 @@ void SignInUnlessSignedIn(DriveClient& app, const TestPlayer& player) {
   if (std::ranges::find(texts, "Sign in") == texts.end()) return;
   SignIn(app, player);
   app.Wait(player.username);
+}
+
+TEST(Chaos, TheQuestionWhetherToQuitLeavesTheRandomPlayerAWayBack) {
+  DriveClient app({"--scene", "Preview"});
+  app.Run("screen", "shell/QuitConfirmDialog");
+  RandomPlayer random(app, {.avoid = kAvoided, .escapesWhenStuck = true});
+  EXPECT_EQ(random.Play(1), 1);
+  EXPECT_TRUE(random.HasSeen("Stay"));
 }
 
 // A player who presses anything that is offered, all over the app, while the services fail, stall, answer
