@@ -170,8 +170,8 @@ def start_figures(programs):
     firsts, shelves, peaks, redraws = [], [], [], []
     for _ in range(STARTS):
         app = Driven(programs)
-        # Two pictures, the first and one more, but no reading back or encoding, which the floor does not do.
-        firsts.append(app.since_start("redraw 1"))
+        # The first picture, as the floor's, without reading it back or encoding it.
+        firsts.append(app.since_start("draw"))
         shelves.append(app.since_start("hover MyApps/zephyr"))
         app.run("advance 1")
         peaks.append(app.quit())

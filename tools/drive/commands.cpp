@@ -70,6 +70,7 @@ std::span<const Commands::Entry> Commands::table() {
       {"inspect", "(fails on raw keys, missing pictures, spilt text and controls out of reach)",
        &Commands::inspect},
       {"shot", "FILE.png", &Commands::shot},
+      {"draw", "(one picture, as the window would draw it now, and its ms)", &Commands::draw},
       {"redraw", "PICTURES: draws the whole screen that often, moving and at rest, and gives the mean ms",
        &Commands::redraw},
       {"opened", "(the addresses that were handed to the system)", &Commands::opened},
@@ -222,6 +223,10 @@ void Commands::inspect(const std::string& /*none*/) {
 void Commands::shot(const std::string& file) {
   if (file.empty()) throw ArgumentException("Expected the name of a file.");
   ReplaceFile(std::filesystem::absolute(file), EncodePng(*CaptureScreen()));
+}
+
+void Commands::draw(const std::string& /*none*/) {
+  reply["ms"] = app.TimeRedraws(1, /*moving=*/false, /*warm=*/false);
 }
 
 void Commands::redraw(const std::string& pictures) {

@@ -45,6 +45,7 @@ class Commands {
   void screen(const std::string& name);
   void inspect(const std::string& /*none*/);
   void shot(const std::string& file);
+  void draw(const std::string& none);
   void redraw(const std::string& pictures);
   void opened(const std::string& /*none*/);
   void focus(const std::string& state);

@@ -147,10 +147,11 @@ void DrivenApp::record(const LogEntry& entry) {
   }
 }
 
-double DrivenApp::TimeRedraws(int pictures, bool moving) {
+double DrivenApp::TimeRedraws(int pictures, bool moving, bool warm) {
   OffscreenRenderer& drawing = offscreenRenderer();
-  // The first picture also compiles what the screen needs, and paints its glyphs and art.
-  drawing.Redraw(moving);
+  if (warm) {
+    drawing.Redraw(moving);
+  }
   const auto start = std::chrono::steady_clock::now();
   for (int picture = 0; picture < pictures; ++picture) {
     drawing.Redraw(moving);

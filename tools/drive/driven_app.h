@@ -33,8 +33,9 @@ class DrivenApp {
   void DeliverInput();
 
   /// Draws the whole screen this many times, as the window draws a picture that keeps changing or else one
-  /// that has come to rest, and gives the mean time of a picture in milliseconds.
-  double TimeRedraws(int pictures, bool moving);
+  /// that has come to rest, and gives the mean time of a picture in milliseconds. When `warm`, a picture
+  /// drawn first and left out of the time compiles what the screen needs and paints its glyphs and art.
+  double TimeRedraws(int pictures, bool moving, bool warm = true);
 
   runtime::TestDevice& Device() { return *device; }
   /// The errors that were logged since the last call.
