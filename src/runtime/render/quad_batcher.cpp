@@ -30,7 +30,7 @@ float AreaOf(const DrawQuad& quad, Vector2 DrawVertex::* coordinates) {
   return std::abs(rising.x * falling.y - rising.y * falling.x) / 2;
 }
 
-bool IsPlain(const DrawQuad& quad) { return !quad.texture && quad.box.softness <= 0; }
+bool IsPlain(const DrawQuad& quad) { return quad.box.softness <= 0; }
 
 bool IsReduced(const DrawQuad& quad) {
   const auto texels = static_cast<float>(quad.texture->Width() * quad.texture->Height());

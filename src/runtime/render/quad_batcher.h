@@ -26,7 +26,7 @@ struct Batch {
   const Texture* texture = nullptr;
   /// The texture is shown so much smaller than it is that it needs mipmaps.
   bool reduced = false;
-  /// Nothing but colour, which is far cheaper to fill.
+  /// Colour and picture without a rounded box or border to cut out, which is far cheaper to fill.
   bool plain = false;
   std::size_t firstIndex = 0;
   std::size_t indexCount = 0;

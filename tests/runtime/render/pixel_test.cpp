@@ -133,6 +133,19 @@ TEST_F(PixelTest, TexturesStandUprightAndFollowTheirEdits) {
   EXPECT_THAT((std::array{At(20, 5), At(100, 35)}), testing::Each(Shows(kGreen)));
 }
 
+// Pictures this large are drawn by a cheaper program, and opaque ones go to the driver without a copy.
+TEST_F(PixelTest, LargePicturesShowAsTheyAreAndBlendWhereTheyAreSeeThrough) {
+  device->SetResolution(400, 320, WindowMode::Windowed);
+  auto pane = std::make_shared<Texture>(32, 32, Pixel{255, 0, 0, 128});
+  pane->Paste(Texture(32, 16, {255, 0, 0, 255}), 0, 0);
+  const Canvas& canvas = MakeCanvas();
+  AddImage(canvas, {0, 0, 400, 320}, kBlue);
+  AddImage(canvas, {0, 0, 400, 320}, Color::White()).SetSprite(std::make_shared<Sprite>("Pane", pane));
+  Draw();
+  EXPECT_THAT(At(200, 300), Shows(kRed));
+  EXPECT_THAT(At(200, 20), Shows(Color(0.5F, 0, 0.5F)));
+}
+
 TEST_F(PixelTest, FineDetailIsAveragedWhenShownSmall) {
   auto stripes = std::make_shared<Texture>(256, 256, Pixel{0, 0, 0, 255});
   for (int row = 0; row < 256; row += 4) {

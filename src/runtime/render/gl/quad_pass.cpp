@@ -63,6 +63,7 @@ void main() {
 
 QuadPass::QuadPass()
     : plain(kVertexShader, kFragmentShader),
+      picture(kVertexShader, kFragmentShader, "#define TEXTURED\n"),
       shaped(kVertexShader, kFragmentShader, "#define SHAPED\n"),
       textured(kVertexShader, kFragmentShader, "#define SHAPED\n#define TEXTURED\n"),
       geometry(sizeof(BatchVertex), {{2, offsetof(BatchVertex, position)},
@@ -94,7 +95,7 @@ int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, Textu
 }
 
 const Program& QuadPass::programFor(const Batch& batch) const {
-  if (batch.plain) return plain;
+  if (batch.plain) return batch.texture ? picture : plain;
   return batch.texture ? textured : shaped;
 }
 

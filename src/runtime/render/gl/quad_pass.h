@@ -17,6 +17,7 @@ class QuadPass {
   const Program& programFor(const Batch& batch) const;
 
   Program plain;
+  Program picture;
   Program shaped;
   Program textured;
   Geometry geometry;

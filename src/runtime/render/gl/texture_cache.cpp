@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace runtime::gl {
 
 namespace {
@@ -47,17 +49,28 @@ void TextureCache::Bind(const Texture& texture, Sampling sampling) {
 }
 
 void TextureCache::upload(const Texture& texture, std::uint64_t seenRevision) {
+  const Texture::RowRange rows = texture.RowsChangedSince(seenRevision);
+  const auto width = static_cast<std::size_t>(texture.Width());
+  const std::span<const Pixel> changed = texture.Pixels().subspan(rows.first * width, rows.count * width);
+  // Most pictures have no see-through pixel, and go as they are: a copy of a screen-sized one costs more
+  // than sending it.
+  std::vector<Pixel> premultiplied;
+  if (!std::ranges::all_of(changed, [](const Pixel& pixel) { return pixel.a == 255; })) {
+    premultiplied.assign(changed.begin(), changed.end());
+    Premultiply(premultiplied);
+  }
+  const void* sent = premultiplied.empty() ? changed.data() : premultiplied.data();
+  if (seenRevision == 0 && rows.count == texture.Height()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 sent);
+    return;
+  }
   if (seenRevision == 0) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
   }
-  const Texture::RowRange rows = texture.RowsChangedSince(seenRevision);
-  const auto width = static_cast<std::size_t>(texture.Width());
-  const std::span<const Pixel> changed = texture.Pixels().subspan(rows.first * width, rows.count * width);
-  std::vector<Pixel> pixels(changed.begin(), changed.end());
-  Premultiply(pixels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
+                  sent);
 }
 
 }  // namespace runtime::gl
