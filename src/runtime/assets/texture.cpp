@@ -68,16 +68,20 @@ void Texture::Paste(const Texture& source, int x, int y) {
 
 void Texture::Blend(int x, int y, Pixel color) {
   if (x < 0 || y < 0 || x >= width || y >= height || color.a == 0) return;
-
   Pixel& under = EditRow(y)[x];
-  const int overWeight = color.a * 255;
-  const int underWeight = under.a * (255 - color.a);
+  under = Over(under, color);
+}
+
+Pixel Over(Pixel under, Pixel over) {
+  if (over.a == 0) return under;
+  const int overWeight = over.a * 255;
+  const int underWeight = under.a * (255 - over.a);
   const int total = overWeight + underWeight;
-  const auto mix = [&](int over, int below) {
-    return static_cast<std::uint8_t>((over * overWeight + below * underWeight + total / 2) / total);
+  const auto mix = [&](int above, int below) {
+    return static_cast<std::uint8_t>((above * overWeight + below * underWeight + total / 2) / total);
   };
-  under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b),
-           static_cast<std::uint8_t>((total + 127) / 255)};
+  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b),
+          static_cast<std::uint8_t>((total + 127) / 255)};
 }
 
 Texture::RowRange Texture::RowsChangedSince(std::uint64_t seenRevision) const {

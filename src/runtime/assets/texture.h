@@ -71,6 +71,9 @@ class Texture {
   std::vector<std::uint64_t> rowRevisions;
 };
 
+/// `over` laid on `under`, as `Texture::Blend` lays it.
+Pixel Over(Pixel under, Pixel over);
+
 using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace runtime

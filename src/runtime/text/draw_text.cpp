@@ -13,12 +13,24 @@ std::uint8_t Tinted(std::uint8_t channel, float tint) {
 }
 
 void Stamp(Texture& target, const Texture& stamp, glm::ivec2 topLeft, Color tint) {
-  for (int y = 0; y < stamp.Height(); ++y) {
-    for (int x = 0; x < stamp.Width(); ++x) {
-      const Pixel pixel = stamp.At(x, y);
-      target.Blend(topLeft.x + x, topLeft.y + y,
-                   {Tinted(pixel.r, tint.r), Tinted(pixel.g, tint.g), Tinted(pixel.b, tint.b),
-                    Tinted(pixel.a, tint.a)});
+  const int left = std::max(0, -topLeft.x);
+  const int right = std::min(stamp.Width(), target.Width() - topLeft.x);
+  const int top = std::max(0, -topLeft.y);
+  const int bottom = std::min(stamp.Height(), target.Height() - topLeft.y);
+  for (int y = top; y < bottom; ++y) {
+    const std::span<const Pixel> from = stamp.Row(y);
+    // Taken at the first pixel that shows, so that a row that the stamp leaves clear is not changed.
+    std::span<Pixel> to;
+    for (int x = left; x < right; ++x) {
+      if (from[x].a == 0) continue;
+      const Pixel tinted{Tinted(from[x].r, tint.r), Tinted(from[x].g, tint.g), Tinted(from[x].b, tint.b),
+                         Tinted(from[x].a, tint.a)};
+      if (tinted.a == 0) continue;
+      if (to.empty()) {
+        to = target.EditRow(topLeft.y + y);
+      }
+      Pixel& under = to[topLeft.x + x];
+      under = Over(under, tinted);
     }
   }
 }
