@@ -39,3 +39,12 @@ function(lodge_program name)
   target_precompile_headers(${name} REUSE_FROM lodge_precompiled)
   add_dependencies(${name} lodge_assets)
 endfunction()
+
+# lodge_runtimes_first(NAME)
+# For a shipped program: names the C and C++ runtimes first among the libraries that it needs. The loader
+# searches them in that order for each symbol that any library imports, and most imports are of these
+# runtimes' symbols, so those lookups end at once rather than after every other library: the program starts
+# sooner.
+function(lodge_runtimes_first name)
+  target_link_options(${name} PRIVATE "SHELL:-Wl,--push-state,--no-as-needed -lc -lstdc++ -lm -lgcc_s -Wl,--pop-state")
+endfunction()

@@ -17,6 +17,7 @@
 #include "runtime/core/exceptions.h"
 #include "runtime/device/preferences.h"
 #include "runtime/device/screen.h"
+#include "runtime/net/network.h"
 #include "runtime/scene/scenes.h"
 #include "storage/settings/prefs.h"
 
@@ -61,6 +62,7 @@ void ReturnLargeBlocks() {
 }  // namespace
 
 void Start(const Options& options, std::shared_ptr<runtime::Device> device, Sound sound) {
+  runtime::Network::Preload();
   ReturnLargeBlocks();
   runtime::Device::Install(std::move(device));
   runtime::Application::SetProductInfo(Product());

@@ -8,6 +8,7 @@
 
 #include "runtime/assets/image_codec.h"
 #include "runtime/core/exceptions.h"
+#include "runtime/core/shared_library.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/files.h"
 
@@ -16,6 +17,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The functions of libzip, which is loaded when the first bundle is opened rather than with the program, so
+/// that the program starts sooner.
+struct ZipLibrary {
+  static const ZipLibrary& Get() {
+    // Made once, by whichever thread comes first; one that fails throws, and the next call tries again.
+    static const ZipLibrary zip = [] {
+      const SharedLibrary library("libzip.so.4");
+      ZipLibrary functions;
+      library.Bind(functions.discard, "zip_discard");
+      library.Bind(functions.close, "zip_close");
+      library.Bind(functions.openFromSource, "zip_open_from_source");
+      library.Bind(functions.getNumEntries, "zip_get_num_entries");
+      library.Bind(functions.getName, "zip_get_name");
+      library.Bind(functions.fopenIndex, "zip_fopen_index");
+      library.Bind(functions.fread, "zip_fread");
+      library.Bind(functions.fclose, "zip_fclose");
+      library.Bind(functions.fileAdd, "zip_file_add");
+      library.Bind(functions.fileSetDostime, "zip_file_set_dostime");
+      library.Bind(functions.sourceBufferCreate, "zip_source_buffer_create");
+      library.Bind(functions.sourceKeep, "zip_source_keep");
+      library.Bind(functions.sourceFree, "zip_source_free");
+      library.Bind(functions.sourceStat, "zip_source_stat");
+      library.Bind(functions.sourceOpen, "zip_source_open");
+      library.Bind(functions.sourceRead, "zip_source_read");
+      return functions;
+    }();
+    return zip;
+  }
+
+  decltype(&zip_discard) discard = nullptr;
+  decltype(&zip_close) close = nullptr;
+  decltype(&zip_open_from_source) openFromSource = nullptr;
+  decltype(&zip_get_num_entries) getNumEntries = nullptr;
+  decltype(&zip_get_name) getName = nullptr;
+  decltype(&zip_fopen_index) fopenIndex = nullptr;
+  decltype(&zip_fread) fread = nullptr;
+  decltype(&zip_fclose) fclose = nullptr;
+  decltype(&zip_file_add) fileAdd = nullptr;
+  decltype(&zip_file_set_dostime) fileSetDostime = nullptr;
+  decltype(&zip_source_buffer_create) sourceBufferCreate = nullptr;
+  decltype(&zip_source_keep) sourceKeep = nullptr;
+  decltype(&zip_source_free) sourceFree = nullptr;
+  decltype(&zip_source_stat) sourceStat = nullptr;
+  decltype(&zip_source_open) sourceOpen = nullptr;
+  decltype(&zip_source_read) sourceRead = nullptr;
+};
+
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using EntryReader = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
@@ -23,14 +71,14 @@ using EntryReader = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 /// A fixed date, so that the same entries always pack to the same bytes.
 constexpr zip_uint16_t kEntryDate = (20 << 9) | (1 << 5) | 1;
 
-Source SourceOver(std::string_view bytes) {
-  return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+Source SourceOver(const ZipLibrary& zip, std::string_view bytes) {
+  return {zip.sourceBufferCreate(bytes.data(), bytes.size(), 0, nullptr), zip.sourceFree};
 }
 
-Archive OpenArchive(const Source& source, int flags) {
-  Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
+Archive OpenArchive(const ZipLibrary& zip, const Source& source, int flags) {
+  Archive archive(source ? zip.openFromSource(source.get(), flags, nullptr) : nullptr, zip.discard);
   if (archive) {
-    zip_source_keep(source.get());
+    zip.sourceKeep(source.get());
   }
   return archive;
 }
@@ -43,12 +91,13 @@ bool StaysInside(std::string name) {
 }
 
 /// Reads to the end, where the checksum is tested; the sizes that the archive claims are not trusted.
-std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::uint64_t limit) {
-  const EntryReader reader(zip_fopen_index(archive, index, 0), zip_fclose);
+std::optional<std::string> ReadEntry(const ZipLibrary& zip, zip_t* archive, zip_uint64_t index,
+                                     std::uint64_t limit) {
+  const EntryReader reader(zip.fopenIndex(archive, index, 0), zip.fclose);
   std::string bytes;
   std::array<char, 16384> chunk{};
   while (reader && bytes.size() <= limit) {
-    const zip_int64_t count = zip_fread(reader.get(), chunk.data(), chunk.size());
+    const zip_int64_t count = zip.fread(reader.get(), chunk.data(), chunk.size());
     if (count == 0) return bytes;
     if (count < 0) break;
     bytes.append(chunk.data(), count);
@@ -60,18 +109,19 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::ui
 
 BundleResult ContentBundle::FromBytes(std::string_view zip, std::uint32_t crc) {
   if (crc != 0 && crc != Crc(zip)) return {.error = "The bundle's checksum is wrong."};
-  const Archive archive = OpenArchive(SourceOver(zip), ZIP_RDONLY);
+  const ZipLibrary& library = ZipLibrary::Get();
+  const Archive archive = OpenArchive(library, SourceOver(library, zip), ZIP_RDONLY);
   if (zip.empty() || !archive) return {.error = "The bundle is damaged."};
 
   Entries entries;
   std::uint64_t room = kLargestUnpackedSize;
-  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-    const char* stored = zip_get_name(archive.get(), index, 0);
+  for (zip_int64_t index = 0; index < library.getNumEntries(archive.get(), 0); ++index) {
+    const char* stored = library.getName(archive.get(), index, 0);
     const std::string name = stored != nullptr ? stored : "";
     if (!StaysInside(name)) return {.error = "The bundle's entry \"" + name + "\" lies outside it."};
     if (name.ends_with('/')) continue;
 
-    auto bytes = ReadEntry(archive.get(), index, room);
+    auto bytes = ReadEntry(library, archive.get(), index, room);
     if (!bytes) return {.error = "The bundle's entry \"" + name + "\" is damaged or too large."};
     room -= bytes->size();
     entries.emplace(name, std::move(*bytes));
@@ -92,23 +142,24 @@ std::string ContentBundle::Pack(const Entries& entries) {
   const auto require = [](bool succeeded) {
     if (!succeeded) throw InvalidOperationException("Could not pack a bundle.");
   };
-  const Source memory = SourceOver({});
-  Archive archive = OpenArchive(memory, ZIP_TRUNCATE);
+  const ZipLibrary& library = ZipLibrary::Get();
+  const Source memory = SourceOver(library, {});
+  Archive archive = OpenArchive(library, memory, ZIP_TRUNCATE);
   require(archive && !entries.empty());
   for (const auto& [name, bytes] : entries) {
-    Source content = SourceOver(bytes);
-    const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+    Source content = SourceOver(library, bytes);
+    const zip_int64_t index = library.fileAdd(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
     require(index >= 0);
     std::ignore = content.release();
-    zip_file_set_dostime(archive.get(), index, 0, kEntryDate, 0);
+    library.fileSetDostime(archive.get(), index, 0, kEntryDate, 0);
   }
-  require(zip_close(archive.get()) == 0);
+  require(library.close(archive.get()) == 0);
   std::ignore = archive.release();
 
   zip_stat_t status{};
-  require(zip_source_stat(memory.get(), &status) == 0 && zip_source_open(memory.get()) == 0);
+  require(library.sourceStat(memory.get(), &status) == 0 && library.sourceOpen(memory.get()) == 0);
   std::string zip(status.size, '\0');
-  require(zip_source_read(memory.get(), zip.data(), zip.size()) == std::ssize(zip));
+  require(library.sourceRead(memory.get(), zip.data(), zip.size()) == std::ssize(zip));
   return zip;
 }
 

@@ -1,35 +1,37 @@
 #include "runtime/net/address.h"
 
 #include <boost/algorithm/string/replace.hpp>
-#include <curl/curl.h>
 
 #include <memory>
+
+#include "runtime/net/curl_library.h"
 
 namespace runtime {
 namespace {
 
-std::string PartOf(CURLU* url, CURLUPart part) {
+std::string PartOf(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
-  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+  if (curl.urlGet(url, part, &text, 0) != CURLUE_OK) return {};
+  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl.free);
   return text;
 }
 
 }  // namespace
 
 std::optional<Address> Address::Parse(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const CurlLibrary& curl = CurlLibrary::Get();
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.urlCleanup);
   const std::string escaped = boost::replace_all_copy(url, " ", "%20");
   if (url.find('\0') != std::string::npos ||
-      curl_url_set(parsed.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+      curl.urlSet(parsed.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  Address address{.text = PartOf(parsed.get(), CURLUPART_URL),
-                  .scheme = PartOf(parsed.get(), CURLUPART_SCHEME),
-                  .host = PartOf(parsed.get(), CURLUPART_HOST),
-                  .port = PartOf(parsed.get(), CURLUPART_PORT),
-                  .target = PartOf(parsed.get(), CURLUPART_PATH)};
-  if (const std::string query = PartOf(parsed.get(), CURLUPART_QUERY); !query.empty()) {
+  Address address{.text = PartOf(curl, parsed.get(), CURLUPART_URL),
+                  .scheme = PartOf(curl, parsed.get(), CURLUPART_SCHEME),
+                  .host = PartOf(curl, parsed.get(), CURLUPART_HOST),
+                  .port = PartOf(curl, parsed.get(), CURLUPART_PORT),
+                  .target = PartOf(curl, parsed.get(), CURLUPART_PATH)};
+  if (const std::string query = PartOf(curl, parsed.get(), CURLUPART_QUERY); !query.empty()) {
     address.target += '?' + query;
   }
   if (address.host.starts_with('[')) {

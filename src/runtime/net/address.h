@@ -7,7 +7,8 @@ namespace runtime {
 
 /// An absolute URL, taken apart.
 struct Address {
-  /// None for text that is no URL or holds control characters. Spaces are escaped.
+  /// None for text that is no URL or holds control characters. Spaces are escaped. Throws
+  /// NotSupportedException when the web client library cannot be loaded.
   static std::optional<Address> Parse(const std::string& url);
 
   bool IsLoopback() const;

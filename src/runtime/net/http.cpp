@@ -16,7 +16,11 @@ constexpr int kBlockingPollMilliseconds = 50;
 /// Advances all transfers once a frame, and keeps connections open between them.
 class HttpClient {
  public:
-  HttpClient() : polling(FrameEvent(FramePhase::Poll).Subscribe([this] { poll(); })) {}
+  HttpClient() : polling(FrameEvent(FramePhase::Poll).Subscribe([this] { poll(); })) {
+    if (curl != nullptr) {
+      multi = {curl->multiInit(), curl->multiCleanup};
+    }
+  }
   HttpClient(const HttpClient&) = delete;
   ~HttpClient() {
     for (const auto& exchange : exchanges) {
@@ -26,13 +30,13 @@ class HttpClient {
   }
 
   std::shared_ptr<HttpExchange> Start(HttpRequest request) {
-    return exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), multi.get()));
+    return exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), curl, multi.get()));
   }
 
   HttpResponse Finish(HttpRequest request) {
     const std::shared_ptr<HttpExchange> exchange = Start(std::move(request));
     for (poll(); !exchange->IsDone(); poll()) {
-      curl_multi_poll(multi.get(), nullptr, 0, kBlockingPollMilliseconds, nullptr);
+      curl->multiPoll(multi.get(), nullptr, 0, kBlockingPollMilliseconds, nullptr);
     }
     return exchange->Response();
   }
@@ -40,7 +44,9 @@ class HttpClient {
  private:
   void poll() {
     if (exchanges.empty()) return;
-    transfer();
+    if (multi) {
+      transfer();
+    }
     // By index, because a receiver may start more.
     for (std::size_t index = 0, count = exchanges.size(); index < count; ++index) {
       exchanges[index]->Deliver();
@@ -53,14 +59,14 @@ class HttpClient {
     int running = 0;
     int ready = 0;
     do {
-      curl_multi_perform(multi.get(), &running);
-      curl_multi_wait(multi.get(), nullptr, 0, 0, &ready);
+      curl->multiPerform(multi.get(), &running);
+      curl->multiWait(multi.get(), nullptr, 0, 0, &ready);
     } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
 
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    while (const CURLMsg* message = curl->multiInfoRead(multi.get(), &queued)) {
       void* exchange = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+      curl->GetInfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
       static_cast<HttpExchange*>(exchange)->Ended(message->data.result);
     }
   }
@@ -75,7 +81,9 @@ class HttpClient {
     }
   }
 
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  /// Null when the library cannot be loaded; every exchange then fails as it starts, and none has a handle.
+  const CurlLibrary* curl = CurlLibrary::Find();
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, nullptr};
   std::vector<std::shared_ptr<HttpExchange>> exchanges;
   Subscription polling;
 };

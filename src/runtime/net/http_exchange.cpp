@@ -50,7 +50,14 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-HttpExchange::HttpExchange(HttpRequest wanted, CURLM* owner) : request(std::move(wanted)) {
+HttpExchange::HttpExchange(HttpRequest wanted, const CurlLibrary* library, CURLM* owner)
+    : request(std::move(wanted)), curl(library) {
+  if (curl == nullptr) {
+    ending = {HttpFailure::CannotConnect, CurlLibrary::LoadError()};
+    return;
+  }
+  easy = {curl->easyInit(), curl->easyCleanup};
+  headerLines = {nullptr, curl->slistFreeAll};
   const std::optional<Address> address = Address::Parse(request.url);
   if (!address || !HttpHeaders::IsValid(request.method, "")) {
     ending = {HttpFailure::BadAddress, "Malformed URL"};
@@ -59,7 +66,7 @@ HttpExchange::HttpExchange(HttpRequest wanted, CURLM* owner) : request(std::move
   configure(*address);
   configureMessage();
   configureTls();
-  if (curl_multi_add_handle(owner, easy.get()) != CURLM_OK) {
+  if (curl->multiAddHandle(owner, easy.get()) != CURLM_OK) {
     ending = {HttpFailure::CannotConnect, "The request could not be started"};
     return;
   }
@@ -112,9 +119,9 @@ void HttpExchange::configureMessage() {
   }
 
   // To the library, "Name:" removes a header and "Name;" sends it empty.
-  headerLines.reset(curl_slist_append(nullptr, "Expect:"));
+  headerLines.reset(curl->slistAppend(nullptr, "Expect:"));
   for (const auto& [name, value] : request.headers) {
-    curl_slist_append(headerLines.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+    curl->slistAppend(headerLines.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
   set(CURLOPT_HTTPHEADER, headerLines.get());
 }
@@ -147,7 +154,7 @@ int HttpExchange::onCertificate(X509_STORE_CTX* handshake, void* exchange) {
   const auto& self = *static_cast<HttpExchange*>(exchange);
   const bool accepted = Accepts([&] {
     const char* url = nullptr;
-    curl_easy_getinfo(self.easy.get(), CURLINFO_EFFECTIVE_URL, &url);
+    self.curl->GetInfo(self.easy.get(), CURLINFO_EFFECTIVE_URL, &url);
     const std::string host = Address::Parse(url).value().host;
     return self.request.checkCertificate(CertificateReport::Examine(*handshake, host));
   });
@@ -170,7 +177,7 @@ void HttpExchange::readHeaderLine(std::string_view line) {
 
   if (line.starts_with("HTTP/")) {
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->GetInfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response = {.status = static_cast<int>(status), .statusLine = std::string(line)};
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     const std::string_view name = line.substr(0, colon);
@@ -187,7 +194,7 @@ void HttpExchange::readHeaderLine(std::string_view line) {
 }
 
 void HttpExchange::Ended(CURLcode result) {
-  ending = {FailureOf(result), errorText.front() != '\0' ? errorText.data() : curl_easy_strerror(result)};
+  ending = {FailureOf(result), errorText.front() != '\0' ? errorText.data() : curl->easyStrerror(result)};
   headersComplete = headersComplete || result == CURLE_OK;
 }
 
@@ -211,7 +218,7 @@ bool HttpExchange::deliverHeaders() {
     response.status = 200;
   }
   curl_off_t length = -1;
-  curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  curl->GetInfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (length >= 0) {
     response.contentLength = length;
   }
@@ -252,14 +259,14 @@ void HttpExchange::finish(const Ending& how) {
 
 void HttpExchange::detach() {
   if (multi == nullptr) return;
-  curl_multi_remove_handle(std::exchange(multi, nullptr), easy.get());
+  curl->multiRemoveHandle(std::exchange(multi, nullptr), easy.get());
 }
 
 float HttpExchange::UploadProgress() const {
   if (headersDelivered) return 1;
-  if (!request.body || request.body->empty()) return 0;
+  if (!easy || !request.body || request.body->empty()) return 0;
   curl_off_t sent = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  curl->GetInfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
   return std::min(1.0F, static_cast<float>(sent) / static_cast<float>(request.body->size()));
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "runtime/net/address.h"
+#include "runtime/net/curl_library.h"
 #include "runtime/net/http.h"
 #include "runtime/net/network.h"
 
@@ -17,7 +16,8 @@ namespace runtime {
 /// afterwards, when it is safe for the receiver to start or stop transfers.
 class HttpExchange {
  public:
-  HttpExchange(HttpRequest request, CURLM* multi);
+  /// Fails at once when there is no `curl`.
+  HttpExchange(HttpRequest request, const CurlLibrary* curl, CURLM* multi);
   HttpExchange(const HttpExchange&) = delete;
   ~HttpExchange() { detach(); }
 
@@ -46,7 +46,7 @@ class HttpExchange {
 
   template <class Value>
   void set(CURLoption option, Value value) {
-    curl_easy_setopt(easy.get(), option, value);
+    curl->SetOption(easy.get(), option, value);
   }
   void configure(const Address& address);
   void configureMessage();
@@ -61,8 +61,10 @@ class HttpExchange {
   HttpRequest request;
   HttpResponse response;
   std::array<char, CURL_ERROR_SIZE> errorText{};
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+  const CurlLibrary* curl;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr, nullptr};
+  /// Null when there is no `curl`.
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, nullptr};
   /// Null unless the library is working on this transfer.
   CURLM* multi = nullptr;
   Network::TrafficToken traffic = Network::BeginTraffic();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "runtime/core/statics.h"
+#include "runtime/net/curl_library.h"
 
 namespace runtime::Network {
 namespace {
@@ -19,6 +20,8 @@ struct State {
 };
 
 }  // namespace
+
+void Preload() { CurlLibrary::Preload(); }
 
 void SetTrustFile(std::string path) { Static<State>().trustFile = std::move(path); }
 

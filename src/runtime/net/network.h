@@ -9,6 +9,10 @@
 /// What HTTP and WebSocket connections have in common. Main thread only.
 namespace runtime::Network {
 
+/// Begins loading the web client library on a worker, so that the first request or address finds it ready
+/// rather than loading it then. For the app, as it starts.
+void Preload();
+
 /// Trusts only the authorities in this PEM file, in place of the system's, for later connections.
 void SetTrustFile(std::string path);
 const std::optional<std::string>& TrustFile();

@@ -1,25 +1,27 @@
 #include "runtime/net/url.h"
 
 #include <boost/algorithm/string/replace.hpp>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
 
+#include "runtime/net/curl_library.h"
+
 namespace runtime {
 namespace {
 
-std::unique_ptr<char, decltype(&curl_free)> Own(char* text) {
+std::unique_ptr<char, decltype(&curl_free)> Own(const CurlLibrary& curl, char* text) {
   if (text == nullptr) {
     throw std::bad_alloc();
   }
-  return {text, curl_free};
+  return {text, curl.free};
 }
 
 std::string PercentEncode(std::string_view text) {
   if (text.empty()) return {};
-  return Own(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))).get();
+  const CurlLibrary& curl = CurlLibrary::Get();
+  return Own(curl, curl.easyEscape(nullptr, text.data(), static_cast<int>(text.size()))).get();
 }
 
 }  // namespace
@@ -32,7 +34,9 @@ std::string UnescapeUrl(std::string_view text) {
   std::string spaced(text);
   std::ranges::replace(spaced, '+', ' ');
   int length = 0;
-  const auto bytes = Own(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(text.size()), &length));
+  const CurlLibrary& curl = CurlLibrary::Get();
+  const auto bytes =
+      Own(curl, curl.easyUnescape(nullptr, spaced.c_str(), static_cast<int>(text.size()), &length));
   return {bytes.get(), static_cast<std::size_t>(length)};
 }
 

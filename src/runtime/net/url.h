@@ -6,7 +6,8 @@
 namespace runtime {
 
 /// Escapes a query or form value: a space becomes "+", and every other byte but letters, digits and
-/// "-._~" becomes "%XX".
+/// "-._~" becomes "%XX". Throws NotSupportedException, as the other functions here do, when the web client
+/// library cannot be loaded.
 std::string EscapeUrl(std::string_view text);
 /// The reverse of `EscapeUrl`. A "%" that starts no escape is kept.
 std::string UnescapeUrl(std::string_view text);

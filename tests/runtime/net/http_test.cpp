@@ -1,6 +1,10 @@
 #include "runtime/net/http.h"
 
+#include <iostream>
+
+#include "runtime/core/exceptions.h"
 #include "runtime/device/files.h"
+#include "runtime/net/curl_library.h"
 #include "runtime/net/network.h"
 #include "runtime/net/url.h"
 #include "support/runtime_test.h"
@@ -168,6 +172,29 @@ TEST_F(HttpTest, ATransferMayOutliveTheRuntime) {
   ASSERT_TRUE(RunUntil([&] { return !peer.Requests().empty(); }));
   Restart();
   EXPECT_EQ(transfer.Response().failure, HttpFailure::Aborted);
+}
+
+// In a process of its own, which has not loaded the web client library yet.
+TEST_F(HttpTest, FailsAsANetworkErrorWhenTheWebClientLibraryIsMissing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto tryAll = [&] {
+    CurlLibrary::Preload("libcurl-missing.so.4");
+    const auto describe = [](const HttpResponse& response) {
+      return std::to_string(static_cast<int>(response.failure)) + " " + response.error.value_or("no error");
+    };
+    std::cerr << "sent: " << describe(send({.url = peer.Url("/")})) << "\n";
+    std::cerr << "fetched: " << describe(FetchBlocking({.url = peer.Url("/")})) << "\n";
+    try {
+      EscapeUrl("a b");
+    } catch (const NotSupportedException& error) {
+      std::cerr << "escaping: " << error.what() << "\n";
+    }
+    std::exit(0);
+  };
+  const std::string failure = std::to_string(static_cast<int>(HttpFailure::CannotConnect)) +
+                              " The library libcurl-missing.so.4 could not be loaded: .*";
+  EXPECT_EXIT(tryAll(), testing::ExitedWithCode(0),
+              "sent: " + failure + "fetched: " + failure + "escaping: The library libcurl-missing");
 }
 
 TEST_F(HttpTest, ReadsLocalFilesWhenAllowed) {
