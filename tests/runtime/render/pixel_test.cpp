@@ -69,6 +69,19 @@ class PixelTest : public RuntimeTest {
 
 using WindowDrawingTest = RuntimeTest;
 
+/// The most that a channel of one pixel differs between two pictures of the same size, in steps of 255.
+int WorstDifference(const Texture& one, const Texture& other) {
+  int worst = 0;
+  for (int row = 0; row < one.Height(); ++row) {
+    for (int column = 0; column < one.Width(); ++column) {
+      const Pixel a = one.At(column, row);
+      const Pixel b = other.At(column, row);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  return worst;
+}
+
 TEST_F(WindowDrawingTest, AStillScreenIsNotDrawnAgain) {
   const GlWindow window(GlWindow::Kind::Offscreen, "", 16, 16);
   FrameRenderer renderer;
@@ -195,16 +208,37 @@ TEST_F(PixelTest, AFinelyCutSurfaceIsLitAsAWholeOneIs) {
   whole.SetMesh(MakeQuadMesh({20, 10}, 0.5F));
   Draw();
 
-  int worst = 0;
-  for (int row = 0; row < lit->Height(); ++row) {
-    for (int column = 0; column < lit->Width(); ++column) {
-      const Pixel a = lit->At(column, row);
-      const Pixel b = picture->At(column, row);
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  EXPECT_LE(WorstDifference(*lit, *picture), 2);
+  EXPECT_GT(At(50, 50).r, 0.5F);
+}
+
+TEST_F(PixelTest, ALampIsLeftOutOnlyOfWhatItCannotReach) {
+  Spawn<Light>(LightKind::Ambient, kBlue, 0.2F);
+  Spawn<Light>(LightKind::Point, kRed, 1.5F, 6.0F).transform().SetPosition({-9, 2, -1});
+  Spawn<Light>(LightKind::Point, kGreen, 1.5F, 7.0F).transform().SetPosition({8, -2, -2});
+  Spawn<Light>(LightKind::Point, Color::White(), 1.0F, 3.0F).transform().SetPosition({0, 4, -1});
+  for (const float gloss : {0.0F, 0.5F}) {
+    SCOPED_TRACE(gloss);
+    const MaterialPtr material = Material::Lit(Color::White());
+    material->SetFloat(Material::kGloss, gloss);
+    MeshRenderer& whole = AddMesh(MakeQuadMesh({20, 10}), material);
+    Draw();
+    const TexturePtr together = picture;
+    whole.sceneObject().SetActive(false);
+    // Each strip is reached by some of the lamps, the middle ones by a lamp that stands beyond their edge.
+    std::vector<SceneObject*> strips;
+    for (const float x : {-7.5F, -2.5F, 2.5F, 7.5F}) {
+      strips.push_back(&AddMesh(MakeQuadMesh({5, 10}), material, {x, 0, 0}).sceneObject());
+    }
+    Draw();
+
+    EXPECT_LE(WorstDifference(*together, *picture), 2);
+    EXPECT_GT(At(15, 70).r, 0.5F);
+    EXPECT_GT(At(180, 30).g, 0.5F);
+    for (SceneObject* strip : strips) {
+      strip->SetActive(false);
     }
   }
-  EXPECT_LE(worst, 2);
-  EXPECT_GT(At(50, 50).r, 0.5F);
 }
 
 TEST_F(PixelTest, EdgesAreSmoothExceptAtTheLowestQuality) {

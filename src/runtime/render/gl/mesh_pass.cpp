@@ -118,6 +118,8 @@ constexpr float kSpanOfDistance = 0.4F;
 constexpr float kLeastAlignment = 0.94F;
 
 constexpr float kSkyShare = 0.25F;
+/// Of the squared distance over the squared range.
+constexpr float kBeyondRange = 1.001F;
 
 Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -175,18 +177,19 @@ void MeshPass::BeginCamera(const Matrix4& cameraWorldToClip, Vector3 cameraEye) 
   lighting = sceneLighting();
 }
 
-bool MeshPass::isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds) const {
+bool MeshPass::isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds,
+                            const Lighting& lamps) {
   const glm::mat3 turn(toWorld);
   const float stretch = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
   const float span = copy.longestEdge * stretch;
   if (copy.leastAlignment < kLeastAlignment) return false;
-  for (int index = 0; index < lighting.count; ++index) {
-    const Vector4 place = lighting.places[index];
+  for (int index = 0; index < lamps.count; ++index) {
+    const Vector4 place = lamps.places[index];
     if (place.w == 0) continue;
     const Vector3 lamp(place);
     const float distance = glm::distance(lamp, glm::clamp(lamp, bounds.Min(), bounds.Max()));
     // 1 / range² is kept.
-    const bool isShortRange = span * span * lighting.colors[index].w > kSpanOfRange * kSpanOfRange;
+    const bool isShortRange = span * span * lamps.colors[index].w > kSpanOfRange * kSpanOfRange;
     if (isShortRange || span > kSpanOfDistance * distance) return false;
   }
   return true;
@@ -209,27 +212,44 @@ MeshPass::Lighting MeshPass::sceneLighting() {
   return sum;
 }
 
+MeshPass::Lighting MeshPass::reaching(const Bounds& bounds) const {
+  Lighting near{.ambient = lighting.ambient};
+  for (int index = 0; index < lighting.count; ++index) {
+    const Vector4 place = lighting.places[index];
+    const Vector3 lamp(place);
+    const Vector3 nearest = glm::clamp(lamp, bounds.Min(), bounds.Max());
+    // Past its range a lamp's fade is nothing; the margin covers rounding in the shader.
+    if (place.w != 0 && glm::dot(lamp - nearest, lamp - nearest) * lighting.colors[index].w > kBeyondRange) {
+      continue;
+    }
+    near.places[near.count] = place;
+    near.colors[near.count] = lighting.colors[index];
+    ++near.count;
+  }
+  return near;
+}
+
 void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
   const SurfaceDraw& surface = item.surface;
   const Material& material = *surface.material;
   const TexturePtr texture = material.GetTexture(Material::kTexture);
   const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
-  const int lights = material.IsLit() ? lighting.count : 0;
+  const bool isLit = material.IsLit() && lighting.count > 0;
+  const Bounds bounds = surface.mesh->LocalBounds().Transformed(item.toWorld);
+  const Lighting lamps = isLit ? reaching(bounds) : Lighting{};
   const bool glossy = material.GetFloat(Material::kGloss) > 0;
-  const Program& program = programFor(
-      {.lights = lights,
-       .textured = texture != nullptr,
-       .glossy = glossy,
-       .vertexLit =
-           !glossy && (lights == 0 || isFineEnough(copy, item.toWorld,
-                                                   surface.mesh->LocalBounds().Transformed(item.toWorld)))});
+  const Program& program =
+      programFor({.lights = lamps.count,
+                  .textured = texture != nullptr,
+                  .glossy = glossy,
+                  .vertexLit = !glossy && (!isLit || isFineEnough(copy, item.toWorld, bounds, lamps))});
   program.Use();
   const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
   glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(item.toWorld));
   glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
   glUniformMatrix3fv(program.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
   SetSurface(program, surface);
-  setLighting(program, material);
+  setLighting(program, material, lamps);
   SetRasterState(item);
   if (texture) {
     textures.Bind(*texture, SamplingOf(material));
@@ -246,13 +266,15 @@ const Program& MeshPass::programFor(Features features) {
   return programs.try_emplace(features, kVertexShader, kFragmentShader, definitions).first->second;
 }
 
-void MeshPass::setLighting(const Program& program, const Material& material) const {
+void MeshPass::setLighting(const Program& program, const Material& material, const Lighting& lamps) const {
   const bool isLit = material.IsLit() && !EnabledList<Light>::All().empty();
   glUniform3fv(program.Uniform("ambient"), 1, glm::value_ptr(isLit ? lighting.ambient : Vector3(1)));
   glUniform1f(program.Uniform("skyShare"), isLit ? kSkyShare : 0);
   glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(eye));
-  glUniform4fv(program.Uniform("lightPlaces"), lighting.count, glm::value_ptr(lighting.places.front()));
-  glUniform4fv(program.Uniform("lightColors"), lighting.count, glm::value_ptr(lighting.colors.front()));
+  if (lamps.count > 0) {
+    glUniform4fv(program.Uniform("lightPlaces"), lamps.count, glm::value_ptr(lamps.places.front()));
+    glUniform4fv(program.Uniform("lightColors"), lamps.count, glm::value_ptr(lamps.colors.front()));
+  }
 }
 
 }  // namespace runtime::gl

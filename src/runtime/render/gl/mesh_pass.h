@@ -51,11 +51,15 @@ class MeshPass {
     std::array<Vector4, Light::kMaxDirectLights> colors;
   };
 
-  /// Whether the mesh's triangles are small enough, as it stands within `bounds`, to be lit at their corners.
-  bool isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds) const;
+  /// Whether the mesh's triangles are small enough, as it stands within `bounds`, to be lit by `lamps` at
+  /// their corners.
+  static bool isFineEnough(const MeshCopy& copy, const Matrix4& toWorld, const Bounds& bounds,
+                           const Lighting& lamps);
   static Lighting sceneLighting();
+  /// The scene's lighting without the lamps whose range ends short of `bounds`: they add nothing there.
+  Lighting reaching(const Bounds& bounds) const;
   const Program& programFor(Features features);
-  void setLighting(const Program& program, const Material& material) const;
+  void setLighting(const Program& program, const Material& material, const Lighting& lamps) const;
 
   Matrix4 worldToClip;
   Vector3 eye;
