@@ -16,6 +16,29 @@ namespace runtime::gl {
 
 namespace {
 
+/// What both stages need to work out the light: the vertex stage for surfaces lit at their corners, the
+/// fragment stage for the rest, so that the two ways agree.
+constexpr std::string_view kLighting = R"(
+uniform vec3 ambient;
+uniform float skyShare;
+uniform vec4 lightPlaces[4];
+uniform vec4 lightColors[4];
+
+vec3 SkyLight(vec3 normal) { return ambient * (1.0 + skyShare * normal.y); }
+
+// The light of lamp `index` that reaches `point`, and in `toLight` the way to the lamp.
+vec3 Arriving(int index, vec3 point, out vec3 toLight) {
+  toLight = lightPlaces[index].xyz - point * lightPlaces[index].w;
+  float squaredDistance = dot(toLight, toLight);
+  float fade = max(1.0 - squaredDistance * lightColors[index].w, 0.0);
+  toLight *= inversesqrt(squaredDistance);
+  return lightColors[index].rgb * fade * fade;
+}
+
+// Light wraps a little round corners, as it does in a room that scatters it.
+float Facing(vec3 normal, vec3 toLight) { return max(0.8 * dot(normal, toLight) + 0.2, 0.0); }
+)";
+
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 localNormal;
@@ -28,10 +51,6 @@ out vec3 worldPoint;
 out vec3 worldNormal;
 out vec2 uv;
 #if VERTEX_LIT
-uniform vec3 ambient;
-uniform float skyShare;
-uniform vec4 lightPlaces[4];
-uniform vec4 lightColors[4];
 out vec3 vertexLight;
 #endif
 
@@ -41,15 +60,10 @@ void main() {
   uv = localUv * tilingAndShift.xy + tilingAndShift.zw;
   gl_Position = worldToClip * vec4(worldPoint, 1.0);
 #if VERTEX_LIT
-  // The same light as the fragment shader works out for each pixel, where triangles are too large for this.
-  vec3 light = ambient * (1.0 + skyShare * worldNormal.y);
+  vec3 light = SkyLight(worldNormal);
   for (int index = 0; index < LIGHTS; ++index) {
-    vec3 toLight = lightPlaces[index].xyz - worldPoint * lightPlaces[index].w;
-    float squaredDistance = dot(toLight, toLight);
-    float fade = max(1.0 - squaredDistance * lightColors[index].w, 0.0);
-    vec3 arriving = lightColors[index].rgb * fade * fade;
-    toLight *= inversesqrt(squaredDistance);
-    light += arriving * max(0.8 * dot(worldNormal, toLight) + 0.2, 0.0);
+    vec3 toLight;
+    light += Arriving(index, worldPoint, toLight) * Facing(worldNormal, toLight);
   }
   vertexLight = light;
 #endif
@@ -67,11 +81,6 @@ uniform vec3 eye;
 uniform float gloss;
 #if VERTEX_LIT
 in vec3 vertexLight;
-#else
-uniform vec3 ambient;
-uniform float skyShare;
-uniform vec4 lightPlaces[4];
-uniform vec4 lightColors[4];
 #endif
 out vec4 result;
 
@@ -88,17 +97,13 @@ void main() {
   result = vec4(surface.rgb * vertexLight + (emission + dither()) * surface.a, surface.a);
 #else
   vec3 normal = worldNormal;
-  vec3 light = ambient * (1.0 + skyShare * normal.y);
+  vec3 light = SkyLight(normal);
   vec3 shine = vec3(0.0);
   vec3 mirrored = reflect(normalize(worldPoint - eye), normal);
   for (int index = 0; index < LIGHTS; ++index) {
-    vec3 toLight = lightPlaces[index].xyz - worldPoint * lightPlaces[index].w;
-    float squaredDistance = dot(toLight, toLight);
-    float fade = max(1.0 - squaredDistance * lightColors[index].w, 0.0);
-    vec3 arriving = lightColors[index].rgb * fade * fade;
-    toLight *= inversesqrt(squaredDistance);
-    // Light wraps a little round corners, as it does in a room that scatters it.
-    light += arriving * max(0.8 * dot(normal, toLight) + 0.2, 0.0);
+    vec3 toLight;
+    vec3 arriving = Arriving(index, worldPoint, toLight);
+    light += arriving * Facing(normal, toLight);
 #if GLOSSY
     float alignment = clamp(dot(mirrored, toLight), 0.0, 1.0);
     shine += arriving * (alignment / (40.0 - 39.0 * alignment));
@@ -260,9 +265,9 @@ void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
 
 const Program& MeshPass::programFor(Features features) {
   if (const auto found = programs.find(features); found != programs.end()) return found->second;
-  const std::string definitions =
-      fmt::format("#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n#define VERTEX_LIT {:d}\n",
-                  features.lights, features.textured, features.glossy, features.vertexLit);
+  const std::string definitions = fmt::format(
+      "#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n#define VERTEX_LIT {:d}\n{}",
+      features.lights, features.textured, features.glossy, features.vertexLit, kLighting);
   return programs.try_emplace(features, kVertexShader, kFragmentShader, definitions).first->second;
 }
 
