@@ -55,10 +55,15 @@ struct CurlLibrary::Loader {
   }
 
   void Begin(std::string name) {
-    const std::scoped_lock lock(mutex);
-    if (!loading) {
-      loading = RunInBackground([name = std::move(name)] { return Load(name); });
+    TaskCompletionSource<std::shared_ptr<const CurlLibrary>> source;
+    {
+      const std::scoped_lock lock(mutex);
+      if (loading) return;
+      loading = source.GetTask();
     }
+    // Outside the lock: starting a worker takes the runtime's own locks, and a web client may be made, and
+    // come here, while one of those is held.
+    RunInBackground([source, name = std::move(name)] { source.SetOutcomeOf([&] { return Load(name); }); });
   }
 
   /// The load that has begun, or one made now on this thread; done, either way.

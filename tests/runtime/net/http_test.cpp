@@ -189,7 +189,8 @@ TEST_F(HttpTest, FailsAsANetworkErrorWhenTheWebClientLibraryIsMissing) {
     } catch (const NotSupportedException& error) {
       std::cerr << "escaping: " << error.what() << "\n";
     }
-    std::exit(0);
+    // Without the ends of the runtime and its workers, which a thread sanitizer would take for leaks.
+    std::_Exit(0);
   };
   const std::string failure = std::to_string(static_cast<int>(HttpFailure::CannotConnect)) +
                               " The library libcurl-missing.so.4 could not be loaded: .*";
