@@ -202,6 +202,9 @@ auto RunInBackground(Work work) {
 /// Whether any work of RunInBackground is still going on.
 bool IsBackgroundWorkRunning();
 
+/// Starts threads for RunInBackground until this many wait for work, for the busy moments ahead.
+void KeepWorkersReady(int count);
+
 template <class T>
 void Task<T>::ContinueWith(std::function<void(const Task&)> continuation) const {
   // Weak, so that a task that never ends does not own itself. The state stays alive while this runs.

@@ -1,6 +1,9 @@
 #include "runtime/core/task.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
+#include <utility>
 
 #include "runtime/core/main_thread.h"
 #include "support/runtime_test.h"
@@ -81,6 +84,33 @@ TEST_F(TaskTest, AMemberCoroutineIsCanceledWhenItsObjectHasDied) {
   signal.SetResult();
   EXPECT_EQ(survivor.count, 1);
   EXPECT_TRUE(orphan.IsCanceled());
+}
+
+TEST_F(TaskTest, EachWorkHasAThreadWhenItStartsAndADoneThreadTakesTheNext) {
+  KeepWorkersReady(1);
+  // Each needs the other to be running; one thread for both would keep them waiting out the deadline.
+  std::atomic<int> running = 0;
+  const auto meet = [&running] {
+    ++running;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (running < 2 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    return std::pair(running >= 2, std::this_thread::get_id());
+  };
+  const auto first = RunInBackground(meet);
+  const auto second = RunInBackground(meet);
+  first.Wait();
+  second.Wait();
+  EXPECT_TRUE(first.Result().first && second.Result().first);
+  // A task is done a moment before its thread is free again.
+  while (IsBackgroundWorkRunning()) {
+    std::this_thread::yield();
+  }
+
+  const auto next = RunInBackground([] { return std::this_thread::get_id(); });
+  next.Wait();
+  EXPECT_TRUE(next.Result() == first.Result().second || next.Result() == second.Result().second);
 }
 
 TEST_F(TaskTest, TheEndOfTheRuntimeJoinsWorkersAndFreesWaitingCoroutines) {
