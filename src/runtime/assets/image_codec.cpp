@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "runtime/core/exceptions.h"
 #include "runtime/core/statics.h"
+#include "runtime/core/task.h"
 
 namespace runtime {
 namespace {
@@ -93,12 +95,100 @@ std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute)
   return numbers;
 }
 
+/// The root tag of a drawing, from its first character up to its closing bracket.
+std::string_view RootTag(std::string_view svg) {
+  const auto start = svg.find("<svg");
+  if (start == std::string_view::npos) return {};
+  const auto end = svg.find('>', start);
+  return end == std::string_view::npos ? std::string_view{} : svg.substr(start, end - start);
+}
+
+/// The drawing with a quoted attribute of its root tag set to `value`, or nothing if the tag lacks it.
+std::optional<std::string> WithAttribute(std::string_view svg, std::string_view name,
+                                         const std::string& value) {
+  const std::string_view tag = RootTag(svg);
+  const std::string opening = " " + std::string(name) + "=\"";
+  const auto at = tag.find(opening);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::size_t first = static_cast<std::size_t>(tag.data() - svg.data()) + at + opening.size();
+  const auto last = svg.find('"', first);
+  if (last == std::string_view::npos) return std::nullopt;
+  return std::string(svg.substr(0, first)).append(value).append(svg.substr(last));
+}
+
+std::string Numbers(std::initializer_list<float> numbers) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text.precision(9);
+  for (const float number : numbers) {
+    text << (text.tellp() > 0 ? " " : "") << number;
+  }
+  return text.str();
+}
+
+TexturePtr PaintWhole(std::string_view svg, int width) {
+  return TakeSurface(IMG_LoadSizedSVG_RW(OpenStream(svg).get(), width, 0));
+}
+
+/// A large painting takes long on one thread: its rows are cut into bands that are painted side by side, each
+/// by the drawing narrowed to the band.
+constexpr int kPixelsOfABand = 96 * 1024;
+constexpr int kMostBands = 8;
+
+/// Paints the whole drawing `width` pixels wide, as the reader does.
+TexturePtr PaintAtWidth(std::string_view svg, int width) {
+  const std::string_view tag = RootTag(svg);
+  const auto viewBox = NumbersOf(tag, "viewBox");
+  const auto declaredWidth = NumbersOf(tag, "width");
+  const auto declaredHeight = NumbersOf(tag, "height");
+  if (viewBox.size() != 4 || declaredWidth.empty() || declaredHeight.empty() || viewBox[2] <= 0 ||
+      declaredWidth.front() <= 0) {
+    return PaintWhole(svg, width);
+  }
+  // As the reader works it out.
+  const float scale = static_cast<float>(width) / declaredWidth.front();
+  const int height = static_cast<int>(std::ceil(declaredHeight.front() * scale));
+  const int bands = std::min(kMostBands, width * height / kPixelsOfABand);
+  if (bands < 2) return PaintWhole(svg, width);
+
+  // Drawing units in a row of pixels; a band is drawn a row deeper than it is kept, against rounding.
+  const float unitsPerRow = viewBox[2] / static_cast<float>(width);
+  std::vector<Task<TexturePtr>> paintings;
+  std::vector<int> firstRows;
+  for (int band = 0; band < bands; ++band) {
+    const int first = height * band / bands;
+    const int rows = height * (band + 1) / bands - first + 1;
+    const float top = viewBox[1] + static_cast<float>(first) * unitsPerRow;
+    const float deep = static_cast<float>(rows) * unitsPerRow;
+    auto narrowed = WithAttribute(svg, "viewBox", Numbers({viewBox[0], top, viewBox[2], deep}));
+    if (narrowed) {
+      narrowed = WithAttribute(*narrowed, "height", Numbers({deep * declaredWidth.front() / viewBox[2]}));
+    }
+    if (!narrowed) return PaintWhole(svg, width);
+    firstRows.push_back(first);
+    paintings.push_back(
+        RunInBackground([drawing = std::move(*narrowed), width] { return PaintWhole(drawing, width); }));
+  }
+
+  auto whole = std::make_shared<Texture>(width, height);
+  for (std::size_t band = 0; band < paintings.size(); ++band) {
+    paintings[band].Wait();
+    const TexturePtr painted =
+        paintings[band].Status() == TaskStatus::Succeeded ? paintings[band].Result() : nullptr;
+    if (!painted || painted->Width() != width) return PaintWhole(svg, width);
+    const int last = band + 1 < paintings.size() ? firstRows[band + 1] : height;
+    for (int row = firstRows[band]; row < last && row - firstRows[band] < painted->Height(); ++row) {
+      std::ranges::copy(painted->Row(row - firstRows[band]), whole->EditRow(row).begin());
+    }
+  }
+  return whole;
+}
+
 /// The reader keeps the drawing's proportions, so other shapes are stretched from a larger painting.
 TexturePtr PaintSvg(std::string_view svg, float aspect, int width, int height) {
   HoldPixelFormats();
   const int coveringWidth = std::max(width, static_cast<int>(static_cast<float>(height) * aspect));
-  const TexturePtr painted =
-      TakeSurface(IMG_LoadSizedSVG_RW(OpenStream(svg).get(), std::min(coveringWidth, Texture::kMaxSide), 0));
+  const TexturePtr painted = PaintAtWidth(svg, std::min(coveringWidth, Texture::kMaxSide));
   if (!painted) return std::make_shared<Texture>(width, height);
 
   const int spareRows = painted->Height() - height;

@@ -99,6 +99,36 @@ TEST_F(ImageTest, ArtIsPaintedOnSeveralWorkersAtOnce) {
   }
 }
 
+TEST_F(ImageTest, LargeArtIsPaintedInBandsThatMeetWithoutASeam) {
+  // The same drawing, once with a view box, which lets it be cut into bands, and once without. Its edges run
+  // along the rows and columns: the reader steps along a slanted edge from where it starts, so that one may
+  // fall a pixel apart between a band and the whole.
+  const std::string shapes =
+      R"svg(<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="300">)svg"
+      R"svg(<stop offset="0" stop-color="#204060"/><stop offset="1" stop-color="#e0a040"/></linearGradient></defs>)svg"
+      R"svg(<rect width="400" height="300" fill="url(#g)"/>)svg"
+      R"svg(<rect x="50.5" y="101.3" width="300" height="87.7" fill="#102010" fill-opacity="0.7"/>)svg"
+      R"svg(<rect x="10" y="0" width="7.4" height="300" fill="#f0e0c0"/></svg>)svg";
+  const SpritePtr banded =
+      DecodeSprite("banded", R"svg(<svg width="400" height="300" viewBox="0 0 400 300">)svg" + shapes);
+  const SpritePtr whole = DecodeSprite("whole", R"svg(<svg width="400" height="300">)svg" + shapes);
+  ASSERT_TRUE(banded && whole);
+
+  const TexturePtr cut = banded->ToTexture(1200, 900);
+  const TexturePtr uncut = whole->ToTexture(1200, 900);
+  ASSERT_EQ(cut->Height(), 900);
+  int worst = 0;
+  for (int row = 0; row < 900; ++row) {
+    for (int column = 0; column < 1200; ++column) {
+      const Pixel a = cut->At(column, row);
+      const Pixel b = uncut->At(column, row);
+      worst = std::max(
+          {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 TEST_F(ImageTest, ClearPixelsDoNotDarkenAScaledEdge) {
   Texture picture(2, 1);
   picture.EditRow(0)[0] = kRed;
