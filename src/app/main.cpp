@@ -25,6 +25,7 @@ void Play(const app::Options& options) {
   const auto window = std::make_shared<runtime::WindowDevice>(app::Product().name, size.width, size.height,
                                                               options.dataFolder);
   app::Start(options, window, app::Sound::Speakers);
+  window->Open();
   while (!runtime::Application::HasQuit()) {
     window->WaitForNextFrame();
     player.RunFrame();

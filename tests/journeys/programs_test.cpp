@@ -47,10 +47,13 @@ TEST(Lodge, SaysInOneLineThatThereIsNoDisplay) {
   }
 }
 
-TEST(Lodge, SaysInOneLineThatThereIsNoOpenGl) {
+TEST(Lodge, EndsWithALineThatSaysThereIsNoOpenGl) {
+  // The app starts while the driver loads, so what it says as it starts may come first.
   const Outcome outcome = RunLodge({}, {{"SDL_VIDEODRIVER", "dummy"}, {"LSAN_OPTIONS", "detect_leaks=0"}});
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, testing::MatchesRegex("lodge: OpenGL ES 3.0 is not available[^\n]*\n"));
+  EXPECT_THAT(outcome.output, testing::MatchesRegex("(.*\n)?lodge: OpenGL ES 3.0 is not available[^\n]*\n"));
+  EXPECT_THAT(outcome.output, testing::Not(HasSubstr("NotSupportedException")))
+      << "It is said once, not logged as well.";
 }
 
 TEST(Drive, ShowsTheShowroomAtTheSizeOfEachDevice) {

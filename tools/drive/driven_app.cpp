@@ -77,8 +77,11 @@ DrivenApp::ScratchFolder::~ScratchFolder() {
   fs::remove_all(path, ignored);
 }
 
-DrivenApp::DrivenApp(const app::Options& options)
+DrivenApp::DrivenApp(const app::Options& options, Drawing drawing)
     : listening(Log::Listen([this](const LogEntry& entry) { record(entry); })) {
+  if (drawing == Drawing::Ahead) {
+    renderer.emplace(GlWindow::Opening::Ahead);
+  }
   if (options.seed) {
     Random::Seed(*options.seed);
   }

@@ -17,11 +17,18 @@
 namespace drive {
 
 /// The real app, on a device that records instead of acting and a clock that moves only with its frames.
-/// Nothing is drawn, and OpenGL is not even started, until someone captures the screen.
+/// Nothing is drawn until someone captures the screen, and unless asked, OpenGL is not even started until
+/// then.
 class DrivenApp {
  public:
+  enum class Drawing {
+    WhenAsked,
+    /// OpenGL starts on a worker while the app does, as the window's does.
+    Ahead,
+  };
+
   /// Without a data folder among the options, the app gets a new one that is deleted at the end.
-  explicit DrivenApp(const app::Options& options);
+  explicit DrivenApp(const app::Options& options, Drawing drawing = Drawing::WhenAsked);
 
   /// Frames run as fast as they can, except that they keep to real time while the app waits for the network
   /// or for a worker. None runs once the app has quit.

@@ -7,7 +7,7 @@ namespace {
 
 /// Returns whether every command succeeded.
 bool Drive(const app::Options& options) {
-  drive::DrivenApp app(options);
+  drive::DrivenApp app(options, drive::DrivenApp::Drawing::Ahead);
   drive::Commands commands(app);
   bool allSucceeded = true;
   for (std::string line; !runtime::Application::HasQuit() && std::getline(std::cin, line);) {

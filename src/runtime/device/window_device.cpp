@@ -62,17 +62,37 @@ void ReportFocus(bool focused) {
 WindowDevice::WindowDevice(const std::string& title, int width, int height,
                            const std::optional<std::filesystem::path>& dataFolder)
     : DesktopDevice(dataFolder),
-      window(GlWindow::Kind::OnScreen, title, width, height),
-      input(window.Handle()),
+      requestedSize{width, height},
+      window(GlWindow::Kind::OnScreen, title, width, height, GlWindow::Opening::Ahead),
       cursor(nullptr, SDL_FreeCursor),
       polling(FrameEvent(FramePhase::Poll).Subscribe([this] { poll(); })),
       drawing(FrameEvent(FramePhase::Draw).Subscribe([this] { draw(); })) {
-  SDL_SetWindowMinimumSize(window.Handle(), std::min(width, kSmallestWindow.width),
-                           std::min(height, kSmallestWindow.height));
+  // What the app lays itself out for until the window can say.
+  display.width = width;
+  display.height = height;
+  if (SDL_GetDisplayDPI(0, &display.dpi, nullptr, nullptr) != 0) {
+    display.dpi = 0;
+  }
+  display.resolutions = ResolutionsOf(0);
+  SetScreenSource([this] {
+    Open();
+    return renderer->Capture();
+  });
+}
+
+void WindowDevice::Open() {
+  if (renderer) return;
+  window.Wait();
+  renderer.emplace();
+  input.emplace(window.Handle());
+  SDL_SetWindowMinimumSize(window.Handle(), std::min(requestedSize.width, kSmallestWindow.width),
+                           std::min(requestedSize.height, kSmallestWindow.height));
   system.graphics.deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   readDisplay();
   WindowDevice::ApplySettings();
-  SetScreenSource([this] { return renderer.Capture(); });
+  if (clearsOnOpening) {
+    ClearToBlack();
+  }
 }
 
 void WindowDevice::WaitForNextFrame() {
@@ -88,10 +108,11 @@ int WindowDevice::frameRate() const {
 }
 
 void WindowDevice::poll() {
+  Open();
   quietFrames = std::min(quietFrames + 1, kQuietFramesUntilRest);
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     quietFrames = 0;
-    input.Handle(event);
+    input->Handle(event);
     if (event.type == SDL_WINDOWEVENT) {
       handle(event.window);
     } else if (event.type == SDL_QUIT) {
@@ -100,7 +121,7 @@ void WindowDevice::poll() {
       Application::NotifyLowMemory();
     }
   }
-  input.FollowTextFocus();
+  input->FollowTextFocus();
 }
 
 void WindowDevice::handle(const SDL_WindowEvent& event) {
@@ -125,7 +146,8 @@ void WindowDevice::handle(const SDL_WindowEvent& event) {
 }
 
 void WindowDevice::draw() {
-  if (!Application::IsPaused() && renderer.UpdateWindow()) {
+  Open();
+  if (!Application::IsPaused() && renderer->UpdateWindow()) {
     quietFrames = 0;
     window.Present();
   }
@@ -147,15 +169,21 @@ void WindowDevice::readDisplay() {
 }
 
 std::optional<std::string> WindowDevice::ClipboardText() const {
+  // Nothing can have been copied to paste before the window shows.
+  if (!renderer) return std::nullopt;
   const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
   if (!text || *text == '\0') return std::nullopt;
   return text.get();
 }
 
-void WindowDevice::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void WindowDevice::SetClipboardText(const std::string& text) {
+  Open();
+  SDL_SetClipboardText(text.c_str());
+}
 
 void WindowDevice::SetResolution(int width, int height, WindowMode mode) {
   // Full screen keeps the desktop's mode: everything is laid out for any size, and drawn sharp at that one.
+  Open();
   const Uint32 fullScreen = mode == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   if (SDL_SetWindowFullscreen(window.Handle(), fullScreen) != 0) {
     Log::Warning(Format("Could not change the window mode: {0}", SDL_GetError()));
@@ -172,11 +200,15 @@ void WindowDevice::SetResolution(int width, int height, WindowMode mode) {
 }
 
 void WindowDevice::SetCursor(const CursorImage* image) {
+  Open();
   cursor.reset(image ? MakeCursor(*image) : nullptr);
   SDL_SetCursor(cursor ? cursor.get() : SDL_GetDefaultCursor());
 }
 
 void WindowDevice::ClearToBlack() {
+  // The window that is still opening is cleared as it opens.
+  clearsOnOpening = !renderer;
+  if (clearsOnOpening) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -185,6 +217,8 @@ void WindowDevice::ClearToBlack() {
 }
 
 void WindowDevice::ApplySettings() {
+  // Applied as the window opens.
+  if (!renderer) return;
   SDL_GL_SetSwapInterval(settings.verticalSync ? 1 : 0);
   SDL_ShowCursor(settings.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
   (settings.keepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();

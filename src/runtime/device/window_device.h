@@ -18,10 +18,13 @@ namespace runtime {
 /// if that has changed. Make it once the runtime exists.
 class WindowDevice : public DesktopDevice {
  public:
-  /// The size is in the desktop's points. Throws as `GlWindow` does.
+  /// The size is in the desktop's points. The window opens while the app starts. Throws as `GlWindow` does,
+  /// here or from `Open`.
   WindowDevice(const std::string& title, int width, int height,
                const std::optional<std::filesystem::path>& dataFolder);
 
+  /// Waits until the window is open, once; call it when the app has started. Frames wait for it too.
+  void Open();
   /// Sleeps for what is left of the frame at the app's frame rate, or at a lower one while nothing happens.
   void WaitForNextFrame();
 
@@ -39,11 +42,14 @@ class WindowDevice : public DesktopDevice {
   void draw();
   void readDisplay();
 
+  Resolution requestedSize;
   GlWindow window;
-  FrameRenderer renderer;
-  WindowInput input;
+  /// Once the window is open.
+  std::optional<FrameRenderer> renderer;
+  std::optional<WindowInput> input;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
   std::chrono::steady_clock::time_point nextFrame;
+  bool clearsOnOpening = false;
   /// Frames since the last event or picture.
   int quietFrames = 0;
   Subscription polling;

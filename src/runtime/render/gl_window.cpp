@@ -5,11 +5,13 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/core/exceptions.h"
+#include "runtime/core/task.h"
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
@@ -25,6 +27,9 @@ extern "C" const char* __tsan_default_suppressions() {
 namespace runtime {
 
 namespace {
+
+/// About as many as a start paints pictures on at once.
+constexpr int kWorkersForTheStart = 6;
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -99,10 +104,30 @@ GlWindow::VideoSystem::~VideoSystem() {
   }
 }
 
-GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
-    : video(kind),
-      window(OpenWindow(kind, title, width, height), SDL_DestroyWindow),
-      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height, Opening opening)
+    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+  if (opening == Opening::Now) {
+    open(kind, title, width, height);
+    return;
+  }
+  // Starting a thread waits while the driver is being loaded, and the caller is about to start work.
+  KeepWorkersReady(kWorkersForTheStart);
+  this->opening = std::async(std::launch::async, [this, kind, title, width, height] {
+    open(kind, title, width, height);
+    // The context can be current on one thread at a time.
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+  });
+}
+
+GlWindow::~GlWindow() {
+  if (opening.valid()) {
+    opening.wait();
+  }
+}
+
+void GlWindow::open(Kind kind, const std::string& title, int width, int height) {
+  window.reset(OpenWindow(kind, title, width, height));
+  context.reset(window ? SDL_GL_CreateContext(window.get()) : nullptr);
   if (!context) {
     ThrowUnusable("OpenGL ES 3.0 is not available");
   }
@@ -110,6 +135,22 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
   if (kind == Kind::Offscreen) {
     // The driver stays loaded until the process ends: when it is unloaded, it leaks what it keeps in globals.
     SDL_GL_LoadLibrary(nullptr);
+  }
+}
+
+void GlWindow::Wait() {
+  if (opening.valid()) {
+    try {
+      opening.get();
+      if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) {
+        ThrowUnusable("OpenGL ES 3.0 is not available");
+      }
+    } catch (const NotSupportedException&) {
+      failure = std::current_exception();
+    }
+  }
+  if (failure) {
+    std::rethrow_exception(failure);
   }
 }
 

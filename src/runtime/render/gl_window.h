@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,16 +17,33 @@ class GlWindow {
     /// Needs no display, and is never seen.
     Offscreen,
   };
+  enum class Opening {
+    /// Before the constructor returns, with the context current on the calling thread.
+    Now,
+    /// On a worker, while the caller goes on: loading the driver takes most of a start. The window is
+    /// usable once `Wait` has returned, and until then only its destructor may be called.
+    Ahead,
+  };
 
-  /// Throws NotSupportedException, with a one-line reason for the user, when there is no display or no
-  /// usable OpenGL.
-  GlWindow(Kind kind, const std::string& title, int width, int height);
+  /// Throws NotSupportedException, with a one-line reason for the user, when there is no display; and
+  /// then, or from `Wait` when it was opened ahead, when there is no usable OpenGL. The thread that makes
+  /// it is the one that reads the window's events.
+  GlWindow(Kind kind, const std::string& title, int width, int height, Opening opening = Opening::Now);
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow();
+
+  /// Waits until the window is open and makes its context current on this thread. Cheap once it has
+  /// returned.
+  void Wait();
 
   SDL_Window* Handle() const { return window.get(); }
   /// Shows what was drawn.
   void Present();
 
  private:
+  void open(Kind kind, const std::string& title, int width, int height);
+
   struct VideoSystem {
     explicit VideoSystem(Kind kind);
     VideoSystem(const VideoSystem&) = delete;
@@ -36,6 +55,10 @@ class GlWindow {
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  /// Of a window opened ahead, until it has been waited for.
+  std::future<void> opening;
+  /// Why a window opened ahead could not be, for every later `Wait`.
+  std::exception_ptr failure;
 };
 
 }  // namespace runtime

@@ -109,6 +109,22 @@ TEST_F(WindowDrawingTest, AStillScreenIsNotDrawnAgain) {
   EXPECT_EQ(picturesIn(5), 0);
 }
 
+TEST_F(WindowDrawingTest, AWindowOpenedAheadDrawsOnTheThreadThatWaitsForIt) {
+  {
+    // Closed while it may still be opening.
+    const GlWindow unused(GlWindow::Kind::Offscreen, "", 16, 16, GlWindow::Opening::Ahead);
+  }
+  OffscreenRenderer renderer(GlWindow::Opening::Ahead);
+  device->SetResolution(20, 10, WindowMode::Windowed);
+  Spawn<Camera>().SetBackground(kGreen);
+  RunFrames();
+
+  const TexturePtr picture = renderer.Capture();
+  ASSERT_EQ(picture->Width(), 20);
+  const Pixel pixel = picture->At(10, 5);
+  EXPECT_EQ((std::array{pixel.r, pixel.g, pixel.b}), (std::array<std::uint8_t, 3>{0, 255, 0}));
+}
+
 TEST_F(PixelTest, BoxesAreRoundedBorderedBlendedAndClippedInOneDrawCall) {
   const Canvas& canvas = MakeCanvas();
   Image& panel = AddImage(canvas, {10, 10, 80, 80}, kRed);

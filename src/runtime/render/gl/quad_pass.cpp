@@ -62,11 +62,7 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass()
-    : plain(kVertexShader, kFragmentShader),
-      picture(kVertexShader, kFragmentShader, "#define TEXTURED\n"),
-      shaped(kVertexShader, kFragmentShader, "#define SHAPED\n"),
-      textured(kVertexShader, kFragmentShader, "#define SHAPED\n#define TEXTURED\n"),
-      geometry(sizeof(BatchVertex), {{2, offsetof(BatchVertex, position)},
+    : geometry(sizeof(BatchVertex), {{2, offsetof(BatchVertex, position)},
                                      {2, offsetof(BatchVertex, uv)},
                                      {4, offsetof(BatchVertex, color)},
                                      {2, offsetof(BatchVertex, boxPoint)},
@@ -94,9 +90,16 @@ int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, Textu
   return static_cast<int>(batcher.Batches().size());
 }
 
-const Program& QuadPass::programFor(const Batch& batch) const {
-  if (batch.plain) return batch.texture ? picture : plain;
-  return batch.texture ? textured : shaped;
+const Program& QuadPass::programFor(const Batch& batch) {
+  const bool isTextured = batch.texture != nullptr;
+  std::optional<Program>& program =
+      batch.plain ? (isTextured ? picture : plain) : (isTextured ? textured : shaped);
+  if (!program) {
+    const std::string definitions =
+        std::string(batch.plain ? "" : "#define SHAPED\n") + (isTextured ? "#define TEXTURED\n" : "");
+    program.emplace(kVertexShader, kFragmentShader, definitions);
+  }
+  return *program;
 }
 
 }  // namespace runtime::gl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/render/gl/texture_cache.h"
 #include "runtime/render/quad_batcher.h"
 
@@ -14,12 +16,13 @@ class QuadPass {
   int Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures);
 
  private:
-  const Program& programFor(const Batch& batch) const;
+  const Program& programFor(const Batch& batch);
 
-  Program plain;
-  Program picture;
-  Program shaped;
-  Program textured;
+  /// Each is compiled when first drawn with: the first picture waits for what it needs and no more.
+  std::optional<Program> plain;
+  std::optional<Program> picture;
+  std::optional<Program> shaped;
+  std::optional<Program> textured;
   Geometry geometry;
   QuadBatcher batcher;
 };
