@@ -22,7 +22,7 @@ from pathlib import Path
 TRIPS = 200
 SETTLED_TRIP = 10
 STILL_SECONDS = 5
-STARTS = 3
+STARTS = 15
 REDRAWS = 30
 COMMAND_SECONDS = 120
 
@@ -102,23 +102,22 @@ class Driven:
         return peak_kib(self.process)
 
 
-def floor(build):
-    """The floor's first frame in seconds, its frame in milliseconds, and its peak memory in KiB."""
-    firsts, frames, peaks = [], [], []
-    for _ in range(STARTS):
-        started = time.monotonic()
-        process = subprocess.Popen([build / "bench" / "floor_window", "120"], stdout=subprocess.PIPE,
-                                   env=ENVIRONMENT, text=True)
-        for line in process.stdout:
-            stage = json.loads(line)
-            if stage["stage"] == "first frame":
-                firsts.append(time.monotonic() - started)
-            elif stage["stage"] == "frames":
-                frames.append(stage["ms"])
-        peaks.append(peak_kib(process))
-        if process.returncode != 0:
-            raise RuntimeError("the floor's window did not open")
-    return statistics.median(firsts), statistics.median(frames), max(peaks)
+def floor_start(build):
+    """One start of the floor: its first frame in seconds, its frame in milliseconds, and its peak memory in KiB."""
+    started = time.monotonic()
+    process = subprocess.Popen([build / "bench" / "floor_window", "120"], stdout=subprocess.PIPE, env=ENVIRONMENT,
+                               text=True)
+    first = frame = None
+    for line in process.stdout:
+        stage = json.loads(line)
+        if stage["stage"] == "first frame":
+            first = time.monotonic() - started
+        elif stage["stage"] == "frames":
+            frame = stage["ms"]
+    peak = peak_kib(process)
+    if process.returncode != 0 or first is None or frame is None:
+        raise RuntimeError("the floor's window did not open")
+    return first, frame, peak
 
 
 def benchmarks(build):
@@ -164,25 +163,39 @@ def add_benchmark_rows(table, results):
                   still["allocations"] == 0)
 
 
-def start_figures(programs):
-    """Start to the first frame and to a usable shelf, in seconds, the peak memory on the shelf, and the
-    milliseconds of a full redraw of the live shelf, as the window draws one that keeps changing and one at rest."""
-    firsts, shelves, peaks, redraws = [], [], [], []
+def app_start(programs):
+    """One start of the app: to its first frame and to a usable shelf, in seconds, and its peak memory on the
+    shelf in KiB."""
+    app = Driven(programs)
+    # The first picture, as the floor's, without reading it back or encoding it.
+    first = app.since_start("draw")
+    shelf = app.since_start("hover MyApps/zephyr")
+    app.run("advance 1")
+    return first, shelf, app.quit()
+
+
+def start_figures(build, programs):
+    """The medians of starts of the floor and of the app, taken in turn so that both meet the same moments of
+    a busy machine: each one's first frame, the app's usable shelf and the floor's frame, and the peaks."""
+    floors, apps = [], []
     for _ in range(STARTS):
-        app = Driven(programs)
-        # The first picture, as the floor's, without reading it back or encoding it.
-        firsts.append(app.since_start("draw"))
-        shelves.append(app.since_start("hover MyApps/zephyr"))
-        app.run("advance 1")
-        peaks.append(app.quit())
+        floors.append(floor_start(build))
+        apps.append(app_start(programs))
+    median = lambda starts, index: statistics.median(start[index] for start in starts)
+    return {"floor first": median(floors, 0), "floor frame": median(floors, 1),
+            "floor peak": max(start[2] for start in floors), "first": median(apps, 0), "shelf": median(apps, 1),
+            "peak": max(start[2] for start in apps)}
+
+
+def shelf_redraw(programs):
+    """The reply of `redraw` on the live shelf."""
     app = Driven(programs)
     try:
         app.run("hover MyApps/zephyr")
         app.run("advance 1")
-        redraws.append(app.run(f"redraw {REDRAWS}"))
+        return app.run(f"redraw {REDRAWS}")
     finally:
         app.quit()
-    return statistics.median(firsts), statistics.median(shelves), max(peaks), redraws[0]
 
 
 def live_redraw(programs, options, commands):
@@ -258,14 +271,15 @@ def main():
     table = Table()
     begun = time.monotonic()
 
-    floor_first, floor_frame, floor_peak = floor(build)
+    starts = start_figures(build, programs)
+    floor_first, floor_frame, floor_peak = starts["floor first"], starts["floor frame"], starts["floor peak"]
     table.add("floor: start to first frame", f"{floor_first * 1e3:.0f} ms")
     table.add("floor: frame", f"{floor_frame:.2f} ms")
     table.add("floor: peak memory", f"{floor_peak / 1024:.0f} MiB")
 
     add_benchmark_rows(table, benchmarks(build))
 
-    first, shelf, peak, shelf_redraw = start_figures(programs)
+    first, shelf, peak = starts["first"], starts["shelf"], starts["peak"]
     table.add("start to first frame", f"{first / floor_first:.2f}x the floor's ({first * 1e3:.0f} ms)", "<= 1.5x",
               first <= 1.5 * floor_first)
     table.add("start to a usable shelf (app time of the splash skipped)",
@@ -274,7 +288,7 @@ def main():
     table.add("peak memory on the shelf", f"{peak / floor_peak:.2f}x the floor's ({peak / 1024:.0f} MiB)",
               "<= 2x", peak <= 2 * floor_peak)
 
-    add_redraw_rows(table, "shelf", shelf_redraw, floor_frame)
+    add_redraw_rows(table, "shelf", shelf_redraw(programs), floor_frame)
     try:
         add_redraw_rows(table, "lobby (signed out)", live_redraw(programs, ["--scene", "Lobby"],
                                                                   ["wait Lobby", "advance 1"]), floor_frame)
