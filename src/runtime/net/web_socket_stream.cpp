@@ -7,6 +7,7 @@
 #include "runtime/core/frame.h"
 #include "runtime/core/statics.h"
 #include "runtime/net/address.h"
+#include "runtime/net/curl_library.h"
 #include "runtime/net/web_socket_connection.h"
 
 namespace runtime {
@@ -53,16 +54,19 @@ asio::ssl::context MakeTlsContext() {
 
 class RefusedConnection final : public WebSocketConnection {
  public:
-  using WebSocketConnection::WebSocketConnection;
+  RefusedConnection(WebSocket& owner, std::string reason)
+      : WebSocketConnection(owner), reason(std::move(reason)) {}
 
   void Start(asio::io_context& context) {
-    asio::post(context, [this, alive = shared_from_this()] { failed("Not a ws:// or wss:// address"); });
+    asio::post(context, [this, alive = shared_from_this()] { failed(reason); });
   }
 
  private:
   void write(const std::string&) override {}
   void writeClose(int) override {}
   void cut() override {}
+
+  std::string reason;
 };
 
 template <class Stream>
@@ -178,6 +182,13 @@ class StreamConnection final : public WebSocketConnection {
 
 std::shared_ptr<WebSocketConnection> WebSocketConnection::Open(WebSocket& owner) {
   asio::io_context& context = Static<SocketLoop>().context;
+  const auto refuse = [&](std::string reason) {
+    auto connection = std::make_shared<RefusedConnection>(owner, std::move(reason));
+    connection->Start(context);
+    return connection;
+  };
+  // The web client reads the address.
+  if (CurlLibrary::Find() == nullptr) return refuse(CurlLibrary::LoadError());
   const Address address = Address::Parse(owner.Url()).value_or(Address());
   if (address.scheme == "ws") {
     auto connection = std::make_shared<StreamConnection<PlainStream>>(owner, address, context);
@@ -191,9 +202,7 @@ std::shared_ptr<WebSocketConnection> WebSocketConnection::Open(WebSocket& owner)
     connection->Start();
     return connection;
   }
-  auto connection = std::make_shared<RefusedConnection>(owner);
-  connection->Start(context);
-  return connection;
+  return refuse("Not a ws:// or wss:// address");
 }
 
 }  // namespace runtime

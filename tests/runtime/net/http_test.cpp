@@ -7,6 +7,7 @@
 #include "runtime/net/curl_library.h"
 #include "runtime/net/network.h"
 #include "runtime/net/url.h"
+#include "runtime/net/web_socket.h"
 #include "support/runtime_test.h"
 #include "support/test_peer.h"
 
@@ -184,6 +185,13 @@ TEST_F(HttpTest, FailsAsANetworkErrorWhenTheWebClientLibraryIsMissing) {
     };
     std::cerr << "sent: " << describe(send({.url = peer.Url("/")})) << "\n";
     std::cerr << "fetched: " << describe(FetchBlocking({.url = peer.Url("/")})) << "\n";
+    WebSocket socket(peer.SocketUrl("/"));
+    Object listener;
+    std::string reason = "no error";
+    socket.OnError.AddListener(&listener, [&](const std::string& text) { reason = text; });
+    socket.Connect();
+    (void)RunUntil([&] { return socket.State() == WebSocketState::Closed; });
+    std::cerr << "socket: " << reason << "\n";
     try {
       EscapeUrl("a b");
     } catch (const NotSupportedException& error) {
@@ -195,7 +203,9 @@ TEST_F(HttpTest, FailsAsANetworkErrorWhenTheWebClientLibraryIsMissing) {
   const std::string failure = std::to_string(static_cast<int>(HttpFailure::CannotConnect)) +
                               " The library libcurl-missing.so.4 could not be loaded: .*";
   EXPECT_EXIT(tryAll(), testing::ExitedWithCode(0),
-              "sent: " + failure + "fetched: " + failure + "escaping: The library libcurl-missing");
+              "sent: " + failure + "fetched: " + failure +
+                  "socket: The library libcurl-missing.so.4 could not be loaded: .*" +
+                  "escaping: The library libcurl-missing");
 }
 
 TEST_F(HttpTest, ReadsLocalFilesWhenAllowed) {
