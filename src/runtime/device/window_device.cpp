@@ -67,13 +67,12 @@ WindowDevice::WindowDevice(const std::string& title, int width, int height,
       cursor(nullptr, SDL_FreeCursor),
       polling(FrameEvent(FramePhase::Poll).Subscribe([this] { poll(); })),
       drawing(FrameEvent(FramePhase::Draw).Subscribe([this] { draw(); })) {
-  // What the app lays itself out for until the window can say.
+  // What the app lays itself out for until the window can say. The desktop is asked only then: the window
+  // is being made on another thread.
   display.width = width;
   display.height = height;
-  if (SDL_GetDisplayDPI(0, &display.dpi, nullptr, nullptr) != 0) {
-    display.dpi = 0;
-  }
-  display.resolutions = ResolutionsOf(0);
+  display.dpi = 0;
+  display.resolutions = {requestedSize};
   SetScreenSource([this] {
     Open();
     return renderer->Capture();
