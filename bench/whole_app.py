@@ -23,6 +23,7 @@ TRIPS = 200
 SETTLED_TRIP = 10
 STILL_SECONDS = 5
 STARTS = 15
+REAL_TIME_STARTS = 3
 REDRAWS = 30
 COMMAND_SECONDS = 120
 
@@ -163,10 +164,11 @@ def add_benchmark_rows(table, results):
                   still["allocations"] == 0)
 
 
-def app_start(programs):
+def app_start(programs, real_time=False):
     """One start of the app: to its first frame and to a usable shelf, in seconds, and its peak memory on the
-    shelf in KiB."""
-    app = Driven(programs)
+    shelf in KiB. Its frames run as fast as they can, which passes over the splash's and the curtain's fixed
+    times and leaves the app's own work; in real time they keep to the wall clock as the window's do."""
+    app = Driven(programs, ["--real-time"] if real_time else [])
     # The first picture, as the floor's, without reading it back or encoding it.
     first = app.since_start("draw")
     shelf = app.since_start("hover MyApps/zephyr")
@@ -176,15 +178,17 @@ def app_start(programs):
 
 def start_figures(build, programs):
     """The medians of starts of the floor and of the app, taken in turn so that both meet the same moments of
-    a busy machine: each one's first frame, the app's usable shelf and the floor's frame, and the peaks."""
+    a busy machine: each one's first frame, the app's usable shelf and the floor's frame, and the peaks; and the
+    usable shelf of a few starts in real time."""
     floors, apps = [], []
     for _ in range(STARTS):
         floors.append(floor_start(build))
         apps.append(app_start(programs))
+    real_time = [app_start(programs, real_time=True) for _ in range(REAL_TIME_STARTS)]
     median = lambda starts, index: statistics.median(start[index] for start in starts)
     return {"floor first": median(floors, 0), "floor frame": median(floors, 1),
             "floor peak": max(start[2] for start in floors), "first": median(apps, 0), "shelf": median(apps, 1),
-            "peak": max(start[2] for start in apps)}
+            "peak": max(start[2] for start in apps), "real-time shelf": median(real_time, 1)}
 
 
 def shelf_redraw(programs):
@@ -285,6 +289,8 @@ def main():
     table.add("start to a usable shelf (app time of the splash skipped)",
               f"{shelf / floor_first:.2f}x the floor's first frame ({shelf * 1e3:.0f} ms)", "<= 3x",
               shelf <= 3 * floor_first)
+    table.add("  the same in real time: the 2 s splash, the curtain and the work",
+              f"{starts['real-time shelf'] * 1e3:.0f} ms")
     table.add("peak memory on the shelf", f"{peak / floor_peak:.2f}x the floor's ({peak / 1024:.0f} MiB)",
               "<= 2x", peak <= 2 * floor_peak)
 

@@ -65,6 +65,7 @@ void AddDriveOptions(CLI::App& parser, Options& options) {
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory)
       ->each([&](const std::string& folder) { options.assetsFolder = std::filesystem::absolute(folder); });
+  parser.add_flag("--real-time", options.realTime, "Let frames keep to the wall clock, as in the window");
   parser.footer("Reads one command a line from standard input; \"help\" lists them.");
 }
 

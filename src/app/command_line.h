@@ -38,6 +38,8 @@ struct Options {
   bool android = false;
   runtime::SystemLanguage language = runtime::SystemLanguage::English;
   std::optional<std::filesystem::path> assetsFolder;
+  /// Frames keep to the wall clock, as in the window, instead of running as fast as they can.
+  bool realTime = false;
 };
 
 /// The options or, once help, the version or a mistake has been printed, the status to exit with.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "support/drive_client.h"
 
 namespace {
@@ -68,6 +70,14 @@ TEST(Drive, ShowsTheShowroomAtTheSizeOfEachDevice) {
     EXPECT_GT(wall.r, wall.b + 20) << "The lamp lights the wood warmly.";
     app.Quit();
   }
+}
+
+TEST(Drive, KeepsToTheWallClockWhenAskedTo) {
+  DriveClient app({"--scene", "Showroom", "--real-time"});
+  const auto start = std::chrono::steady_clock::now();
+  app.Advance(0.5);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+  app.Quit();
 }
 
 TEST(Drive, MouseAndFingerReachTheBoxes) {

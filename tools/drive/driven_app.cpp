@@ -78,7 +78,8 @@ DrivenApp::ScratchFolder::~ScratchFolder() {
 }
 
 DrivenApp::DrivenApp(const app::Options& options, Drawing drawing)
-    : listening(Log::Listen([this](const LogEntry& entry) { record(entry); })) {
+    : listening(Log::Listen([this](const LogEntry& entry) { record(entry); })),
+      keepsToRealTime(options.realTime) {
   if (drawing == Drawing::Ahead) {
     renderer.emplace(GlWindow::Opening::Ahead);
   }
@@ -97,7 +98,7 @@ void DrivenApp::RunFrame() {
   // The app's time then runs as fast as the wall clock's and no faster, the frames' own work included, so
   // that another process takes as long to answer as it would in use.
   const bool isFirst = clock->Elapsed() == 0;
-  if (!isFirst && (IsBackgroundWorkRunning() || Network::IsTrafficInFlight())) {
+  if (!isFirst && (keepsToRealTime || IsBackgroundWorkRunning() || Network::IsTrafficInFlight())) {
     std::this_thread::sleep_until(lastFrameStart + std::chrono::duration<double>(kFrameSeconds));
   }
   lastFrameStart = std::chrono::steady_clock::now();

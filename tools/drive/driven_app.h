@@ -31,7 +31,7 @@ class DrivenApp {
   explicit DrivenApp(const app::Options& options, Drawing drawing = Drawing::WhenAsked);
 
   /// Frames run as fast as they can, except that they keep to real time while the app waits for the network
-  /// or for a worker. None runs once the app has quit.
+  /// or for a worker, or always when the options ask for real time. None runs once the app has quit.
   void RunFrame();
   void RunSeconds(double seconds);
   /// False when `condition` still does not hold after a long wait.
@@ -68,6 +68,7 @@ class DrivenApp {
   std::vector<std::string> errors;
   std::vector<std::string> lines;
   runtime::Log::ListenerToken listening;
+  bool keepsToRealTime;
 
   ScratchFolder sandbox;
   std::optional<runtime::OffscreenRenderer> renderer;
