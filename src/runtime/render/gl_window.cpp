@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/core/exceptions.h"
+#include "runtime/core/scope_exit.h"
 #include "runtime/core/task.h"
 
 #if defined(__has_feature)
@@ -113,6 +114,8 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height, O
   // Starting a thread waits while the driver is being loaded, and the caller is about to start work.
   KeepWorkersReady(kWorkersForTheStart);
   this->opening = std::async(std::launch::async, [this, kind, title, width, height] {
+    // What SDL keeps for this thread, which it did not start, is freed only when asked.
+    const ScopeExit freeThreadData(SDL_TLSCleanup);
     open(kind, title, width, height);
     // The context can be current on one thread at a time.
     SDL_GL_MakeCurrent(window.get(), nullptr);
