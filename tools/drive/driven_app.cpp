@@ -11,6 +11,7 @@
 #include "runtime/device/application.h"
 #include "runtime/device/desktop_device.h"
 #include "runtime/input/input_feed.h"
+#include "runtime/net/http.h"
 #include "runtime/net/network.h"
 #include "runtime/render/screen_capture.h"
 
@@ -27,6 +28,7 @@ constexpr double kPatienceSeconds = 40;
 /// A wait that outlasts every animation is probably for another process, which needs real time to act.
 constexpr double kHastySeconds = 10;
 constexpr std::chrono::milliseconds kUnhurriedPause{2};
+constexpr std::chrono::microseconds kNetworkPause{250};
 
 DisplayInfo HandheldDisplay(Resolution size, float dpi) {
   return {.width = size.width,
@@ -98,8 +100,16 @@ void DrivenApp::RunFrame() {
   // The app's time then runs as fast as the wall clock's and no faster, the frames' own work included, so
   // that another process takes as long to answer as it would in use.
   const bool isFirst = clock->Elapsed() == 0;
-  if (!isFirst && (keepsToRealTime || IsBackgroundWorkRunning() || Network::IsTrafficInFlight())) {
-    std::this_thread::sleep_until(lastFrameStart + std::chrono::duration<double>(kFrameSeconds));
+  const auto frameEnd = lastFrameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(kFrameSeconds));
+  if (!isFirst && (keepsToRealTime || IsBackgroundWorkRunning())) {
+    std::this_thread::sleep_until(frameEnd);
+  } else if (!isFirst) {
+    // Until the network has answered, and no longer than the frame.
+    while (Network::IsTrafficInFlight() && std::chrono::steady_clock::now() < frameEnd) {
+      AdvanceHttpTransfers();
+      std::this_thread::sleep_for(kNetworkPause);
+    }
   }
   lastFrameStart = std::chrono::steady_clock::now();
   clock->Advance(kFrameSeconds);

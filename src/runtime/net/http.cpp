@@ -33,6 +33,12 @@ class HttpClient {
     return exchanges.emplace_back(std::make_shared<HttpExchange>(std::move(request), curl, multi.get()));
   }
 
+  void Advance() {
+    if (multi && !exchanges.empty()) {
+      transfer();
+    }
+  }
+
   HttpResponse Finish(HttpRequest request) {
     const std::shared_ptr<HttpExchange> exchange = Start(std::move(request));
     for (poll(); !exchange->IsDone(); poll()) {
@@ -114,5 +120,11 @@ void HttpTransfer::Abort() { exchange->Abort(); }
 
 // On a client of its own, so that no other transfer's receiver runs meanwhile.
 HttpResponse FetchBlocking(HttpRequest request) { return HttpClient().Finish(std::move(request)); }
+
+void AdvanceHttpTransfers() {
+  if (HttpClient* client = StaticIfMade<HttpClient>()) {
+    client->Advance();
+  }
+}
 
 }  // namespace runtime

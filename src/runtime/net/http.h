@@ -108,4 +108,8 @@ class HttpTransfer : public Waitable {
 /// Holds up the frame until the request has ended: only for start-up work that cannot go on without it.
 HttpResponse FetchBlocking(HttpRequest request);
 
+/// Moves the transfers on between frames, handing nothing to the app until the next frame: for a clock that
+/// waits for the network to answer.
+void AdvanceHttpTransfers();
+
 }  // namespace runtime

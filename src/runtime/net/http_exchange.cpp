@@ -196,6 +196,8 @@ void HttpExchange::readHeaderLine(std::string_view line) {
 void HttpExchange::Ended(CURLcode result) {
   ending = {FailureOf(result), errorText.front() != '\0' ? errorText.data() : curl->easyStrerror(result)};
   headersComplete = headersComplete || result == CURLE_OK;
+  // The network has answered; what is left is to hand that over in a frame.
+  traffic.reset();
 }
 
 void HttpExchange::Deliver() {

@@ -1,6 +1,7 @@
 #include "runtime/net/http.h"
 
 #include <iostream>
+#include <thread>
 
 #include "runtime/core/exceptions.h"
 #include "runtime/device/files.h"
@@ -176,6 +177,25 @@ TEST_F(HttpTest, ATransferMayOutliveTheRuntime) {
 }
 
 // In a process of its own, which has not loaded the web client library yet.
+TEST_F(HttpTest, TransfersMoveOnBetweenFramesAndAnswerInTheNext) {
+  peer.Answer("/slow", {.body = "late"});
+  bool answered = false;
+  const HttpTransfer transfer(
+      {.url = peer.Url("/slow"), .onDone = [&](const HttpResponse&) { answered = true; }});
+  ASSERT_TRUE(Network::IsTrafficInFlight());
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       Network::IsTrafficInFlight() && std::chrono::steady_clock::now() < deadline;) {
+    AdvanceHttpTransfers();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_FALSE(Network::IsTrafficInFlight());
+  EXPECT_FALSE(answered || transfer.IsDone());
+
+  RunFrames();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(transfer.Response().body, "late");
+}
+
 TEST_F(HttpTest, FailsAsANetworkErrorWhenTheWebClientLibraryIsMissing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto tryAll = [&] {
