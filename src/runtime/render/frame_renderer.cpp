@@ -51,6 +51,10 @@ bool Sees(const Camera& camera, const Component& component) {
   return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
 }
 
+/// A software driver only starts to fill pixels once it is handed the draws, so it is handed them in runs:
+/// its workers fill one run while the next is being set up. Shorter runs cost more in handing over.
+constexpr int kDrawsPerRun = 48;
+
 /// Smaller covers are not worth a clear of their own.
 constexpr float kLeastCover = 64 * 64;
 
@@ -217,9 +221,21 @@ void FrameRenderer::drawWorld(const Camera& camera) {
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
   meshPass.BeginCamera(worldToClip, camera.transform().Position());
-  for (const WorldItem& item : items) {
-    // Shadows and labels win against the surface that they lie on.
-    (item.IsOpaque() ? glDisable : glEnable)(GL_POLYGON_OFFSET_FILL);
+  int sinceHandedOver = 0;
+  const auto handOver = [&] {
+    if (isSoftwareDriver && ++sinceHandedOver == kDrawsPerRun) {
+      glFlush();
+      sinceHandedOver = 0;
+    }
+  };
+  // Opaque surfaces come first, and only they write depth.
+  const auto clear = std::ranges::find_if_not(items, &WorldItem::IsOpaque);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  drawCalls += meshPass.DrawOpaque({items.begin(), clear}, textures, handOver);
+  // Shadows and labels win against the surface that they lie on.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  for (const WorldItem& item : std::span(clear, items.end())) {
+    handOver();
     if (item.surface.mesh) {
       meshPass.Draw(item, textures);
       ++drawCalls;

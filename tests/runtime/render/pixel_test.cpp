@@ -201,6 +201,23 @@ TEST_F(PixelTest, NearThingsHideFarOnesAndShadowsLieOnTheirSurface) {
   EXPECT_THAT(At(160, 50), Shows(kRed));
 }
 
+TEST_F(PixelTest, OpaqueSurfacesThatLookAlikeTakeOneDrawCallAndFollowTheirMoves) {
+  MeshRenderer& left = AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {-5, 0, 0});
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {5, 0, 0}).transform().SetLocalScale({-1, 1, 1});
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kRed));
+  Draw();
+  const Color ground = At(5, 5);
+  EXPECT_EQ(renderer.DrawCalls(), 2);
+  EXPECT_THAT((std::array{At(50, 50), At(150, 50)}), testing::Each(Shows(kGreen)));
+  EXPECT_THAT(At(100, 50), Shows(kRed));
+
+  left.transform().SetPosition({-5, 3, 0});
+  Draw();
+  EXPECT_THAT(At(50, 80), Shows(kGreen));
+  EXPECT_THAT(At(50, 50), Shows(ground));
+  EXPECT_THAT(At(150, 50), Shows(kGreen));
+}
+
 TEST_F(PixelTest, LampsFadeWithDistanceAndLeaveUnlitSurfacesAlone) {
   AddMesh(MakeQuadMesh({20, 10}), Material::Lit(Color::White()));
   AddMesh(MakeQuadMesh({1, 1}), Material::Unlit(kGreen), {9, 4, -1});

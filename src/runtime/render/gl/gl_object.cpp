@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -78,11 +79,27 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
   if (linked == GL_FALSE) {
     ThrowRefusal(program.Name(), glGetProgramInfoLog);
   }
+  GLint count = 0;
+  glGetProgramiv(program.Name(), GL_ACTIVE_UNIFORMS, &count);
+  std::array<char, 128> name{};
+  for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program.Name(), index, name.size(), &length, &size, &type, name.data());
+    std::string uniform(name.data(), length);
+    const int location = glGetUniformLocation(program.Name(), uniform.c_str());
+    if (uniform.ends_with("[0]")) uniform.resize(uniform.size() - 3);
+    uniforms.emplace_back(std::move(uniform), location);
+  }
 }
 
 void Program::Use() const { glUseProgram(program.Name()); }
 
-int Program::Uniform(const char* name) const { return glGetUniformLocation(program.Name(), name); }
+int Program::Uniform(std::string_view name) const {
+  const auto found = std::ranges::find(uniforms, name, &std::pair<std::string, int>::first);
+  return found == uniforms.end() ? -1 : found->second;
+}
 
 Geometry::Geometry(std::size_t vertexBytes, std::initializer_list<Attribute> attributes) {
   glBindVertexArray(layout.Name());

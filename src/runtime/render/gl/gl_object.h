@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace runtime::gl {
 
@@ -33,10 +35,13 @@ class Program {
   Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view definitions = {});
 
   void Use() const;
-  int Uniform(const char* name) const;
+  /// -1 for a name that the program does not use. An array is found by its name alone.
+  int Uniform(std::string_view name) const;
 
  private:
   Handle program{Handle::Kind::Program};
+  /// Asking the driver for a place by name costs more than setting the value, and a draw sets a dozen.
+  std::vector<std::pair<std::string, int>> uniforms;
 };
 
 /// Vertices and the indices of their triangles, in the driver's memory.

@@ -123,6 +123,8 @@ constexpr float kSpanOfDistance = 0.4F;
 constexpr float kLeastAlignment = 0.94F;
 
 constexpr float kSkyShare = 0.25F;
+/// A merged draw that has not been drawn for this many pictures is let go.
+constexpr int kMaxIdlePictures = 60;
 /// Of the squared distance over the squared range.
 constexpr float kBeyondRange = 1.001F;
 
@@ -134,26 +136,14 @@ Sampling SamplingOf(const Material& material) {
   return repeats ? Sampling::Tiled : Sampling::Reduced;
 }
 
-void SetSurface(const Program& program, const SurfaceDraw& surface) {
-  const Material& material = *surface.material;
-  const Color color = material.GetColor(Material::kColor);
-  const float alpha = material.IsTransparent() ? color.a : 1;
-  const Vector3 emission = Rgb(material.GetColor(Material::kEmission, Color::Black()) + surface.glow);
-  const Vector4 tilingAndShift(Vector2(material.GetVector(Material::kTiling, Vector4(1))),
-                               material.TextureShift());
-  glUniform4fv(program.Uniform("color"), 1, glm::value_ptr(Vector4(Rgb(color) * alpha, alpha)));
-  glUniform3fv(program.Uniform("emission"), 1, glm::value_ptr(emission));
-  glUniform4fv(program.Uniform("tilingAndShift"), 1, glm::value_ptr(tilingAndShift));
-  glUniform1f(program.Uniform("gloss"), material.GetFloat(Material::kGloss));
+void SetRasterState(bool opaque, bool mirrored) {
+  (opaque ? glDisable : glEnable)(GL_BLEND);
+  glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
-void SetRasterState(const WorldItem& item) {
-  (item.IsOpaque() ? glDisable : glEnable)(GL_BLEND);
-  glDepthMask(item.IsOpaque() ? GL_TRUE : GL_FALSE);
-  glEnable(GL_CULL_FACE);
-  const bool isMirrored = glm::determinant(item.toWorld) < 0;
-  glFrontFace(isMirrored ? GL_CCW : GL_CW);
-}
+bool IsMirrored(const Matrix4& toWorld) { return glm::determinant(toWorld) < 0; }
 
 }  // namespace
 
@@ -234,33 +224,169 @@ MeshPass::Lighting MeshPass::reaching(const Bounds& bounds) const {
   return near;
 }
 
-void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
+bool MeshPass::Lighting::operator==(const Lighting& other) const {
+  if (ambient != other.ambient || count != other.count) return false;
+  for (int index = 0; index < count; ++index) {
+    if (places[index] != other.places[index] || colors[index] != other.colors[index]) return false;
+  }
+  return true;
+}
+
+bool MeshPass::Look::operator==(const Look& other) const {
+  return features == other.features && texture == other.texture && sampling == other.sampling &&
+         lit == other.lit && color == other.color && emission == other.emission &&
+         tilingAndShift == other.tilingAndShift && gloss == other.gloss && lamps == other.lamps;
+}
+
+MeshPass::Look MeshPass::lookOf(const WorldItem& item, const MeshCopy& copy) const {
   const SurfaceDraw& surface = item.surface;
   const Material& material = *surface.material;
-  const TexturePtr texture = material.GetTexture(Material::kTexture);
-  const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
-  const bool isLit = material.IsLit() && lighting.count > 0;
   const Bounds bounds = surface.mesh->LocalBounds().Transformed(item.toWorld);
-  const Lighting lamps = isLit ? reaching(bounds) : Lighting{};
-  const bool glossy = material.GetFloat(Material::kGloss) > 0;
-  const Program& program =
-      programFor({.lights = lamps.count,
-                  .textured = texture != nullptr,
-                  .glossy = glossy,
-                  .vertexLit = !glossy && (!isLit || isFineEnough(copy, item.toWorld, bounds, lamps))});
+  const bool isLit = material.IsLit() && lighting.count > 0;
+  Look look{.lit = material.IsLit() && !EnabledList<Light>::All().empty()};
+  look.lamps = isLit ? reaching(bounds) : Lighting{};
+  if (!look.lit) {
+    look.lamps.ambient = Vector3(1);
+  }
+  look.gloss = material.GetFloat(Material::kGloss);
+  const TexturePtr& texture = material.GetTexture(Material::kTexture);
+  look.texture = texture.get();
+  look.sampling = SamplingOf(material);
+  look.features = {
+      .lights = look.lamps.count,
+      .textured = texture != nullptr,
+      .glossy = look.gloss > 0,
+      .vertexLit = look.gloss <= 0 && (!isLit || isFineEnough(copy, item.toWorld, bounds, look.lamps))};
+  const Color color = material.GetColor(Material::kColor);
+  const float alpha = material.IsTransparent() ? color.a : 1;
+  look.color = Vector4(Rgb(color) * alpha, alpha);
+  look.emission = Rgb(material.GetColor(Material::kEmission, Color::Black()) + surface.glow);
+  look.tilingAndShift =
+      Vector4(Vector2(material.GetVector(Material::kTiling, Vector4(1))), material.TextureShift());
+  return look;
+}
+
+void MeshPass::use(const Look& look, const Matrix4& toWorld, TextureCache& textures) {
+  const Program& program = programFor(look.features);
   program.Use();
-  const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
-  glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(item.toWorld));
+  const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(toWorld));
+  glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
   glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
   glUniformMatrix3fv(program.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
-  SetSurface(program, surface);
-  setLighting(program, material, lamps);
-  SetRasterState(item);
-  if (texture) {
-    textures.Bind(*texture, SamplingOf(material));
+  glUniform4fv(program.Uniform("color"), 1, glm::value_ptr(look.color));
+  glUniform3fv(program.Uniform("emission"), 1, glm::value_ptr(look.emission));
+  glUniform4fv(program.Uniform("tilingAndShift"), 1, glm::value_ptr(look.tilingAndShift));
+  glUniform1f(program.Uniform("gloss"), look.gloss);
+  glUniform3fv(program.Uniform("ambient"), 1, glm::value_ptr(look.lit ? lighting.ambient : Vector3(1)));
+  glUniform1f(program.Uniform("skyShare"), look.lit ? kSkyShare : 0);
+  glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(eye));
+  if (look.lamps.count > 0) {
+    glUniform4fv(program.Uniform("lightPlaces"), look.lamps.count, glm::value_ptr(look.lamps.places.front()));
+    glUniform4fv(program.Uniform("lightColors"), look.lamps.count, glm::value_ptr(look.lamps.colors.front()));
   }
+  if (look.texture) {
+    textures.Bind(*look.texture, look.sampling);
+  }
+}
 
+void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
+  const SurfaceDraw& surface = item.surface;
+  const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
+  use(lookOf(item, copy), item.toWorld, textures);
+  SetRasterState(item.IsOpaque(), IsMirrored(item.toWorld));
   copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
+}
+
+int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
+                         const std::function<void()>& drawn) {
+  // Each look in the order of its nearest surface, and the surfaces of each look from near to far.
+  looks.clear();
+  lookOfItem.clear();
+  for (const WorldItem& item : items) {
+    const Look look = lookOf(item, meshes.Get(item.surface.mesh->Id(), *item.surface.mesh));
+    const auto found = std::ranges::find(looks, look);
+    lookOfItem.push_back(static_cast<std::size_t>(found - looks.begin()));
+    if (found == looks.end()) {
+      looks.push_back(look);
+    }
+  }
+  lookStarts.clear();
+  alike.clear();
+  for (std::size_t look = 0; look < looks.size(); ++look) {
+    lookStarts.push_back(alike.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+      if (lookOfItem[index] == look) alike.push_back(&items[index]);
+    }
+  }
+  lookStarts.push_back(alike.size());
+
+  SetRasterState(/*opaque=*/true, /*mirrored=*/false);
+  for (std::size_t index = 0; index < looks.size(); ++index) {
+    const auto surfaces =
+        std::span(alike).subspan(lookStarts[index], lookStarts[index + 1] - lookStarts[index]);
+    Merged& draw = mergedFor(looks[index]);
+    standing.clear();
+    for (const WorldItem* item : surfaces) {
+      standing.push_back({item->surface.mesh->Id(), item->surface.submesh, item->toWorld});
+    }
+    if (!draw.geometry || draw.members != standing) {
+      draw.members = standing;
+      build(draw, surfaces);
+    }
+    use(draw.look, Matrix4(1), textures);
+    draw.geometry->Draw(0, draw.indexCount);
+    drawn();
+  }
+  return static_cast<int>(looks.size());
+}
+
+MeshPass::Merged& MeshPass::mergedFor(const Look& look) {
+  const auto found = std::ranges::find_if(
+      merged, [&](const Merged& candidate) { return !candidate.drawnThisPicture && candidate.look == look; });
+  Merged& draw = found != merged.end() ? *found : merged.emplace_back();
+  // The texture may be another at the same address; the corners are checked by their surfaces.
+  draw.look = look;
+  draw.drawnThisPicture = true;
+  return draw;
+}
+
+void MeshPass::build(Merged& merged, std::span<const WorldItem* const> items) {
+  std::vector<MeshVertex> vertices;
+  Mesh::Triangles indices;
+  for (const WorldItem* item : items) {
+    const Mesh& mesh = *item->surface.mesh;
+    const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item->toWorld));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const MeshVertex& vertex : mesh.Vertices()) {
+      vertices.push_back({.position = Vector3(item->toWorld * Vector4(vertex.position, 1)),
+                          .normal = normalToWorld * vertex.normal,
+                          .uv = vertex.uv});
+    }
+    // Seen from the same side once the mirror is undone.
+    const bool mirrored = IsMirrored(item->toWorld);
+    const Mesh::Triangles& triangles = mesh.Submeshes()[item->surface.submesh];
+    for (std::size_t corner = 0; corner < triangles.size(); corner += 3) {
+      indices.push_back(first + triangles[corner]);
+      indices.push_back(first + triangles[corner + (mirrored ? 2 : 1)]);
+      indices.push_back(first + triangles[corner + (mirrored ? 1 : 2)]);
+    }
+  }
+  if (!merged.geometry) {
+    merged.geometry.emplace(sizeof(MeshVertex),
+                            std::initializer_list<Geometry::Attribute>{{3, offsetof(MeshVertex, position)},
+                                                                       {3, offsetof(MeshVertex, normal)},
+                                                                       {2, offsetof(MeshVertex, uv)}});
+  }
+  merged.geometry->Upload(std::as_bytes(std::span(vertices)), indices, Geometry::Usage::Kept);
+  merged.indexCount = indices.size();
+}
+
+void MeshPass::EndPicture() {
+  meshes.EndPicture();
+  std::erase_if(merged, [](Merged& draw) {
+    draw.idlePictures = std::exchange(draw.drawnThisPicture, false) ? 0 : draw.idlePictures + 1;
+    return draw.idlePictures > kMaxIdlePictures;
+  });
 }
 
 const Program& MeshPass::programFor(Features features) {
@@ -269,17 +395,6 @@ const Program& MeshPass::programFor(Features features) {
       "#define LIGHTS {}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n#define VERTEX_LIT {:d}\n{}",
       features.lights, features.textured, features.glossy, features.vertexLit, kLighting);
   return programs.try_emplace(features, kVertexShader, kFragmentShader, definitions).first->second;
-}
-
-void MeshPass::setLighting(const Program& program, const Material& material, const Lighting& lamps) const {
-  const bool isLit = material.IsLit() && !EnabledList<Light>::All().empty();
-  glUniform3fv(program.Uniform("ambient"), 1, glm::value_ptr(isLit ? lighting.ambient : Vector3(1)));
-  glUniform1f(program.Uniform("skyShare"), isLit ? kSkyShare : 0);
-  glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(eye));
-  if (lamps.count > 0) {
-    glUniform4fv(program.Uniform("lightPlaces"), lamps.count, glm::value_ptr(lamps.places.front()));
-    glUniform4fv(program.Uniform("lightColors"), lamps.count, glm::value_ptr(lamps.colors.front()));
-  }
 }
 
 }  // namespace runtime::gl

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <list>
 #include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "runtime/render/gl/texture_cache.h"
@@ -17,7 +21,12 @@ class MeshPass {
   void BeginCamera(const Matrix4& worldToClip, Vector3 eye);
   /// Takes one draw call.
   void Draw(const WorldItem& item, TextureCache& textures);
-  void EndPicture() { meshes.EndPicture(); }
+  /// Draws opaque surfaces, from near to far, and those that look alike in one draw call: their corners are
+  /// moved into the world once and kept for as long as none of them moves. Calls `drawn` after each call and
+  /// returns how many it took.
+  int DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
+                 const std::function<void()>& drawn);
+  void EndPicture();
 
  private:
   struct MeshCopy {
@@ -49,7 +58,50 @@ class MeshPass {
     std::array<Vector4, Light::kMaxDirectLights> places;
     /// With 1 / range² in w.
     std::array<Vector4, Light::kMaxDirectLights> colors;
+
+    /// Of the lamps in use alone.
+    bool operator==(const Lighting& other) const;
   };
+
+  /// Everything that a draw sets but its corners and where they stand.
+  struct Look {
+    Features features;
+    const Texture* texture = nullptr;
+    Sampling sampling = Sampling::Direct;
+    /// Lit at all, rather than shown in its own colours.
+    bool lit = false;
+    Lighting lamps;
+    Vector4 color{};
+    Vector3 emission{};
+    Vector4 tilingAndShift{};
+    float gloss = 0;
+
+    bool operator==(const Look& other) const;
+  };
+
+  /// A surface of a merged draw, as it stood when the draw's corners were worked out.
+  struct Member {
+    std::uint64_t mesh = 0;
+    std::size_t submesh = 0;
+    Matrix4 toWorld{1};
+
+    bool operator==(const Member&) const = default;
+  };
+
+  struct Merged {
+    Look look;
+    std::vector<Member> members;
+    std::optional<Geometry> geometry;
+    std::size_t indexCount = 0;
+    bool drawnThisPicture = false;
+    int idlePictures = 0;
+  };
+
+  Look lookOf(const WorldItem& item, const MeshCopy& copy) const;
+  /// Sets everything but the raster state for a draw of surfaces that stand at `toWorld`.
+  void use(const Look& look, const Matrix4& toWorld, TextureCache& textures);
+  Merged& mergedFor(const Look& look);
+  static void build(Merged& merged, std::span<const WorldItem* const> items);
 
   /// Whether the mesh's triangles are small enough, as it stands within `bounds`, to be lit by `lamps` at
   /// their corners.
@@ -59,13 +111,19 @@ class MeshPass {
   /// The scene's lighting without the lamps whose range ends short of `bounds`: they add nothing there.
   Lighting reaching(const Bounds& bounds) const;
   const Program& programFor(Features features);
-  void setLighting(const Program& program, const Material& material, const Lighting& lamps) const;
 
   Matrix4 worldToClip;
   Vector3 eye;
   Lighting lighting;
   std::map<Features, Program> programs;
   CopyCache<MeshCopy> meshes;
+  /// Kept between pictures, so that their memory is reused.
+  std::vector<Look> looks;
+  std::vector<std::size_t> lookOfItem;
+  std::vector<std::size_t> lookStarts;
+  std::vector<const WorldItem*> alike;
+  std::vector<Member> standing;
+  std::list<Merged> merged;
 };
 
 }  // namespace runtime::gl
