@@ -1,5 +1,6 @@
 #include "fixed_broadcast.h"
 #include "runtime/scene/templates.h"
+#include "runtime/scene/world.h"
 #include "screen_test.h"
 #include "shell/screens/broadcast_screens.h"
 #include "shell/screens/kit.h"
@@ -11,6 +12,13 @@ using namespace boardgames::src::broadcast;
 using testing::ElementsAre;
 
 constexpr char kPanel[] = R"({"title":"Spring","text":"New harbours.","url":"https://lodge.example/spring"})";
+constexpr char kLaterPanel[] = R"({"title":"Summer","text":"Longer days."})";
+
+int PanelTemplatesInTheWorld() {
+  return static_cast<int>(std::ranges::count(runtime::World::Get().TemplateRoot().Children(),
+                                             "Broadcast Panel",
+                                             [](const auto& made) { return made->Name(); }));
+}
 
 class Home : public DefaultDialogRenderer {};
 
@@ -19,8 +27,8 @@ SceneObject& BuildAnimatedPanel(SceneObject& parent) {
 }
 
 class AnimatedBroadcast : public FixedBroadcast {
-  Ref<SceneObject> LoadTemplate(const std::string& /*name*/) override {
-    return runtime::TemplateOf(BuildAnimatedPanel);
+  SharedTemplate LoadTemplate(const std::string& /*name*/) override {
+    return SharedTemplate(runtime::MakeTemplate(BuildAnimatedPanel));
   }
 };
 
@@ -82,6 +90,37 @@ TEST_F(Broadcast, NewsAskedForTooEarlyLoadLaterAndAreNeverShownTwice) {
   EXPECT_EQ(news->prefabContainer->sceneObject().ChildCount(), 0);
   EXPECT_FALSE(news->Configure("Broken"));
   EXPECT_EQ(log.TakeErrors().size(), 2);
+}
+
+TEST_F(Broadcast, TemplatesOfAReplacedBundleGoWhenNothingKeepsThem) {
+  auto& broadcast = SpawnService<FixedBroadcast>();
+  broadcast.Deliver({{"news.json", kPanel}, {"offer.json", kPanel}});
+  ASSERT_TRUE(news->Configure("News"));
+  const Ref<SceneObject> keptByTheDialog = broadcast.LoadTemplate("News").Target();
+  const Ref<SceneObject> keptByNoOne = broadcast.LoadTemplate("Offer").Target();
+  Go(*news);
+
+  broadcast.Deliver({{"news.json", kLaterPanel}, {"offer.json", kLaterPanel}});
+  const Ref<SceneObject> offer = broadcast.LoadTemplate("Offer").Target();
+  RunFrames();
+  EXPECT_FALSE(keptByNoOne);
+  EXPECT_TRUE(keptByTheDialog);
+  EXPECT_NE(offer, keptByNoOne);
+  EXPECT_EQ(PanelTemplatesInTheWorld(), 2);
+
+  // The copy on screen outlives the template that the dialog lets go of.
+  ASSERT_TRUE(news->Configure("Offer"));
+  RunFrames();
+  EXPECT_FALSE(keptByTheDialog);
+  EXPECT_TRUE(offer);
+  EXPECT_EQ(PanelTemplatesInTheWorld(), 1);
+  Click(Shown("Read more"));
+  EXPECT_THAT(device->openedUrls, ElementsAre("https://lodge.example/spring"));
+
+  Go(*home);
+  Go(*news);
+  EXPECT_TRUE(Shown("Summer"));
+  EXPECT_FALSE(Shown("Spring"));
 }
 
 TEST_F(Broadcast, ADialogWithoutAnAnimatorUsesThatOfEachNewInstance) {

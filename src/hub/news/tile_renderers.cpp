@@ -74,7 +74,7 @@ void QuillBytesPrefabLoader::loadPrefab(const Broadcast& broadcast) {
 Ref<SceneObject> QuillBytesPrefabLoader::findTemplate(const Broadcast& broadcast) const {
   const std::string name = Model()->ImageName();
   if (name.empty() || !StaysInFolder(name)) return nullptr;
-  const Ref<SceneObject> broadcasted = broadcast ? broadcast->LoadTemplate(name) : nullptr;
+  const Ref<SceneObject> broadcasted = broadcast ? broadcast->LoadTemplate(name).Target() : nullptr;
   return broadcasted ? broadcasted : runtime::Resources::LoadTemplate(resourcePath + "/" + name);
 }
 

@@ -10,7 +10,7 @@ namespace boardgames::src::broadcast {
 
 namespace {
 
-Ref<SceneObject> MakePanelTemplate(runtime::ContentBundle& bundle, const std::string& name) {
+SharedTemplate MakePanelTemplate(runtime::ContentBundle& bundle, const std::string& name) {
   std::optional<shell::BroadcastPanel> panel;
   runtime::RunLogged([&] {
     const std::string description = bundle.LoadText(name + ".json").value_or("");
@@ -19,14 +19,18 @@ Ref<SceneObject> MakePanelTemplate(runtime::ContentBundle& bundle, const std::st
   if (!panel) return nullptr;
 
   const runtime::SpritePtr picture = panel->image ? bundle.LoadSprite(*panel->image) : nullptr;
-  return runtime::MakeTemplate([&](SceneObject& parent) -> SceneObject& {
+  return SharedTemplate(runtime::MakeTemplate([&](SceneObject& parent) -> SceneObject& {
     return shell::BuildBroadcastPanel(parent, *panel, picture);
-  });
+  }));
 }
 
 }  // namespace
 
-Ref<SceneObject> BroadcastContent::LoadTemplate(const std::string& name) {
+SharedTemplate::SharedTemplate(SceneObject& made) : owner(std::make_shared<const Owner>(made)) {}
+
+SharedTemplate::Owner::~Owner() { Destroy(made); }
+
+SharedTemplate BroadcastContent::LoadTemplate(const std::string& name) {
   const Bundle bundle = BroadcastedAssets();
   if (!bundle) return nullptr;
   if (templates->source.lock() != bundle) {
@@ -34,7 +38,7 @@ Ref<SceneObject> BroadcastContent::LoadTemplate(const std::string& name) {
   }
 
   const std::string entry = runtime::unicode::ToLower(name);
-  Ref<SceneObject>& made = templates->byName[entry];
+  SharedTemplate& made = templates->byName[entry];
   if (!made) {
     made = MakePanelTemplate(*bundle, entry);
   }

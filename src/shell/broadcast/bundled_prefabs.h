@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/broadcast/broadcast_content.h"
 #include "shell/dialogs/dialog_renderer.h"
 
 namespace boardgames::src::broadcast {
@@ -27,7 +28,8 @@ class BundledPrefabRenderer : public qiv::src::menus::DialogRenderer {
  private:
   void replaceInstance();
 
-  Ref<SceneObject> prefab;
+  /// Kept while the name stays the same, also when the broadcast has since brought a new bundle.
+  SharedTemplate prefab;
   std::optional<std::string> cachedPrefabName;
   Ref<SceneObject> instance;
   bool animatorIsBorrowed = false;
@@ -64,7 +66,7 @@ class BundledPrefabLoader : public Component {
   Routine load();
 
   LoadingBundleStatus loadingStatus = LoadingBundleStatus::Uninitalized;
-  Ref<SceneObject> prefab;
+  SharedTemplate prefab;
   Ref<SceneObject> instance;
 };
 
