@@ -108,8 +108,10 @@ class DataFolder : public Journey {
               "/bin/sh", "-c", R"(mount -t tmpfs -o size=1m tmpfs "$0" && echo mounted && exec cat)", folder},
           ChildProcess::Options{.captureErrors = true, .ownNamespaces = true});
       if (const std::optional<std::string> said = holder->ReadLine(); said != "mounted") {
-        GTEST_SKIP() << "Mounting needs root, and a user namespace of the test's own is refused: "
-                     << said.value_or("") << holder->ReadToEnd();
+        GTEST_SKIP()
+            << "Mounting needs root, and this user may not mount in a user namespace of its own (see "
+               "/proc/sys/user/max_user_namespaces). "
+            << said.value_or("") << holder->ReadToEnd();
       }
       installation.namespacesOf = holder->Id();
     }
