@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <array>
 #include <condition_variable>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -46,12 +49,49 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
   return entries;
 }
 
+// What follows runs in the child between fork and exec, so it makes system calls only.
+
+bool WriteTo(const char* file, const std::string& text) {
+  const int descriptor = open(file, O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(descriptor);
+  return written;
+}
+
+/// Maps the user and group of the test to root of the new user namespace.
+bool EnterOwnNamespaces(const std::string& userMap, const std::string& groupMap) {
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteTo("/proc/self/setgroups", "deny") &&
+         WriteTo("/proc/self/uid_map", userMap) && WriteTo("/proc/self/gid_map", groupMap) &&
+         // Nothing mounted here may reach the system's own namespace.
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool Join(const std::string& namespaceFile, int type) {
+  const int descriptor = open(namespaceFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool joined = setns(descriptor, type) == 0;
+  close(descriptor);
+  return joined;
+}
+
+/// Joining a mount namespace moves the working folder to its root, so it is set again.
+bool JoinNamespaces(const std::string& users, const std::string& mounts, const std::string& workingFolder) {
+  return Join(users, CLONE_NEWUSER) && Join(mounts, CLONE_NEWNS) && chdir(workingFolder.c_str()) == 0;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, const Options& options) {
   std::vector<std::string> environment = EnvironmentWith(options.environment);
   const std::vector<char*> argumentPointers = PointersTo(arguments);
   const std::vector<char*> environmentPointers = PointersTo(environment);
+  const std::string userMap = "0 " + std::to_string(geteuid()) + " 1";
+  const std::string groupMap = "0 " + std::to_string(getegid()) + " 1";
+  const std::string namespaces = "/proc/" + std::to_string(options.namespacesOf) + "/ns/";
+  const std::string users = namespaces + "user";
+  const std::string mounts = namespaces + "mnt";
+  const std::string workingFolder = std::filesystem::current_path();
 
   // The input is a socket because, unlike a pipe, it can be written without risking SIGPIPE.
   std::array<int, 2> toChild{};
@@ -66,6 +106,10 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const Options& op
     dup2(fromChild[1], STDOUT_FILENO);
     if (options.captureErrors) {
       dup2(fromChild[1], STDERR_FILENO);
+    }
+    if ((options.ownNamespaces && !EnterOwnNamespaces(userMap, groupMap)) ||
+        (options.namespacesOf != 0 && !JoinNamespaces(users, mounts, workingFolder))) {
+      _exit(127);
     }
     execve(argumentPointers[0], argumentPointers.data(), environmentPointers.data());
     _exit(127);

@@ -19,6 +19,13 @@ class ChildProcess {
     std::map<std::string, std::string> environment = {};
     /// Reads standard error along with standard output, instead of sharing the test's.
     bool captureErrors = false;
+    /// Starts the program as root of a user namespace of its own, with a mount namespace of its own, so that
+    /// it may mount what only it and the programs started in its namespaces see. This needs no privilege
+    /// where the system allows such namespaces; where it does not, the program ends at once with 127.
+    bool ownNamespaces = false;
+    /// Starts the program in the user and mount namespaces of this process, such as one started with
+    /// `ownNamespaces`, in the test's working folder.
+    pid_t namespacesOf = 0;
   };
 
   /// Long enough for a busy machine; only a failing test waits this long.
@@ -47,6 +54,8 @@ class ChildProcess {
   void KillAfter(std::chrono::milliseconds delay);
   /// The exit status, or 128 plus the signal that ended the program.
   int Wait();
+
+  pid_t Id() const { return id; }
 
  private:
   bool readMore();

@@ -22,7 +22,8 @@ std::string ProgramPath(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
 }
 
-DriveClient::DriveClient(std::vector<std::string> options) : process(DriveCommandLine(std::move(options))) {}
+DriveClient::DriveClient(std::vector<std::string> options, const ChildProcess::Options& processOptions)
+    : process(DriveCommandLine(std::move(options)), processOptions) {}
 
 DriveClient::~DriveClient() {
   if (wasKilled) return;

@@ -29,7 +29,8 @@ class DriveClient {
   };
 
   /// Without "--data-dir" among the options, the app starts with no files and leaves none.
-  explicit DriveClient(std::vector<std::string> options = {});
+  explicit DriveClient(std::vector<std::string> options = {},
+                       const ChildProcess::Options& processOptions = {});
   /// Ends the app, and fails the test unless it ends cleanly.
   ~DriveClient();
 

@@ -18,7 +18,7 @@ DriveClient Installation::Launch(std::vector<std::string> options) const {
   config.close();
 
   options.insert(options.end(), {"--config", file, "--data-dir", DataFolder()});
-  return DriveClient(std::move(options));
+  return DriveClient(std::move(options), {.namespacesOf = namespacesOf});
 }
 
 nlohmann::json Installation::Preference(const std::string& key) const {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/types.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,9 @@ class Installation {
 
   /// Keys of game.cfg that differ from the packaged ones, for the launches from now on.
   std::map<std::string, std::string> settings;
+  /// The app starts in the user and mount namespaces of this process, where a file system may lie over the
+  /// data folder that only the test sees; 0 for the test's own.
+  pid_t namespacesOf = 0;
 
  private:
   TemporaryFolder folder;
