@@ -257,6 +257,12 @@ MeshPass::Look MeshPass::lookOf(const WorldItem& item, const MeshCopy& copy) con
       .textured = texture != nullptr,
       .glossy = look.gloss > 0,
       .vertexLit = look.gloss <= 0 && (!isLit || isFineEnough(copy, item.toWorld, bounds, look.lamps))};
+  // At the corners a lamp costs little, and one beyond its range adds nothing: all of them are used, so
+  // that more surfaces look alike.
+  if (isLit && look.features.vertexLit) {
+    look.lamps = lighting;
+    look.features.lights = lighting.count;
+  }
   const Color color = material.GetColor(Material::kColor);
   const float alpha = material.IsTransparent() ? color.a : 1;
   look.color = Vector4(Rgb(color) * alpha, alpha);
