@@ -114,8 +114,8 @@ MeshPtr MakeBoxMesh(Vector3 size, float bevel) {
   return std::make_shared<Mesh>(std::move(vertices), std::move(submeshes));
 }
 
-MeshPtr MakeLatheMesh(const std::vector<Vector2>& outline) {
-  constexpr std::uint32_t kSides = 24;
+MeshPtr MakeLatheMesh(const std::vector<Vector2>& outline, int sides) {
+  const auto kSides = static_cast<std::uint32_t>(std::max(sides, 3));
   std::vector<MeshVertex> vertices;
   Mesh::Triangles triangles;
   for (std::size_t ring = 0; ring < outline.size(); ++ring) {

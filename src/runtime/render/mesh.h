@@ -49,8 +49,8 @@ MeshPtr MakeQuadMesh(Vector2 size, float cell = 0);
 /// the whole texture, upright. The submeshes are the front (-Z), the left and right sides, and the rest.
 MeshPtr MakeBoxMesh(Vector3 size, float bevel = 0);
 
-/// An outline of (radius, height) points, from the bottom up, turned about the Y axis. The surface is smooth,
-/// except at a point that is given twice.
-MeshPtr MakeLatheMesh(const std::vector<Vector2>& outline);
+/// An outline of (radius, height) points, from the bottom up, turned about the Y axis in `sides` steps. The
+/// surface is smooth, except at a point that is given twice.
+MeshPtr MakeLatheMesh(const std::vector<Vector2>& outline, int sides = 24);
 
 }  // namespace runtime

@@ -111,7 +111,8 @@ void BuildPlant(SceneObject& spot, Color pot) {
       {{0.2F, 0}, {0.28F, 0.36F}, {0.28F, 0.36F}, {0.32F, 0.37F}, {0.32F, 0.47F}, {0.32F, 0.47F}, {0, 0.44F}},
       Matt(pot));
   const runtime::MeshPtr blade = runtime::MakeLatheMesh(
-      {{0.015F, 0}, {0.03F, 0.3F}, {0.11F, 0.52F}, {0.13F, 0.68F}, {0.08F, 0.86F}, {0, 1}});
+      {{0.015F, 0}, {0.03F, 0.3F}, {0.11F, 0.52F}, {0.13F, 0.68F}, {0.08F, 0.86F}, {0, 1}},
+      SidesToTurn(0.13F));
   for (int index = 0; index < kLeaves; ++index) {
     const float age = static_cast<float>(index) / kLeaves;
     SceneObject& stem = Place(spot, "Stem", {0, 0.4F, 0}, {0, kGoldenAngle * static_cast<float>(index), 0});

@@ -1,5 +1,7 @@
 #include "hub/screens/room/stage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "runtime/assets/resources.h"
@@ -27,7 +29,17 @@ SceneObject& AsBlock(SceneObject& object, Vector3 size, MaterialPtr material, fl
 }
 
 SceneObject& AsTurned(SceneObject& object, const std::vector<Vector2>& outline, MaterialPtr material) {
-  return object.AddComponent<MeshRenderer>(MakeLatheMesh(outline), std::move(material)).sceneObject();
+  const float widest = std::ranges::max(outline, {}, &Vector2::x).x;
+  const MeshPtr mesh = MakeLatheMesh(outline, SidesToTurn(widest));
+  return object.AddComponent<MeshRenderer>(mesh, std::move(material)).sceneObject();
+}
+
+int SidesToTurn(float radius) {
+  // A small thing shows no corners on its outline with fewer sides, and every side costs time to draw.
+  constexpr float kSidesPerUnit = 64;
+  constexpr int kFewest = 10;
+  constexpr int kMost = 24;
+  return std::clamp(static_cast<int>(std::ceil(radius * kSidesPerUnit)), kFewest, kMost);
 }
 
 SceneObject& AsSheet(SceneObject& object, Vector2 size, MaterialPtr material) {

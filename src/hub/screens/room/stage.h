@@ -21,7 +21,10 @@ SceneObject& Place(SceneObject& parent, std::string name, Vector3 position = {},
 
 /// These three draw on `object`, and return it.
 SceneObject& AsBlock(SceneObject& object, Vector3 size, MaterialPtr material, float bevel = 0.015F);
+/// Turned about its Y axis, in as many sides as its size needs.
 SceneObject& AsTurned(SceneObject& object, const std::vector<Vector2>& outline, MaterialPtr material);
+/// For something turned whose outline reaches this far from its axis.
+int SidesToTurn(float radius);
 SceneObject& AsSheet(SceneObject& object, Vector2 size, MaterialPtr material);
 
 /// A patch of light or shade that faces the camera.
