@@ -76,7 +76,17 @@ void AddWallAndFloor(SceneObject& room) {
   constexpr float kHeight = 20;
   constexpr float kWidth = 44;
   SceneObject& wall = Place(room, "Wall", {0, kFloor + kHeight / 2, kWallZ + 0.08F});
-  AsSheet(wall, {kWidth, kHeight}, Matt(Color::Hex(0x1F3A32)));
+  // In pieces, so that the camera leaves out those that it cannot see; the rest are drawn together.
+  constexpr int kAcross = 8;
+  constexpr int kUp = 4;
+  constexpr Vector2 kPiece(kWidth / kAcross, kHeight / kUp);
+  const MaterialPtr paint = Matt(Color::Hex(0x1F3A32));
+  for (int column = 0; column < kAcross; ++column) {
+    for (int row = 0; row < kUp; ++row) {
+      const Vector2 middle = (Vector2(column, row) + 0.5F) * kPiece - Vector2(kWidth, kHeight) / 2.0F;
+      AsSheet(Place(wall, "Paint", {middle, 0}), kPiece, paint);
+    }
+  }
   const MaterialPtr moulding = Matt(Color::Hex(0x27463C));
   for (int stile = -8; stile < 8; ++stile) {
     SceneObject& place = Place(wall, "Stile", {(static_cast<float>(stile) + 0.5F) * kPanelWidth, 0, 0});
