@@ -23,11 +23,17 @@ constexpr int kSamples = 4;
 
 Rect WholeScreen() { return Rect::FromMinMax({0, 0}, Screen::Size()); }
 
+void ScissorTo(const Rect& pixels) {
+  const glm::ivec2 min = glm::round(pixels.Min());
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
 void DrawWithin(const Rect& pixels) {
   const glm::ivec2 min = glm::round(pixels.Min());
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
   glViewport(min.x, min.y, size.x, size.y);
-  glScissor(min.x, min.y, size.x, size.y);
+  ScissorTo(pixels);
 }
 
 void ClearColor(Color color) {
@@ -217,6 +223,8 @@ void FrameRenderer::drawWorld(const Camera& camera) {
     }
     glClearDepthf(1);
     DrawWithin(camera.PixelRect());
+    // Under a bar that runs right across the picture not even a pixel's depth needs testing.
+    ScissorTo(UncoveredPart(camera.PixelRect(), coveredByOverlay));
   }
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();

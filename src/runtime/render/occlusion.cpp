@@ -66,6 +66,17 @@ Rect OpaqueCoreOf(const DrawQuad& quad) {
   return InnerPixels(core.Intersection(Rect::FromMinMax(min, max)).Intersection(quad.clip));
 }
 
+Rect UncoveredPart(Rect area, std::span<const Rect> covers) {
+  area = WholePixels(area);
+  for (Rect before; !area.IsEmpty() && area != before;) {
+    before = area;
+    for (const Rect& cover : covers) {
+      area = Trimmed(area, cover);
+    }
+  }
+  return area;
+}
+
 bool IsHiddenBy(Rect area, std::span<const DrawQuad> quads) {
   area = WholePixels(area);
   while (!area.IsEmpty()) {
