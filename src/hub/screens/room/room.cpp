@@ -1,6 +1,8 @@
 #include "hub/screens/room/room.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -70,21 +72,38 @@ void AddLights(SceneObject& room) {
   room.AddComponent<ldg::quality::LodgeEnableForQuality>().disableObjects = {hearth};
 }
 
+/// The edges of pieces no longer than `kWallPiece` that fill each span between `marks`, marks included.
+std::vector<float> PieceEdges(std::initializer_list<float> marks) {
+  constexpr float kWallPiece = 5.5F;
+  std::vector<float> edges{*marks.begin()};
+  for (const float* mark = marks.begin(); mark + 1 != marks.end(); ++mark) {
+    const float span = mark[1] - mark[0];
+    const int pieces = static_cast<int>(std::ceil(span / kWallPiece));
+    for (int piece = 1; piece <= pieces; ++piece) {
+      edges.push_back(mark[0] + span * static_cast<float>(piece) / static_cast<float>(pieces));
+    }
+  }
+  return edges;
+}
+
 /// Painted panels between raised stiles, and floorboards.
 void AddWallAndFloor(SceneObject& room) {
   constexpr float kPanelWidth = 2.35F;
   constexpr float kHeight = 20;
   constexpr float kWidth = 44;
   SceneObject& wall = Place(room, "Wall", {0, kFloor + kHeight / 2, kWallZ + 0.08F});
-  // In pieces, so that the camera leaves out those that it cannot see; the rest are drawn together.
-  constexpr int kAcross = 8;
-  constexpr int kUp = 4;
-  constexpr Vector2 kPiece(kWidth / kAcross, kHeight / kUp);
+  // In pieces, so that the camera leaves out those that it cannot see; the rest are drawn together. None
+  // is laid where the bookcase's back hides the wall from every side.
+  const std::vector<float> across = PieceEdges({-kWidth / 2, -kCaseWidth / 2, kCaseWidth / 2, kWidth / 2});
+  const std::vector<float> up = PieceEdges({kFloor, kTop, kFloor + kHeight});
   const MaterialPtr paint = Matt(Color::Hex(0x1F3A32));
-  for (int column = 0; column < kAcross; ++column) {
-    for (int row = 0; row < kUp; ++row) {
-      const Vector2 middle = (Vector2(column, row) + 0.5F) * kPiece - Vector2(kWidth, kHeight) / 2.0F;
-      AsSheet(Place(wall, "Paint", {middle, 0}), kPiece, paint);
+  for (std::size_t column = 0; column + 1 < across.size(); ++column) {
+    for (std::size_t row = 0; row + 1 < up.size(); ++row) {
+      const Vector2 min(across[column], up[row]);
+      const Vector2 max(across[column + 1], up[row + 1]);
+      const Vector2 middle = (min + max) / 2.0F;
+      if (std::abs(middle.x) < kCaseWidth / 2 && middle.y < kTop) continue;
+      AsSheet(Place(wall, "Paint", {middle - Vector2(0, kFloor + kHeight / 2), 0}), max - min, paint);
     }
   }
   const MaterialPtr moulding = Matt(Color::Hex(0x27463C));
