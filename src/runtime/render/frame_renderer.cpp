@@ -242,14 +242,18 @@ void FrameRenderer::drawWorld(const Camera& camera) {
   drawCalls += meshPass.DrawOpaque({items.begin(), clear}, textures, handOver);
   // Shadows and labels win against the surface that they lie on.
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const WorldItem& item : std::span(clear, items.end())) {
-    handOver();
-    if (item.surface.mesh) {
-      meshPass.Draw(item, textures);
+  for (auto item = clear; item != items.end();) {
+    if (item->surface.mesh) {
+      meshPass.Draw(*item, textures);
       ++drawCalls;
+      handOver();
+      ++item;
     } else {
-      const auto sheet = std::span(world.Quads().quads).subspan(item.firstQuad, item.quadCount);
-      drawCalls += quadPass.Draw(sheet, worldToClip * item.toWorld, textures);
+      // Sheets with no mesh between them are drawn together: the driver blends their triangles in order.
+      const auto sheets = std::ranges::find_if(
+          item, items.end(), [](const WorldItem& next) { return next.surface.mesh != nullptr; });
+      drawCalls += quadPass.DrawSheets({item, sheets}, world.Quads().quads, worldToClip, textures, handOver);
+      item = sheets;
     }
   }
 }

@@ -79,10 +79,13 @@ Polygon Clipped(const DrawQuad& quad) {
 
 }  // namespace
 
-void QuadBatcher::Build(std::span<const DrawQuad> quads) {
+void QuadBatcher::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+}
+
+void QuadBatcher::Add(std::span<const DrawQuad> quads) {
   for (const DrawQuad& quad : quads) {
     if (NeedsClipping(quad)) {
       const Polygon polygon = Clipped(quad);
@@ -90,6 +93,14 @@ void QuadBatcher::Build(std::span<const DrawQuad> quads) {
     } else {
       addPolygon(quad, quad.vertices);
     }
+  }
+}
+
+void QuadBatcher::Add(std::span<const DrawQuad> quads, const Matrix4& toWorld) {
+  const std::size_t first = vertices.size();
+  Add(quads);
+  for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
+    vertex.position = MultiplyPoint(toWorld, vertex.position);
   }
 }
 
@@ -126,8 +137,8 @@ void QuadBatcher::addPolygon(const DrawQuad& quad, std::span<const DrawVertex> c
   const Vector2 style(isCut ? box.borderWidth : 0, quad.texture ? 1 : 0);
   const Color borderColor = Premultiplied(box.borderColor);
   for (const DrawVertex& corner : corners) {
-    vertices.push_back({corner.position, corner.uv, Premultiplied(corner.color), corner.boxPoint, outline,
-                        style, borderColor});
+    vertices.push_back({Vector3(corner.position, 0), corner.uv, Premultiplied(corner.color), corner.boxPoint,
+                        outline, style, borderColor});
   }
 }
 

@@ -10,7 +10,8 @@ namespace runtime {
 
 /// A corner as the graphics driver reads it. Colours are multiplied by their alpha.
 struct BatchVertex {
-  Vector2 position;
+  /// In the world, or on the screen with z = 0.
+  Vector3 position;
   Vector2 uv;
   Color color;
   Vector2 boxPoint;
@@ -35,8 +36,12 @@ struct Batch {
 /// Turns quads into clipped triangles, in as few batches as their order allows.
 class QuadBatcher {
  public:
-  /// Replaces what was built before.
-  void Build(std::span<const DrawQuad> quads);
+  void Clear();
+  /// Quads of the screen, after those added before: a batch runs on into them where their order allows.
+  void Add(std::span<const DrawQuad> quads);
+  /// Quads that lie in the XY plane of `toWorld`. They are clipped there, and their corners then moved into
+  /// the world.
+  void Add(std::span<const DrawQuad> quads, const Matrix4& toWorld);
 
   std::span<const BatchVertex> Vertices() const { return vertices; }
   std::span<const std::uint32_t> Indices() const { return indices; }

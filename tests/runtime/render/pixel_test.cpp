@@ -218,6 +218,29 @@ TEST_F(PixelTest, OpaqueSurfacesThatLookAlikeTakeOneDrawCallAndFollowTheirMoves)
   EXPECT_THAT(At(150, 50), Shows(kGreen));
 }
 
+TEST_F(PixelTest, SheetsWithNoMeshBetweenThemTakeOneDrawCallAndStandWhereTheirOwnersDo) {
+  // Upright on the left, and turned away by 60 degrees on the right, which halves its width.
+  auto& upright = Spawn<SoftShape>(Vector2(6, 1), 0.2F, kGreen);
+  upright.transform().SetPosition({-5, 0, 1});
+  upright.transform().SetLocalEulerAngles({0, 0, 90});
+  auto& turned = Spawn<SoftShape>(Vector2(4, 2), 0.2F, kRed);
+  turned.transform().SetPosition({5, 0, -1});
+  turned.transform().SetLocalEulerAngles({0, 60, 0});
+  Draw();
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+  EXPECT_THAT((std::array{At(50, 75), At(50, 25), At(155, 50), At(145, 50)}),
+              testing::ElementsAre(Shows(kGreen), Shows(kGreen), Shows(kRed), Shows(kRed)));
+  EXPECT_THAT((std::array{At(70, 50), At(165, 50)}), testing::Each(Shows(Color::Black())));
+
+  // A see-through surface between them keeps them apart, and each blends over what lies behind it.
+  AddMesh(MakeQuadMesh({2, 2}), Material::Unlit(kBlue.WithAlpha(0.5F)), {5, 0, 0});
+  turned.SetAlpha(0.5F);
+  Draw();
+  EXPECT_EQ(renderer.DrawCalls(), 3);
+  EXPECT_THAT(At(150, 50), Shows(Color(0.5F, 0, 0.25F)));
+  EXPECT_THAT(At(50, 75), Shows(kGreen));
+}
+
 TEST_F(PixelTest, LampsFadeWithDistanceAndLeaveUnlitSurfacesAlone) {
   AddMesh(MakeQuadMesh({20, 10}), Material::Lit(Color::White()));
   AddMesh(MakeQuadMesh({1, 1}), Material::Unlit(kGreen), {9, 4, -1});

@@ -8,7 +8,7 @@ namespace runtime::gl {
 namespace {
 
 constexpr std::string_view kVertexShader = R"(
-layout(location = 0) in vec2 position;
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in vec2 cornerBoxPoint;
@@ -30,7 +30,7 @@ void main() {
   box = cornerBox;
   style = cornerStyle;
   borderColor = cornerBorderColor;
-  gl_Position = toClip * vec4(position, 0.0, 1.0);
+  gl_Position = toClip * vec4(position, 1.0);
 }
 )";
 
@@ -62,7 +62,7 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass()
-    : geometry(sizeof(BatchVertex), {{2, offsetof(BatchVertex, position)},
+    : geometry(sizeof(BatchVertex), {{3, offsetof(BatchVertex, position)},
                                      {2, offsetof(BatchVertex, uv)},
                                      {4, offsetof(BatchVertex, color)},
                                      {2, offsetof(BatchVertex, boxPoint)},
@@ -71,7 +71,22 @@ QuadPass::QuadPass()
                                      {4, offsetof(BatchVertex, borderColor)}}) {}
 
 int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures) {
-  batcher.Build(quads);
+  batcher.Clear();
+  batcher.Add(quads);
+  return drawBatches(toClip, textures, [] {});
+}
+
+int QuadPass::DrawSheets(std::span<const WorldItem> sheets, std::span<const DrawQuad> quads,
+                         const Matrix4& worldToClip, TextureCache& textures,
+                         const std::function<void()>& drawn) {
+  batcher.Clear();
+  for (const WorldItem& sheet : sheets) {
+    batcher.Add(quads.subspan(sheet.firstQuad, sheet.quadCount), sheet.toWorld);
+  }
+  return drawBatches(worldToClip, textures, drawn);
+}
+
+int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures, const std::function<void()>& drawn) {
   if (batcher.Batches().empty()) return 0;
   geometry.Upload(std::as_bytes(batcher.Vertices()), batcher.Indices(), Geometry::Usage::DrawnOnce);
 
@@ -86,6 +101,7 @@ int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, Textu
       textures.Bind(*batch.texture, batch.reduced ? Sampling::Reduced : Sampling::Direct);
     }
     geometry.Draw(batch.firstIndex, batch.indexCount);
+    drawn();
   }
   return static_cast<int>(batcher.Batches().size());
 }

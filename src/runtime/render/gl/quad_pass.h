@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "runtime/render/gl/texture_cache.h"
 #include "runtime/render/quad_batcher.h"
+#include "runtime/render/world_list.h"
 
 namespace runtime::gl {
 
@@ -14,8 +16,14 @@ class QuadPass {
 
   /// Returns the number of draw calls that it took.
   int Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures);
+  /// Draws a run of sheets, whose quads are in `quads`, as one: their corners are moved into the world, so
+  /// that they take as few draw calls as their quads allow. Calls `drawn` after each call and returns how
+  /// many it took.
+  int DrawSheets(std::span<const WorldItem> sheets, std::span<const DrawQuad> quads,
+                 const Matrix4& worldToClip, TextureCache& textures, const std::function<void()>& drawn);
 
  private:
+  int drawBatches(const Matrix4& toClip, TextureCache& textures, const std::function<void()>& drawn);
   const Program& programFor(const Batch& batch);
 
   /// Each is compiled when first drawn with: the first picture waits for what it needs and no more.
