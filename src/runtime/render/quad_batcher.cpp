@@ -83,6 +83,7 @@ void QuadBatcher::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  sheetStart = 0;
 }
 
 void QuadBatcher::Add(std::span<const DrawQuad> quads) {
@@ -98,6 +99,7 @@ void QuadBatcher::Add(std::span<const DrawQuad> quads) {
 
 void QuadBatcher::Add(std::span<const DrawQuad> quads, const Matrix4& toWorld) {
   const std::size_t first = vertices.size();
+  sheetStart = indices.size();
   Add(quads);
   for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
     vertex.position = MultiplyPoint(toWorld, vertex.position);
@@ -112,6 +114,12 @@ Batch& QuadBatcher::batchFor(const DrawQuad& quad) {
   if (batches.empty() || batches.back().plain != wanted.plain) return batches.emplace_back(wanted);
 
   Batch& last = batches.back();
+  // A batch goes on from an earlier sheet only with quads that look the same. Those without a picture are
+  // mostly soft shadows there, large on the screen, and a picture would be sampled for each of their pixels.
+  if (last.firstIndex < sheetStart) {
+    return last.texture == wanted.texture && last.reduced == wanted.reduced ? last
+                                                                            : batches.emplace_back(wanted);
+  }
   if (!wanted.texture) return last;
   if (!last.texture) {
     last.texture = wanted.texture;

@@ -40,7 +40,7 @@ class QuadBatcher {
   /// Quads of the screen, after those added before: a batch runs on into them where their order allows.
   void Add(std::span<const DrawQuad> quads);
   /// Quads that lie in the XY plane of `toWorld`. They are clipped there, and their corners then moved into
-  /// the world.
+  /// the world. A batch of an earlier sheet runs on into them only where they look the same.
   void Add(std::span<const DrawQuad> quads, const Matrix4& toWorld);
 
   std::span<const BatchVertex> Vertices() const { return vertices; }
@@ -54,6 +54,8 @@ class QuadBatcher {
   std::vector<BatchVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  /// Where the quads of the sheet that is being added begin in `indices`.
+  std::size_t sheetStart = 0;
 };
 
 }  // namespace runtime
