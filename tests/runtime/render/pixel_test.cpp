@@ -201,21 +201,40 @@ TEST_F(PixelTest, NearThingsHideFarOnesAndShadowsLieOnTheirSurface) {
   EXPECT_THAT(At(160, 50), Shows(kRed));
 }
 
-TEST_F(PixelTest, OpaqueSurfacesThatLookAlikeTakeOneDrawCallAndFollowTheirMoves) {
+TEST_F(PixelTest, OpaqueSurfacesThatLookAlikeTakeOneDrawCallAndFollowTheirMovesAndColours) {
   MeshRenderer& left = AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {-5, 0, 0});
   AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {5, 0, 0}).transform().SetLocalScale({-1, 1, 1});
-  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kRed));
+  const MaterialPtr middle = Material::Lit(kRed);
+  middle->SetFloat(Material::kGloss, 0.5F);
+  AddMesh(MakeQuadMesh({2, 2}), middle);
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(Color::White(), Flag()), {0, -3, 0});
   Draw();
   const Color ground = At(5, 5);
-  EXPECT_EQ(renderer.DrawCalls(), 2);
+  // The glossy one is lit for each pixel, the others at their corners; the picture needs a draw of its own.
+  EXPECT_EQ(renderer.DrawCalls(), 3);
   EXPECT_THAT((std::array{At(50, 50), At(150, 50)}), testing::Each(Shows(kGreen)));
   EXPECT_THAT(At(100, 50), Shows(kRed));
+  EXPECT_THAT((std::array{At(100, 26), At(100, 14)}), testing::ElementsAre(Shows(kRed), Shows(kBlue)));
 
   left.transform().SetPosition({-5, 3, 0});
+  middle->SetColor(Material::kColor, kBlue);
   Draw();
   EXPECT_THAT(At(50, 80), Shows(kGreen));
   EXPECT_THAT(At(50, 50), Shows(ground));
   EXPECT_THAT(At(150, 50), Shows(kGreen));
+  EXPECT_THAT(At(100, 50), Shows(kBlue));
+}
+
+TEST_F(PixelTest, SurfacesInOtherColoursShareADrawAndKeepTheirOwn) {
+  const MaterialPtr glowing = Material::Lit(kRed);
+  glowing->SetColor(Material::kEmission, Color(0, 0, 0.5F));
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kGreen), {-5, 0, 0});
+  AddMesh(MakeQuadMesh({2, 2}), glowing);
+  AddMesh(MakeQuadMesh({2, 2}), Material::Lit(kBlue), {5, 0, 0});
+  Draw();
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+  EXPECT_THAT((std::array{At(50, 50), At(100, 50), At(150, 50)}),
+              testing::ElementsAre(Shows(kGreen), Shows(Color(1, 0, 0.5F)), Shows(kBlue)));
 }
 
 TEST_F(PixelTest, SheetsWithNoMeshBetweenThemTakeOneDrawCallAndStandWhereTheirOwnersDo) {

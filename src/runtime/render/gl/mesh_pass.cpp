@@ -43,6 +43,9 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 localNormal;
 layout(location = 2) in vec2 localUv;
+layout(location = 3) in vec4 surfaceColor;
+// The emission, and the gloss in w.
+layout(location = 4) in vec4 surfaceShine;
 uniform mat4 toWorld;
 uniform mat4 worldToClip;
 uniform mat3 normalToWorld;
@@ -50,11 +53,15 @@ uniform vec4 tilingAndShift;
 out vec3 worldPoint;
 out vec3 worldNormal;
 out vec2 uv;
+flat out vec4 color;
+flat out vec4 shine;
 #if VERTEX_LIT
 out vec3 vertexLight;
 #endif
 
 void main() {
+  color = surfaceColor;
+  shine = surfaceShine;
   worldPoint = (toWorld * vec4(position, 1.0)).xyz;
   worldNormal = normalize(normalToWorld * localNormal);
   uv = localUv * tilingAndShift.xy + tilingAndShift.zw;
@@ -74,11 +81,10 @@ constexpr std::string_view kFragmentShader = R"(
 in vec3 worldPoint;
 in vec3 worldNormal;
 in vec2 uv;
+flat in vec4 color;
+flat in vec4 shine;
 uniform lowp sampler2D picture;
-uniform vec4 color;
-uniform vec3 emission;
 uniform vec3 eye;
-uniform float gloss;
 #if VERTEX_LIT
 in vec3 vertexLight;
 #endif
@@ -94,11 +100,11 @@ void main() {
   surface *= texture(picture, uv, -0.6);
 #endif
 #if VERTEX_LIT
-  result = vec4(surface.rgb * vertexLight + (emission + dither()) * surface.a, surface.a);
+  result = vec4(surface.rgb * vertexLight + (shine.rgb + dither()) * surface.a, surface.a);
 #else
   vec3 normal = worldNormal;
   vec3 light = SkyLight(normal);
-  vec3 shine = vec3(0.0);
+  vec3 sheen = vec3(0.0);
   vec3 mirrored = reflect(normalize(worldPoint - eye), normal);
   for (int index = 0; index < LIGHTS; ++index) {
     vec3 toLight;
@@ -106,10 +112,10 @@ void main() {
     light += arriving * Facing(normal, toLight);
 #if GLOSSY
     float alignment = clamp(dot(mirrored, toLight), 0.0, 1.0);
-    shine += arriving * (alignment / (40.0 - 39.0 * alignment));
+    sheen += arriving * (alignment / (40.0 - 39.0 * alignment));
 #endif
   }
-  result = vec4(surface.rgb * light + (shine * gloss + emission + dither()) * surface.a, surface.a);
+  result = vec4(surface.rgb * light + (sheen * shine.a + shine.rgb + dither()) * surface.a, surface.a);
 #endif
 }
 )";
@@ -127,6 +133,19 @@ constexpr float kSkyShare = 0.25F;
 constexpr int kMaxIdlePictures = 60;
 /// Of the squared distance over the squared range.
 constexpr float kBeyondRange = 1.001F;
+
+/// The shader's attribute locations of what a surface's vertices share.
+constexpr unsigned kColorLocation = 3;
+constexpr unsigned kShineLocation = 4;
+
+/// A corner of a merged draw: moved into the world, and with the looks of its own surface.
+struct MergedVertex {
+  Vector3 position;
+  Vector3 normal;
+  Vector2 uv;
+  Vector4 color;
+  Vector4 shine;
+};
 
 Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -234,8 +253,7 @@ bool MeshPass::Lighting::operator==(const Lighting& other) const {
 
 bool MeshPass::Look::operator==(const Look& other) const {
   return features == other.features && texture == other.texture && sampling == other.sampling &&
-         lit == other.lit && color == other.color && emission == other.emission &&
-         tilingAndShift == other.tilingAndShift && gloss == other.gloss && lamps == other.lamps;
+         lit == other.lit && lamps == other.lamps;
 }
 
 MeshPass::Look MeshPass::lookOf(const WorldItem& item, const MeshCopy& copy) const {
@@ -248,41 +266,46 @@ MeshPass::Look MeshPass::lookOf(const WorldItem& item, const MeshCopy& copy) con
   if (!look.lit) {
     look.lamps.ambient = Vector3(1);
   }
-  look.gloss = material.GetFloat(Material::kGloss);
+  const float gloss = material.GetFloat(Material::kGloss);
   const TexturePtr& texture = material.GetTexture(Material::kTexture);
   look.texture = texture.get();
   look.sampling = SamplingOf(material);
   look.features = {
       .lights = look.lamps.count,
       .textured = texture != nullptr,
-      .glossy = look.gloss > 0,
-      .vertexLit = look.gloss <= 0 && (!isLit || isFineEnough(copy, item.toWorld, bounds, look.lamps))};
+      .glossy = gloss > 0,
+      .vertexLit = gloss <= 0 && (!isLit || isFineEnough(copy, item.toWorld, bounds, look.lamps))};
   // At the corners a lamp costs little, and one beyond its range adds nothing: all of them are used, so
   // that more surfaces look alike.
   if (isLit && look.features.vertexLit) {
     look.lamps = lighting;
     look.features.lights = lighting.count;
   }
-  const Color color = material.GetColor(Material::kColor);
-  const float alpha = material.IsTransparent() ? color.a : 1;
-  look.color = Vector4(Rgb(color) * alpha, alpha);
-  look.emission = Rgb(material.GetColor(Material::kEmission, Color::Black()) + surface.glow);
-  look.tilingAndShift =
-      Vector4(Vector2(material.GetVector(Material::kTiling, Vector4(1))), material.TextureShift());
   return look;
 }
 
-void MeshPass::use(const Look& look, const Matrix4& toWorld, TextureCache& textures) {
+MeshPass::Paint MeshPass::paintOf(const WorldItem& item) {
+  const Material& material = *item.surface.material;
+  const Color color = material.GetColor(Material::kColor);
+  const float alpha = material.IsTransparent() ? color.a : 1;
+  const Vector3 emission = Rgb(material.GetColor(Material::kEmission, Color::Black()) + item.surface.glow);
+  return {.color = Vector4(Rgb(color) * alpha, alpha),
+          .shine = Vector4(emission, material.GetFloat(Material::kGloss)),
+          .tilingAndShift =
+              Vector4(Vector2(material.GetVector(Material::kTiling, Vector4(1))), material.TextureShift())};
+}
+
+void MeshPass::use(const Look& look, const Paint& paint, const Matrix4& toWorld, TextureCache& textures) {
   const Program& program = programFor(look.features);
   program.Use();
   const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(toWorld));
   glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
   glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToClip));
   glUniformMatrix3fv(program.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
-  glUniform4fv(program.Uniform("color"), 1, glm::value_ptr(look.color));
-  glUniform3fv(program.Uniform("emission"), 1, glm::value_ptr(look.emission));
-  glUniform4fv(program.Uniform("tilingAndShift"), 1, glm::value_ptr(look.tilingAndShift));
-  glUniform1f(program.Uniform("gloss"), look.gloss);
+  // A merged draw's corners carry their own and override these.
+  glVertexAttrib4fv(kColorLocation, glm::value_ptr(paint.color));
+  glVertexAttrib4fv(kShineLocation, glm::value_ptr(paint.shine));
+  glUniform4fv(program.Uniform("tilingAndShift"), 1, glm::value_ptr(paint.tilingAndShift));
   glUniform3fv(program.Uniform("ambient"), 1, glm::value_ptr(look.lit ? lighting.ambient : Vector3(1)));
   glUniform1f(program.Uniform("skyShare"), look.lit ? kSkyShare : 0);
   glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(eye));
@@ -298,7 +321,7 @@ void MeshPass::use(const Look& look, const Matrix4& toWorld, TextureCache& textu
 void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
   const SurfaceDraw& surface = item.surface;
   const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
-  use(lookOf(item, copy), item.toWorld, textures);
+  use(lookOf(item, copy), paintOf(item), item.toWorld, textures);
   SetRasterState(item.IsOpaque(), IsMirrored(item.toWorld));
   copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
 }
@@ -333,13 +356,13 @@ int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& texture
     Merged& draw = mergedFor(looks[index]);
     standing.clear();
     for (const WorldItem* item : surfaces) {
-      standing.push_back({item->surface.mesh->Id(), item->surface.submesh, item->toWorld});
+      standing.push_back({item->surface.mesh->Id(), item->surface.submesh, item->toWorld, paintOf(*item)});
     }
     if (!draw.geometry || draw.members != standing) {
       draw.members = standing;
       build(draw, surfaces);
     }
-    use(draw.look, Matrix4(1), textures);
+    use(draw.look, {}, Matrix4(1), textures);
     draw.geometry->Draw(0, draw.indexCount);
     drawn();
   }
@@ -357,20 +380,25 @@ MeshPass::Merged& MeshPass::mergedFor(const Look& look) {
 }
 
 void MeshPass::build(Merged& merged, std::span<const WorldItem* const> items) {
-  std::vector<MeshVertex> vertices;
+  std::vector<MergedVertex> vertices;
   Mesh::Triangles indices;
-  for (const WorldItem* item : items) {
-    const Mesh& mesh = *item->surface.mesh;
-    const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item->toWorld));
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const WorldItem& item = *items[index];
+    const Paint& paint = merged.members[index].paint;
+    const Mesh& mesh = *item.surface.mesh;
+    const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const MeshVertex& vertex : mesh.Vertices()) {
-      vertices.push_back({.position = Vector3(item->toWorld * Vector4(vertex.position, 1)),
+      vertices.push_back({.position = Vector3(item.toWorld * Vector4(vertex.position, 1)),
                           .normal = normalToWorld * vertex.normal,
-                          .uv = vertex.uv});
+                          .uv = vertex.uv * Vector2(paint.tilingAndShift) +
+                                Vector2(paint.tilingAndShift.z, paint.tilingAndShift.w),
+                          .color = paint.color,
+                          .shine = paint.shine});
     }
     // Seen from the same side once the mirror is undone.
-    const bool mirrored = IsMirrored(item->toWorld);
-    const Mesh::Triangles& triangles = mesh.Submeshes()[item->surface.submesh];
+    const bool mirrored = IsMirrored(item.toWorld);
+    const Mesh::Triangles& triangles = mesh.Submeshes()[item.surface.submesh];
     for (std::size_t corner = 0; corner < triangles.size(); corner += 3) {
       indices.push_back(first + triangles[corner]);
       indices.push_back(first + triangles[corner + (mirrored ? 2 : 1)]);
@@ -378,10 +406,12 @@ void MeshPass::build(Merged& merged, std::span<const WorldItem* const> items) {
     }
   }
   if (!merged.geometry) {
-    merged.geometry.emplace(sizeof(MeshVertex),
-                            std::initializer_list<Geometry::Attribute>{{3, offsetof(MeshVertex, position)},
-                                                                       {3, offsetof(MeshVertex, normal)},
-                                                                       {2, offsetof(MeshVertex, uv)}});
+    merged.geometry.emplace(sizeof(MergedVertex),
+                            std::initializer_list<Geometry::Attribute>{{3, offsetof(MergedVertex, position)},
+                                                                       {3, offsetof(MergedVertex, normal)},
+                                                                       {2, offsetof(MergedVertex, uv)},
+                                                                       {4, offsetof(MergedVertex, color)},
+                                                                       {4, offsetof(MergedVertex, shine)}});
   }
   merged.geometry->Upload(std::as_bytes(std::span(vertices)), indices, Geometry::Usage::Kept);
   merged.indexCount = indices.size();

@@ -22,8 +22,8 @@ class MeshPass {
   /// Takes one draw call.
   void Draw(const WorldItem& item, TextureCache& textures);
   /// Draws opaque surfaces, from near to far, and those that look alike in one draw call: their corners are
-  /// moved into the world once and kept for as long as none of them moves. Calls `drawn` after each call and
-  /// returns how many it took.
+  /// moved into the world once, with their paint, and kept for as long as none of them moves or changes.
+  /// Calls `drawn` after each call and returns how many it took.
   int DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
                  const std::function<void()>& drawn);
   void EndPicture();
@@ -63,7 +63,7 @@ class MeshPass {
     bool operator==(const Lighting& other) const;
   };
 
-  /// Everything that a draw sets but its corners and where they stand.
+  /// Everything that a draw sets but its corners, where they stand and what they carry.
   struct Look {
     Features features;
     const Texture* texture = nullptr;
@@ -71,12 +71,19 @@ class MeshPass {
     /// Lit at all, rather than shown in its own colours.
     bool lit = false;
     Lighting lamps;
-    Vector4 color{};
-    Vector3 emission{};
-    Vector4 tilingAndShift{};
-    float gloss = 0;
 
     bool operator==(const Look& other) const;
+  };
+
+  /// What the corners of a surface carry, so that surfaces in other colours can share a draw.
+  struct Paint {
+    Vector4 color{1};
+    /// The emission, and the gloss in w.
+    Vector4 shine{};
+    /// Of the texture coordinates, which a merged draw has already applied.
+    Vector4 tilingAndShift{1, 1, 0, 0};
+
+    bool operator==(const Paint&) const = default;
   };
 
   /// A surface of a merged draw, as it stood when the draw's corners were worked out.
@@ -84,6 +91,7 @@ class MeshPass {
     std::uint64_t mesh = 0;
     std::size_t submesh = 0;
     Matrix4 toWorld{1};
+    Paint paint;
 
     bool operator==(const Member&) const = default;
   };
@@ -98,9 +106,11 @@ class MeshPass {
   };
 
   Look lookOf(const WorldItem& item, const MeshCopy& copy) const;
+  static Paint paintOf(const WorldItem& item);
   /// Sets everything but the raster state for a draw of surfaces that stand at `toWorld`.
-  void use(const Look& look, const Matrix4& toWorld, TextureCache& textures);
+  void use(const Look& look, const Paint& paint, const Matrix4& toWorld, TextureCache& textures);
   Merged& mergedFor(const Look& look);
+  /// Out of `items`, the surfaces of `merged.members`.
   static void build(Merged& merged, std::span<const WorldItem* const> items);
 
   /// Whether the mesh's triangles are small enough, as it stands within `bounds`, to be lit by `lamps` at
