@@ -58,8 +58,9 @@ bool Sees(const Camera& camera, const Component& component) {
 }
 
 /// A software driver only starts to fill pixels once it is handed the draws, so it is handed them in runs:
-/// its workers fill one run while the next is being set up. Shorter runs cost more in handing over.
-constexpr int kDrawsPerRun = 48;
+/// its workers fill one run while the next is being set up. A run is counted in triangles, since one merged
+/// draw may hold a hundred times as many as another. Shorter runs cost more in handing over.
+constexpr std::size_t kTrianglesPerRun = 1500;
 
 /// Smaller covers are not worth a clear of their own.
 constexpr float kLeastCover = 64 * 64;
@@ -229,9 +230,10 @@ void FrameRenderer::drawWorld(const Camera& camera) {
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
   meshPass.BeginCamera(worldToClip, camera.transform().Position());
-  int sinceHandedOver = 0;
-  const auto handOver = [&] {
-    if (isSoftwareDriver && ++sinceHandedOver == kDrawsPerRun) {
+  std::size_t sinceHandedOver = 0;
+  const auto handOver = [&](std::size_t triangles) {
+    sinceHandedOver += triangles;
+    if (isSoftwareDriver && sinceHandedOver >= kTrianglesPerRun) {
       glFlush();
       sinceHandedOver = 0;
     }
@@ -244,9 +246,8 @@ void FrameRenderer::drawWorld(const Camera& camera) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   for (auto item = clear; item != items.end();) {
     if (item->surface.mesh) {
-      meshPass.Draw(*item, textures);
+      handOver(meshPass.Draw(*item, textures));
       ++drawCalls;
-      handOver();
       ++item;
     } else {
       // Sheets with no mesh between them are drawn together: the driver blends their triangles in order.

@@ -318,16 +318,18 @@ void MeshPass::use(const Look& look, const Paint& paint, const Matrix4& toWorld,
   }
 }
 
-void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
+std::size_t MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
   const SurfaceDraw& surface = item.surface;
   const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
   use(lookOf(item, copy), paintOf(item), item.toWorld, textures);
   SetRasterState(item.IsOpaque(), IsMirrored(item.toWorld));
-  copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
+  const std::size_t corners = surface.mesh->Submeshes()[surface.submesh].size();
+  copy.geometry.Draw(copy.submeshStarts[surface.submesh], corners);
+  return corners / 3;
 }
 
 int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
-                         const std::function<void()>& drawn) {
+                         const std::function<void(std::size_t)>& drawn) {
   // Each look in the order of its nearest surface, and the surfaces of each look from near to far.
   looks.clear();
   lookOfItem.clear();
@@ -364,7 +366,7 @@ int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& texture
     }
     use(draw.look, {}, Matrix4(1), textures);
     draw.geometry->Draw(0, draw.indexCount);
-    drawn();
+    drawn(draw.indexCount / 3);
   }
   return static_cast<int>(looks.size());
 }

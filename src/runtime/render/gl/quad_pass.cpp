@@ -73,12 +73,12 @@ QuadPass::QuadPass()
 int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures) {
   batcher.Clear();
   batcher.Add(quads);
-  return drawBatches(toClip, textures, [] {});
+  return drawBatches(toClip, textures, [](std::size_t /*triangles*/) {});
 }
 
 int QuadPass::DrawSheets(std::span<const WorldItem> sheets, std::span<const DrawQuad> quads,
                          const Matrix4& worldToClip, TextureCache& textures,
-                         const std::function<void()>& drawn) {
+                         const std::function<void(std::size_t)>& drawn) {
   batcher.Clear();
   for (const WorldItem& sheet : sheets) {
     batcher.Add(quads.subspan(sheet.firstQuad, sheet.quadCount), sheet.toWorld);
@@ -86,7 +86,8 @@ int QuadPass::DrawSheets(std::span<const WorldItem> sheets, std::span<const Draw
   return drawBatches(worldToClip, textures, drawn);
 }
 
-int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures, const std::function<void()>& drawn) {
+int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures,
+                          const std::function<void(std::size_t)>& drawn) {
   if (batcher.Batches().empty()) return 0;
   geometry.Upload(std::as_bytes(batcher.Vertices()), batcher.Indices(), Geometry::Usage::DrawnOnce);
 
@@ -101,7 +102,7 @@ int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures, const s
       textures.Bind(*batch.texture, batch.reduced ? Sampling::Reduced : Sampling::Direct);
     }
     geometry.Draw(batch.firstIndex, batch.indexCount);
-    drawn();
+    drawn(batch.indexCount / 3);
   }
   return static_cast<int>(batcher.Batches().size());
 }
