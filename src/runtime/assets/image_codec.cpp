@@ -25,9 +25,13 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 /// it and the last one frees it, under a lock of SDL's own that the thread sanitizer cannot see. Holding the
 /// formats that decoding and painting use, from before their first surface until the runtime ends, means that
 /// no painter makes or frees one of those records while another reads it.
+///
+/// SDL also works out, once and without a lock, which processor features it may use and so on what boundary
+/// a new surface's pixels start; painters that make their first surfaces together would otherwise meet there,
+/// one reading the boundary while another is still writing it.
 class PixelFormats {
  public:
-  PixelFormats() = default;
+  PixelFormats() { SDL_SIMDGetAlignment(); }
   PixelFormats(const PixelFormats&) = delete;
   PixelFormats& operator=(const PixelFormats&) = delete;
   ~PixelFormats() {
