@@ -27,11 +27,15 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 /// no painter makes or frees one of those records while another reads it.
 ///
 /// SDL also works out, once and without a lock, which processor features it may use and so on what boundary
-/// a new surface's pixels start; painters that make their first surfaces together would otherwise meet there,
-/// one reading the boundary while another is still writing it.
+/// a new surface's pixels start, and its image reader sets up each of its formats on the first picture of that
+/// format in the same way; painters and readers that start together would otherwise meet there, one reading
+/// what another is still writing.
 class PixelFormats {
  public:
-  PixelFormats() { SDL_SIMDGetAlignment(); }
+  PixelFormats() {
+    SDL_SIMDGetAlignment();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  }
   PixelFormats(const PixelFormats&) = delete;
   PixelFormats& operator=(const PixelFormats&) = delete;
   ~PixelFormats() {
