@@ -27,9 +27,9 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 /// no painter makes or frees one of those records while another reads it.
 ///
 /// SDL also works out, once and without a lock, which processor features it may use and so on what boundary
-/// a new surface's pixels start, and its image reader sets up each of its formats on the first picture of that
-/// format in the same way; painters and readers that start together would otherwise meet there, one reading
-/// what another is still writing.
+/// a new surface's pixels start, and its image reader sets up each of its formats on the first picture of
+/// that format in the same way; painters and readers that start together would otherwise meet there, one
+/// reading what another is still writing.
 class PixelFormats {
  public:
   PixelFormats() {
