@@ -8,6 +8,7 @@ namespace ldg::catalog {
 namespace {
 
 constexpr std::string_view kBuiltInList = "catalog/built_in.json";
+constexpr std::string_view kBuiltInArtFolder = "art/titles";
 
 template <class Provider>
 Routine WaitForData() {
@@ -34,7 +35,7 @@ Titles BuiltInTitles() {
 
 GameboxAssetsPtr BuiltInAssets() {
   const auto assets = std::make_shared<CatalogGameboxAssets>();
-  assets->baseAssetPath = "art/titles";
+  assets->baseAssetPath = BuiltInArtFolder();
   for (const CatalogGameboxData& title : BuiltInTitles()) {
     const std::string& alias = title.Alias;
     // Every wide picture is cut from the key art.
@@ -50,6 +51,8 @@ GameboxAssetsPtr BuiltInAssets() {
   }
   return assets;
 }
+
+std::string BuiltInArtFolder() { return std::string(kBuiltInArtFolder); }
 
 void BuildCatalogProviders(SceneObject& scene) {
   SceneObject& providers = scene.CreateChild("Catalog");

@@ -10,6 +10,8 @@ namespace ldg::catalog {
 Titles BuiltInTitles();
 /// Where the boxes and the art of those titles are.
 GameboxAssetsPtr BuiltInAssets();
+/// The folder of those titles' art, each title's in a folder of its own alias: `BuiltInAssets`'s base path.
+std::string BuiltInArtFolder();
 
 /// Gives a scene its `CatalogProvider` and `GameboxAssetsProvider`.
 void BuildCatalogProviders(SceneObject& scene);

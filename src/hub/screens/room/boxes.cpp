@@ -126,7 +126,7 @@ struct ArtAhead {
 };
 
 std::string FolderOf(const CatalogGameboxData& title) {
-  return ldg::catalog::BuiltInAssets()->baseAssetPath + "/" + title.Alias + "/";
+  return ldg::catalog::BuiltInArtFolder() + "/" + title.Alias + "/";
 }
 
 SpritePtr CoverArtOf(const std::string& folder) { return Resources::LoadSprite(folder + "cover"); }
