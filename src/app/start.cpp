@@ -52,10 +52,16 @@ void RestoreScreen() {
 /// Pictures of several megabytes are painted and dropped while the app starts, some of them on workers. Left
 /// to itself, the allocator soon keeps such blocks in its heaps once they are freed, where they stay
 /// resident; with a fixed threshold each goes back to the system as it is freed.
-void ReturnLargeBlocks() {
+/// Smaller blocks are another matter: each picture that is drawn takes and frees the same few megabytes of
+/// them, the software driver's included. The heap would hand back what is free at its top as soon as that
+/// passes 128 KiB, and the next picture would take it again page by page, a fault for each page, on the
+/// thread that draws; so it keeps more than a picture frees.
+void SetUpTheHeap() {
 #if defined(__GLIBC__)
   constexpr int kLargeBlockBytes = 256 * 1024;
+  constexpr int kFreeTopKeptBytes = 16 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kFreeTopKeptBytes);
 #endif
 }
 
@@ -63,7 +69,7 @@ void ReturnLargeBlocks() {
 
 void Start(const Options& options, std::shared_ptr<runtime::Device> device, Sound sound) {
   runtime::Network::Preload();
-  ReturnLargeBlocks();
+  SetUpTheHeap();
   runtime::Device::Install(std::move(device));
   runtime::Application::SetProductInfo(Product());
   if (options.configFile) {

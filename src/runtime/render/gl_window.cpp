@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <exception>
@@ -32,9 +31,6 @@ namespace {
 
 /// About as many as a start paints pictures on at once.
 constexpr int kWorkersForTheStart = 6;
-
-/// More than a picture's drawing takes and frees again, the software driver's included.
-constexpr int kFreeMemoryKept = 16 << 20;
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -139,9 +135,6 @@ void GlWindow::open(Kind kind, const std::string& title, int width, int height) 
     ThrowUnusable("OpenGL ES 3.0 is not available");
   }
   KeepDriversLoaded();
-  // Left to itself, the heap hands back what is free at its top as soon as that passes 128 KiB, and each
-  // picture then takes it again page by page: a fault for each page, on the thread that draws.
-  mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
   if (kind == Kind::Offscreen) {
     // The driver stays loaded until the process ends: when it is unloaded, it leaks what it keeps in globals.
     SDL_GL_LoadLibrary(nullptr);
