@@ -26,6 +26,8 @@ struct Entry {
 
 struct Registry {
   OrderedMap<std::string, Entry> screens;
+  /// The app's start-up keeps objects of its own across scenes, so it cannot run a second time.
+  bool hasAppStarted = false;
 };
 
 void Add(const std::string& name, Entry entry) {
@@ -70,15 +72,24 @@ std::vector<std::string> Names() {
 }
 
 Routine Open(std::string name) {
-  const auto& screens = Static<Registry>().screens;
-  if (!screens.contains(name)) throw KeyNotFoundException("There is no screen named " + name + ".");
+  Registry& registry = Static<Registry>();
+  if (!registry.screens.contains(name)) throw KeyNotFoundException("There is no screen named " + name + ".");
+  if (Scenes::ActiveName() != kPreviewScene) {
+    registry.hasAppStarted = true;
+  }
 
-  const Entry entry = screens.at(name);
+  const Entry entry = registry.screens.at(name);
   if (entry.build) {
     co_yield Scenes::Load(kPreviewScene);
     Assemble([&entry] { BuildPreview(entry); });
     co_yield NextFrame();
-  } else if (!runtime::EventSystem::Current()) {
+  } else if (!runtime::EventSystem::Current() || Scenes::ActiveName() == kPreviewScene) {
+    // The preview's stage is no running app: the app starts, once.
+    if (registry.hasAppStarted) {
+      throw InvalidOperationException("After a screen that stands alone, " + name +
+                                      " needs a fresh start of the app, since the app has run already.");
+    }
+    registry.hasAppStarted = true;
     co_yield Scenes::Load("Main");
   }
   if (entry.routine) {

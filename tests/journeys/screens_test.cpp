@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +36,21 @@ TEST_P(ScreenSweep, EveryScreenIsSound) {
     const nlohmann::json reply = app.Try("inspect");
     EXPECT_TRUE(reply.at("ok")) << reply.value("error", "");
   }
+}
+
+// A screen of the running app starts the app after screens that stand alone, which it can do only once.
+TEST(Screens, TheAppStartsOnceAfterScreensThatStandAlone) {
+  const LocalServices services;
+  const Installation installation(services);
+  DriveClient app = installation.Launch({"--scene", "Preview"});
+  app.Run("screen", "theme/Controls");
+  app.Run("screen", "hub/Landing");
+  EXPECT_TRUE(app.Try("inspect").at("ok"));
+
+  app.Run("screen", "theme/Controls");
+  app.AllowError("needs a fresh start of the app");
+  app.Run("screen", "hub/Landing");
+  EXPECT_THAT(app.Errors(), testing::Contains(testing::HasSubstr("hub/Landing needs a fresh start")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
