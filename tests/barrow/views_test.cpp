@@ -112,6 +112,30 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   EXPECT_EQ(Data().model.players.front()->victories, 1);
 }
 
+// A name is the player's own text: tags in it are shown, not followed.
+TEST_F(Views, ANameWovenIntoAHeadingShowsAsItWasTyped) {
+  const std::string name = "Asa <b>O'Neil</b>";
+  Data().addPlayer(PlayerData::Named(name));
+  const PlayerPtr player = Data().model.players.front();
+  SeatTwoAndStart();
+  for (const auto& seat : Data().gameInProgress->playerData) {
+    seat->player = player;
+  }
+  ClickOn("/Done");
+  WaitFor("/Begin");
+  EXPECT_EQ(Shown<ChooseFirstPlayerView>().heading->VisibleText(), name + " goes first");
+
+  ClickOn("/Begin");
+  Shown<EncounterView>().confirmGameOver();
+  ClickOn("Count the score");
+  WaitFor("/ConfirmScores");
+  const ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  sheet.gameData->playerData[0]->player = player;
+  sheet.playerScoreViews.front()->MarkDirty();
+  RunFrames();
+  EXPECT_EQ(sheet.playerScoreViews.front()->wizardScoreLabel->VisibleText(), "Score of " + name);
+}
+
 TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAtAll) {
   SeatTwoAndStart();
   ClickOn("/Done");

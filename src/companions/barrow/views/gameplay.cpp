@@ -10,6 +10,7 @@
 #include "content/audio/audio_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
+#include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "theme/parts/graphics.h"
@@ -54,7 +55,7 @@ void ChooseFirstPlayerView::Start() {
   startingPlayer = players.at(runtime::Random::Range(0, static_cast<int>(players.size())));
   figure->Load(startingPlayer->piece->boardMeeple);
   figureAnimator->SetTrigger("Present");
-  heading->SetText(L::LT("color.is.player", SeatName(*startingPlayer)));
+  heading->SetText(L::LT("color.is.player", runtime::EscapeMarkup(SeatName(*startingPlayer))));
 }
 
 void PlayerEventView::Init(PlayerEvent& shown, EncounterView& view) {

@@ -9,6 +9,7 @@
 #include "engine/screen/platform_util.h"
 #include "runtime/core/time.h"
 #include "runtime/core/unicode.h"
+#include "runtime/text/markup.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -338,7 +339,8 @@ void SelectPlayerView::ChoosePlayer() {
   }
   if (Data().currentMode == GameMode::Multiplayer &&
       std::ranges::find(playerIDs, selectedPlayer->playerID) != playerIDs.end()) {
-    ui.okDialog({}, "already.used.title", L::LT("already.used.body", selectedPlayer->name), "OK");
+    ui.okDialog({}, "already.used.title",
+                L::LT("already.used.body", runtime::EscapeMarkup(selectedPlayer->name)), "OK");
     return;
   }
   notifyListeners();

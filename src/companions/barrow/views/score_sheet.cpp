@@ -7,6 +7,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
+#include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -197,7 +198,7 @@ void BasePlayerScoreEntryView::LateUpdate() {
 }
 
 void BasePlayerScoreEntryView::refresh() {
-  wizardScoreLabel->SetText(L::LT("score.player", DisplayName()));
+  wizardScoreLabel->SetText(L::LT("score.player", runtime::EscapeMarkup(DisplayName())));
   showHideLostState();
   for (const Ref<BaseScoreCellView>& cell : scoreCellViews)
     cell->Refresh();
