@@ -1,7 +1,6 @@
 #pragma once
 
 #include <source_location>
-#include <thread>
 
 #include "content/notifications/notifications.h"
 #include "engine/app/client_version.h"
@@ -54,18 +53,6 @@ class SocialTest : public ScreenTest {
     online::RememberedPlayer::Save(
         {player.email, player.password, login->Screenname(), login->ScreennameID()});
     Await([this] { return provider->MaxRosterLimit() > 0; });
-  }
-
-  /// Runs frames until the condition holds, giving the services real time to make their move.
-  void Await(const std::function<bool()>& condition,
-             std::source_location where = std::source_location::current()) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!RunUntil(condition, kFrameSeconds * 6)) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        throw std::runtime_error("Waited in vain in line " + std::to_string(where.line()));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
   }
 
   /// Lets a time limit run out, once a request has reached the services.

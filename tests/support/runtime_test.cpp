@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "runtime/core/task.h"
@@ -42,6 +44,16 @@ bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double second
     RunFrames();
   }
   return true;
+}
+
+void RuntimeTest::Await(const std::function<bool()>& condition, std::source_location where) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!RunUntil(condition, kFrameSeconds * 6)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("Waited in vain in line " + std::to_string(where.line()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 RoutineHandle RuntimeTest::Start(Routine routine) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 #include "runtime/device/test_device.h"
 #include "runtime/runtime.h"
@@ -33,6 +34,10 @@ class RuntimeTest : public testing::Test {
   /// Runs frames until `condition` holds; false when it still does not after `seconds` of the app's time.
   /// While background work or network traffic is going on, the frames keep to real time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+  /// Runs frames until the condition holds, and ends the test if it never does. Unlike `RunUntil` it gives a
+  /// peer or the services real time to make their move, which the app cannot know to be on its way.
+  void Await(const std::function<bool()>& condition,
+             std::source_location where = std::source_location::current());
 
   /// Starts a routine or command on an object of the test's own that survives scene changes.
   RoutineHandle Start(Routine routine);

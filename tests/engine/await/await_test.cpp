@@ -25,7 +25,7 @@ class AwaitTest : public RuntimeTest {
 };
 
 template <class Awaiter>
-auto Await(Awaiter awaiter) -> Task<decltype(awaiter.GetResult())> {
+auto AsTask(Awaiter awaiter) -> Task<decltype(awaiter.GetResult())> {
   co_return co_await awaiter;
 }
 
@@ -55,26 +55,27 @@ TEST_F(AwaitTest, AWaitBegunOnAWorkerEndsOnTheMainThread) {
 TEST_F(AwaitTest, ARequestGivesItsAssetAndTakesAFrameEvenWhenDone) {
   const auto request = runtime::LoadAsync([] { return 7; });
   RunFrames();
-  const auto task = Await(GetAwaiter(request));
+  const auto task = AsTask(GetAwaiter(request));
   EXPECT_EQ(FramesUntilDone(task), 1);
   EXPECT_EQ(task.Result(), 7);
 }
 
 TEST_F(AwaitTest, ARoutineGivesItsLastValueOneFrameAfterItsEnd) {
-  const auto empty = Await(GetAwaiter(Yielding({})));
+  const auto empty = AsTask(GetAwaiter(Yielding({})));
   EXPECT_EQ(FramesUntilDone(empty), 1);
   EXPECT_FALSE(empty.Result().has_value());
 
-  const auto typed = Await(GetAwaiter<int>(Yielding({YieldedValue{1}, YieldedValue{2}})));
+  const auto typed = AsTask(GetAwaiter<int>(Yielding({YieldedValue{1}, YieldedValue{2}})));
   EXPECT_EQ(FramesUntilDone(typed), 3);
   EXPECT_EQ(typed.Result(), 2);
 
-  EXPECT_LT(FramesUntilDone(Await(GetAwaiter(Yielding({WaitForSeconds(1)})))), 70) << "the wait was repeated";
+  EXPECT_LT(FramesUntilDone(AsTask(GetAwaiter(Yielding({WaitForSeconds(1)})))), 70)
+      << "the wait was repeated";
 }
 
 TEST_F(AwaitTest, FailuresReachTheAwaitingCodeAndNotTheLog) {
-  const auto failing = Await(GetAwaiter(FailingLater()));
-  const auto mistyped = Await(GetAwaiter<std::string>(Yielding({YieldedValue{1}})));
+  const auto failing = AsTask(GetAwaiter(FailingLater()));
+  const auto mistyped = AsTask(GetAwaiter<std::string>(Yielding({YieldedValue{1}})));
   RunFrames(3);
   EXPECT_THROW(failing.Result(), FormatException);
   EXPECT_THROW(mistyped.Result(), InvalidCastException);
