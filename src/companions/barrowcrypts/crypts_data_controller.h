@@ -23,4 +23,9 @@ class CryptsDataController : public Component {
   Ref<CryptsScoreDataController> scoreDataController;
 };
 
+/// The campaign of the scene's data holder, which must be there.
+CryptsCampaignDataController& CampaignData();
+/// The same, or none outside the companion's scene.
+Ref<CryptsCampaignDataController> TryCampaignData();
+
 }  // namespace crypts

@@ -62,8 +62,7 @@ class CryptsModeSelectFlow : public Command {
 /// Runs a flow as a routine of the screen controller, so that it ends with the companion's scene.
 void RunFlow(std::shared_ptr<Command> flow);
 
-/// The campaign controller and the screen controller, as every flow takes them.
-CryptsCampaignDataController& CampaignData();
+/// The screen controller, as every flow takes it.
 CryptsScreenController& Screen();
 
 }  // namespace crypts

@@ -11,14 +11,6 @@
 #include "shell/app/app_commands.h"
 
 namespace crypts {
-namespace {
-
-Ref<CryptsCampaignDataController> TryData() {
-  const Ref<CryptsDataController> holder = Finder::TryFind<CryptsDataController>();
-  return holder ? holder->CampaignDataController() : nullptr;
-}
-
-}  // namespace
 
 void CryptsLandingScreenBehaviour::Event_Info() { CommandUtil::Execute(Make<OpenURL>(webSiteURL)); }
 
@@ -45,7 +37,7 @@ void CryptsCampaignRow::Event_SendResolve() {
 
 void CryptsCampaignSelectPromptBehaviour::initialize() {
   views.clear();
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   std::size_t listed = 0;
   if (data && rowTemplate && listContainer) {
     for (const std::string& path : data->GetSaveFileNames()) {
@@ -69,7 +61,7 @@ Routine CryptsCampaignSelectPromptBehaviour::createNew() {
 }
 
 void CryptsNewCampaignPromptBehaviour::Start() {
-  data = TryData();
+  data = TryCampaignData();
   if (takenNamePopup) takenNamePopup->SetActive(false);
   if (badNameNotice) badNameNotice->SetActive(false);
 }
@@ -103,7 +95,7 @@ void CampaignReadyPromptBehaviour::initialize() {
   if (chapterText) chapterText->SetText(L::LT(chapterLocKey, Prompt()->CurrentChapter));
   if (campaignNameText) campaignNameText->SetLiteralText(Prompt()->SaveFileName);
   if (chapterNameText) {
-    const Ref<CryptsCampaignDataController> data = TryData();
+    const Ref<CryptsCampaignDataController> data = TryCampaignData();
     const auto* chapter = data ? data->GetChapterData(Prompt()->CurrentChapter) : nullptr;
     chapterNameText->SetText(chapter ? L::LT(chapter->ChapterNameKey()) : "");
   }
@@ -119,7 +111,7 @@ Routine CampaignReadyPromptBehaviour::resign() {
 }
 
 void CryptsPlayerSelectPromptBehaviour::Start() {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   if (data && data->chosenPlayerColor && data->playerColor >= 0 && data->playerColor < std::ssize(meeples)) {
     if (const Ref<SceneObject>& taken = meeples[static_cast<std::size_t>(data->playerColor)])
       taken->SetActive(false);
@@ -142,7 +134,7 @@ void CryptsPlayerSelectPromptBehaviour::Event_Resolve() {
 }
 
 void CryptsDifficultyPromptBehaviour::Start() {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   const int difficulty = data ? data->difficulty : -1;
   const std::array<Ref<SceneObject>, 3> highlights{normalHighlight, hardHighlight, brutalHighlight};
   for (int i = 0; i < 3; ++i) {

@@ -12,10 +12,6 @@
 namespace crypts {
 namespace {
 
-CryptsCampaignDataController& Data() {
-  return *Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
-}
-
 void SetText(const Ref<runtime::Label>& label, const std::string& key) {
   if (label) label->SetText(L::LT(key));
 }
@@ -100,7 +96,7 @@ void TileChoicePromptBehaviour::initialize() {
   SetText(titleText, event.buttonLabelKey);
   SetText(bodyText, event.effectBodyTextKey);
   shown.clear();
-  for (const auto& [index, name] : RemainingTiles(event, Data()))
+  for (const auto& [index, name] : RemainingTiles(event, CampaignData()))
     shown.push_back(name);
   FillPictures(tileImages, tileButtons, shown);
 }
@@ -115,7 +111,7 @@ void TileChoicePromptBehaviour::Event_ChoiceClicked(int buttonIndex) {
 
 void PrisonerChoicePromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
-  const CryptsCampaignDataController& data = Data();
+  const CryptsCampaignDataController& data = CampaignData();
   SetText(titleText, event.buttonLabelKey);
   SetText(bodyText, event.effectBodyTextKey);
   shown.clear();
@@ -145,7 +141,7 @@ void EventTileDetailsPromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
   SetText(titleText, event.buttonLabelKey);
   std::vector<std::string> names;
-  for (const auto& [index, name] : RemainingTiles(event, Data()))
+  for (const auto& [index, name] : RemainingTiles(event, CampaignData()))
     names.push_back(name);
   FillPictures(tileImages, {}, names);
 }
@@ -156,7 +152,7 @@ void PortalPromptBehaviour::initialize() {
       static_cast<int>(!portal.subEffectTextKeys.empty() ? portal.subEffectTextKeys.size()
                                                          : portal.subEffectAlertTextKeys.size());
   const int pick = count > 0 ? runtime::Random::Range(0, count) : 0;
-  const bool used = Data().IsCompleted(portal.portalID);
+  const bool used = CampaignData().IsCompleted(portal.portalID);
   if (!used) {
     SetText(bodyText, portal.effectTextKey);
   } else if (!portal.subEffectTextKeys.empty()) {
@@ -179,7 +175,7 @@ void CollapsePromptBehaviour::initialize() {
 }
 
 void TrashCardsPromptBehaviour::initialize() {
-  const CryptsCampaignDataController& data = Data();
+  const CryptsCampaignDataController& data = CampaignData();
   const CryptsCampaignChapterDefinition* chapter = data.GetCurrentChapterData();
   const CollapseDefinition* collapse = Prompt()->Definition;
   const std::size_t count = cardContainers.size();

@@ -9,17 +9,9 @@
 #include "theme/parts/toned.h"
 
 namespace crypts {
-namespace {
-
-Ref<CryptsCampaignDataController> TryData() {
-  const Ref<CryptsDataController> holder = Finder::TryFind<CryptsDataController>();
-  return holder ? holder->CampaignDataController() : nullptr;
-}
-
-}  // namespace
 
 void CryptsProloguePromptBehaviour::initialize() {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   const CryptsCampaignChapterDefinition* chapter = data ? data->GetCurrentChapterData() : nullptr;
   if (!chapter) return;
   if (titleText) titleText->SetText(L::LT(chapter->ChapterNameKey()));
@@ -46,12 +38,12 @@ void CryptsPlayerMaterialRenderer::Awake() {
 }
 
 int CryptsPlayerMaterialRenderer::colorIndex() const {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   return data ? data->playerColor : -1;
 }
 
 int CryptsRivalMaterialRenderer::colorIndex() const {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   return data ? data->rivalColor : -1;
 }
 
@@ -69,7 +61,7 @@ void CryptsPlayerMaterialRenderer::Start() {
 }
 
 void CryptsRivalRenderer::Start() {
-  const Ref<CryptsCampaignDataController> data = TryData();
+  const Ref<CryptsCampaignDataController> data = TryCampaignData();
   const int rival = data ? data->rivalColor : -1;
   for (std::size_t i = 0; i < meeples.size(); ++i) {
     const bool shown = static_cast<int>(i) == rival;
