@@ -138,6 +138,18 @@ SceneObject& BuildCrawl(SceneObject& parent) {
   return root;
 }
 
+/// The cancel and OK buttons below a set-up step, which close it with 1 and 0.
+void AddSetupButtons(Box column, GenericSetupStep& step) {
+  const Box buttons = column.Row().Centered();
+  const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
+  step.cancelButton = cancel;
+  step.cancelLabel = cancel.CaptionLabel();
+  cancel.OnClick(step, kCloseWith, 1);
+  const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
+  step.confirmLabel = confirm.CaptionLabel();
+  confirm.OnClick(step, kCloseWith, 0);
+}
+
 /// What every set-up step shows, and the room below its description.
 template <class Step>
 std::pair<Step&, Box> AddSetupStep(Box column) {
@@ -147,14 +159,7 @@ std::pair<Step&, Box> AddSetupStep(Box column) {
   step.titleLabel = middle.Title().Centered().MaxLines(2);
   step.descriptionLabel = middle.Lead().Centered().MaxLines(8);
   step.subViewContainer = middle.Column().Named("SubView").Centered();
-  const Box buttons = column.Row().Centered();
-  const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
-  step.cancelButton = cancel;
-  step.cancelLabel = cancel.CaptionLabel();
-  cancel.OnClick(step, kCloseWith, 1);
-  const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
-  step.confirmLabel = confirm.CaptionLabel();
-  confirm.OnClick(step, kCloseWith, 0);
+  AddSetupButtons(column, step);
   return {step, middle};
 }
 
@@ -366,14 +371,7 @@ SceneObject& BuildBoardPlacement(SceneObject& parent) {
     step.boardPieceImages.emplace_back(piece.Picture().Size(210, 140).Rounded(6));
     step.boardPieceNames.emplace_back(piece.Strong().Centered().MaxLines(2));
   }
-  const Box buttons = column.Row().Centered();
-  const ButtonWidget cancel = buttons.Secondary().Named("SetupCancel");
-  step.cancelButton = cancel;
-  step.cancelLabel = cancel.CaptionLabel();
-  cancel.OnClick(step, kCloseWith, 1);
-  const ButtonWidget confirm = buttons.Primary().Named("SetupOk");
-  step.confirmLabel = confirm.CaptionLabel();
-  confirm.OnClick(step, kCloseWith, 0);
+  AddSetupButtons(column, step);
   return column;
 }
 
