@@ -39,6 +39,16 @@ inline void RequireUntouched(const std::filesystem::path& path, std::string_view
   if (runtime::ReadFile(path) != bytes) std::abort();
 }
 
+/// Whether the reader set the file aside, as it does with one that it cannot read. The copy beside it must
+/// then hold the bytes as they were.
+inline bool SetAside(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path copy = path.string() + ".bad";
+  std::error_code ignored;
+  if (!std::filesystem::exists(copy, ignored)) return false;
+  RequireUntouched(copy, bytes);
+  return true;
+}
+
 /// What was read saves, and the saved text reads back and saves as the same text: nothing a player has is
 /// lost on the next start.
 template <class Save, class Reload>

@@ -77,10 +77,8 @@ void OpenScores(std::string_view bytes) {
   Scores scores;
   scores.Open(path);
   RequireUntouched(path, bytes);
-  std::error_code ignored;
-  if (std::filesystem::exists(path.string() + ".bad", ignored)) {
+  if (SetAside(path, bytes)) {
     if (!scores.Model().players.empty() || scores.GameInProgressExists()) std::abort();
-    RequireUntouched(path.string() + ".bad", bytes);
     return;
   }
   scores.PrepareResumeGameInProgress();
