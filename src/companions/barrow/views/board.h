@@ -102,7 +102,6 @@ class BoardView : public Component {
   void OnBoardItemClicked(BoardPieceView& view);
   void OnEventCompleted() { _dirty = true; }
   void MarkDirty() { _dirty = true; }
-  bool IsMoving() const { return clickGuard; }
 
   Ref<runtime::RectTransform> meeple;
   Ref<PlayerPieceView> meepleView;

@@ -62,7 +62,6 @@ class BoardGeneratorPieceView : public Component,
   /// Shows the module as if it came from that point, from where it glides to its slot.
   void GlideFrom(Vector3 worldPoint);
   void onClick();
-  bool IsSpinning() const { return spinning; }
 
   /// The part that turns over and glides, inside the slot.
   Ref<runtime::RectTransform> moduleObjects;

@@ -41,7 +41,6 @@ class OpeningCrawlView : public GameView,
   float CrawlY() const;
   /// `endCrawlY`, or else where the last line of the text stands in the middle of the window.
   float EndCrawlY() const;
-  bool IsDragged() const { return dragged; }
   /// Empty once it has stopped.
   const runtime::AudioObject& CrawlAudio() const { return crawlAudio; }
 

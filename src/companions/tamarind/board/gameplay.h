@@ -50,8 +50,6 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
   /// Hides the first round's overlay.
   void Event_DismissTutorial();
 
-  bool EndOfTurnRunning() const { return showEndOfTurnPromptsCommand.IsRunning(); }
-
   Ref<runtime::Label> yearText;
   Ref<runtime::Label> chapterReminderText;
   Ref<runtime::Label> eventReminderText;
