@@ -4,6 +4,7 @@
 #include "companions/barrow/rules/scoring_criteria.h"
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/landing.h"
 #include "runtime/animation/animator.h"

@@ -5,6 +5,7 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
 #include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/end_game_view.h"
 #include "companions/barrow/views/gameplay.h"

@@ -3,6 +3,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board.h"
+#include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "runtime/animation/clips.h"

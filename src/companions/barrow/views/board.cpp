@@ -1,6 +1,7 @@
 #include "companions/barrow/views/board.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/framework/vocabulary.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/time.h"

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "companions/barrow/model/campaign_encounter.h"
+#include "companions/barrow/model/solo_campaign.h"
+#include "companions/barrow/views/game_view.h"
+
+// The table on which a chapter of a campaign is played, and the dialogs that it opens.
+
+namespace runtime {
+class Animator;
+class Label;
+}  // namespace runtime
+
+namespace theme {
+class PictureView;
+}
+
+namespace barrow {
+
+class BoardView;
+class CampaignSoloEncounterView;
+class EnemyEventView;
+struct EnemyEvent;
+
+/// One thing that the story lets the player do, or tells them.
+class CampaignEventView : public Component {
+ public:
+  void Init(CampaignEvent& event, CampaignSoloEncounterView& list);
+  void Refresh();
+  void OnClick();
+  void OnDisabledClick();
+
+  CampaignEvent* evt = nullptr;
+  Ref<CampaignSoloEncounterView> parent;
+  Ref<SceneObject> buttonStyle;
+  Ref<SceneObject> notificationStyle;
+  Ref<runtime::Label> buttonLabel;
+  Ref<runtime::Label> disabledLabel;
+  Ref<runtime::Label> notificationLabel;
+  Ref<SceneObject> enabledButton;
+  Ref<SceneObject> disabledButton;
+};
+
+/// How a chapter is played; it comes "In" and goes "Out".
+class CampaignHelpView : public Component {
+ public:
+  bool IsOpen() const;
+
+  Ref<runtime::Animator> anim;
+};
+
+/// What the chapter asks for, opened and closed from the top of the table.
+class ObjectiveInfoView : public Component {
+ public:
+  static constexpr const char* kOpenParam = "Open";
+
+  void ToggleView();
+  bool IsOpen() const;
+
+  Ref<runtime::Animator> anim;
+  Ref<theme::PictureView> infoContainer;
+  Ref<runtime::Label> infoText;
+
+ private:
+  void Start() override;
+};
+
+class AllyIconView : public Component {
+ public:
+  void Init(const AllyData* d, CampaignSoloEncounterView& p);
+  /// The ally's card: its large picture, with no bar to tell.
+  void InitCard(const AllyData* d);
+  void OnClick();
+
+  Ref<theme::PictureView> picture;
+  Ref<runtime::Label> nameLabel;
+  const AllyData* data = nullptr;
+  Ref<CampaignSoloEncounterView> parent;
+};
+
+/// Where a chapter is played: the board, what can be done, the allies and the turns.
+class CampaignSoloEncounterView : public GameView {
+ public:
+  static constexpr const char* allyTutorialKey = "allytutorial";
+
+  void OnMove(const BoardPieceData* piece);
+  void OnEventCompleted(CampaignEvent& evt);
+  void OnTurnCompleted();
+  void OnOptionsMenuButtonClicked();
+  void showHelp();
+  void onHelpViewComplete();
+  void ToggleObjective();
+  void onIconClicked(AllyIconView& view);
+  void onInfoViewClicked(int retVal);
+  void showTutorial();
+  void hideTutorial();
+  bool showGoBack() const override { return false; }
+  /// Whether the table is in front, rather than the help, an enemy event or an ally's card.
+  bool IsIn() const;
+
+  /// The table comes "In" and goes "Out"; the ally bar goes "Out" for an ally's card.
+  Ref<runtime::Animator> animator;
+  Ref<runtime::Animator> allyAnimator;
+  Ref<CampaignHelpView> helpView;
+  Ref<ObjectiveInfoView> objectiveView;
+  Ref<runtime::Label> chapterLabel;
+  Ref<runtime::Label> turnLabel;
+  Ref<BoardView> boardView;
+
+  Ref<CampaignEventView> eventTemplate;
+  Ref<SceneObject> eventContainer;
+  Ref<SceneObject> noEventsNotice;
+  std::map<const CampaignEvent*, Ref<CampaignEventView>> viewMap;
+
+  Ref<AllyIconView> allyIconTemplate;
+  Ref<AllyIconView> allyCardIconTemplate;
+  Ref<SceneObject> iconContainer;
+  Ref<SceneObject> altIconContainer;
+  Ref<SceneObject> allyBar;
+  Ref<theme::PictureView> allyImage;
+  Ref<runtime::Label> allyLabel;
+  Ref<runtime::Label> allyButtonLabel;
+  std::vector<Ref<AllyIconView>> allyViews;
+  Ref<AllyIconView> selectedView;
+
+  Ref<EnemyEventView> enemyEventTemplate;
+  Ref<EnemyEventView> enemyEventView;
+  Ref<SceneObject> enemyEventContainer;
+  std::string rageMessage = "message.plus.one.rage.body";
+  std::string rageTitle = "message.plus.one.rage.title";
+  std::string rageIcon = "local_fire_department";
+  CampaignEncounterPtr encounter;
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void refreshEvents();
+  void refreshAllies();
+  void refreshBoard();
+  void showEnemyEvent();
+  void onEnemyEventComplete();
+
+  std::shared_ptr<EnemyEvent> enemyEvent;
+  std::vector<Subscription> subscriptions;
+  bool dirty = true;
+};
+
+/// A message of the story, with an icon.
+class CampaignMessageDialog : public ConfirmDialog {
+ public:
+  void Init(const CampaignMessage& message);
+  /// Shows an icon of `iconContainer` in place of the message's own, and returns it.
+  SceneObject& SetIcon(SceneObject& icon);
+
+  Ref<runtime::Label> iconLabel;
+  /// Where an icon of its own goes.
+  Ref<SceneObject> iconContainer;
+};
+
+class SelectAllyDialog;
+
+class SelectAllyView : public Component {
+ public:
+  void Init(const AllyData* ally, SelectAllyDialog& dialog);
+  void SetSelected(bool value);
+  void OnClick();
+
+  Ref<theme::PictureView> picture;
+  Ref<runtime::Label> nameLabel;
+  Ref<runtime::Animator> anim;
+  const AllyData* ally = nullptr;
+  Ref<SelectAllyDialog> controller;
+  bool selected = false;
+};
+
+/// One ally of several, chosen by the player.
+class SelectAllyDialog : public ConfirmDialog {
+ public:
+  void Init(const std::vector<const AllyData*>& allies);
+  void OnClick(SelectAllyView& view);
+
+  Ref<SelectAllyView> optionTemplate;
+  Ref<SceneObject> optionContainer;
+  const AllyData* selectedAlly = nullptr;
+  Ref<SelectAllyView> selectedView;
+};
+
+/// Ending, restarting or leaving a chapter.
+class CampaignEncounterOptionsMenu : public ConfirmDialog {
+ public:
+  void OnGameLostClicked();
+  void OnRestartClicked();
+  void OnSaveAndQuitClicked();
+
+  CampaignPtr sc;
+  CampaignEncounterPtr sce;
+
+ private:
+  void Start() override;
+};
+
+}  // namespace barrow
