@@ -1,7 +1,6 @@
 #include "hub/hub_test.h"
 #include "hub/menu/games_menu.h"
 #include "runtime/device/application.h"
-#include "serialization/messages/accounts.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "storage/settings/prefs.h"
 

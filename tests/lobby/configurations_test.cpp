@@ -4,7 +4,6 @@
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/screens/option_controls.h"
 #include "online/catalog/catalog.h"
-#include "runtime/assets/resources.h"
 #include "runtime/ui/widgets/dropdown.h"
 #include "storage/settings/lodge_prefs.h"
 #include "support/ui_test.h"

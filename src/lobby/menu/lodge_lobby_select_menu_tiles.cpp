@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/subscriptions/data_provider.h"
+#include "data/subscriptions/subscription_provider.h"
 #include "lobby/menu/lodge_lobby_select_menu.h"
 #include "lobby/menu/overview_item.h"
 #include "online/catalog/catalog.h"

@@ -6,7 +6,7 @@
 #include "lobby/screens/game_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/samples.h"
-#include "runtime/animation/animator.h"
+#include "runtime/ui/widgets/button.h"
 #include "shell/screens/preview.h"
 #include "storage/account/account_provider.h"
 #include "theme/screen_registry.h"

@@ -5,7 +5,6 @@
 #include "online/account/error_response.h"
 #include "online/account/input_rules.h"
 #include "online/account/password_commands.h"
-#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
 #include "serialization/json/json.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/ids/ids.h"
 #include "runtime/json/members.h"
 #include "runtime/vocabulary.h"
 

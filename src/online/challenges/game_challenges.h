@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/composition/data_composition.h"
+#include "foundation/ids/ids.h"
 #include "online/challenges/challenge_definition.h"
 
 // The events and the kinds of challenge from which a game makes its list.

@@ -8,7 +8,6 @@
 #include "companions/framework/behaviours/templates.h"
 #include "companions/framework/vocabulary.h"
 #include "companions/tamarind/prompts/prompts.h"
-#include "data/subscriptions/subscriber.h"
 
 namespace runtime {
 class Animator;

@@ -6,7 +6,6 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "runtime/ui/label.h"
-#include "runtime/ui/widgets/button.h"
 #include "theme/parts/graphics.h"
 
 namespace tamarind {

@@ -3,6 +3,7 @@
 // The campaign's small menus, and the renderers of the screens' data.
 
 #include "companions/tamarind/prompts/behaviours.h"
+#include "data/subscriptions/subscriber.h"
 
 namespace tamarind {
 
