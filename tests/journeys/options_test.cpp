@@ -34,6 +34,8 @@ TEST_F(Options, FeedbackOfAPlayerCarriesTheKeyTheVersionAndTheAccount) {
 
   OpenTab(app, "Feedback");
   EXPECT_FALSE(CanPress(app, "Send"));
+  app.Fill("FeedbackPage/Message", "   ");
+  EXPECT_FALSE(CanPress(app, "Send"));
   app.Click("FeedbackPage/Kind");
   app.Click("Report a player");
   app.Fill("FeedbackPage/Message", "Pike counts feathers.");

@@ -161,6 +161,17 @@ TEST_F(ChatTest, ALineShowsOnlyAfterItsEchoAndTypingGoesOn) {
               testing::StartsWith("<color=#E0A63CFF>"));
 }
 
+TEST_F(ChatTest, ALineOfSpacesIsNotSent) {
+  Unfold();
+  Click(view->messageInput);
+  Type("    ");
+  RunFrames();
+  EXPECT_FALSE(view->sendButton->IsInteractable());
+  Press(KeyCode::Return);
+  RunFrames(3);
+  EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
+}
+
 // A failed sign-in clears the account while the lobby's chat stays up: a line cannot be sent then.
 TEST_F(ChatTest, NoLineIsSentWithoutAnAccount) {
   Unfold();

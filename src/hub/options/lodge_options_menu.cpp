@@ -9,6 +9,7 @@
 #include "online/account/login_form.h"
 #include "online/session/lobby_session_provider.h"
 #include "platform/vocabulary.h"
+#include "runtime/core/unicode.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/dropdown.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -71,7 +72,7 @@ Routine LodgeOptionsMenuRenderer::Show() {
 }
 
 void LodgeOptionsMenuRenderer::Update() {
-  const bool hasText = !input->Text().empty();
+  const bool hasText = hasMessage();
   const bool lacksEmail = email && !isLoggedIn && !LooksLikeEmail(email->Text());
   submit->SetInteractable(hasText && !lacksEmail);
   invalidEmailIcon->SetActive(lacksEmail && (hasText || !email->Text().empty()));
@@ -116,8 +117,11 @@ void LodgeOptionsMenuRenderer::saveSettings() const {
   }
 }
 
+// A message of nothing but spaces says nothing, and would only fill the service's records.
+bool LodgeOptionsMenuRenderer::hasMessage() const { return !runtime::unicode::Trim(input->Text()).empty(); }
+
 void LodgeOptionsMenuRenderer::SendFeedback() {
-  if (input->Text().empty()) return;
+  if (!hasMessage()) return;
   CommandUtil::Execute(sendFeedback(gatherFeedback()));
 }
 

@@ -61,6 +61,7 @@ class LodgeOptionsMenuRenderer : public qiv::src::match::behaviours::renderers::
   void showAudioSettings();
   void saveSettings() const;
 
+  bool hasMessage() const;
   FeedbackData gatherFeedback() const;
   Routine sendFeedback(FeedbackData data);
   Routine runDeleteAccountFlow();

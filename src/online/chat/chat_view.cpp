@@ -144,9 +144,11 @@ void ChatView::announceUnseen() {
 
 bool ChatView::isAtEnd() const { return scrollBar->Value() <= kScrollEnd; }
 
-// A failed sign-in can clear the account while the chat stays up, and a line needs its sender.
+// A failed sign-in can clear the account while the chat stays up, and a line needs its sender. A line of
+// spaces would reach everyone in the channel as a name followed by nothing.
 bool ChatView::canSend() const {
-  return messageInput && !messageInput->Text().empty() && accountProvider && accountProvider->Initialized();
+  return messageInput && !runtime::unicode::Trim(messageInput->Text()).empty() && accountProvider &&
+         accountProvider->Initialized();
 }
 
 }  // namespace amber
