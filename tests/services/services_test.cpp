@@ -55,6 +55,22 @@ TEST_F(ServicesTest, ServesNothingFromOutsideItsFolders) {
   EXPECT_EQ(get("/obb/..%2fsecret.txt").status, 403);
 }
 
+// The app opens these pages in the browser, and the player would meet a bare 404 there.
+TEST_F(ServicesTest, ServesThePagesThatThePackagedConfigurationLinksTo) {
+  const std::string home = "http://127.0.0.1:47800";
+  std::ifstream config(std::string(LODGE_SOURCE_DIR) + "/assets/game.cfg");
+  int pages = 0;
+  for (std::string line; std::getline(config, line);) {
+    const std::size_t address = line.find(home + "/content/");
+    if (address == std::string::npos || !line.ends_with(".html")) continue;
+    const Response page = get(line.substr(address + home.size()) + "?locale=en_US");
+    EXPECT_EQ(page.status, 200) << line;
+    EXPECT_THAT(page.headers, Contains(Pair("Content-Type", HasSubstr("text/html")))) << line;
+    ++pages;
+  }
+  EXPECT_GT(pages, 0);
+}
+
 TEST_F(ServicesTest, ExpansionFileCarriesTheDigestOfTheWholeFile) {
   EXPECT_EQ(get("/obb/main.987.lodge.obb").status, 403);
 
