@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "runtime/crypto/encoding.h"
 #include "support/journey.h"
 #include "support/sign_in_steps.h"
@@ -7,7 +9,8 @@
 namespace {
 
 using nlohmann::json;
-using testing::AllOf, testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not,
+    testing::StartsWith;
 
 class Lobby : public Journey {
  protected:
@@ -175,6 +178,12 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
   SignIn(writer, first);
   writer.Click("Chat");
   writer.Wait("Corsair Tides chat");
+  // The channel of the highest priority comes first, and the others keep their order by name.
+  const std::array<std::string, 4> firstNames{"Azimuth", "Cascade", "Corsair Tides", "Gobbet"};
+  std::vector<std::string> channels;
+  std::ranges::copy_if(writer.Texts(), std::back_inserter(channels),
+                       [&](const std::string& text) { return std::ranges::count(firstNames, text) > 0; });
+  EXPECT_THAT(channels, ElementsAre("Corsair Tides", "Azimuth", "Cascade", "Gobbet"));
   writer.Click("Cascade");
   writer.Fill("Row/ChatInput", "hi <b>all</b>");
   writer.Key("Enter");

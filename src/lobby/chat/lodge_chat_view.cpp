@@ -94,6 +94,7 @@ void LodgeChatView::Event_ChatLoaded() {
 
 void LodgeChatView::spawnChatChannels() {
   Ref<SubscriptionProvider> candidate = currentChannelProvider;
+  Ref<SubscriptionProvider> best;
   int bestPriority = -1;
   for (const auto& title : catalog::SortedByName(Finder::FindOrThrow<catalog::CatalogProvider>().Data())) {
     if (title.Id.find("internal.app") != std::string::npos || !instantiatedChannels.insert(title.Id).second)
@@ -101,10 +102,14 @@ void LodgeChatView::spawnChatChannels() {
     const int priority = lobby::ParseInt(title.DisplayPriority).value_or(0);
     SubscriptionProvider& channel = addChannel(title, priority);
     if (priority > bestPriority) {
-      channel.sceneObject().SetAsFirstSibling();
-      candidate = channel;
+      candidate = best = channel;
       bestPriority = priority;
     }
+  }
+  // Only the best channel moves to the front: moving each new best there would stack the earlier ones in
+  // reverse, and the rest of the list would lose its order by name.
+  if (best) {
+    best->sceneObject().SetAsFirstSibling();
   }
   if (candidate) {
     candidate->GetComponent<Toggle>()->SetIsOn(true);
