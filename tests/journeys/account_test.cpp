@@ -113,9 +113,9 @@ TEST_F(Account, CancellingTheFormOrDecliningTheTermsLeavesTheHubAsItWas) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = Launch();
   app.Click(kFriendsSwitch);
-  app.Wait("Welcome back");
+  app.Wait("Sign in to the Lodge");
   app.Key("Escape");
-  app.WaitUntilGone("Welcome back");
+  app.WaitUntilGone("Sign in to the Lodge");
 
   app.Click(kFriendsSwitch);
   SubmitCredentials(app, rook.email, rook.password);
@@ -125,7 +125,7 @@ TEST_F(Account, CancellingTheFormOrDecliningTheTermsLeavesTheHubAsItWas) {
   app.WaitUntilGone(rook.username);
 
   app.Click(kFriendsSwitch);
-  app.Wait("Welcome back");
+  app.Wait("Sign in to the Lodge");
   EXPECT_THAT(app.Texts(), Not(Contains(rook.email)));
 }
 

@@ -86,6 +86,9 @@ TEST_F(FriendsTest, RowsFollowTheListsAndShowNamesLiterally) {
 
   Click(Shown(L::LT("friends.copy")));
   EXPECT_EQ(Clipboard::GetText(), "Rook+0001");
+  EXPECT_EQ(list->copyCaption->VisibleText(), L::LT("friends.copied"));
+  RunSeconds(2.5);
+  EXPECT_EQ(list->copyCaption->VisibleText(), L::LT("friends.copy"));
 }
 
 TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
+constexpr double kCopiedNoticeSeconds = 2;
 
 std::string KeyOfInvitationFailure(const ErrorInfo& failure) {
   std::optional<std::string> key;
@@ -31,9 +32,19 @@ std::string KeyOfInvitationFailure(const ErrorInfo& failure) {
 void FriendListMenu::AddFriend() { Push<AddFriendDialog>(); }
 
 void FriendListMenu::CopyUsernameToClipboard() {
-  if (fullUsername) {
-    Clipboard::SetText(fullUsername->VisibleText());
+  if (!fullUsername) return;
+  Clipboard::SetText(fullUsername->VisibleText());
+  if (copyCaption) {
+    copiedNotice.Stop();
+    copiedNotice = StartRoutine(sayCopied());
   }
+}
+
+// Copying shows nothing else, and the player would not know whether the press was taken.
+Routine FriendListMenu::sayCopied() {
+  copyCaption->SetText(L::LT("friends.copied"));
+  co_yield WaitForSecondsRealtime(kCopiedNoticeSeconds);
+  copyCaption->SetText(L::LT("friends.copy"));
 }
 
 Routine FriendListMenu::show() {

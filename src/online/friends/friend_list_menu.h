@@ -24,6 +24,8 @@ class FriendListMenu : public FriendListRenderer {
   std::string client;
   /// The player's own name and friend code. May be missing.
   Ref<runtime::Label> fullUsername;
+  /// The copy button's caption, which says for a moment that the name was copied. May be missing.
+  Ref<runtime::Label> copyCaption;
   bool displaySentInvitesFirst = true;
 
  protected:
@@ -35,6 +37,9 @@ class FriendListMenu : public FriendListRenderer {
   void ConfigureSentInvitations(int& index);
   void ConfigureReceivedInvitations(int& index);
   Routine inviteToGame(std::string accountID);
+  Routine sayCopied();
+
+  RoutineHandle copiedNotice;
 };
 
 /// Lets another dialog have one friend picked. It continues to that dialog, which reads `LastSelected`.

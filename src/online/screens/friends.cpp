@@ -51,7 +51,10 @@ void AddOwnName(FriendListMenu& menu, Box body) {
   const Box texts = card.Column(0).Grow();
   texts.Caption("friends.yourName");
   menu.fullUsername = texts.Strong().Named("OwnName").Tinted(Tone::Accent).OneLine();
-  card.Quiet("friends.copy").WithIcon("content_copy").OnClick(menu, &FriendListMenu::CopyUsernameToClipboard);
+  menu.copyCaption = card.Quiet("friends.copy")
+                         .WithIcon("content_copy")
+                         .OnClick(menu, &FriendListMenu::CopyUsernameToClipboard)
+                         .CaptionLabel();
 }
 
 void AddSlot(CreateFriendGame& dialog, Box parent, int number) {
