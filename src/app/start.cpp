@@ -15,11 +15,13 @@
 #include "runtime/audio/audio_output.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/core/exceptions.h"
-#include "runtime/device/preferences.h"
+#include "runtime/core/main_thread.h"
 #include "runtime/device/screen.h"
 #include "runtime/net/network.h"
 #include "runtime/scene/scenes.h"
+#include "shell/scenes/scene_names.h"
 #include "storage/settings/prefs.h"
+#include "storage/settings/prefs/pref_storage.h"
 
 namespace app {
 
@@ -39,14 +41,20 @@ Platform PlatformOf(DeviceClass deviceClass) {
 }
 
 /// Gives the window the size and mode that it had last time. A first start leaves it as it was opened.
+/// The setting is asked whether it was ever stored, since it lies under several keys and none is its own. The
+/// window learns the display's sizes only once it is open, so the size is bounded by them in the first frame,
+/// before the scene that stores the screen's settings starts.
 void RestoreScreen() {
-  if (!runtime::Preferences::HasKey(Prefs().Screen.Key())) return;
-  const auto stored = Prefs().Screen.Get();
-  const ScreenResolution native = ScreenResolution::Native();
-  if (stored.Resolution.Width <= 0 || stored.Resolution.Height <= 0) return;
-  runtime::Screen::SetResolution(
-      std::min(stored.Resolution.Width, native.Width), std::min(stored.Resolution.Height, native.Height),
-      stored.IsWindowed ? runtime::WindowMode::Windowed : runtime::WindowMode::FullScreen);
+  using hfi::core::settings::playerPrefs::PrefStorage;
+  const auto stored = PrefStorage<hfi::core::video::settings::ScreenSettings>::TryGet(Prefs().Screen.Key());
+  if (!stored || stored->Resolution.Width <= 0 || stored->Resolution.Height <= 0) return;
+  runtime::MainThread::Post([settings = *stored] {
+    const ScreenResolution native = ScreenResolution::Native();
+    runtime::Device::Current().SetResolution(
+        std::min(settings.Resolution.Width, native.Width),
+        std::min(settings.Resolution.Height, native.Height),
+        settings.IsWindowed ? runtime::WindowMode::Windowed : runtime::WindowMode::FullScreen);
+  });
 }
 
 /// Pictures of several megabytes are painted and dropped while the app starts, some of them on workers. Left
@@ -85,15 +93,19 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
   if (options.link) {
     runtime::Application::NotifyDeepLink(*options.link);
   }
-  if (NeedsStartup(options.firstScene)) {
-    if (!runtime::Scenes::Exists(options.firstScene)) {
-      throw runtime::ArgumentException("There is no scene named '" + options.firstScene + "'.");
-    }
+  const bool startsUp = NeedsStartup(options.firstScene);
+  if (startsUp && !runtime::Scenes::Exists(options.firstScene)) {
+    throw runtime::ArgumentException("There is no scene named '" + options.firstScene + "'.");
+  }
+  if (startsUp || options.firstScene == SceneNames::Main) {
     if (options.deviceClass == DeviceClass::Desktop && !options.size) {
       RestoreScreen();
     }
+    runtime::Screen::RestoreQualityLevel();
+  }
+  if (startsUp) {
     OpenAfterStartup(options.firstScene);
-    runtime::Scenes::LoadNow("Main");
+    runtime::Scenes::LoadNow(SceneNames::Main);
   } else {
     runtime::Scenes::LoadNow(options.firstScene);
   }

@@ -5,9 +5,12 @@
 #include "runtime/core/frame.h"
 #include "runtime/core/main_thread.h"
 #include "runtime/device/device.h"
+#include "runtime/device/preferences.h"
 
 namespace runtime::Screen {
 namespace {
+
+constexpr char kQualityKey[] = "screen.qualityLevel";
 
 const DisplayInfo& display() { return Device::Current().display; }
 const DisplaySettings& settings() { return Device::Current().settings; }
@@ -54,7 +57,16 @@ void SetAutoRotation(AutoRotation allowed) { change(&DisplaySettings::autoRotati
 int QualityLevel() { return settings().qualityLevel; }
 
 void SetQualityLevel(int level) {
-  change(&DisplaySettings::qualityLevel, std::clamp(level, 0, DisplaySettings::kHighestQuality));
+  const int kept = std::clamp(level, 0, DisplaySettings::kHighestQuality);
+  change(&DisplaySettings::qualityLevel, kept);
+  Preferences::SetInt(kQualityKey, kept);
+  Preferences::Save();
+}
+
+void RestoreQualityLevel() {
+  if (!Preferences::HasKey(kQualityKey)) return;
+  change(&DisplaySettings::qualityLevel,
+         std::clamp(Preferences::GetInt(kQualityKey), 0, DisplaySettings::kHighestQuality));
 }
 
 int TargetFrameRate() { return settings().targetFrameRate; }

@@ -27,9 +27,12 @@ ScreenOrientation Orientation();
 void SetOrientation(ScreenOrientation orientation);
 void SetAutoRotation(AutoRotation allowed);
 
-/// From 0 to `DisplaySettings::kHighestQuality`; other levels are clamped.
+/// From 0 to `DisplaySettings::kHighestQuality`; other levels are clamped. A level that is set is kept in the
+/// preferences, for `RestoreQualityLevel` to bring back at a later start.
 int QualityLevel();
 void SetQualityLevel(int level);
+/// Does nothing when no level was ever set.
+void RestoreQualityLevel();
 
 int TargetFrameRate();
 /// `DisplaySettings::kPlatformFrameRate` leaves the rate to the device.
