@@ -134,6 +134,20 @@ TEST_F(HubWidgetsTest, TheDisplayOptionsOfferUsableSizesAndApplyTheChoice) {
   EXPECT_TRUE(runtime::Screen::IsFullScreen());
 }
 
+TEST_F(HubWidgetsTest, TheSizesFollowAWindowThatIsResizedByHand) {
+  Build([](theme::Box column) {
+    column.Object().AddComponent<WatchForScreenSettingsChange>();
+    hub::BuildScreenSettings(column);
+  });
+  const auto sizes = runtime::FindObjectByPath("Resolution")->GetComponent<runtime::Dropdown>();
+  const auto shown = [&] { return sizes->Options().at(sizes->Value()); };
+  EXPECT_EQ(shown(), "1280 x 720");
+
+  device->SetResolution(900, 600, runtime::WindowMode::Windowed);
+  RunFrames(3);
+  EXPECT_EQ(shown(), "900 x 600");
+}
+
 TEST_F(HubWidgetsTest, TheTierGoesByGraphicsMemoryAndCountsOnlyOnHandhelds) {
   using Switch = ldg::quality::LodgeEnableForQuality;
   using enum Switch::QualityLevel;

@@ -54,7 +54,12 @@ void ResolutionOptionsRenderer::Event_ResolutionChanged(int option) {
 }
 
 void ResolutionOptionsRenderer::Handle() {
-  if (Prefs().Screen.Get().IsWindowed != wasWindowed) {
+  // A window that was resized by hand changes the size while the list still shows the one before.
+  const auto stored = Prefs().Screen.Get();
+  const int shown = resolutionDropdown->Value();
+  const bool showsStored =
+      shown >= 0 && shown < std::ssize(resolutions) && resolutions[shown] == stored.Resolution;
+  if (stored.IsWindowed != wasWindowed || !showsStored) {
     fillDropdown();
   }
 }

@@ -37,7 +37,7 @@ class WindowedToggleRenderer : public Component {
 class ResolutionOptionsRenderer : public Component, public IScreenChangeSettingListener {
  public:
   void Event_ResolutionChanged(int option);
-  /// Lists the sizes anew after a change to or from a window.
+  /// Lists the sizes anew after a change to or from a window, or to a size that the list does not show.
   void Handle() override;
 
   Ref<runtime::Dropdown> resolutionDropdown;
