@@ -39,17 +39,20 @@ class Companion : public CompanionTest {
     WaitFor("Which Reach do you fly?");
   }
 
-  /// From the first screen to the landing.
+  /// From the first screen to the landing, whichever boxes the screens open with.
   void ChooseBoxes(std::initializer_list<const char*> boxes) {
-    for (const char* box : boxes) {
-      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") continue;
-      ClickOn(box);
-    }
+    const auto choose = [this, boxes](const runtime::Toggle& toggle, std::string_view box) {
+      const bool wanted = std::ranges::any_of(boxes, [box](const char* chosen) { return box == chosen; });
+      if (toggle.IsOn() != wanted) ClickOn(box);
+    };
+    const auto& baseGames = *FindComponentOfType<ZephyrBaseGameChoicePromptBehaviour>();
+    choose(*baseGames.baseGameToggle, "Zephyr");
+    choose(*baseGames.tidefallToggle, "Tidefall");
     ClickOn("Continue");
     WaitFor("Any expansions?");
-    for (const char* box : boxes) {
-      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") ClickOn(box);
-    }
+    const auto& expansions = *FindComponentOfType<ZephyrExpansionChoicePromptBehavior>();
+    choose(*expansions.gearworksToggle, "Gearworks");
+    choose(*expansions.evergreenToggle, "Evergreen");
     ClickOn("Continue");
     WaitFor("Two captains");
   }
@@ -164,6 +167,35 @@ TEST_F(Companion, ASoloGameIsSavedAtEachDrawAndResumedOnlyWithItsBoxes) {
   EXPECT_FALSE(Shows("Resume the game"));
 }
 
+TEST_F(Companion, ASavedGameIsReplacedByAGameOnOtherBoxesOnlyWhenThePlayerAgrees) {
+  ChooseBoxes({"Tidefall", "Evergreen"});
+  ClickOn("TRIAD");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Corrigan, ZephyrLeaders::Mirren, ZephyrLeaders::Skua});
+  WaitFor("Round 1");
+  const std::string saved = runtime::ReadFile(SaveFile());
+
+  // Reopened on the same boxes, the game can be resumed.
+  Enter();
+  ChooseBoxes({"Tidefall", "Evergreen"});
+  WaitFor("Resume the game");
+
+  Enter();
+  ChooseBoxes({"Zephyr"});
+  EXPECT_FALSE(Shows("Resume the game"));
+  ClickOn("Solo");
+  WaitFor("Replace the saved game?");
+  ClickOn("Keep it");
+  WaitUntilGone("Replace the saved game?");
+  EXPECT_TRUE(Shows("Two captains"));
+  EXPECT_FALSE(Shows("Choose your captains"));
+  EXPECT_EQ(runtime::ReadFile(SaveFile()), saved);
+
+  ClickOn("Solo");
+  ClickOn("New game");
+  WaitFor("Choose your captains");
+}
+
 TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
   ChooseBoxes({"Zephyr"});
   ClickOn("TRIAD");
@@ -180,6 +212,18 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
       WaitFor("Round 2");
       RunFrames(2);
       EXPECT_EQ(SavedRound(), 1);
+    }
+    if (round == 1) {
+      ClickOn("Read the news");
+      WaitFor("The Concord's subcommittees");
+      ClickOn("Continue");
+      WaitFor("Join a subcommittee");
+      ClickOn("/Back");
+      WaitFor("The Concord's subcommittees");
+      ClickOn("Continue");
+      WaitFor("Join a subcommittee");
+      ClickOn("Continue");
+      continue;
     }
     PlayRound(round);
   }
@@ -238,21 +282,11 @@ TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
   using enum ZephyrExpansionLevel;
   for (const ZephyrExpansionLevel level : kPlayableLevels) {
     SCOPED_TRACE(ToString(level));
+    // Each game would otherwise be asked whether it may replace the one before.
+    std::filesystem::remove(SaveFile());
     Enter();
-    std::vector<const char*> boxes;
-    if (HasFlag(level, Base)) boxes.push_back("Zephyr");
-    if (HasFlag(level, Tidefall)) boxes.push_back("Tidefall");
-    if (HasFlag(level, Gearworks)) boxes.push_back("Gearworks");
-    if (HasFlag(level, Evergreen)) boxes.push_back("Evergreen");
-    for (const char* box : boxes) {
-      if (std::string_view(box) != "Gearworks" && std::string_view(box) != "Evergreen") ClickOn(box);
-    }
-    ClickOn("Continue");
-    WaitFor("Any expansions?");
-    for (const char* box : boxes) {
-      if (std::string_view(box) == "Gearworks" || std::string_view(box) == "Evergreen") ClickOn(box);
-    }
-    ClickOn("Continue");
+    ChooseBoxes({HasFlag(level, Base) ? "Zephyr" : "", HasFlag(level, Tidefall) ? "Tidefall" : "",
+                 HasFlag(level, Gearworks) ? "Gearworks" : "", HasFlag(level, Evergreen) ? "Evergreen" : ""});
     ClickOn("Solo");
     WaitFor("Choose your captains");
     ClickOn("Pick at random");
@@ -274,6 +308,29 @@ TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
     EXPECT_EQ(Data().ExpansionLevel, level);
     EXPECT_FALSE(Deck().Deck().empty());
   }
+}
+
+TEST_F(Companion, COFFERsAuditorCanBeChosenWhateverTheBoxes) {
+  const std::string auditor = L::LT(NameKeyOf(ZephyrLeaders::Penhallow));
+  for (const char* base : {"Zephyr", "Tidefall"}) {
+    SCOPED_TRACE(base);
+    Enter();
+    ChooseBoxes({base});
+    ClickOn("Solo");
+    WaitFor("Choose your captains");
+    EXPECT_FALSE(Shows(auditor));
+    ClickOn("COFFER's auditor");
+    ClickOn(auditor);
+    ClickOn("Continue");
+    WaitFor("Choose the rivals");
+    EXPECT_EQ(Data().leaders, std::vector{ZephyrLeaders::Penhallow});
+  }
+  Enter();
+  ChooseBoxes({"Zephyr"});
+  ClickOn("TRIAD");
+  ClickOn("Play with COFFER");
+  WaitFor("Choose your captains");
+  EXPECT_TRUE(Shows(auditor));
 }
 
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {

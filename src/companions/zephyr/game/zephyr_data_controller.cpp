@@ -67,6 +67,10 @@ bool ZephyrDataController::CanResume() const {
   return GameProgessExistsOnDisk() && model && model->expansionLevel == ExpansionLevel;
 }
 
+bool ZephyrDataController::HoldsOtherGame() const {
+  return GameProgessExistsOnDisk() && model && model->expansionLevel != ExpansionLevel;
+}
+
 void ZephyrDataController::jsonToModel(const std::optional<std::string>& json) {
   model.reset();
   if (!json) return;

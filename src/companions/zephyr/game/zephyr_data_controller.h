@@ -31,6 +31,8 @@ class ZephyrDataController : public companions::DataController, public LeaderPoo
   bool PlaysVariants() const;
   /// Whether there is a saved game with the expansions that are chosen now.
   bool CanResume() const;
+  /// Whether a game is saved that the expansions chosen now cannot resume, and that a new game would replace.
+  bool HoldsOtherGame() const;
 
   ZephyrGameMode GameMode{};
   ZephyrExpansionLevel ExpansionLevel{};

@@ -218,10 +218,13 @@ Routine ZephyrSubcommitteeAnnouncementPromptBehavior::join(Ref<SubcommitteeBehav
 void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_Continue() {
   if (Prompt()->Resolved()) return;
   dataController->activeReminder.clear();
-  Prompt()->Dismiss();
   if (Prompt()->IsSelection) {
+    Prompt()->Dismiss();
     ShowScreen<ZephyrScoutPrompt>(Expansion());
   } else {
+    // Like the news of the other rounds, the announcement is where Back on the selection leads.
+    Screen().AddPreviousPrompt(SharedPrompt());
+    Prompt()->Dismiss();
     ShowSelection();
   }
 }

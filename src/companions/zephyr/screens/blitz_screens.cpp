@@ -69,7 +69,8 @@ SceneObject& BuildBlitzSetup(SceneObject& parent) {
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   for (int step = 1; step <= kBlitzSteps; ++step) {
     const Box page = body.Column(kGap).ShownWhen(Equals(Behaviour::stepParam, step));
-    page.Badge(Markup(L::LT("zephyr.blitz.setup.stepOf", step, kBlitzSteps)));
+    page.Caption(Markup(L::LT("zephyr.blitz.setup.stepOf", step, kBlitzSteps))).Tinted(Tone::Muted);
+    page.Progress(static_cast<float>(step) / kBlitzSteps);
     page.Heading(Key(fmt::format("zephyr.blitz.setup.step{}.title", step)));
     page.Lead(Key(fmt::format("zephyr.blitz.setup.step{}.body", step)));
   }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "companions/framework/screens/scene.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/screens/slot_reel.h"
@@ -70,14 +73,18 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
   prompt.promptAnimator = pages.Animated();
   prompt.pageRightButton =
       pager.IconButton("chevron_right").Named("PageRight").OnClick(prompt, &Behaviour::Event_ChangePage, 1);
-  int first = 1;
+  std::vector<Box> grids;
   for (int group = 0; group < std::ssize(kPageEnds); ++group) {
     const int page = order == PageOrder::BaseFirst ? group : 2 - group;
-    const Box grid = pages.Grid(kLeaderTile, kSmallGap).ShownWhen(Equals(Behaviour::PageParam, page));
-    for (int leader = first; leader <= kPageEnds[group]; ++leader) {
-      prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
-    }
-    first = kPageEnds[group] + 1;
+    grids.push_back(pages.Grid(kLeaderTile, kSmallGap).ShownWhen(Equals(Behaviour::PageParam, page)));
+  }
+  // COFFER's auditor comes with no box, so he waits on the first page, which every choice of boxes shows.
+  const size_t firstPage = order == PageOrder::BaseFirst ? 0 : grids.size() - 1;
+  for (int leader = 1; leader <= kLeaderCount; ++leader) {
+    const size_t group = LeaderAt(leader) == ZephyrLeaders::Penhallow
+                             ? firstPage
+                             : std::ranges::lower_bound(kPageEnds, leader) - std::begin(kPageEnds);
+    prompt.leaderToggles.push_back(AddLeaderToggle(grids[group], prompt, LeaderAt(leader)));
   }
   const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
   prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);

@@ -188,7 +188,8 @@ void ZephyrChooseLeaderPromptBehavior::Event_PickRandom(int pickCount) {
   ZephyrChooseAvatarPromptBehaviourBase::Event_PickRandom(pickCount);
   std::vector<int> picked;
   for (const auto& [leader, toggle] : leaderToggleMap) {
-    if (toggle->IsOn()) picked.push_back(static_cast<int>(leader));
+    // COFFER's auditor is on the first page whatever the boxes.
+    if (toggle->IsOn() && leader != ZephyrLeaders::Penhallow) picked.push_back(static_cast<int>(leader));
   }
   const auto all = [&picked](auto test) { return !picked.empty() && std::ranges::all_of(picked, test); };
   if (dataController->Includes(Base)) {

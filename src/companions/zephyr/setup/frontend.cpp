@@ -126,8 +126,27 @@ Routine ZephyrLandingBehavior::checkLDGButtonEnabled() {
 void ZephyrLandingBehavior::Event_LandingOpen() { screenController->GameReady(); }
 
 void ZephyrLandingBehavior::Event_StartGame(int gameModeNum) {
-  ZephyrDataController& data = *dataController;
   const auto mode = static_cast<ZephyrGameMode>(gameModeNum);
+  if (dataController->HoldsOtherGame()) {
+    StartRoutine(startOverOtherGame(mode));
+  } else {
+    startGame(mode);
+  }
+}
+
+Routine ZephyrLandingBehavior::startOverOtherGame(ZephyrGameMode mode) {
+  const auto question = std::make_shared<ConfirmOrCancelPrompt>(
+      "zephyr.replaceGame.title", "zephyr.replaceGame.body", "zephyr.replaceGame.confirm",
+      "zephyr.replaceGame.cancel", Flavors{"Zephyr", dataController->LevelText()});
+  co_yield Display(screenController->PopupScope(), question);
+  if (question->Result()) {
+    startGame(mode);
+  }
+}
+
+void ZephyrLandingBehavior::startGame(ZephyrGameMode mode) {
+  ZephyrDataController& data = *dataController;
+  const int gameModeNum = static_cast<int>(mode);
   data.GameMode = mode;
   const auto prepare = [&data](int leaderSlots, int rivalSlots, int minLeaders, int players) {
     data.leaders.assign(leaderSlots, ZephyrLeaders::None);

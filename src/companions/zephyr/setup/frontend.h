@@ -72,6 +72,9 @@ class ZephyrLandingBehavior : public PromptBehaviour<ZephyrLanding> {
  private:
   void initialize() override;
   Routine checkLDGButtonEnabled();
+  /// Asks before a new game takes the place of a saved one that these boxes cannot resume.
+  Routine startOverOtherGame(ZephyrGameMode mode);
+  void startGame(ZephyrGameMode mode);
 
   Ref<ZephyrDataController> dataController;
   Ref<ZephyrScreenController> screenController;
