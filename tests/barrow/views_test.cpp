@@ -225,6 +225,18 @@ TEST_F(Views, ThreePlayersSetOneArtifactAsideAndFourGoStraightToTheFirstPlayer) 
                                              [](const Ref<SceneObject>& each) { return each->ActiveSelf(); });
     EXPECT_EQ(shown, artifacts);
     EXPECT_EQ(step.heading->Text(), L::LT(heading));
+
+    // What went back in the box is offered to nobody at the count, beside what another player took.
+    const std::vector<std::string> boxed = Data().gameInProgress->artifactsSetAside;
+    ASSERT_EQ(std::ssize(boxed), artifacts);
+    Data().gameInProgress->playerData[1]->artifactsRecovered = {"bone_comb"};
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayScoreView(nullptr);
+    RunFrames(3);
+    const std::vector<std::string> disabled =
+        Shown<ScoreEntryView>().playerScoreViews.front()->GetDisabledArtifacts();
+    for (const std::string& key : boxed)
+      EXPECT_THAT(disabled, testing::Contains(key));
+    EXPECT_THAT(disabled, testing::Contains("bone_comb"));
   }
 }
 
@@ -310,8 +322,9 @@ TEST_F(Views, ASeatShowsItsColourFullyOnlyWhileTakenAndThePickerMarksOnlyTheChos
 
 TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
+  // The field stops at the longest name, so that a longer one is cut there rather than refused.
   const std::pair<std::string, bool> cases[] = {
-      {std::string(20, 'a'), true}, {std::string(21, 'b'), false}, {"  ySOLDE ", false}};
+      {std::string(20, 'a'), true}, {std::string(21, 'b'), true}, {"  ySOLDE ", false}};
   for (const auto& [name, accepted] : cases) {
     const Ref<SelectPlayerView> popup = Screen().ShowPopup<SelectPlayerView>(Screen().selectPlayerViewName);
     popup->Init(Data().unnamedPlayer, "", runtime::Color::White(), {});
@@ -325,7 +338,8 @@ TEST_F(Views, NamesAreCheckedForLengthAndForTheirLikeOnTheRoster) {
       RunFrames(2);
     }
   }
-  EXPECT_EQ(Data().model.players.size(), 2);
+  ASSERT_EQ(Data().model.players.size(), 3);
+  EXPECT_EQ(Data().model.players.back()->name, std::string(20, 'b'));
 }
 
 TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem) {

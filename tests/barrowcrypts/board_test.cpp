@@ -1,3 +1,5 @@
+#include "companions/barrowcrypts/prompts/board.h"
+
 #include <gmock/gmock.h>
 
 #include "companions/barrowcrypts/prompts/records.h"
@@ -58,6 +60,25 @@ TEST_F(CryptsBoard, AutomaticEventsComeOnceAndAChoiceIsAskedAsOftenAsItNeeds) {
   EXPECT_THAT(data.eventChoices.at("EV_2_03"), ElementsAre(0, 1));
   EXPECT_TRUE(data.queuedEvents.empty());
   EXPECT_EQ(Read(CampaignFile("Board"))["chapters"][0]["completedEvents"].size(), 3U);
+}
+
+TEST_F(CryptsBoard, AnEventsBoxesStartWithOnlyTheTicksThatItsTextSpeaksOf) {
+  for (const auto& [chapter, event, boxes, ticked] : {std::tuple{1, "EV_1_02", 3, 0}, {4, "EV_4_02", 3, 1}}) {
+    SCOPED_TRACE(event);
+    Chapter(chapter, 2, {fmt::format("EV_{}_01", chapter)});
+    ShowBoard();
+    Ref<EventButton> shown;
+    for (const Ref<EventButton>& button : runtime::FindComponentsOfType<EventButton>())
+      if (button->EventID() == event) shown = button;
+    ASSERT_TRUE(shown);
+    const auto active = [](const std::vector<Ref<SceneObject>>& marks) {
+      return std::ranges::count_if(marks, [](const Ref<SceneObject>& mark) { return mark->ActiveSelf(); });
+    };
+    EXPECT_EQ(active(shown->checkBoxes), boxes);
+    EXPECT_EQ(active(shown->checks), ticked);
+    runtime::FindComponentOfType<GameplayPromptBehaviour>()->Escape();
+    RunSeconds(1);
+  }
 }
 
 TEST_F(CryptsBoard, ARoundEndsWithItsCollapseTheCardsToTrashAndAnEntryForTheRound) {

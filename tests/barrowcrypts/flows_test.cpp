@@ -121,7 +121,7 @@ TEST_F(CryptsPlay, EscapingLogsTheGameAndContinuesToTheNextChapter) {
   ClickOn("The drowned crown");
   ClickOn("Done");
   ClickOn("/Total");
-  Type("63");
+  Type("-6x3");  // The field keeps the digits alone.
   ClickOn("Continue");
   WaitFor("Chapter grade: Candle");
 

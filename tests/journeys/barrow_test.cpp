@@ -14,9 +14,9 @@ using Barrow = Journey;
 void ReportReach(const char* scene, unsigned seed, int moves, const RandomPlayer& random) {
   if (!std::getenv("BARROW_SEEDS")) return;
   const std::pair<const char*, const char*> milestones[] = {
-      {"players", "Who is going down"}, {"encounter", "What did you do this turn?"},
+      {"players", "Who is playing"},    {"encounter", "What did you do this turn?"},
       {"solo", "Your quest"},           {"score", "These are the scores"},
-      {"result", "Out into the light"}, {"defeat", "The hill keeps its own"},
+      {"result", "Out into the light"}, {"defeat", "Nobody came back"},
       {"campaigns", "Campaigns"},       {"chapter", "What you can do"},
       {"board", "A board for tonight"}, {"roster", "Wins"}};
   std::string reached;

@@ -125,7 +125,7 @@ TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {
 
   app.Click("Games");
   app.Click("Tamarind");
-  app.Wait("wells and caravans");
+  app.Wait("frontier town of Millbrook");
 
   const nlohmann::json view = AwaitAnalyticsEvent(app, "CollectionViewChanged");
   EXPECT_EQ(view.at("collection_view"), "games");

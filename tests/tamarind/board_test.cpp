@@ -54,6 +54,16 @@ TEST_F(Board, LosingATussleBringsABanditButNeverAnEighth) {
   EXPECT_EQ(Read(CampaignFile("Board")).at("chapters").at(0).at("currentRound"), 4);
 }
 
+TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {
+  Chapter(1, 1);
+  ShowBoard();
+  WaitFor("Your first round");
+  Press(KeyCode::Escape);
+  WaitUntilGone("Your first round");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Save and quit"));
+}
+
 TEST_F(Board, FiresTheBulletsAtTheEndOfTheRound) {
   TMDCampaignDataController& campaign = Chapter(2, 1);
   campaign.bandits = 0;

@@ -139,6 +139,16 @@ TEST_F(CampaignData, GivesTheTitleOfTheHalfOpenRange) {
   }
 }
 
+TEST_F(CampaignData, ChartsEveryChapterFromNoPointsAndStillNamesALowerTotalSidekick) {
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.totalScore = -6;
+  for (const TMDCampaignChapterDefinition& chapter : campaign.campaignDefinition.chapters) {
+    ASSERT_FALSE(chapter.scoringMethod.titleChart.empty());
+    EXPECT_EQ(chapter.scoringMethod.titleChart.front().minPoints, 0);
+    EXPECT_EQ(chapter.scoringMethod.GetTitle(campaign), Titles::Sidekick);
+  }
+}
+
 PredicateEntry Entry(std::string_view json) {
   return runtime::ReadContent<PredicateEntry>("test.json", json);
 }

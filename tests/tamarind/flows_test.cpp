@@ -169,6 +169,24 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
             log.at("players").at(1).at("games").at(0).at("gameID"));
 }
 
+TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/ChoosePlayer0");
+  ClickOn("/NewPlayer");
+  Type("  Bob ");
+  ClickOn("Add");
+  WaitFor("Bob");
+  ASSERT_EQ(Scores().GetAllPlayers().size(), 1U);
+  EXPECT_EQ(Scores().GetAllPlayers().front().playerName, "Bob");
+
+  ClickOn("/NewPlayer");
+  Type("Bob ");
+  ClickOn("Add");
+  WaitFor("Choose another name");
+  EXPECT_EQ(Scores().GetAllPlayers().size(), 1U);
+}
+
 TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
   const std::string chapters = R"({"chapterNumber": 5, "currentRound": 8, "earnedTitle": "Marshal"},
       {"chapterNumber": 6, "currentRound": 8, "completedEvents": ["EV_6_02"], "earnedTitle": "Ranger"})";

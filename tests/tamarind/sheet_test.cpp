@@ -62,6 +62,24 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   EXPECT_THAT(tombstones->Result(), ElementsAre(8));
   WaitUntilGone("Ann");
 
+  // An emptied field counts no tombstones, and the field takes no letters.
+  const auto cleared = Show(row, false, "Tombstones");
+  ClickOn("/Value");
+  Type("4");
+  WaitFor("Worth 8 points");
+  Press(KeyCode::Backspace);
+  WaitFor("Worth 0 points");
+  ClickOn("/Confirm");
+  EXPECT_THAT(cleared->Result(), ElementsAre(0));
+  WaitUntilGone("Ann");
+  const auto lettered = Show(row, false, "Tombstones");
+  ClickOn("/Value");
+  Type("abc1.5");
+  WaitFor("Worth 30 points");
+  ClickOn("/Confirm");
+  EXPECT_THAT(lettered->Result(), ElementsAre(30));
+  WaitUntilGone("Ann");
+
   row.horseshoes = -3;
   const auto horseshoes = Show(row, true, "Horseshoes");
   WaitFor("3");

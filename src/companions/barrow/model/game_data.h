@@ -72,6 +72,9 @@ struct GameData {
   std::shared_ptr<PlayerGameData> winningPlayer;
   std::shared_ptr<Encounter> encounter;
   std::shared_ptr<SoloEncounter> soloEncounter;
+  /// The artifacts put back in the box at set-up, which nobody can recover. Not saved: a game resumed from
+  /// its file no longer knows them.
+  std::vector<std::string> artifactsSetAside;
 };
 
 /// A seat on the screen where the players are chosen.

@@ -94,6 +94,8 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
                        .Field()
                        .Named("NewName")
                        .OnChange(view, &SelectPlayerView::OnValueChanged);
+  // The field stops where the name's limit is, rather than refusing the name afterwards.
+  view.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
   body.CancelButton().OnClick(view, &SelectPlayerView::ClosePopup);
   view.chooseButton = body.Buttons()
                           .Primary("select.player.choose")
@@ -105,6 +107,7 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
 SceneObject& BuildCreateNewPlayer(SceneObject& parent) {
   auto [dialog, body] = companions::View<CreateNewPlayerView>(parent, Popup("roster.add.title"));
   dialog.nameField = body.Labelled("roster.add.name").Field().Named("Name");
+  dialog.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
   body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, 1);
   body.Buttons()
       .Primary("roster.add.confirm")

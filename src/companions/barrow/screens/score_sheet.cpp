@@ -11,6 +11,9 @@ using namespace theme;
 
 constexpr float kCellHeight = 52;
 constexpr float kColumnWidth = 200;
+constexpr float kArtifactIconSize = 36;
+/// Tall enough for the row label over a line of icons, so that a column's total stays level with the others'.
+constexpr float kArtifactCellHeight = 70;
 constexpr float kCampaignColumnWidth = 820;
 constexpr float kCampaignCellWidth = 240;
 constexpr float kRatingWidth = 140;
@@ -55,10 +58,12 @@ StatusCell& AddStatus(BasePlayerScoreEntryView& column, Box parent) {
 }
 
 void FillArtifacts(ArtifactCell& artifacts) {
+  Box(artifacts.sceneObject()).MinHeight(kArtifactCellHeight);
   const Box artifactRow = Box(artifacts.sceneObject()).Row(4);
   artifacts.artifactCellContainer = artifactRow;
   artifacts.clickLabel = Box(artifacts.sceneObject()).Caption("score.artifacts.tap").Tinted(Tone::Muted);
-  artifacts.artifactIconTemplate = artifactRow.Picture().Size(36, 36).Named("ArtifactIcon").Hidden();
+  artifacts.artifactIconTemplate =
+      artifactRow.Picture().Size(kArtifactIconSize, kArtifactIconSize).Named("ArtifactIcon").Hidden();
 }
 
 /// Where a lost player's values would be.

@@ -42,6 +42,11 @@ void DiscardArtifactsView::Init(const std::vector<const ArtifactData*>& artifact
     }
   }
   heading->SetText(text);
+  if (game) {
+    game->artifactsSetAside.clear();
+    for (const ArtifactData* artifact : artifacts)
+      game->artifactsSetAside.push_back(artifact->key);
+  }
   for (const ArtifactData* artifact : artifacts) {
     SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
     shown.SetActive(true);

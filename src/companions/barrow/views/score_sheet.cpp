@@ -262,7 +262,7 @@ void PlayerScoreEntryView::SetArtifacts(std::vector<std::string> keys) {
 }
 
 std::vector<std::string> PlayerScoreEntryView::GetDisabledArtifacts() const {
-  std::vector<std::string> taken;
+  std::vector<std::string> taken = Data().gameInProgress->artifactsSetAside;
   for (const auto& other : Data().gameInProgress->playerData) {
     if (other == data) continue;
     taken.insert(taken.end(), other->artifactsRecovered.begin(), other->artifactsRecovered.end());

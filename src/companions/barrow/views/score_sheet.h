@@ -154,7 +154,7 @@ class PlayerScoreEntryView : public BasePlayerScoreEntryView {
   const PlayerPieceData* GetPlayerPiece() const override { return data->piece; }
   std::vector<std::string> GetArtifacts() const override { return data->artifactsRecovered; }
   void SetArtifacts(std::vector<std::string> keys) override;
-  /// What the other players have recovered.
+  /// What was put back in the box at set-up, then what the other players have recovered.
   std::vector<std::string> GetDisabledArtifacts() const override;
   int GetValueFor(PlayerValues key) const override;
   void SetValueFor(PlayerValues key, int value) override;

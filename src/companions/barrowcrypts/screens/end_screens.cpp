@@ -4,12 +4,24 @@
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "companions/barrowcrypts/screens/screens.h"
+#include "runtime/ui/widgets/input_field.h"
 
 namespace crypts {
 namespace {
 
 using namespace theme;
 using Entry = ScoreEntryPromptBehaviour;
+
+/// Room for any count of the chapter, and nothing but digits.
+constexpr int kCountDigits = 6;
+
+Ref<runtime::InputField> CountField(Ref<runtime::InputField> field) {
+  field->characterLimit = kCountDigits;
+  field->validators.emplace_back([](const std::string& /*text*/, int /*position*/, char32_t character) {
+    return character >= U'0' && character <= U'9' ? character : U'\0';
+  });
+  return field;
+}
 
 SceneObject& BuildScoreEntry(SceneObject& parent) {
   auto [entry, body] = companions::Prompt<Entry>(parent, ScrollingPage("CRPT.score.title"));
@@ -43,9 +55,10 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                                        {BonusObjective::Gems, "CRPT.score.gems"},
                                        {BonusObjective::HealthRemaining, "CRPT.score.health"}}) {
     const Box labelled = fields.Labelled(key).Named(fmt::format("Objective{}", static_cast<int>(objective)));
-    entry.bonusObjectiveFields.push_back({objective, labelled.Object(), labelled.Field("CRPT.score.number")});
+    entry.bonusObjectiveFields.push_back(
+        {objective, labelled.Object(), CountField(labelled.Field("CRPT.score.number"))});
   }
-  entry.totalScore = body.Labelled("CRPT.score.total").Field("CRPT.score.number").Named("Total");
+  entry.totalScore = CountField(body.Labelled("CRPT.score.total").Field("CRPT.score.number").Named("Total"));
   entry.continueButton =
       body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
   return body.Root().Object();

@@ -398,6 +398,12 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
 }
 
 void TMDGameplayPromptBehaviour::Event_Menu() {
+  // The tutorial covers the menu button, so only the back key gets here while it shows: it closes the
+  // tutorial.
+  if (tutorialContainer && tutorialContainer->ActiveSelf()) {
+    Event_DismissTutorial();
+    return;
+  }
   if (showMenuCommand.IsRunning()) return;
   showMenuCommand = StartRoutine(runMenu());
 }

@@ -6,6 +6,7 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "runtime/animation/animator.h"
+#include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -127,13 +128,16 @@ void TMDPlayerSelectPromptBehaviour::refill() {
 }
 
 void TMDPlayerSelectPromptBehaviour::Update() {
-  if (addPlayerButton && playerNameInput) addPlayerButton->SetInteractable(!playerNameInput->Text().empty());
+  if (addPlayerButton && playerNameInput)
+    addPlayerButton->SetInteractable(!runtime::unicode::Trim(playerNameInput->Text()).empty());
   if (submitButton) submitButton->SetInteractable(selectedPlayer.has_value());
 }
 
 void TMDPlayerSelectPromptBehaviour::Event_AddPlayer() {
-  if (!playerNameInput || playerNameInput->Text().empty()) return;
-  const std::string name = playerNameInput->Text();
+  if (!playerNameInput) return;
+  // Spaces around a name are no part of it: "Bob " is Bob, and a name of spaces alone is none.
+  const std::string name(runtime::unicode::Trim(playerNameInput->Text()));
+  if (name.empty()) return;
   std::vector<TMDPlayerModel>& players = Scores().GetAllPlayers();
   if (std::ranges::find(players, name, &TMDPlayerModel::playerName) != players.end()) {
     ShowError(invalidPlayerNameCommand, *this, "TMD.error.prompt.invalidname.header",

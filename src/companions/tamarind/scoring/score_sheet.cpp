@@ -266,6 +266,9 @@ void TMDTombstonesScorePromptBehaviour::initialize() {
 void TMDTombstonesScorePromptBehaviour::Event_Changed(const std::string& text) {
   if (const std::optional<int> typed = ParseScore(text)) {
     points = static_cast<int>(std::clamp<std::int64_t>(2LL * *typed, INT32_MIN, INT32_MAX));
+  } else if (runtime::unicode::Trim(text).empty()) {
+    // A field that was emptied counts no tombstones; only a slip of the keys keeps the last points.
+    points = 0;
   }
   showPoints();
 }

@@ -10,6 +10,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/ui_clips.h"
+#include "runtime/ui/widgets/input_field.h"
 #include "shell/prompts/data_labels.h"
 
 namespace tamarind {
@@ -31,6 +32,15 @@ constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "sta
 
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
 
+/// Lets a score field take digits only, with a minus sign in front.
+Ref<runtime::InputField> WholeNumbers(Ref<runtime::InputField> field) {
+  field->validators.emplace_back([](const std::string& text, int position, char32_t character) -> char32_t {
+    if (character >= U'0' && character <= U'9') return position == 0 && text.starts_with('-') ? 0 : character;
+    return character == U'-' && position == 0 && !text.starts_with('-') ? character : 0;
+  });
+  return field;
+}
+
 SceneObject& BuildScoreEntry(SceneObject& parent) {
   using B = TMDScoreEntryPromptBehaviour;
   auto [sheet, body] = companions::Prompt<B>(parent, Page("TMD.scoreentry.title"));
@@ -44,7 +54,8 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     const auto category = TMDScoringCategories(index);
     const Box cell = head.Column(4).Width(kCellWidth).Named(CategoryName(category));
     cell.Icon(kCategoryIcons[index]).Tinted(Tone::Accent);
-    cell.Caption(kCategoryKeys[index]).MaxLines(2);
+    // On one line, so that every column's buttons sit at the same height.
+    cell.Caption(kCategoryKeys[index]).OneLine().ShrinksTo(10);
     B::CategoryButtons buttons{.category = category};
     for (const bool edit : {false, true}) {
       const ButtonWidget button =
@@ -100,7 +111,8 @@ auto CategoryFrame(SceneObject& parent, const char* titleKey, const char* bodyKe
 template <class Behaviour>
 SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
-  prompt.input = body.Field("TMD.score.hint").Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
+  prompt.input =
+      WholeNumbers(body.Field("TMD.score.hint").Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve));
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &Behaviour::Event_Resolve);
   return body.Root().Object();
 }
@@ -109,10 +121,10 @@ SceneObject& BuildTombstones(SceneObject& parent) {
   using B = TMDTombstonesScorePromptBehaviour;
   auto [prompt, body] =
       CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
-  prompt.input = body.Field("TMD.score.hint")
-                     .Named("Value")
-                     .OnChange(prompt, &B::Event_Changed)
-                     .OnSubmit(prompt, &B::Event_Resolve);
+  prompt.input = WholeNumbers(body.Field("TMD.score.hint")
+                                  .Named("Value")
+                                  .OnChange(prompt, &B::Event_Changed)
+                                  .OnSubmit(prompt, &B::Event_Resolve));
   prompt.pointsText = body.Lead();
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
   return body.Root().Object();
@@ -139,11 +151,12 @@ SceneObject& BuildMining(SceneObject& parent) {
 SceneObject& BuildPartners(SceneObject& parent) {
   using B = TMDPartnersScorePromptBehaviour;
   auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
-  prompt.firstInput = body.Labelled("TMD.partnersscore.prompt.first").Field("TMD.score.hint").Named("First");
-  prompt.secondInput = body.Labelled("TMD.partnersscore.prompt.second")
-                           .Field("TMD.score.hint")
-                           .Named("Second")
-                           .OnSubmit(prompt, &B::Event_Resolve);
+  prompt.firstInput =
+      WholeNumbers(body.Labelled("TMD.partnersscore.prompt.first").Field("TMD.score.hint").Named("First"));
+  prompt.secondInput = WholeNumbers(body.Labelled("TMD.partnersscore.prompt.second")
+                                        .Field("TMD.score.hint")
+                                        .Named("Second")
+                                        .OnSubmit(prompt, &B::Event_Resolve));
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
   return body.Root().Object();
 }
@@ -297,7 +310,8 @@ SceneObject& BuildPlayerDetails(SceneObject& parent) {
       {"TMD.playerdetails.totalpartners", &prompt.highestTotalPartnerScoreText},
   };
   for (const auto& [key, label] : lines) {
-    const Box line = grid.Row(kSmallGap);
+    // Room on the right, so that a value stands apart from the label of the next column.
+    const Box line = grid.Row(kSmallGap).Pad({.right = kGap});
     line.Caption(key).Grow().MaxLines(2);
     *label = line.Strong();
   }
