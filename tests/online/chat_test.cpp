@@ -185,6 +185,19 @@ TEST_F(ChatTest, NoLineIsSentWithoutAnAccount) {
   EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
 }
 
+// A line that finds no connection is not lost: it waits in the field.
+TEST_F(ChatTest, ALineThatCannotBeSentStaysInTheField) {
+  Unfold();
+  chat->Init(nullptr);
+  Click(view->messageInput);
+  Type("hi");
+  RunFrames();
+  Press(KeyCode::Return);
+  RunFrames(3);
+  EXPECT_EQ(view->messageInput->Text(), "hi");
+  EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
+}
+
 TEST_F(ChatTest, LinesOfTheChannelShowLiterallyByTheirStamps) {
   Receive(std::numeric_limits<std::int64_t>::max(), "last");
   Receive(5, "<size=900>first");

@@ -31,11 +31,11 @@ void ChatProvider::Init() {
   initialized = true;
 }
 
-void ChatProvider::AddChatMessage(std::string rawMessage, std::optional<std::string> client) {
-  addChatMessage(convertToOutgoingChatMessage({.AccountID = account->Account()->AccountID(),
-                                               .ScreenName = online::RememberedPlayer::FullName(),
-                                               .Message = std::move(rawMessage),
-                                               .Game = std::move(client)}));
+bool ChatProvider::AddChatMessage(std::string rawMessage, std::optional<std::string> client) {
+  return addChatMessage(convertToOutgoingChatMessage({.AccountID = account->Account()->AccountID(),
+                                                      .ScreenName = online::RememberedPlayer::FullName(),
+                                                      .Message = std::move(rawMessage),
+                                                      .Game = std::move(client)}));
 }
 
 void ChatProvider::ChatMessagesAdded(const Networking::lobby::responses::LobbyChatMessages& history) {

@@ -47,8 +47,8 @@ class ChatProvider : public Component, public virtual Tessel::utils::IVersionedM
   bool Initialized() const { return initialized; }
   void GetChatMessages() { getInitialChatMessages(); }
 
-  /// Sends a line, or drops it when there is no connection. Throws when nobody is signed in.
-  void AddChatMessage(std::string rawMessage, std::optional<std::string> client = {});
+  /// Sends a line, or gives false when there is no connection. Throws when nobody is signed in.
+  bool AddChatMessage(std::string rawMessage, std::optional<std::string> client = {});
 
   void ChatMessagesAdded(const Networking::lobby::responses::LobbyChatMessages& history);
   virtual void LobbyChatMessageAdded(const Networking::lobby::responses::LobbyChatMessageAdded& added);
@@ -66,7 +66,8 @@ class ChatProvider : public Component, public virtual Tessel::utils::IVersionedM
   /// Nothing for a line of another transport.
   virtual std::optional<ClientChatMessage> convertToClientChatMessage(const WireLine& incoming) const = 0;
   virtual WireLine convertToOutgoingChatMessage(const ClientChatMessage& line) const = 0;
-  virtual void addChatMessage(const WireLine& outgoing) = 0;
+  /// False when the line was not handed to a connection.
+  virtual bool addChatMessage(const WireLine& outgoing) = 0;
   virtual std::int64_t getTimestamp(const WireLine& incoming) const = 0;
 
   VersionedList<ClientChatMessage> messages;

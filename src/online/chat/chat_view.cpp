@@ -29,8 +29,10 @@ void ChatView::Reset() {
 
 void ChatView::Event_SendChatMessage() {
   if (!canSend()) return;
-  chatProvider->AddChatMessage(messageInput->Text(), gameFilter);
-  messageInput->SetText("");
+  // A line that could not be sent stays in the field, to be sent again.
+  if (chatProvider->AddChatMessage(messageInput->Text(), gameFilter)) {
+    messageInput->SetText("");
+  }
 }
 
 void ChatView::Event_ToggleCollapsed() {

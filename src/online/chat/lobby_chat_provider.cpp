@@ -56,12 +56,12 @@ ChatProvider::WireLine LobbyChatProvider::convertToOutgoingChatMessage(const Cli
                      .game = line.Game.value_or(ClientVersion::Client())};
 }
 
-void LobbyChatProvider::addChatMessage(const WireLine& outgoing) {
-  if (const auto* line = std::get_if<ChatMessage>(&outgoing)) {
-    const auto request = std::make_shared<Networking::lobby::AddLobbyChat>();
-    request->message = *line;
-    writeIfConnected(request);
-  }
+bool LobbyChatProvider::addChatMessage(const WireLine& outgoing) {
+  const auto* line = std::get_if<ChatMessage>(&outgoing);
+  if (!line) return false;
+  const auto request = std::make_shared<Networking::lobby::AddLobbyChat>();
+  request->message = *line;
+  return writeIfConnected(request);
 }
 
 std::int64_t LobbyChatProvider::getTimestamp(const WireLine& incoming) const {

@@ -23,7 +23,7 @@ class LobbyChatProvider : public ChatProvider {
   void getInitialChatMessages() override;
   std::optional<ClientChatMessage> convertToClientChatMessage(const WireLine& incoming) const override;
   WireLine convertToOutgoingChatMessage(const ClientChatMessage& line) const override;
-  void addChatMessage(const WireLine& outgoing) override;
+  bool addChatMessage(const WireLine& outgoing) override;
   std::int64_t getTimestamp(const WireLine& incoming) const override;
 
   /// Asks for a title's history; false when there is no connection to ask on.

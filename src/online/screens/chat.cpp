@@ -40,6 +40,8 @@ ChatView& AddChatView(SceneObject& host, Box parent) {
   field->characterLimit = kLongestLine;
   view.messageInput = field;
   auto& enter = field.Add<hfi::core::input::SubmitOnEnter>();
+  // The view empties the field once the line has gone out.
+  enter.clearText = false;
   enter.SubmitAction.Bind(view, &ChatView::Event_SendChatMessage);
   enter.SubmitAction.Bind(*field, &runtime::InputField::ActivateInputField);
   view.sendButton = entry.Primary("chat.send").Disabled().OnClick(view, &ChatView::Event_SendChatMessage);
