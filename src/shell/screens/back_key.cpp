@@ -1,6 +1,7 @@
 #include "shell/screens/back_key.h"
 
 #include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/dropdown.h"
 
 namespace shell {
 namespace {
@@ -11,7 +12,10 @@ struct LastHandled {
 
 }  // namespace
 
-bool BackKey::WasHandled() { return Static<LastHandled>().frame == Time::FrameCount(); }
+// An open list takes the key for itself, wherever it lies.
+bool BackKey::WasHandled() {
+  return Static<LastHandled>().frame == Time::FrameCount() || runtime::Dropdown::IsAnyExpanded();
+}
 
 void BackKey::Press() {
   if (!button && onBack.ListenerCount() == 0) return;

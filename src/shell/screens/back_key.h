@@ -12,7 +12,8 @@ namespace shell {
 /// input focus hears them.
 class BackKey : public Component {
  public:
-  /// Whether a screen has acted on the key in this frame. Whatever polls the key itself asks this first.
+  /// Whether a screen, or an open list, has acted on the key in this frame. Whatever polls the key itself
+  /// asks this first.
   static bool WasHandled();
 
   /// Presses `button` if the screen has one, and else raises `onBack`.

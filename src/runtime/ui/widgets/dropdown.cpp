@@ -1,7 +1,10 @@
 #include "runtime/ui/widgets/dropdown.h"
 
+#include <optional>
+
 #include "runtime/core/exceptions.h"
 #include "runtime/core/statics.h"
+#include "runtime/core/time.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/events/event_system.h"
@@ -21,6 +24,8 @@ constexpr float kGap = 4;
 
 struct LastOpened {
   Ref<Dropdown> dropdown;
+  /// The frame in which a list was closed by the cancel key, which that key is then spent on.
+  std::optional<std::int64_t> cancelledIn;
 };
 
 /// Takes an object out of its parent's layout and masks, and puts it in front of everything else.
@@ -63,8 +68,8 @@ void Dropdown::SetValueWithoutNotify(int index) {
 }
 
 bool Dropdown::IsAnyExpanded() {
-  const Ref<Dropdown>& last = Static<LastOpened>().dropdown;
-  return last && last->IsExpanded();
+  const LastOpened& last = Static<LastOpened>();
+  return (last.dropdown && last.dropdown->IsExpanded()) || last.cancelledIn == Time::FrameCount();
 }
 
 void Dropdown::Show() {
@@ -134,7 +139,9 @@ void Dropdown::Update() {
   const Ref<EventSystem> system = EventSystem::Current();
   const bool selectionLeft = system && system->SelectedObject() && !HasFocus();
   // A list that was opened with the pointer is not selected, and so hears of no cancel.
-  if (selectionLeft || Input::GetButtonDown("Cancel") || !IsInteractable()) Hide();
+  const bool cancelled = Input::GetButtonDown("Cancel");
+  if (cancelled) Static<LastOpened>().cancelledIn = Time::FrameCount();
+  if (selectionLeft || cancelled || !IsInteractable()) Hide();
 }
 
 void Dropdown::showCaption() {

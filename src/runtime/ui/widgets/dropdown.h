@@ -31,7 +31,8 @@ class Dropdown : public Selectable,
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
 
-  /// While a list is open, keys are meant for it and for nothing behind it.
+  /// While a list is open, keys are meant for it and for nothing behind it; so is the cancel key that closes
+  /// it.
   static bool IsAnyExpanded();
   bool IsExpanded() const { return static_cast<bool>(open->list); }
   /// Opens the list below the dropdown, or above it if that has more room and below has too little.
