@@ -241,17 +241,19 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
   DriveClient host = Launch();
   enterLobby(host, first);
-  createForTwo(host, "Meridian", "Live");
+  createForTwo(host, "Meridian", "Live", "pirate");
   host.Wait("Waiting for a player");
   host.Key("Escape");
   awaitSent(host, "LeaveLobbyGame", 1);
   host.Wait("No open matches here. Create one, and others can join you.");
 
-  // The dialog keeps the seats of the last match.
+  // The dialog keeps the seats of the last match, but not its password.
   host.Click("Meridian");
   host.Click("Type/Casual");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
+  EXPECT_EQ(sent("CreateLobbyGame").at(1).value("password", ""), "");
+  EXPECT_EQ(sent("CreateLobbyGame").at(1).at("numberOfPlayers"), 2);
   host.Key("Escape");
   host.Wait("Your seat");
   host.Advance(1);
@@ -261,6 +263,30 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
   host.Click("Type/Casual");
   host.Wait(
       "You already have a casual match waiting for players. Leave that one first, or make this one live.");
+}
+
+TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Cascade");
+  host.Click("Live, 3 min a turn");
+  host.Wait("Casual, 3 days");
+  host.Key("Escape");
+  host.WaitUntilGone("Casual, 3 days");
+  host.Advance(1);
+  EXPECT_THAT(host.Texts(), Contains("Create a match"));
+}
+
+TEST_F(Lobby, SigningOutLeavesTheLobby) {
+  DriveClient app = Launch();
+  enterLobby(app, first);
+  app.Click("Row/Options");
+  app.Click("Account");
+  app.Click("Sign out");
+  app.Click("Buttons/LogOut");
+  app.WaitUntilGone("Open matches");
+  app.WaitUntilGone("Create match");
+  app.Wait("Sign in");
 }
 
 TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
@@ -318,13 +344,22 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
-TEST_F(Lobby, LosingTheServicesLeavesAUsableHub) {
+TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
   DriveClient app = Launch();
   enterLobby(app, first);
   services.Stop();
-  app.Wait("Disconnected");
   app.Click("OK");
+  app.Advance(5);
+  EXPECT_THAT(app.Texts(), Not(Contains("OK")));
   app.Click("Games");
+
+  services.Start();
+  app.Click("Lobby");
+  // The form remembers the password.
+  app.Click("Buttons/Login");
+  app.Wait("Open matches");
+  createForTwo(app, "Meridian", "Live");
+  app.Wait("Waiting for a player");
 }
 
 }  // namespace

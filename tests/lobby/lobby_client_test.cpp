@@ -225,6 +225,46 @@ TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLo
   EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(LobbyClientTest, APasswordPromptLiesOverTheLobbyAndTheRoomLeadsBackToTheLobby) {
+  OpenLobby();
+  // A seat stays free, or the room would wait for the start.
+  HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 3);
+  match.hasPassword = true;
+  Push(Adding(match));
+  Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
+  RunTransition();
+  auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
+  const auto openPrompt = [&] {
+    Click(RowOf(match)->joinButton);
+    Await([&] { return prompt.Visible(); });
+    RunTransition();
+    EXPECT_TRUE(client->Visible());
+  };
+
+  openPrompt();
+  prompt.GoBack();
+  RunTransition();
+  EXPECT_FALSE(prompt.Visible());
+  EXPECT_TRUE(client->Visible());
+  EXPECT_EQ(Sent("JoinLobbyGame"), 0);
+
+  openPrompt();
+  // The join is answered below, as the service would.
+  services.Stall(kLobbySocket);
+  prompt.Password->SetText("acorn");
+  prompt.Ok();
+  Await([this] { return Sent("JoinLobbyGame") == 1; });
+  Push(Joining(match, SeatOf(wren)));
+  Await([this] { return room->Visible(); });
+  RunTransition();
+  EXPECT_FALSE(prompt.Visible());
+
+  room->GoBack();
+  Await([this] { return client->Visible() && !room->Visible(); });
+  RunTransition();
+  EXPECT_FALSE(prompt.Visible());
+}
+
 TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
   auto& dialog = Finder::FindOrThrow<LodgeGameDetailsDialog>();
   const HFIPendingGameMetadata open = MatchOf({SeatOf(pike)}, 2);
@@ -250,6 +290,23 @@ TEST_F(LobbyClientTest, AHubRowNamesNobodyForAGameWithoutPlayersAndCountsNoUnrea
   EXPECT_EQ(row->gameName->Text(), "");
   EXPECT_FALSE(row->AIPlayerCount->sceneObject().ActiveSelf());
   EXPECT_EQ(row->playersText->Text(), "0/0");
+}
+
+TEST_F(LobbyClientTest, AHubRowShowsTheComputersSkillOnlyWhenTheMatchHasComputerPlayers) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  Await([this] { return configurations->Get("cobalt") != nullptr; });
+  using ldg::ui::menus::LodgeOnlineGameMenuItem;
+  for (const auto& [computers, shown] : {std::pair{"0", false}, std::pair{"1", true}}) {
+    const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
+                         .GetComponent<LodgeOnlineGameMenuItem>();
+    saves::SaveMetaData game;
+    game.gameID = GameID::New();
+    game.game = "cobalt";
+    game.options = StringMap{{"AIPlayers", computers}, {"AIDifficulty", "1"}};
+    row->Configure(game, "cobalt", nullptr, nullptr);
+    EXPECT_EQ(row->matchOptionsIcons->Text().find("CascadeMediumAI") != std::string::npos, shown)
+        << computers;
+  }
 }
 
 class LaunchTest : public GamesTest {

@@ -19,6 +19,8 @@ bool IsPresentAndOpen() {
   return list && list->Visible();
 }
 
+bool IsAListOpen() { return IsPresentAndOpen<RankedGameSelect>() || IsPresentAndOpen<ContinueGameMenu>(); }
+
 const char* TextKeyOf(Reason why) {
   switch (why) {
     case Reason::UNKNOWN:
@@ -64,8 +66,7 @@ void DisconnectedMenuAlert::OnDestroy() {
 }
 
 void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
-  if (event.reason != Reason::Logout &&
-      (IsPresentAndOpen<RankedGameSelect>() || IsPresentAndOpen<ContinueGameMenu>())) {
+  if (event.reason != Reason::Logout && IsAListOpen()) {
     StartRoutine(reconnectOrAlert(event.reason));
   }
 }
@@ -77,6 +78,9 @@ Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
     co_yield SignInAgain();
   }
   if (SessionProvider::Find().Initialized()) co_return;
+  // The lobby's own connection goes down with the services too, and its error closes the list: the player has
+  // been told once.
+  if (!IsAListOpen()) co_return;
   SetReason(why);
   Top()->Goto(*this);
 }

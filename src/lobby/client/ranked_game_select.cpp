@@ -157,7 +157,7 @@ Routine RankedGameSelect::JoinPasswordGame(HFIPendingGameMetadata game) {
 }
 
 RankedGameSelect::JoinDialog& RankedGameSelect::initializePasswordDialog(const HFIPendingGameMetadata& game) {
-  return Goto<JoinDialog>().Init(game, socket, waitForPassInterruptable);
+  return Push<JoinDialog>().Init(game, socket, waitForPassInterruptable);
 }
 
 void RankedGameSelect::enterWaitingRoom(const HFIPendingGameMetadata& game) {

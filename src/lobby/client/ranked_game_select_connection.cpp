@@ -3,6 +3,7 @@
 #include "engine/app/client_version.h"
 #include "engine/app/hfi_application.h"
 #include "lobby/client/ranked_game_select.h"
+#include "lobby/create/configure_game_dialog.h"
 #include "lobby/join/game_password_prompt_dialog.h"
 #include "platform/socket/hfi_web_socket.h"
 #include "platform/vocabulary.h"
@@ -59,6 +60,11 @@ void RankedGameSelect::initializeSocket() {
   socket->OnMessage.AddListener(this,
                                 [this](HFIWebSocket&, const std::string& frame) { handleMessage(frame); });
   socket->Connect();
+  // An open create dialog was handed the connection that this one replaces, which is closed for good.
+  if (const auto create = Finder::TryFind<boardgames::menus::ConfigureGameDialog>();
+      create && create->Visible()) {
+    create->SetSocket(socket);
+  }
 
   connectWait = StartRoutine(waitForConnect());
   std::exchange(pump, StartRoutine(parseMessageQueue())).Stop();

@@ -36,6 +36,8 @@ void PushError(const std::string& messageKey) {
 }
 
 Routine ConfigureGameDialog::Show() {
+  // A password belongs to the match that it was typed for, and the next one may be another player's.
+  password->SetText("");
   co_yield DialogRenderer::Show();
   SetButtonsForSelectedNumberOfPlayers();
   const bool startsCasual = runtime::Application::IsMobilePlatform() && !HasPendingCasualGame();

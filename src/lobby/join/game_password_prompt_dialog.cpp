@@ -26,6 +26,8 @@ GamePasswordPromptDialog& GamePasswordPromptDialog::Init(const HFIPendingGameMet
 
 Routine GamePasswordPromptDialog::Show() {
   co_yield BaseGameLobbyView::Show();
+  // It lies over the lobby, so that going back only closes it.
+  isModal = true;
   Event_VerifyConfirmButton();
 }
 
@@ -66,8 +68,11 @@ void GamePasswordPromptDialog::HandleLobbyJoined(const LobbyJoined& message) {
     game.playersInGame->push_back(*message.account);
   }
   auto& room = Finder::FindOrThrow<WaitingForPlayersDialog>();
-  Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>().SetLobbyView(room);
-  SetTop(this);
+  auto& lobby = Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>();
+  lobby.SetLobbyView(room);
+  // This dialog lies over the lobby, and leaving the room leads back to the lobby, not to here.
+  Hide();
+  SetTop(lobby);
   room.Init(game, socket);
   room.TryGoto(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/hierarchy.h"
 #include "foundation/text/l.h"
 #include "lobby/chat/lodge_chat_view.h"
+#include "lobby/client/disconnected_menu_alert.h"
 #include "lobby/create/configure_game_dialog.h"
 #include "lobby/frame/game_lobby.h"
 #include "lobby/menu/overview_item.h"
@@ -49,7 +50,7 @@ void LodgeLobbySelectMenu::Start() {
       {this, &LodgeLobbySelectMenu::reopenAfterLogin}, /*resetAfterClose=*/false);
   SessionProvider::Find().AddListener<SessionProvider::Disconnected>(
       this, [this](const SessionProvider::Disconnected& event) {
-        if (event.reason == hfi::core::session::DisconnectReasons::Logout) forgetPlayer();
+        if (event.reason == hfi::core::session::DisconnectReasons::Logout) signedOut();
       });
   StartRoutine(spawnFirstOverviewItems());
 }
@@ -62,6 +63,21 @@ void LodgeLobbySelectMenu::forgetPlayer() {
   disposeSocket();
   destroyRows();
   cachedReconnectableGames.clear();
+}
+
+void LodgeLobbySelectMenu::signedOut() {
+  forgetPlayer();
+  lastGamesRefresh.reset();
+  CloseContinueGameSubmenu();
+  SceneObjectUtil::DestroyAllChildren(activeGamesContainer);
+  continueGameMenuItems.clear();
+  Event_VersionChanged();
+  // Everything in the lobby needs an account; the way back in is signing in.
+  if (lobbyParent && lobbyParent->Visible()) {
+    lobbyParent->GoBack();
+  } else if (Visible()) {
+    GoBack();
+  }
 }
 
 void LodgeLobbySelectMenu::reopenAfterLogin() {
@@ -130,7 +146,11 @@ void LodgeLobbySelectMenu::Event_OpenFindGame() {
 void LodgeLobbySelectMenu::Event_ReturnToLanding() { CommandUtil::Execute(ReturnToLanding()); }
 
 void LodgeLobbySelectMenu::showConnectionError() {
-  gotoConnectionError();
+  // The session's alert has already told the player of the same loss.
+  if (const auto alert = Finder::TryFind<qiv::src::menus::DisconnectedMenuAlert>();
+      !alert || !alert->Visible()) {
+    gotoConnectionError();
+  }
   if (lobbyParent) {
     lobbyParent->GoBack();
   }

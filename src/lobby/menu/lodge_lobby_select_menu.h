@@ -86,6 +86,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void forgetPlayer();
+  /// Also drops the player's own games, and leaves the lobby.
+  void signedOut();
   void reopenAfterLogin();
 
   void setDropdownOptions();

@@ -29,7 +29,7 @@ bool LodgeRankedGameSelect::goDirectlyToPasswordDialog(const HFIPendingGameMetad
 
 LodgeRankedGameSelect::JoinDialog& LodgeRankedGameSelect::initializePasswordDialog(
     const HFIPendingGameMetadata& game) {
-  return Goto<LodgeGameDetailsDialog>().Init(game, socket, waitForPassInterruptable);
+  return Push<LodgeGameDetailsDialog>().Init(game, socket, waitForPassInterruptable);
 }
 
 void LodgeRankedGameSelect::HandleGetLobbyGames() {

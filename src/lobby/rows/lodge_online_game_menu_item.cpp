@@ -62,10 +62,11 @@ void LodgeOnlineGameMenuItem::Configure(const HFIPendingGameMetadata& data, Ref<
 
 void LodgeOnlineGameMenuItem::Configure(const saves::SaveMetaData& data, std::string client,
                                         Ref<ContinueMenu> parent, Ref<DetailPanel> subMenu) {
-  setAIPlayerCount(lobby::ParseInt(OptionOf(data, "AIPlayers").value_or("")).value_or(0));
+  const int computers = lobby::ParseInt(OptionOf(data, "AIPlayers").value_or("")).value_or(0);
+  setAIPlayerCount(computers);
   OnlineGameMenuItem::Configure(data, std::move(client), std::move(parent), std::move(subMenu));
   setTitle(data.game.value_or(""));
-  setMatchOptionsIcons(data.game.value_or(""), data.options, data.names);
+  setMatchOptionsIcons(data.game.value_or(""), data.options, data.names, computers);
   if (turnText) {
     turnText->SetText(TurnText(data));
   }
@@ -74,7 +75,7 @@ void LodgeOnlineGameMenuItem::Configure(const saves::SaveMetaData& data, std::st
 void LodgeOnlineGameMenuItem::showPlayers() {
   OnlineGameMenuItem::showPlayers();
   const HFIPendingGameMetadata& game = *GameSession();
-  setMatchOptionsIcons(game.game.value_or(""), game.options, game.playersInGame);
+  setMatchOptionsIcons(game.game.value_or(""), game.options, game.playersInGame, game.aiPlayerCount);
   if (seatDots) {
     seatDots->SetText(SeatDots(game.currentPlayerSessionCount, game.maximumPlayerSessionCount));
   }
@@ -113,10 +114,12 @@ void LodgeOnlineGameMenuItem::setTitle(const std::string& alias) {
 
 void LodgeOnlineGameMenuItem::setMatchOptionsIcons(const std::string& game,
                                                    const std::optional<StringMap>& options,
-                                                   const Players& players) {
+                                                   const Players& players, int computers) {
   const auto configuration = ConfigurationOf(game);
-  matchOptionsIcons->SetText(
-      configuration ? configuration->GetMatchIcons(options.value_or(StringMap()), players) : "");
+  StringMap shown = options.value_or(StringMap());
+  // The create dialog sends a skill level whatever the seats; it means nothing without a computer player.
+  if (computers == 0) shown.erase("AIDifficulty");
+  matchOptionsIcons->SetText(configuration ? configuration->GetMatchIcons(shown, players) : "");
 }
 
 }  // namespace ldg::ui::menus

@@ -33,8 +33,10 @@ class LodgeOnlineGameMenuItem : public boardgames::src::menus::OnlineGameMenuIte
 
   void setAIPlayerCount(int count);
   void setTitle(const std::string& alias);
+  /// Without computer players, a skill level gets no icon.
   void setMatchOptionsIcons(const std::string& game, const std::optional<StringMap>& options,
-                            const std::optional<std::vector<AccountIDUsernameMetadata>>& players);
+                            const std::optional<std::vector<AccountIDUsernameMetadata>>& players,
+                            int computers);
 };
 
 }  // namespace ldg::ui::menus
