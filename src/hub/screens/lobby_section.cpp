@@ -9,6 +9,7 @@
 #include "lobby/screens/hub_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/waiting_room.h"
+#include "runtime/ui/rect_transform.h"
 #include "shell/dialogs/confirm_dialogs.h"
 
 namespace hub {
@@ -25,10 +26,27 @@ Routine CreateGameOnceConnected(Ref<LodgeLobbySelectMenu> menu, std::string alia
   }
 }
 
-DialogRenderer& AddChat(const HubScene& hub) {
+/// Keeps the chat clear of the navigation bar, but for while the waiting room, which covers the bar, is up.
+class ClearOfTheBar : public Component {
+ public:
+  Ref<DialogRenderer> room;
+
+ private:
+  void LateUpdate() override {
+    const float bottom = room && room->Visible() ? 0 : kNavigationBarHeight;
+    auto& rect = *runtime::RectTransform::Of(sceneObject());
+    if (rect.OffsetMin().y != bottom) {
+      rect.SetOffsetMin({rect.OffsetMin().x, bottom});
+    }
+  }
+};
+
+DialogRenderer& AddChat(const HubScene& hub, boardgames::menus::WaitingForPlayersDialog& room) {
   // It has the shape of a page, but lies among the popups so that it can open over the waiting room.
   auto [chat, body] = lobby::BuildHubChat(hub.popups, FriendRowTemplate());
   theme::Box(chat.sceneObject()).Stretch({.bottom = kNavigationBarHeight});
+  chat.sceneObject().AddComponent<ClearOfTheBar>().room = room;
+  chat.waitingRoom = room;
   body.AlsoReach(hub.bar.root);
   hub.bar.menu.chatView = chat;
   TieToDialog(*hub.bar.nav.chat, chat);
@@ -44,7 +62,7 @@ void AddLobby(const HubScene& hub) {
   auto& join = lobby::BuildJoinDialog(hub.popups);
   auto& room = lobby::BuildWaitingRoom(hub.popups);
   auto& alert = lobby::BuildDisconnectedAlert(hub.popups);
-  room.chatMenu = AddChat(hub);
+  room.chatMenu = AddChat(hub, room);
 
   hub.bar.menu.lobby = menu;
   hub.bar.nav.createGameOnceConnected = std::bind_front(CreateGameOnceConnected, Ref(menu));

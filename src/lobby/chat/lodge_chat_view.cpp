@@ -5,6 +5,7 @@
 #include "input/module/event_system_extensions.h"
 #include "lobby/chat/chat_channel.h"
 #include "lobby/chat/lodge_lobby_chat_provider.h"
+#include "lobby/room/base_game_lobby_view.h"
 #include "lobby/vocabulary.h"
 #include "online/account/login_form.h"
 #include "online/catalog/catalog.h"
@@ -14,6 +15,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/assets/resources.h"
 #include "runtime/core/format.h"
+#include "runtime/core/unicode.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
@@ -61,11 +63,16 @@ void LodgeChatView::reopenSession() {
 }
 
 Routine LodgeChatView::Show() {
+  // Over the waiting room the chat is about the match, whichever channel was chosen last.
+  const std::optional<std::string> title = roomTitle();
+  if (const Ref<SubscriptionProvider> channel = title ? channelOf(*title) : nullptr) {
+    channel->GetComponent<Toggle>()->SetIsOn(true);
+  }
   showChosenChannel();
   co_yield DialogRenderer::Show();
   animator->SetBool(kSubmenuVisible, true);
   co_yield catalog::WaitForCatalog();
-  spawnChatChannels();
+  spawnChatChannels(title);
   if (const auto friends = GetComponent<qiv::src::menus::friendList::FriendListRenderer>()) {
     friends->UpdateList();
   }
@@ -92,7 +99,7 @@ void LodgeChatView::Event_ChatLoaded() {
   }
 }
 
-void LodgeChatView::spawnChatChannels() {
+void LodgeChatView::spawnChatChannels(const std::optional<std::string>& title) {
   Ref<SubscriptionProvider> candidate = currentChannelProvider;
   Ref<SubscriptionProvider> best;
   int bestPriority = -1;
@@ -110,6 +117,10 @@ void LodgeChatView::spawnChatChannels() {
   // reverse, and the rest of the list would lose its order by name.
   if (best) {
     best->sceneObject().SetAsFirstSibling();
+  }
+  // On the first show the room's channel has only now been made.
+  if (const Ref<SubscriptionProvider> channel = title ? channelOf(*title) : nullptr) {
+    candidate = channel;
   }
   if (candidate) {
     candidate->GetComponent<Toggle>()->SetIsOn(true);
@@ -149,6 +160,24 @@ void LodgeChatView::showChosenChannel() {
     const auto channel = currentChannelProvider->Data()->GetOne<ChatChannelDataComponent>();
     chatHeader->SetText(L::LT("chat.gamechatchannel", L::LT(channel->ChannelName())));
   }
+}
+
+std::optional<std::string> LodgeChatView::roomTitle() const {
+  if (!waitingRoom || !waitingRoom->Visible()) return std::nullopt;
+  const auto& match = waitingRoom->PendingGame();
+  if (!match || !match->game) return std::nullopt;
+  return runtime::unicode::ToLower(*match->game);
+}
+
+Ref<SubscriptionProvider> LodgeChatView::channelOf(const std::string& alias) const {
+  for (int index = 0; index < chatChannelContainer->ChildCount(); ++index) {
+    const Ref<SubscriptionProvider> channel =
+        chatChannelContainer->Child(index).GetComponent<SubscriptionProvider>();
+    const auto data =
+        channel && channel->Data() ? channel->Data()->TryGetOne<ChatChannelDataComponent>() : nullptr;
+    if (data && runtime::unicode::ToLower(data->Alias()) == alias) return channel;
+  }
+  return nullptr;
 }
 
 Routine LodgeChatView::initializeWithClient(std::string client) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "data/subscriptions/subscriber.h"
 #include "shell/vocabulary.h"
 
 namespace amber {
 class ChatView;
+}
+namespace boardgames {
+class BaseGameLobbyView;
 }
 namespace ldg::catalog {
 struct CatalogGameboxData;
@@ -42,6 +47,8 @@ class LodgeChatView : public DialogRenderer {
   Ref<runtime::Animator> spinnerAnimator;
   /// Opens and closes the chat. May be missing.
   Ref<runtime::Toggle> chatViewToggle;
+  /// Shown over this room, the chat opens on the channel of the room's title. May be missing.
+  Ref<boardgames::BaseGameLobbyView> waitingRoom;
 
  private:
   void Awake() override;
@@ -50,9 +57,11 @@ class LodgeChatView : public DialogRenderer {
   void reopenSession();
   void onHistory() { ++historiesReceived; }
 
-  void spawnChatChannels();
+  void spawnChatChannels(const std::optional<std::string>& title);
   SubscriptionProvider& addChannel(const catalog::CatalogGameboxData& title, int priority);
   void showChosenChannel();
+  std::optional<std::string> roomTitle() const;
+  Ref<SubscriptionProvider> channelOf(const std::string& alias) const;
   Routine initializeWithClient(std::string client);
 
   Ref<amber::ChatView> chatView;

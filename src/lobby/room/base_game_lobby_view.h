@@ -22,6 +22,8 @@ class BaseGameLobbyView : public DialogRenderer, public IGameLobbyView {
 
   bool IsVisible() const override { return Visible(); }
   bool isGameEmpty() const override;
+  /// Missing until `Init` has been given one.
+  const std::optional<HFIPendingGameMetadata>& PendingGame() const { return GameMetadata; }
 
   /// The client code for asynchronous turns.
   std::string client;

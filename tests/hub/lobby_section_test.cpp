@@ -1,0 +1,92 @@
+#include "hub/hub_test.h"
+#include "lobby/chat/lodge_chat_view.h"
+#include "lobby/room/waiting_for_players_dialog.h"
+#include "online/session/lobby_session_provider.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/layout/layout.h"
+
+namespace {
+
+using boardgames::menus::WaitingForPlayersDialog;
+using ldg::ui::menus::LodgeChatView;
+
+class LobbySectionTest : public HubTest {
+ protected:
+  LobbySectionTest() {
+    SpawnService<ldg::chat::LodgeLobbySessionProvider>();
+    LoadHub({Game("Halcyon", "willow"), Game("Meridian", "qiv")});
+  }
+
+  static LodgeChatView& Chat() { return Finder::FindOrThrow<LodgeChatView>(); }
+  static WaitingForPlayersDialog& Room() { return Finder::FindOrThrow<WaitingForPlayersDialog>(); }
+
+  /// Where the dialog shows on the screen.
+  static Rect ScreenRectOf(const DialogRenderer& dialog) {
+    runtime::Layout::RebuildNow();
+    return runtime::RectTransform::Of(dialog.animator->sceneObject())->ScreenRect();
+  }
+
+  /// The bar has a "Chat" of its own.
+  static Ref<runtime::Label> ButtonIn(const DialogRenderer& dialog, const std::string& text) {
+    const auto labels = dialog.sceneObject().GetComponentsInChildren<runtime::Label>();
+    return *std::ranges::find(labels, text, [](const auto& label) { return label->Text(); });
+  }
+
+  void OpenChat() {
+    CommandUtil::Execute(Chat().Show());
+    RunTransition();
+  }
+
+  void EnterRoom(const std::string& title) {
+    HFIPendingGameMetadata match;
+    match.game = title;
+    match.matchType = "Live";
+    match.maximumPlayerSessionCount = 2;
+    match.playersInGame = {{AccountID::New(), "Wren+0412", {}}};
+    Room().Init(match, nullptr);
+    Room().TryGoto(false);
+    RunTransition();
+  }
+};
+
+TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {
+  OpenChat();
+  Click(Shown("Halcyon"));
+  RunTransition();
+  ASSERT_TRUE(Shown("Halcyon chat"));
+  const float barTop = ScreenRectOf(Chat()).y;
+  EXPECT_GT(barTop, 0);
+  Chat().Hide();
+  RunTransition();
+
+  EnterRoom("qiv");
+  Click(ButtonIn(Room(), "Chat"));
+  RunTransition();
+  EXPECT_TRUE(Shown("Meridian chat"));
+  EXPECT_EQ(ScreenRectOf(Chat()).y, ScreenRectOf(Room()).y);
+
+  // Away from the room the chat keeps the channel that was last chosen, and leaves the bar in view again.
+  Chat().Hide();
+  Room().Hide();
+  RunTransition();
+  OpenChat();
+  EXPECT_TRUE(Shown("Meridian chat"));
+  EXPECT_EQ(ScreenRectOf(Chat()).y, barTop);
+}
+
+TEST_F(LobbySectionTest, AChatFirstOpenedInARoomIsAboutItsMatchAndATitleWithoutAChannelChangesNothing) {
+  EnterRoom("qiv");
+  Click(ButtonIn(Room(), "Chat"));
+  RunTransition();
+  EXPECT_TRUE(Shown("Meridian chat"));
+  Chat().Hide();
+  Room().Hide();
+  RunTransition();
+
+  EnterRoom("pomelo");
+  Click(ButtonIn(Room(), "Chat"));
+  RunTransition();
+  EXPECT_TRUE(Shown("Meridian chat"));
+}
+
+}  // namespace
