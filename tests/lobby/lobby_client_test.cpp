@@ -1,7 +1,9 @@
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/configs/game_configuration_provider.h"
+#include "lobby/create/lodge_create_game_menu.h"
 #include "lobby/launch/launch_commands.h"
 #include "lobby/rows/lodge_online_game_menu_item.h"
+#include "lobby/screens/create_game.h"
 #include "lobby/screens/game_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/match_rows.h"
@@ -306,6 +308,27 @@ TEST_F(LobbyClientTest, AHubRowShowsTheComputersSkillOnlyWhenTheMatchHasComputer
     row->Configure(game, "cobalt", nullptr, nullptr);
     EXPECT_EQ(row->matchOptionsIcons->Text().find("CascadeMediumAI") != std::string::npos, shown)
         << computers;
+    // In the words of the create dialog.
+    if (shown) EXPECT_THAT(row->AIPlayerCount->Text(), testing::HasSubstr(L::LT("creategame.computers")));
+  }
+}
+
+TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesToChoose) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
+  catalog.Request();
+  Await([&] { return catalog.Initialized() && configurations->Get("willow"); });
+  // No catalog is served here, so the built-in list of titles stands in.
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
+  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  // Halcyon has two seats, no computer players and one pace; Corsair Tides leaves all three open.
+  for (const auto& [title, explained] : {std::pair{"willow", false}, std::pair{"pomelo", true}}) {
+    menu.SetActiveClient(title);
+    RunToEnd(menu.Show());
+    for (const Ref<SceneObject>& note : {menu.humansNote, menu.computersNote, menu.typeNote}) {
+      EXPECT_EQ(note->ActiveSelf(), explained) << title << " " << note->Name();
+    }
   }
 }
 

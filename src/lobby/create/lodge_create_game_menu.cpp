@@ -136,6 +136,15 @@ void LodgeCreateGameMenu::showButtons() {
   CasualButton->sceneObject().SetActive(currentConfig->IsGameModeAllowed(GameMode::Casual));
   LiveButton->sceneObject().SetActive(currentConfig->IsGameModeAllowed(GameMode::Live));
   password->sceneObject().SetActive(currentConfig->AllowPasswordGame());
+
+  // A note explains a choice, and a title may leave none: then it stands beside a single, fixed button.
+  const auto showNote = [](const Ref<SceneObject>& note, bool isChoice) {
+    if (note) note->SetActive(isChoice);
+  };
+  showNote(humansNote, currentConfig->MaxHumanPlayers() > 2);
+  showNote(computersNote, currentConfig->MaxAIPlayers() > 0);
+  showNote(typeNote, currentConfig->IsGameModeAllowed(GameMode::Casual) &&
+                         currentConfig->IsGameModeAllowed(GameMode::Live));
 }
 
 void LodgeCreateGameMenu::keepChoicesWithinLimits() {

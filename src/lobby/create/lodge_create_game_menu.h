@@ -31,6 +31,10 @@ class LodgeCreateGameMenu : public boardgames::menus::ConfigureGameDialog {
   Ref<match::MatchConfigMultiStringChoiceRenderer> stringMultiChoiceTemplate;
   Ref<runtime::Image> header;
   Ref<runtime::Image> logo;
+  /// The notes under the names of the seats and the pace; each may be missing.
+  Ref<SceneObject> humansNote;
+  Ref<SceneObject> computersNote;
+  Ref<SceneObject> typeNote;
 
  private:
   template <class Renderer>

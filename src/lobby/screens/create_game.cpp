@@ -35,21 +35,35 @@ ButtonWidget AddCount(Box row, int count, Menu& menu, void (Menu::*choose)()) {
       .OnClick(menu, choose);
 }
 
+/// A setting whose note the menu can hide, as it does where the title leaves nothing to choose.
+Box AddSetting(Box column, const char* name, const char* note, Ref<SceneObject>& noteObject) {
+  const Box row = column.Row(kGap).Named(Words(name).NameOr("Setting")).MinHeight(kTarget);
+  const Box texts = row.Column(0).Grow();
+  texts.Text(name);
+  noteObject = texts.Caption(note);
+  return row;
+}
+
 void AddStandardSetup(Box column, Menu& menu) {
-  const Box humans = column.Setting("creategame.humans", "creategame.humans.note").Row().Named("Humans");
+  const Box humans = AddSetting(column, "creategame.humans", "creategame.humans.note", menu.humansNote)
+                         .Row()
+                         .Named("Humans");
   menu.TwoPlayersButton = AddCount(humans, 2, menu, &Menu::SetTwoPlayers);
   menu.ThreePlayersButton = AddCount(humans, 3, menu, &Menu::SetThreePlayers);
   menu.FourPlayersButton = AddCount(humans, 4, menu, &Menu::SetFourPlayers);
   column.Divider();
 
   const Box computers =
-      column.Setting("creategame.computers", "creategame.computers.note").Row().Named("Computers");
+      AddSetting(column, "creategame.computers", "creategame.computers.note", menu.computersNote)
+          .Row()
+          .Named("Computers");
   menu.ZeroAIPlayersButton = AddCount(computers, 0, menu, &Menu::SetZeroAIPlayers);
   menu.OneAIPlayersButton = AddCount(computers, 1, menu, &Menu::SetOneAIPlayers);
   menu.TwoAIPlayersButton = AddCount(computers, 2, menu, &Menu::SetTwoAIPlayers);
   column.Divider();
 
-  const Box types = column.Setting("creategame.type", "creategame.type.note").Row().Named("Type");
+  const Box types =
+      AddSetting(column, "creategame.type", "creategame.type.note", menu.typeNote).Row().Named("Type");
   menu.LiveButton = types.PillButton("creategame.type.live")
                         .Named("Live")
                         .ChosenWhileDisabled()

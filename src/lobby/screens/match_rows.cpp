@@ -30,7 +30,7 @@ void AddTypeAndPassword(OnlineGameMenuItem& item, Box facts) {
 void AddComputerPlayers(LodgeOnlineGameMenuItem& item, Box facts) {
   const Box fact = facts.Row(4);
   fact.Icon("memory", kFactIconSize).Tinted(Tone::Muted);
-  item.AIPlayerCount = fact.Caption();
+  item.AIPlayerCount = fact.Caption().OneLine();
   item.aiIcon = fact;
 }
 
@@ -86,8 +86,9 @@ SceneObject& BuildHubContinueRow(SceneObject& parent) {
   item.matchOptionsIcons = names.Text().OneLine();
   const Box state = texts.Row();
   item.turnText = state.Caption().OneLine().Grow();
-  AddComputerPlayers(item, state);
   item.playersText = state.Caption();
+  // A line of its own, since the turn beside it matters more and the card is narrow.
+  AddComputerPlayers(item, texts);
   return row;
 }
 
