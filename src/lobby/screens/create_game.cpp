@@ -35,26 +35,16 @@ ButtonWidget AddCount(Box row, int count, Menu& menu, void (Menu::*choose)()) {
       .OnClick(menu, choose);
 }
 
-/// A setting whose note the menu can hide, as it does where the title leaves nothing to choose.
-Box AddSetting(Box column, const char* name, const char* note, Ref<SceneObject>& noteObject) {
-  const Box row = column.Row(kGap).Named(Words(name).NameOr("Setting")).MinHeight(kTarget);
-  const Box texts = row.Column(0).Grow();
-  texts.Text(name);
-  noteObject = texts.Caption(note);
-  return row;
-}
-
 void AddStandardSetup(Box column, Menu& menu) {
-  const Box humans = AddSetting(column, "creategame.humans", "creategame.humans.note", menu.humansNote)
-                         .Row()
-                         .Named("Humans");
+  const Box humans =
+      column.Setting("creategame.humans", "creategame.humans.note", &menu.humansNote).Row().Named("Humans");
   menu.TwoPlayersButton = AddCount(humans, 2, menu, &Menu::SetTwoPlayers);
   menu.ThreePlayersButton = AddCount(humans, 3, menu, &Menu::SetThreePlayers);
   menu.FourPlayersButton = AddCount(humans, 4, menu, &Menu::SetFourPlayers);
   column.Divider();
 
   const Box computers =
-      AddSetting(column, "creategame.computers", "creategame.computers.note", menu.computersNote)
+      column.Setting("creategame.computers", "creategame.computers.note", &menu.computersNote)
           .Row()
           .Named("Computers");
   menu.ZeroAIPlayersButton = AddCount(computers, 0, menu, &Menu::SetZeroAIPlayers);
@@ -63,7 +53,7 @@ void AddStandardSetup(Box column, Menu& menu) {
   column.Divider();
 
   const Box types =
-      AddSetting(column, "creategame.type", "creategame.type.note", menu.typeNote).Row().Named("Type");
+      column.Setting("creategame.type", "creategame.type.note", &menu.typeNote).Row().Named("Type");
   menu.LiveButton = types.PillButton("creategame.type.live")
                         .Named("Live")
                         .ChosenWhileDisabled()

@@ -96,12 +96,15 @@ Box Container::CardRow() const {
   return Row(kGap).Pad(kGap, 10).MinHeight(kTarget).Backed(Tone::Panel).Outlined(Tone::Line).Rounded();
 }
 
-Box Container::Setting(const Words& name, const Words& note) const {
+Box Container::Setting(const Words& name, const Words& note, Ref<SceneObject>* noteObject) const {
   const Box row = Row(kGap).Named(name.NameOr("Setting")).MinHeight(kTarget);
   const Box texts = row.Column(0).Grow();
   texts.Text(name);
   if (!note.IsBlank()) {
-    texts.Caption(note);
+    const TextWidget caption = texts.Caption(note);
+    if (noteObject) {
+      *noteObject = caption;
+    }
   }
   return row;
 }

@@ -54,8 +54,9 @@ class Container : public Element {
   Box Card() const;
   /// A row on a panel, as in a list.
   Box CardRow() const;
-  /// A row that begins with a name; the control for it goes in next.
-  Box Setting(const Words& name, const Words& note = {}) const;
+  /// A row that begins with a name; the control for it goes in next. `noteObject`, when given, is set to the
+  /// note, for hiding it where there is nothing to choose.
+  Box Setting(const Words& name, const Words& note = {}, Ref<SceneObject>* noteObject = nullptr) const;
   /// A column that begins with a small caption; a field goes in next.
   Box Labelled(const Words& name) const;
   /// Takes up the room that is left.
