@@ -31,6 +31,16 @@ class IdleMatch : public Component, public online::IMatchModel {
   std::optional<GameID> GetGameID() const override { return id; }
   hfi::core::match::MatchType GetMatchType() const override { return type; }
   bool MatchInitialized() const override { return isRunning; }
+  void ConfigureMatch(const GameID& game, hfi::core::match::MatchType matchType) override {
+    calls.push_back("configure " + game.ToString());
+    id = game;
+    type = matchType;
+    isRunning = true;
+  }
+  bool EnteringMatch() const override { return entering; }
+  void SetEnteringMatch(bool value) override { entering = value; }
+  bool ExpectingRejoin() const override { return expectingRejoin; }
+  void SetExpectingRejoin(bool value) override { expectingRejoin = value; }
   void Uninitialize() override { isRunning = false; }
   Failable ReJoinOnlineMatch(const online::HFIGameSession& session, int) override {
     calls.push_back("rejoin " + session.GetGameID()->ToString());
@@ -44,6 +54,8 @@ class IdleMatch : public Component, public online::IMatchModel {
   GameID id = GameID::New();
   hfi::core::match::MatchType type = hfi::core::match::MatchType::PBM;
   bool isRunning = false;
+  bool entering = false;
+  bool expectingRejoin = false;
   std::vector<std::string> calls;
 
  private:

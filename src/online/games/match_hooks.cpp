@@ -28,4 +28,16 @@ Failable ReconnectToLiveMatch(const HFIPlayerSession& session, const std::string
   return reconnect ? reconnect(session, scenario) : FailedJoin();
 }
 
+void CreateOfflineMatch(const saves::MatchInitData& data) {
+  if (const auto& create = Static<MatchScene>().createMatch) create(data);
+}
+
+void ObserveGameMessages(const GameID& gameID) {
+  if (const auto& observe = Static<MatchScene>().observe) observe(gameID);
+}
+
+void HintNextGame() {
+  if (const auto& hint = Static<MatchScene>().hintNextGame) hint();
+}
+
 }  // namespace online

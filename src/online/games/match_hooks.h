@@ -3,6 +3,7 @@
 #include "foundation/vocabulary.h"
 #include "serialization/messages/game_sessions.h"
 #include "serialization/records/match_type.h"
+#include "storage/saves/match_init_data.h"
 
 // What the online screens ask of a match client. The hub has none: it plays its matches in sibling apps.
 
@@ -18,6 +19,14 @@ class IMatchModel {
   virtual std::optional<GameID> GetGameID() const = 0;
   virtual hfi::core::match::MatchType GetMatchType() const = 0;
   virtual bool MatchInitialized() const = 0;
+  /// Sets the id and the type, and marks the match initialized.
+  virtual void ConfigureMatch(const GameID& gameID, hfi::core::match::MatchType matchType) = 0;
+  /// Set while a match is being entered: nothing else may enter one then.
+  virtual bool EnteringMatch() const = 0;
+  virtual void SetEnteringMatch(bool value) = 0;
+  /// Set by whoever has already darkened the screen for the match that comes next.
+  virtual bool ExpectingRejoin() const = 0;
+  virtual void SetExpectingRejoin(bool value) = 0;
   virtual void Uninitialize() = 0;
   virtual Failable ReJoinOnlineMatch(const HFIGameSession& session, int retries) = 0;
   /// Shows the menu to which a finished match leads.
@@ -37,6 +46,21 @@ struct LiveMatchClient {
 };
 
 inline constexpr const char* kDefaultScenario = "Default";
+
+/// What a turn played on this device needs of the match scene. A match client fills in
+/// `Static<MatchScene>()`; without one the calls below do nothing.
+struct MatchScene {
+  /// Hands the start parameters to the scene's offline match provider, which runs the match.
+  std::function<void(const saves::MatchInitData&)> createMatch;
+  /// Makes the game-message queue follow this game, dropping what it held.
+  std::function<void(const GameID&)> observe;
+  /// Draws the eye to the button that leads to the next game waiting on the player.
+  std::function<void()> hintNextGame;
+};
+
+void CreateOfflineMatch(const saves::MatchInitData& data);
+void ObserveGameMessages(const GameID& gameID);
+void HintNextGame();
 
 /// A command that ends with the status of a failed join: code 500, and a text key as its message.
 Failable FailedJoin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serialization/messages/accounts.h"
+#include "serialization/messages/match/game_message.h"
 
 namespace Tessel::messages {
 
@@ -76,14 +77,58 @@ struct PBMGameResigned : NetworkMessageEvent {
 
 namespace qiv::src::matchMaking::messages {
 
-/// Resigns a play-by-mail match.
-struct ResignPBMGame : JsonMessage {
+/// A request about one play-by-mail match, named by the type that derives from it.
+struct PBMGameRequest : JsonMessage {
   std::optional<GameID> gameID;
 
-  ResignPBMGame() = default;
-  explicit ResignPBMGame(std::optional<GameID> gameID) : gameID(gameID) {}
+  PBMGameRequest() = default;
+  explicit PBMGameRequest(std::optional<GameID> gameID) : gameID(gameID) {}
 
   void Describe(MemberList& members) override { members.Add("gameID", gameID); }
+};
+
+/// Resigns a play-by-mail match.
+struct ResignPBMGame : PBMGameRequest {
+  using PBMGameRequest::PBMGameRequest;
+};
+
+/// Asks for the next turn of a play-by-mail match, once the local one is done.
+struct PlayPBMTurn : PBMGameRequest {
+  using PBMGameRequest::PBMGameRequest;
+};
+
+/// The turn being played of a play-by-mail match is over.
+struct PBMTurnFinished : Tessel::messages::GameMessage {
+  PBMTurnFinished() = default;
+};
+
+/// Gives up the turn on screen for the next match that waits on the player.
+struct CancelPBMTurn : PBMGameRequest {
+  using PBMGameRequest::PBMGameRequest;
+};
+
+/// Hides a play-by-mail match from the player's list.
+struct DismissPBMGame : PBMGameRequest {
+  using PBMGameRequest::PBMGameRequest;
+};
+
+/// Asks for a play-by-mail match among friends, with `ai` computer players of the given level.
+struct RequestPBMFriendMatch : JsonMessage {
+  std::optional<std::vector<AccountID>> participants;
+  int ai = 0;
+  int aiLevel = 0;
+  bool expansion = false;
+
+  RequestPBMFriendMatch() = default;
+  RequestPBMFriendMatch(std::vector<AccountID> participants, int ai, int aiLevel, bool expansion)
+      : participants(std::move(participants)), ai(ai), aiLevel(aiLevel), expansion(expansion) {}
+
+  void Describe(MemberList& members) override {
+    members.Add("participants", participants)
+        .Add("ai", ai)
+        .Add("aiLevel", aiLevel)
+        .Add("expansion", expansion);
+  }
 };
 
 }  // namespace qiv::src::matchMaking::messages

@@ -55,7 +55,11 @@ void hfi::core::data::ReflectionTypeInitializer::registerServiceTypes() {
     RegisterWireTypes<PBMMatchFound, PBMTurnReady, PBMGameEnded>();
   }
   RegisterWireTypes<::Networking::game::messages::pbm::PBMGameResigned>();
-  RegisterWireTypes<::qiv::src::matchMaking::messages::ResignPBMGame>();
+  {
+    using namespace ::qiv::src::matchMaking::messages;
+    RegisterWireTypes<ResignPBMGame, PlayPBMTurn, PBMTurnFinished, CancelPBMTurn, DismissPBMGame,
+                      RequestPBMFriendMatch>();
+  }
   {
     using namespace ::hfi::core::matchmaking::messages::incoming;
     RegisterWireTypes<MatchFound, MatchQueueEntered>();
