@@ -108,6 +108,33 @@ TEST_F(AccountServices, DeletionEndsTheTokenAndFreesTheAddress) {
   EXPECT_EQ(ask(ada, inbox).status, 403);
 }
 
+TEST_F(AccountServices, DeletionResignsTheAccountFromItsGames) {
+  const TestPlayer bo = services.Register("Bo");
+  const TestPlayer cy = services.Register("Cy");
+  services.Befriend(ada, bo);
+  services.Befriend(ada, cy);
+  // The guests move before their host, so the turn is Bo's.
+  const Json session =
+      Json::parse(ask(ada, "game/v1/startfriendgame?aiCount=0&aiLevel=5&client=ldg&accounts=" + bo.accountID +
+                               "," + cy.accountID)
+                      .body);
+  const std::string sessionId = session.at("GameSessionId");
+  const std::string game = "gameID=" + sessionId.substr(sessionId.size() - 36);
+  ask(ada, "notifications/v1/ackAll");
+  ask(cy, "notifications/v1/ackAll");
+
+  ask(bo, "account/v2/requestaccountdelete");
+  const Json state = Json::parse(ask(ada, "game/v1/gamestate?" + game).body);
+  EXPECT_EQ(state.at("currentlyWaitingOnPlayer"), cy.accountID);
+  EXPECT_THAT(state.at("players").dump(), Not(HasSubstr(bo.accountID)));
+  EXPECT_THAT(ask(ada, inbox).body, HasSubstr("PBMGameResigned"));
+  EXPECT_THAT(ask(cy, inbox).body, testing::AllOf(HasSubstr("PBMGameResigned"), HasSubstr("PBMTurnReady")));
+
+  // With its last opponent gone, the game is over for the one who is left.
+  ask(cy, "account/v2/requestaccountdelete");
+  EXPECT_EQ(ask(ada, "game/v1/isplayerstillactiveingame?" + game).status, 410);
+}
+
 TEST_F(AccountServices, NotificationsAreTheirOwnersAlone) {
   const TestPlayer bo = services.Register("Bo");
   const std::string first = services.Notify(ada, "First", Json::object());

@@ -78,14 +78,14 @@ Response StartFriendGame(const Host& host, const Request& request) {
   return JsonResponse(game.Session());
 }
 
-/// The game goes on while two of its seats are taken, one of them by a person.
-Response Resign(const Host& host, const Request& request) {
-  StartedGame game = RequireOwnGame(host, request);
-  const std::string leaver = host.accounts.Require(request).id;
+/// Takes the player's seat and tells the others. The game goes on while two of its seats are taken, one of
+/// them by a person.
+void Unseat(const Host& host, StartedGame game, const std::string& leaver) {
   const bool wasRunning = game.activePlayer.has_value();
   const Json notice = game.Notice();
 
   const auto seat = std::ranges::find(game.seats, leaver, &Seat::accountId);
+  if (seat == game.seats.end()) return;
   // From the next seat round the table.
   std::vector<Seat> others(seat + 1, game.seats.end());
   others.insert(others.end(), game.seats.begin(), seat);
@@ -93,7 +93,7 @@ Response Resign(const Host& host, const Request& request) {
   game.seats.erase(seat);
   if (others.empty()) {
     host.games.Remove(game.id);
-    return {};
+    return;
   }
 
   const bool passesTurn = game.seats.size() > 1 && game.activePlayer == leaver;
@@ -105,13 +105,17 @@ Response Resign(const Host& host, const Request& request) {
     game.activePlayer.reset();
   }
   host.games.Save(game);
-  if (!wasRunning) return {};
+  if (!wasRunning) return;
   for (const Seat& other : others) {
     host.inbox.Post(other.accountId, "PBMGameResigned", notice);
   }
   if (passesTurn) {
     host.inbox.Post(*game.activePlayer, "PBMTurnReady", game.TurnNotice());
   }
+}
+
+Response Resign(const Host& host, const Request& request) {
+  Unseat(host, RequireOwnGame(host, request), host.accounts.Require(request).id);
   return {};
 }
 
@@ -143,6 +147,12 @@ Response NoLiveGame(const Host& host, const Request& request) {
 }  // namespace
 
 void AddGames(const Host& host) {
+  // A game would otherwise wait for ever on a player who is gone.
+  host.accounts.BeforeDelete([&host](const Account& account) {
+    for (const StartedGame& game : host.games.Of(account.id)) {
+      Unseat(host, game, account.id);
+    }
+  });
   host.routes.Get(kBase + "getgames", std::bind_front(ListGames, host));
   host.routes.Get(kBase + "playturn", std::bind_front(PlayTurn, host));
   host.routes.Get(kBase + "gamestate", std::bind_front(GameState, host));
