@@ -4,6 +4,7 @@
 #include "engine/app/exception_util.h"
 #include "runtime/device/files.h"
 #include "runtime/net/network.h"
+#include "serialization/session/all_cheat_definitions.h"
 #include "support/runtime_test.h"
 #include "support/test_peer.h"
 
@@ -183,6 +184,18 @@ TEST_F(LoadAsyncDataTest, RequestsEachHolderOnceAndWaitsForAll) {
   RunFrames();
   EXPECT_TRUE(load->Completed());
   EXPECT_EQ(late.requests, 1);
+}
+
+TEST_F(LoadAsyncDataTest, AnAppWithoutCheatsNeverHasItsCheatDefinitionsReady) {
+  using hfi::core::data::LoadAsyncData;
+  auto& cheats = Spawn<hfi::core::cheats::AllCheatDefinitions>();
+  const auto load = Make<LoadAsyncData>(LoadAsyncData::Holders{cheats});
+
+  Start(load);
+  RunFrames(5);
+  EXPECT_FALSE(load->Completed());
+  EXPECT_EQ(load->GetPercent(), 0);
+  EXPECT_EQ(cheats.Version(), 0U);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "online/games/signed_in_account.h"
 #include "online/matchmaking/play_queue.h"
 #include "runtime/core/unicode.h"
+#include "serialization/records/rq_game_options.h"
 
 namespace qiv::src::notifications {
 namespace {
@@ -35,9 +36,11 @@ std::string OptionOf(const std::optional<StringMap>& options, const std::string&
 
 bool StartsFriendGameOfAnother(const PBMTurnReady& turn) {
   using namespace runtime::unicode;
-  const bool isFriendGame = EqualsIgnoreCase(Trim(OptionOf(turn.gameOptions, "FriendGame")), "true");
+  const bool isFriendGame =
+      EqualsIgnoreCase(Trim(OptionOf(turn.gameOptions, Tessel::RQGameOptions::FriendGame)), "true");
   return isFriendGame && turn.turnNumber <= 1 &&
-         OptionOf(turn.gameOptions, "CreatorID") != runtime::ToText(online::SignedInAccountID());
+         OptionOf(turn.gameOptions, Tessel::RQGameOptions::CreatorID) !=
+             runtime::ToText(online::SignedInAccountID());
 }
 
 }  // namespace
@@ -121,7 +124,7 @@ void QivNotifications::presentMatch(const PBMMatchFound& match) {
     AcknowledgeNotification();
     return;
   }
-  const bool isChallenge = OptionOf(match.gameOptions, "gameType") == "FriendChallenge";
+  const bool isChallenge = OptionOf(match.gameOptions, Tessel::RQGameOptions::GameType) == "FriendChallenge";
   popup->Show({isChallenge ? "playonline.matchCreated" : "playonline.matchFound", "multiplayer.matchCreated",
                NamesIn(match), match.gameID, true});
 }
