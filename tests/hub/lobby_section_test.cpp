@@ -47,6 +47,13 @@ class LobbySectionTest : public HubTest {
     Room().TryGoto(false);
     RunTransition();
   }
+
+  /// From the room of a match of `title`, by the room's own "Chat".
+  void OpenChatInRoom(const std::string& title) {
+    EnterRoom(title);
+    Click(ButtonIn(Room(), "Chat"));
+    RunTransition();
+  }
 };
 
 TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {
@@ -59,9 +66,7 @@ TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBot
   Chat().Hide();
   RunTransition();
 
-  EnterRoom("qiv");
-  Click(ButtonIn(Room(), "Chat"));
-  RunTransition();
+  OpenChatInRoom("qiv");
   EXPECT_TRUE(Shown("Meridian chat"));
   EXPECT_EQ(ScreenRectOf(Chat()).y, ScreenRectOf(Room()).y);
 
@@ -75,17 +80,13 @@ TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBot
 }
 
 TEST_F(LobbySectionTest, AChatFirstOpenedInARoomIsAboutItsMatchAndATitleWithoutAChannelChangesNothing) {
-  EnterRoom("qiv");
-  Click(ButtonIn(Room(), "Chat"));
-  RunTransition();
+  OpenChatInRoom("qiv");
   EXPECT_TRUE(Shown("Meridian chat"));
   Chat().Hide();
   Room().Hide();
   RunTransition();
 
-  EnterRoom("pomelo");
-  Click(ButtonIn(Room(), "Chat"));
-  RunTransition();
+  OpenChatInRoom("pomelo");
   EXPECT_TRUE(Shown("Meridian chat"));
 }
 

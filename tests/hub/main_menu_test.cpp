@@ -84,6 +84,22 @@ TEST_F(MainMenuTest, EscapeLeadsBackToTheCollectionAndThenAsksAboutQuitting) {
   }
 }
 
+TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {
+  // The choices of each round are made in one frame, before the games menu has come in.
+  for (const bool gamesAgain : {false, true}) {
+    Nav().SimulateGamesClick();
+    Nav().SimulateCollectClick();
+    if (gamesAgain) Nav().SimulateGamesClick();
+    RunTransition();
+    EXPECT_EQ(Games().Visible(), gamesAgain);
+    EXPECT_EQ(Nav().collection->IsOn(), !gamesAgain);
+
+    Nav().SimulateCollectClick();
+    RunTransition();
+    EXPECT_FALSE(Games().Visible());
+  }
+}
+
 TEST_F(MainMenuTest, OnlyTheLastOfflineChoiceOpensWhenTheNetworkIsBack) {
   int newsOpened = 0;
   Menu().news.open = [&] { ++newsOpened; };

@@ -204,5 +204,19 @@ TEST_F(WidgetsTest, ADropdownWorksByPadAndEscapeClosesOnlyItsList) {
   EXPECT_EQ(Selected(), "Back");
 }
 
+TEST_F(WidgetsTest, AListOpenedWithTheMouseKeepsTheKeysThatFollow) {
+  Dropdown& dropdown = AddDropdown({0, 400, 100, 40});
+  EventSystem::Current()->firstSelectedObject = AddButton(canvas, "Close").sceneObject();
+
+  Click(dropdown);
+  // The first key only shows where the selection is: on the open list, which takes the next ones.
+  for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) {
+    Press(key);
+    EXPECT_EQ(Selected(), "Dropdown");
+  }
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_THAT(seen, ElementsAre("1"));
+}
+
 }  // namespace
 }  // namespace runtime

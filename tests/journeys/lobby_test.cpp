@@ -9,8 +9,8 @@
 namespace {
 
 using nlohmann::json;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not,
-    testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::Not, testing::StartsWith;
 
 class Lobby : public Journey {
  protected:
@@ -171,6 +171,46 @@ TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   host.Wait("Your faction");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
+}
+
+TEST_F(Lobby, ABoxWhoseSignInWasCancelledOpensNoCreateDialogOnALaterVisit) {
+  DriveClient app = Launch();
+  app.Click("MyGames/cobalt");
+  app.Click("Play");
+  app.Wait("Sign in to the Lodge");
+  app.Key("Escape");
+  app.WaitUntilGone("Sign in to the Lodge");
+  enterLobby(app, first);
+  app.Advance(2);
+  EXPECT_THAT(app.Texts(), Not(Contains("Create a match")));
+}
+
+TEST_F(Lobby, ABoxLeadsThroughTheSignInToItsCreateDialog) {
+  DriveClient app = Launch();
+  app.Click("MyGames/cobalt");
+  app.Click("Play");
+  SubmitCredentials(app, first.email, first.password);
+  AcceptTerms(app);
+  app.Wait("Your faction");
+}
+
+TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnotherFriend) {
+  services.Befriend(first, second);
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Row/Friends");
+  host.Click("Play");
+  host.Click("Empty seat");
+  host.Wait("Choose a friend");
+  host.Key("Escape");
+  host.WaitUntilGone("Choose a friend");
+  host.Click("Start match");
+  for (int tries = 0; host.OpenedUrls().empty() && tries < 600; ++tries) {
+    host.Advance(0.1);
+  }
+  ASSERT_THAT(host.OpenedUrls(), Not(IsEmpty()));
+  host.WaitUntilGone("Start match");
+  host.Wait("Open matches");
 }
 
 TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {

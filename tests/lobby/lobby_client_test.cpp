@@ -94,6 +94,25 @@ class LobbyClientTest : public GamesTest {
     RunSeconds(1);
   }
 
+  /// A match of Pike's behind a password, with two seats free, listed and ready to be joined.
+  HFIPendingGameMetadata OfferLockedMatch() {
+    HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 3);
+    match.hasPassword = true;
+    Push(Adding(match));
+    Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
+    RunTransition();
+    return match;
+  }
+
+  /// Join on its row, which asks for its password.
+  GamePasswordPromptDialog& OpenPasswordPrompt(const HFIPendingGameMetadata& match) {
+    auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
+    Click(RowOf(match)->joinButton);
+    Await([&] { return prompt.Visible(); });
+    RunTransition();
+    return prompt;
+  }
+
   /// As the lobby service would tell every open lobby of the title.
   template <class Message>
   void Push(const Message& message) const {
@@ -230,27 +249,17 @@ TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLo
 TEST_F(LobbyClientTest, APasswordPromptLiesOverTheLobbyAndTheRoomLeadsBackToTheLobby) {
   OpenLobby();
   // A seat stays free, or the room would wait for the start.
-  HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 3);
-  match.hasPassword = true;
-  Push(Adding(match));
-  Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
-  RunTransition();
-  auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
-  const auto openPrompt = [&] {
-    Click(RowOf(match)->joinButton);
-    Await([&] { return prompt.Visible(); });
-    RunTransition();
-    EXPECT_TRUE(client->Visible());
-  };
-
-  openPrompt();
+  const HFIPendingGameMetadata match = OfferLockedMatch();
+  GamePasswordPromptDialog& prompt = OpenPasswordPrompt(match);
+  EXPECT_TRUE(client->Visible());
   prompt.GoBack();
   RunTransition();
   EXPECT_FALSE(prompt.Visible());
   EXPECT_TRUE(client->Visible());
   EXPECT_EQ(Sent("JoinLobbyGame"), 0);
 
-  openPrompt();
+  OpenPasswordPrompt(match);
+  EXPECT_TRUE(client->Visible());
   // The join is answered below, as the service would.
   services.Stall(kLobbySocket);
   prompt.Password->SetText("acorn");
@@ -265,6 +274,23 @@ TEST_F(LobbyClientTest, APasswordPromptLiesOverTheLobbyAndTheRoomLeadsBackToTheL
   Await([this] { return client->Visible() && !room->Visible(); });
   RunTransition();
   EXPECT_FALSE(prompt.Visible());
+}
+
+TEST_F(LobbyClientTest, TheRoomOfANewMatchSeatsWhoeverJoinsAfterAPasswordPromptWasClosed) {
+  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
+  OpenLobby();
+  OpenPasswordPrompt(OfferLockedMatch()).GoBack();
+  RunTransition();
+
+  // As the service answers a match that the player has created.
+  const HFIPendingGameMetadata own = MatchOf({SeatOf(wren)}, 3);
+  Push(Adding(own));
+  Await([this] { return room->Visible(); });
+  RunTransition();
+  Push(Joining(own, Stranger("Rook")));
+  Await([&] { return RowOf(own)->playersText->Text() == "2/3"; });
+  EXPECT_THAT(SeatNames(), ElementsAre(wren.username, "Rook"));
+  EXPECT_TRUE(room->StartGameEarly->sceneObject().ActiveSelf());
 }
 
 TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {

@@ -182,6 +182,7 @@ TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
   EXPECT_THAT(Names(picker), ElementsAre("Alder")) << "The hidden ones are friends no more.";
   Press(KeyCode::Escape);
   RunTransition();
+  EXPECT_EQ(DialogRenderer::Top(), &setUp) << "The match's launch leaves from the dialog on top.";
 
   const std::string path = "/prod/game/v1/startfriendgame";
   services.Fail(path);

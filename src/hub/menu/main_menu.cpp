@@ -8,6 +8,7 @@
 #include "foundation/util/string_util.h"
 #include "hub/menu/games_menu.h"
 #include "hub/widgets/account_widgets.h"
+#include "runtime/animation/animator.h"
 #include "storage/settings/prefs.h"
 
 namespace ldg::menus {
@@ -112,9 +113,26 @@ void LodgeMainMenu::Event_GoToCollection() {
 void LodgeMainMenu::Event_HideOpenSections() {
   std::exchange(checkConnectivity, {}).Stop();
   for (const Ref<DialogRenderer>& section : std::exchange(openSections, {})) {
-    if (section && section->Visible()) {
+    if (!section) continue;
+    if (section->Visible()) {
       section->Hide();
+    } else if (isComingIn(*section)) {
+      // A hide now would lose to the show under way, and leave the section open behind the next choice.
+      StartRoutine(hideOnceShown(section));
     }
+  }
+}
+
+bool LodgeMainMenu::isComingIn(const DialogRenderer& section) {
+  return section.animator && section.animator->sceneObject().ActiveSelf() && !section.Visible();
+}
+
+Routine LodgeMainMenu::hideOnceShown(Ref<DialogRenderer> section) {
+  while (section && isComingIn(*section)) {
+    co_yield NextFrame();
+  }
+  if (section && section->Visible() && std::ranges::count(openSections, section) == 0) {
+    section->Hide();
   }
 }
 

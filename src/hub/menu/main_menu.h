@@ -78,6 +78,10 @@ class LodgeMainMenu : public DefaultDialogRenderer {
   void openThroughLogin(const Ref<DialogRenderer>& section);
   void pushLoginForm(const Ref<DialogRenderer>& next);
   void logInWithOpenSection(const Ref<DialogRenderer>& section);
+  /// Shown, but not yet visible: its show is waiting for the next frame.
+  static bool isComingIn(const DialogRenderer& section);
+  /// Hides a section that was closed while it was coming in, once it has, unless it was chosen again.
+  Routine hideOnceShown(Ref<DialogRenderer> section);
   void registerLoginCancelAction();
   void returnToDefaultPrompt();
 

@@ -10,6 +10,7 @@
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/waiting_room.h"
 #include "runtime/ui/rect_transform.h"
+#include "runtime/ui/widgets/toggle.h"
 #include "shell/dialogs/confirm_dialogs.h"
 
 namespace hub {
@@ -17,8 +18,11 @@ namespace {
 
 using ldg::ui::menus::LodgeLobbySelectMenu;
 
-Routine CreateGameOnceConnected(Ref<LodgeLobbySelectMenu> menu, std::string alias) {
+/// A player who turns away on the way, as by cancelling the sign-in, puts the lobby's tab off, and no longer
+/// wants the match: a later visit to the lobby opens no dialog for it.
+Routine CreateGameOnceConnected(Ref<LodgeLobbySelectMenu> menu, Ref<runtime::Toggle> tab, std::string alias) {
   while (menu && !(menu->IsConnected() && menu->Visible())) {
+    if (!tab || !tab->IsOn()) co_return;
     co_yield NextFrame();
   }
   if (menu) {
@@ -65,7 +69,8 @@ void AddLobby(const HubScene& hub) {
   room.chatMenu = AddChat(hub, room);
 
   hub.bar.menu.lobby = menu;
-  hub.bar.nav.createGameOnceConnected = std::bind_front(CreateGameOnceConnected, Ref(menu));
+  hub.bar.nav.createGameOnceConnected =
+      std::bind_front(CreateGameOnceConnected, Ref(menu), hub.bar.nav.lobby);
 
   SceneObject& tab = hub.bar.nav.lobby->sceneObject();
   menu.gamesBadge = lobby::AddGamesBadge(tab, "ldg");

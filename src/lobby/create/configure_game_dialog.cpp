@@ -95,6 +95,8 @@ void ConfigureGameDialog::GameCreated(const HFIPendingGameMetadata& game) {
     SetTop(this);
   }
   auto& room = Finder::FindOrThrow<WaitingForPlayersDialog>();
+  // The lobby tells its current view of the match's seats, and that may still be a closed password prompt.
+  Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>().SetLobbyView(room);
   room.Init(game, socket);
   room.TryGoto(/*skipOnReturn=*/false);
 }

@@ -9,6 +9,7 @@
 #include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/image.h"
+#include "serialization/records/rq_game_options.h"
 
 namespace ldg::ui::menus {
 namespace {
@@ -62,7 +63,8 @@ void LodgeOnlineGameMenuItem::Configure(const HFIPendingGameMetadata& data, Ref<
 
 void LodgeOnlineGameMenuItem::Configure(const saves::SaveMetaData& data, std::string client,
                                         Ref<ContinueMenu> parent, Ref<DetailPanel> subMenu) {
-  const int computers = lobby::ParseInt(OptionOf(data, "AIPlayers").value_or("")).value_or(0);
+  const int computers =
+      lobby::ParseInt(OptionOf(data, Tessel::RQGameOptions::AIPlayers).value_or("")).value_or(0);
   setAIPlayerCount(computers);
   OnlineGameMenuItem::Configure(data, std::move(client), std::move(parent), std::move(subMenu));
   setTitle(data.game.value_or(""));
@@ -88,7 +90,7 @@ void LodgeOnlineGameMenuItem::setMatchTypeIcon(const std::string& game, const st
 }
 
 std::string LodgeOnlineGameMenuItem::getGameName(const saves::SaveMetaData& data) const {
-  return NameGame(data.names, lobby::ClientCode(OptionOf(data, "CreatorID")));
+  return NameGame(data.names, lobby::ClientCode(OptionOf(data, Tessel::RQGameOptions::CreatorID)));
 }
 
 std::string LodgeOnlineGameMenuItem::getGameName(const HFIPendingGameMetadata& data) const {

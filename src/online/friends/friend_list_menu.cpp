@@ -116,6 +116,15 @@ void FriendSelectMenu::SelectEntry(std::optional<RosterEntry> picked) {
   ContinueOrHide(true);
 }
 
+void FriendSelectMenu::GoBack() {
+  // It only hides, and would stay `Top`: a match launched from the dialog beneath would then leave that
+  // dialog open over the lobby.
+  if (const Ref<DialogRenderer> beneath = ContinueTo(); beneath && beneath->Visible()) {
+    SetTop(beneath);
+  }
+  FriendListRenderer::GoBack();
+}
+
 Routine FriendSelectMenu::show() {
   co_yield FriendListRenderer::show();
   lastSelected.reset();

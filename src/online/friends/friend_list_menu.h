@@ -48,6 +48,8 @@ class FriendSelectMenu : public FriendListRenderer {
   /// Leaves out the friends who do not have the game, and those in a slot but for the highlighted one.
   void Init(const CreateFriendGameData& gameData, const std::optional<RosterEntry>& highlighted);
   void SelectEntry(std::optional<RosterEntry> picked);
+  /// Without a pick: the dialog that it would have continued to is in front again.
+  void GoBack() override;
   /// Nothing from each showing until a pick.
   const std::optional<RosterEntry>& LastSelected() const { return lastSelected; }
 

@@ -137,11 +137,18 @@ void Dropdown::OnDisable() {
 void Dropdown::Update() {
   if (!IsExpanded()) return;
   const Ref<EventSystem> system = EventSystem::Current();
+  // A list that was opened with the pointer loses the selection at once. When the keys bring one back, it
+  // is the list's, not wherever the screen would start them.
+  if (system && system->SelectedObject() && !HasFocus() && !open->selectedLastFrame) Select();
   const bool selectionLeft = system && system->SelectedObject() && !HasFocus();
   // A list that was opened with the pointer is not selected, and so hears of no cancel.
   const bool cancelled = Input::GetButtonDown("Cancel");
   if (cancelled) Static<LastOpened>().cancelledIn = Time::FrameCount();
-  if (selectionLeft || cancelled || !IsInteractable()) Hide();
+  if (selectionLeft || cancelled || !IsInteractable()) {
+    Hide();
+  } else {
+    open->selectedLastFrame = system && system->SelectedObject();
+  }
 }
 
 void Dropdown::showCaption() {

@@ -62,6 +62,8 @@ class Dropdown : public Selectable,
     std::vector<Ref<Toggle>> items;
     int highlighted = 0;
     Navigation ownNavigation;
+    /// Whether anything was selected when the list last looked.
+    bool selectedLastFrame = false;
   };
 
   void showCaption();
