@@ -1,4 +1,6 @@
 #include "companions/tamarind/board/gameplay.h"
+#include "companions/tamarind/prompts/round_behaviours.h"
+#include "runtime/ui/label.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -52,6 +54,17 @@ TEST_F(Board, LosingATussleBringsABanditButNeverAnEighth) {
   EXPECT_EQ(campaign.currentRound, 4);
   EXPECT_EQ(campaign.DrawnBanditCards().size(), 1U);
   EXPECT_EQ(Read(CampaignFile("Board")).at("chapters").at(0).at("currentRound"), 4);
+}
+
+TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
+  CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(),
+                               std::make_shared<TMDTussleResultsPrompt>(3, 1, TussleResult::Tied, false)));
+  WaitFor("One more bandit rides into town.");
+  RunFrames(30);
+  const auto& results = *runtime::FindComponentOfType<TMDTussleResultsPromptBehaviour>();
+  const Rect bandit = results.banditAdded->Child(1).GetComponent<runtime::RectTransform>()->ScreenRect();
+  const Rect income = results.incomeText->rectTransform().ScreenRect();
+  EXPECT_NEAR(bandit.x, income.x, 0.5F);
 }
 
 TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {

@@ -1,4 +1,6 @@
+#include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/scene/world.h"
+#include "runtime/ui/label.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -169,6 +171,22 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
             log.at("players").at(1).at("games").at(0).at("gameID"));
 }
 
+TEST_F(TamarindFlows, EachScoreStandsUnderItsColumn) {
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/EnterHorseshoes");
+  EnterNumber("3");
+  EnterNumber("0");
+  WaitFor("-3");
+  const auto& sheet = *runtime::FindComponentOfType<TMDScoreEntryPromptBehaviour>();
+  const Rect column =
+      sheet.scoringCategoryButtons.at(1).editButton->GetComponent<runtime::RectTransform>()->ScreenRect();
+  const runtime::Label& value = *sheet.playerScoreEntries.at(0)->horseshoesText;
+  const Rect cell = value.rectTransform().ScreenRect();
+  EXPECT_NEAR(cell.x + (cell.width / 2), column.x + (column.width / 2), 0.5F);
+  EXPECT_EQ(value.Alignment(), runtime::TextAnchor::MiddleCenter);
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ClickOn("Score a game");
   ClickOn("/Players2");
@@ -219,6 +237,19 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
                         ? "Terror of the Crowe Gang"
                         : "The Ridge Rider"));
   EXPECT_EQ(Read(CampaignFile("Done")).at("gradeTitle"), graded.at("gradeTitle"));
+}
+
+TEST_F(TamarindFlows, SaysSoWhileThereIsNoCampaign) {
+  constexpr std::string_view kNone = "No campaign yet. Begin one to ride into Millbrook.";
+  ClickOn("Play the campaign");
+  WaitFor(kNone);
+  ClickOn("/Back");
+  WaitUntilGone(kNone);
+
+  Write(CampaignFile("Kept"), R"({"playerName": "Kept", "chapters": [{"chapterNumber": 1}]})");
+  ClickOn("Play the campaign");
+  WaitFor("Kept");
+  EXPECT_FALSE(Shows(kNone));
 }
 
 TEST_F(TamarindFlows, ReportsADamagedCampaignAndKeepsIt) {

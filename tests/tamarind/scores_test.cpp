@@ -141,11 +141,13 @@ TEST(ScoreNumbers, ReadOnlyWholeThirtyTwoBitNumbers) {
   EXPECT_EQ(ParseScore("99999999999"), std::nullopt);
 }
 
-TEST(ScoreNumbers, RefuseSaveNamesThatAreTakenOrLeadOutOfTheFolder) {
-  for (const std::string name : {"", "../x", "a/b", "a\\b", "old.save", "Taken"}) {
+TEST(ScoreNumbers, RefuseSaveNamesThatAreTakenTooLongOrLeadOutOfTheFolder) {
+  for (const std::string& name : std::initializer_list<std::string>{
+           "", "../x", "a/b", "a\\b", "old.save", "Taken", std::string(101, 'a'), std::string(300, 'a')}) {
     EXPECT_FALSE(IsValidSaveName(name, {"Taken"})) << name;
   }
   EXPECT_TRUE(IsValidSaveName("taken", {"Taken"}));
+  EXPECT_TRUE(IsValidSaveName(std::string(100, 'a'), {"Taken"}));
 }
 
 }  // namespace

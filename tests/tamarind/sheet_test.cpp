@@ -85,6 +85,22 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   WaitFor("3");
   ClickOn("/Confirm");
   EXPECT_THAT(horseshoes->Result(), ElementsAre(-3));
+  WaitUntilGone("Ann");
+
+  // A count below nothing would pay for the horseshoes, so it waits for a count that is.
+  const auto negative = Show(row, false, "Horseshoes");
+  ClickOn("/Value");
+  Type("-5");
+  ClickOn("/Confirm");
+  RunSeconds(0.5);
+  EXPECT_FALSE(negative->Resolved());
+  ClickOn("/Value");
+  Press(KeyCode::End);
+  Press(KeyCode::Backspace);
+  Press(KeyCode::Backspace);
+  Type("5");
+  ClickOn("/Confirm");
+  EXPECT_THAT(negative->Result(), ElementsAre(-5));
 }
 
 TEST_F(CategoryScreens, AChapterWithoutAScoringScreenReturnsToTheLanding) {

@@ -46,7 +46,7 @@ class TMDSaveSelectPromptBehaviour : public PromptBehaviour<TMDSaveSelectPrompt>
   RoutineHandle newSaveCommand;
 };
 
-/// Whether a typed name can name a campaign file: not empty, not taken, and no path.
+/// Whether a typed name can name a campaign file: not empty, not too long, not taken, and no path.
 bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken);
 
 class TMDNewSavePromptBehaviour : public PromptBehaviour<TMDNewSavePrompt> {

@@ -243,7 +243,8 @@ void TMDNumberScorePromptBehaviour::initialize() {
 
 void TMDNumberScorePromptBehaviour::Event_Resolve() {
   if (!input) return;
-  if (const std::optional<int> typed = ParseScore(input->Text())) resolveWith({toScore(*typed)});
+  const std::optional<int> typed = ParseScore(input->Text());
+  if (typed && accepts(*typed)) resolveWith({toScore(*typed)});
 }
 
 int TMDHorseshoesScorePromptBehaviour::storedValue(const PlayerScore& row) const {

@@ -89,6 +89,8 @@ class TMDNumberScorePromptBehaviour : public TMDScoringCategoryPromptBehaviour {
  protected:
   void initialize() override;
   virtual int storedValue(const PlayerScore& row) const = 0;
+  /// Whether a number that parsed is one that the category can hold.
+  virtual bool accepts(int /*typed*/) const { return true; }
   /// From what was typed to what is stored.
   virtual int toScore(int typed) const { return typed; }
 };
@@ -104,6 +106,8 @@ class TMDBuildingsScorePromptBehaviour : public TMDNumberScorePromptBehaviour {
 /// Horseshoes cost a point each, so the count is stored negative.
 class TMDHorseshoesScorePromptBehaviour : public TMDNumberScorePromptBehaviour {
   int storedValue(const PlayerScore& row) const override;
+  /// A count, which a minus sign would turn from a cost into a gain.
+  bool accepts(int typed) const override { return typed >= 0; }
   int toScore(int typed) const override;
 };
 

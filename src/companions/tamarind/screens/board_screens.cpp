@@ -245,12 +245,14 @@ SceneObject& BuildTussleResults(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   prompt.scoreText = body.Lead();
+  // The icon sits in a slot as wide as the figure, so that both texts begin at the same place.
+  constexpr float kMarkSize = 40;
   const Box bandit = body.Row(kGap).Named("BanditAdded");
-  AddFigure(bandit, "bandit", 40);
+  AddFigure(bandit, "bandit", kMarkSize);
   bandit.Text("TMD.tussleresults.prompt.banditadded").Grow();
   prompt.banditAdded = bandit.Object();
   const Box income = body.Row(kGap).Named("Income");
-  income.Icon("payments").Tinted(Tone::Accent);
+  income.Icon("payments").Tinted(Tone::Accent).Width(kMarkSize);
   prompt.incomeText = income.Text().Grow();
   prompt.incomeContainer = income.Object();
   const ButtonWidget dismiss = body.PressedByBackKey(body.Buttons().Primary().Named("Dismiss"));

@@ -12,7 +12,6 @@ namespace {
 using namespace theme;
 using hfi::core::data::composition::subscription::SubscriptionProvider;
 
-constexpr float kListWidth = 620;
 constexpr int kMostPlayers = 6;
 
 /// Lets subscribers start on a screen whose prompt brings no data.
@@ -80,10 +79,13 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildSaveRow);
   using B = TMDSaveSelectPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.saveselect.title", kListWidth));
+  auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.saveselect.title"));
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Text("TMD.saveselect.body").Tinted(Tone::Muted);
-  auto& list = body.Column(kSmallGap).Named("Saves").Add<ChildTemplateInstantiator>();
+  auto& list = body.List({.empty = "TMD.saveselect.none", .emptyIcon = "bookmark"})
+                   .Named("Saves")
+                   .Content()
+                   .Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
   body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);

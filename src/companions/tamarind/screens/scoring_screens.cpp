@@ -30,7 +30,11 @@ constexpr const char* kCategoryKeys[] = {
 constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "stars",
                                           "style",   "memory", "group"};
 
-TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine(); }
+/// A row's padding, which the head of the sheet keeps at its sides too, so that each value stands under its
+/// column.
+constexpr float kRowPad = 6;
+
+TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine().Centered(); }
 
 /// Lets a score field take digits only, with a minus sign in front.
 Ref<runtime::InputField> WholeNumbers(Ref<runtime::InputField> field) {
@@ -48,7 +52,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   sheet.backButton = back.Object();
   const Box columns = body.Scroll(kSmallGap).Content();
 
-  const Box head = columns.Row(kSmallGap).Named("Categories");
+  const Box head = columns.Row(kSmallGap).Named("Categories").Pad(kRowPad, 0);
   head.Caption("TMD.scoreentry.player").Width(kNameWidth);
   for (int index = 0; index < kCategoryCount; ++index) {
     const auto category = TMDScoringCategories(index);
@@ -70,11 +74,14 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     }
     sheet.scoringCategoryButtons.push_back(buttons);
   }
-  head.Caption("TMD.scoreentry.total").Width(kCellWidth);
+  head.Caption("TMD.scoreentry.total").Width(kCellWidth).Centered();
 
   for (int row = 0; row < kSheetRows; ++row) {
-    const Box line =
-        columns.Row(kSmallGap).Named(fmt::format("Row{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(6);
+    const Box line = columns.Row(kSmallGap)
+                         .Named(fmt::format("Row{}", row))
+                         .Backed({Tone::Panel, 0.8F})
+                         .Rounded()
+                         .Pad(kRowPad);
     auto& entry = line.Add<TMDPlayerScoreEntry>();
     const Box name = line.Row(4).Width(kNameWidth);
     entry.nameText = name.Strong().OneLine().Grow();
