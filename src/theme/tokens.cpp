@@ -37,8 +37,9 @@ void DefineMarkupStyles() {
   using runtime::DefineMarkupStyle;
   DefineMarkupStyle("H1", {.family = kTitleFamily, .weight = FontSpec::kSemiBold, .sizeFactor = 1.6F});
   DefineMarkupStyle("H2", {.family = kTitleFamily, .weight = FontSpec::kSemiBold, .sizeFactor = 1.25F});
-  DefineMarkupStyle("H1Space", {.sizeFactor = 0.6F});
-  DefineMarkupStyle("H2Space", {.sizeFactor = 0.4F});
+  // The sea edition's, in the face of the text around them.
+  DefineMarkupStyle("H1Space", {.sizeFactor = 1.6F});
+  DefineMarkupStyle("H2Space", {.sizeFactor = 1.25F});
   DefineMarkupStyle("muted", {.color = kLodge.muted});
   DefineMarkupStyle("accent", {.color = kLodge.accent});
   DefineMarkupStyle("good", {.color = kLodge.good});

@@ -33,6 +33,15 @@ TEST_F(ScoreDialogs, TheKeypadTakesThreeDigitsAndDeleteClearsTheWholeNumber) {
   EXPECT_FALSE(keypad->clearButton->ActiveSelf());
   ClickOn("/Key5");
   EXPECT_EQ(keypad->textReadout->Text(), "5");
+
+  // The keyboard does what the keys on the screen do.
+  Type("4x27");
+  EXPECT_EQ(keypad->selectedValue, 542);
+  Press(KeyCode::Backspace);
+  EXPECT_EQ(keypad->selectedValue, 0);
+  Type("8");
+  Press(KeyCode::Delete);
+  EXPECT_EQ(keypad->textReadout->Text(), "0");
 }
 
 TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {

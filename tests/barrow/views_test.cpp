@@ -12,7 +12,10 @@
 #include "runtime/assets/material.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/device/application.h"
+#include "runtime/text/markup.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/label.h"
+#include "theme/tokens.h"
 
 namespace barrow {
 namespace {
@@ -237,6 +240,34 @@ TEST_F(Views, ThreePlayersSetOneArtifactAsideAndFourGoStraightToTheFirstPlayer) 
     for (const std::string& key : boxed)
       EXPECT_THAT(disabled, testing::Contains(key));
     EXPECT_THAT(disabled, testing::Contains("bone_comb"));
+  }
+}
+
+TEST_F(Views, TheArtifactsPutBackAreHeadedAsAStepIsInEitherEdition) {
+  for (const bool adrift : {false, true}) {
+    SCOPED_TRACE(adrift);
+    Reenter(adrift);
+    theme::DefineMarkupStyles();  // As the app does when it starts.
+    const auto& pieces = Data().Content().pieces;
+    Data().startNewGame(
+        {{true, &pieces.at(0), Data().unnamedPlayer}, {true, &pieces.at(1), Data().unnamedPlayer}});
+    Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayInitialView();
+    RunFrames(2);
+    const runtime::Label& heading = *Shown<DiscardArtifactsView>().heading;
+    const runtime::StyledText text = runtime::StyledText::FromMarkup(heading.Text(), heading.Style());
+    ASSERT_FALSE(text.characters.empty());
+    const auto sizeAt = [&text](std::size_t character) {
+      const auto span = std::ranges::find_if(
+          text.spans | std::views::reverse,
+          [&](const runtime::TextSpan& each) { return std::cmp_less_equal(each.first, character); });
+      return span->style.size;
+    };
+    const float title = sizeAt(0);
+    const float under = sizeAt(text.characters.size() - 1);
+    EXPECT_NEAR(title, theme::StyleOf(theme::TextRole::Title).size, 4);
+    EXPECT_LT(under, title);
+    EXPECT_GE(under, theme::StyleOf(theme::TextRole::Lead).size);
   }
 }
 

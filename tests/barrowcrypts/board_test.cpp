@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/prompts/records.h"
 #include "crypts_test.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/widgets/button.h"
 
 namespace crypts {
 namespace {
@@ -76,7 +79,36 @@ TEST_F(CryptsBoard, AnEventsBoxesStartWithOnlyTheTicksThatItsTextSpeaksOf) {
     };
     EXPECT_EQ(active(shown->checkBoxes), boxes);
     EXPECT_EQ(active(shown->checks), ticked);
+    // The boxes stand inside the event's card, clear of its edges.
+    RunFrames(2);
+    const Rect card = shown->button->rectTransform().ScreenRect();
+    const Rect box = shown->checkBoxes.front()->GetComponent<runtime::RectTransform>()->ScreenRect();
+    EXPECT_GE(box.y - card.y, 8);
+    EXPECT_GE((card.y + card.height) - (box.y + box.height), 8);
     runtime::FindComponentOfType<GameplayPromptBehaviour>()->Escape();
+    RunSeconds(1);
+  }
+}
+
+TEST_F(CryptsBoard, AnEventShowsItsWarningLineOnlyWhenItHasAWarning) {
+  for (const auto& [alert, shown] : {std::pair{"CRPT.EV_1_02.alert", true}, {"", false}}) {
+    SCOPED_TRACE(shown);
+    EventDefinition event;
+    event.buttonLabelKey = "CRPT.EV_1_01.label";
+    event.effectAlertTextKey = alert;
+    const auto prompt = std::make_shared<EventPrompt>(event);
+    CommandUtil::Execute(Display(Finder::Find<CryptsScreenController>().PopupScope(), prompt));
+    WaitFor("Light the first candle");
+    int checked = 0;
+    for (const Ref<EventPromptBehaviour>& screen : runtime::FindComponentsOfType<EventPromptBehaviour>()) {
+      if (screen->Prompt().operator->() != prompt.get()) continue;
+      // The line with its backing, not only the icon and the text on it.
+      ASSERT_TRUE(screen->alertText->sceneObject().IsChildOf(*screen->alertIcon));
+      EXPECT_EQ(screen->alertIcon->ActiveInHierarchy(), shown);
+      ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+    prompt->Resolve(0);
     RunSeconds(1);
   }
 }

@@ -75,7 +75,7 @@ void AddLostNote(BasePlayerScoreEntryView& column, Box parent) {
 }
 
 void AddWizard(BasePlayerScoreEntryView& column, Box parent) {
-  column.wizardScoreLabel = parent.Caption().Tinted(Tone::Muted).OneLine();
+  column.wizardScoreLabel = parent.Caption().Tinted(Tone::Muted).Centered().OneLine();
   column.startWizardFlow = parent.Secondary("score.wizard")
                                .WithIcon("edit")
                                .Named("Wizard")

@@ -39,7 +39,8 @@ Step& BuildInstructions(SceneObject& parent, const char* name, const char* icon,
 SceneObject& BuildDiscardArtifacts(SceneObject& parent) {
   const Box column = StepColumn(parent, "DiscardArtifacts");
   auto& step = column.Add<DiscardArtifactsView>();
-  step.heading = column.Title().Centered().MaxLines(3);
+  // Its text sets the sizes of its two lines: a step's title, and a smaller one under it.
+  step.heading = column.Heading().Centered().MaxLines(3);
   const Box artifacts = column.Row(kWideGap).Centered().Grow();
   step.artifactContainer = artifacts;
   // Centred, so that the picture keeps its square.

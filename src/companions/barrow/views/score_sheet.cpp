@@ -7,6 +7,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
+#include "runtime/input/input.h"
 #include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -450,6 +451,14 @@ void NumericStepperInputView::OnInput(int digit) {
 }
 
 void NumericStepperInputView::OnDelete() { update(textReadout->Text().empty() ? "" : "0"); }
+
+void NumericStepperInputView::Update() {
+  using runtime::Input, runtime::KeyCode;
+  if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete)) OnDelete();
+  for (const char typed : Input::TypedText()) {
+    if (typed >= '0' && typed <= '9') OnInput(typed - '0');
+  }
+}
 
 void NumericStepperInputView::update(std::string readout) {
   int value = 0;

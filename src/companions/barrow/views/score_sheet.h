@@ -236,7 +236,8 @@ class SelectArtifactsView : public DataInputDialog {
   ArtifactCell::SelectionMode selectionMode = ArtifactCell::SelectionMode::Multiple;
 };
 
-/// A keypad for one number of up to three digits.
+/// A keypad for one number of up to three digits. On a keyboard, the digits type and Backspace or Delete
+/// clears, as the keys on the screen do.
 class NumericStepperInputView : public ConfirmDialog {
  public:
   /// `sideContent` is a Material icon shown beside the number, or empty.
@@ -252,6 +253,7 @@ class NumericStepperInputView : public ConfirmDialog {
   int selectedValue = 0;
 
  private:
+  void Update() override;
   void update(std::string readout);
 };
 

@@ -18,12 +18,14 @@ constexpr int kMostChecks = 6;
 constexpr int kMostTiles = 8;
 constexpr int kChoiceButtons = 4;
 constexpr int kCardRow = 6;
+/// Room for an event's label and, under it, the row of boxes to tick.
+constexpr float kEventHeight = 88;
 
 /// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them.
 SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone, const char* icon) {
   const Box holder = Box(parent).Row(4).Named(name);
   auto& view = holder.Add<EventButton>();
-  const ButtonWidget button = holder.CardButton().Grow().MinHeight(72);
+  const ButtonWidget button = holder.CardButton().Grow().MinHeight(kEventHeight);
 
   view.button = button;
   const Box line = button.Content().Row(10);
@@ -85,7 +87,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
   const Box left = panes.Column(8).Grow(3);
   left.Caption("CRPT.board.events").Tinted(Tone::Muted);
   const auto events = left.Scroll(8).Named("Events");
-  board.eventContainer = events.Content().Grid({260, 72}, 8).Refillable().Object();
+  board.eventContainer = events.Content().Grid({260, kEventHeight}, 8).Refillable().Object();
 
   const Box right = panes.Column(8).Grow(2);
   const Box portal = right.Card().Named("Portal");
@@ -138,7 +140,10 @@ void FillEvent(EventPromptBehaviour& event, const shell::ScreenBody& body) {
   event.titleText = body.Heading();
   event.illustration = body.Art().Height(150);
   event.bodyText = body.Text();
-  AddAlert(body, event.alertText, event.alertIcon);
+  Ref<SceneObject> icon;
+  AddAlert(body, event.alertText, icon);
+  // The whole line goes with the icon, so that an event without a warning shows no empty strip.
+  event.alertIcon = icon->Parent();
 }
 
 SceneObject& BuildEvent(SceneObject& parent) {

@@ -17,7 +17,7 @@ theme::Widget<theme::PictureView> AddMeeple(theme::Box parent, int color, float 
 template <class Behaviour>
 void AddWizardButtons(Behaviour& behaviour, const shell::ScreenBody& body,
                       const theme::Words& onWords = "CRPT.continue") {
-  body.PressedByBackKey(body.Buttons().Secondary("CRPT.back").WithIcon("arrow_back"))
+  body.PressedByBackKey(body.Buttons().Secondary("CRPT.back").WithIcon("arrow_back").Large())
       .OnClick(behaviour, &Behaviour::Event_Resolve, -1);
   const theme::ButtonWidget on =
       body.Buttons().Primary(onWords).Large().OnClick(behaviour, &Behaviour::Event_Resolve, 1);
