@@ -82,6 +82,19 @@ TEST_F(ContextTest, ALowerLayerWaitsBeneathUntilItIsLifted) {
   EXPECT_EQ(Selected(), "lowest 1");
 }
 
+TEST_F(ContextTest, TheFirstTabBeginsWhereThePanelSaysAsThePadDoes) {
+  CreateInputContext& panel = OpenPanel("panel", 0);
+  panel.initialSelectionPriority = {panel.sceneObject().Find("panel 2")->GetComponent<Selectable>()};
+  panel.SetEnabled(false);
+  panel.SetEnabled(true);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "");
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "panel 2");
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "panel 1");
+}
+
 TEST_F(ContextTest, AHierarchyOffersNewRowsButNothingBelowAMarker) {
   CreateInputContext& panel = OpenPanel("panel", 0);
   panel.SetEnabled(false);
