@@ -70,6 +70,20 @@ TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   EXPECT_FALSE(Shows(attack));
 }
 
+TEST_F(Views, TheKeysAndThePadBeginOnTheLandingsPlay) {
+  for (const bool adrift : {false, true}) {
+    for (const KeyCode key : {KeyCode::Tab, KeyCode::DownArrow}) {
+      SCOPED_TRACE(testing::Message() << adrift << " " << static_cast<int>(key));
+      Reenter(adrift);
+      RunSeconds(0.5);
+      Press(key);
+      const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+      ASSERT_TRUE(selected);
+      EXPECT_EQ(selected->Name(), "Play");
+    }
+  }
+}
+
 TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
   SeatTwoAndStart();
   ClickOn("/Done");

@@ -117,6 +117,29 @@ TEST_F(TamarindFlows, LeadsANewCampaignThroughItsFirstChapter) {
   EXPECT_EQ(Read(CampaignFile("First")).at("chapters").size(), 2U);
 }
 
+TEST_F(TamarindFlows, TheKeysBeginOnEachStepIntoANewCampaign) {
+  RunSeconds(0.5);
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "TMD.landing.play");
+  Press(KeyCode::Return);
+  WaitFor("Campaigns");
+  RunSeconds(0.5);
+  EXPECT_EQ(Selected(), "TMD.saveselect.new");
+  Press(KeyCode::Return);
+  WaitFor("Name of the campaign");
+  RunSeconds(0.5);
+  Type("Keys");
+  Press(KeyCode::Return);
+  WaitFor("Chapter 1");
+  RunSeconds(0.5);
+  // Not the close button, nor Resign beside it.
+  EXPECT_EQ(Selected(), "Play");
+  Press(KeyCode::Return);
+  WaitFor("Millbrook");
+  RunSeconds(0.5);
+  EXPECT_EQ(Selected(), "Continue");
+}
+
 TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
   ClickOn("Score a game");
   ClickOn("/Players2");

@@ -7,6 +7,7 @@
 #include "companions/tamarind/tamarind.h"
 #include "runtime/device/files.h"
 #include "runtime/json/json.h"
+#include "runtime/ui/events/event_system.h"
 #include "support/companion_test.h"
 
 /// The Tamarind scene as the hub opens it. `Quiet` leaves its screens off, for tests of the data alone.
@@ -33,6 +34,12 @@ class TamarindTest : public CompanionTest {
   static void Write(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path());
     runtime::ReplaceFile(file, text);
+  }
+
+  /// The name of what the keys and the pad would press, or nothing.
+  static std::string Selected() {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
   }
 
   /// Clicks through the screens whose texts are given, in order.

@@ -19,10 +19,10 @@ SceneObject& BuildLanding(SceneObject& parent) {
   const companions::Landing landing = companions::BuildLanding(body, kAdrift ? kAdriftLook : kBarrowLook);
   landing.back.OnClick(screen, &BarrowLandingScreen::goBack);
   screen.sceneObject().AddComponent<LandingShortcutKeys>().landing = screen;
-  landing.menu.Primary("barrow.landing.play")
-      .Large()
-      .Named("Play")
-      .OnClick(screen, &BarrowLandingScreen::gotoModeSelect, 0);
+  body.StartAt(landing.menu.Primary("barrow.landing.play")
+                   .Large()
+                   .Named("Play")
+                   .OnClick(screen, &BarrowLandingScreen::gotoModeSelect, 0));
   landing.menu.Secondary("barrow.landing.board")
       .WithIcon("casino")
       .Named("BoardGenerator")

@@ -66,7 +66,8 @@ SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
   auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &B::Event_Back);
   FillPageText(body, page);
-  body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+  body.StartAt(
+      body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
   return body.Root().Object();
 }
 
@@ -89,7 +90,8 @@ SceneObject& BuildChapterPage(SceneObject& parent) {
   body.Root().Add<TMDSubheaderRenderer>().subheaderText = body.Heading().Tinted(Tone::Accent);
   body.Root().Add<TMDImageRenderer>().image = body.Art().Height(kPictureHeight);
   body.Root().Add<shell::DescriptionLabel>().label = body.Text();
-  body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue);
+  body.StartAt(
+      body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
   return body.Root().Object();
 }
 
@@ -108,12 +110,10 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   Box(*complete.completionBadge).Badge("TMD.campaignready.badge", Tone::Good);
   complete.resignButtonText =
       body.Buttons().Danger().Named("Resign").OnClick(prompt, &B::Event_Resign).CaptionLabel();
-  complete.playButtonText = body.Buttons()
-                                .Primary()
-                                .Named("Play")
-                                .WithIcon("play_arrow")
-                                .OnClick(prompt, &B::Event_Play)
-                                .CaptionLabel();
+  const ButtonWidget play =
+      body.Buttons().Primary().Named("Play").WithIcon("play_arrow").OnClick(prompt, &B::Event_Play);
+  complete.playButtonText = play.CaptionLabel();
+  body.StartAt(play);
   return body.Root().Object();
 }
 
@@ -133,10 +133,12 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
       .OnClick(prompt, &B::Event_Restart);
   prompt.menuButtonText =
       body.Buttons().Secondary().Named("Menu").OnClick(prompt, &B::Event_MainMenu).CaptionLabel();
-  prompt.continueButton = body.Buttons()
-                              .Primary("TMD.chaptercomplete.button.continue")
-                              .Named("NextChapter")
-                              .OnClick(prompt, &B::Event_Continue);
+  const ButtonWidget next = body.Buttons()
+                                .Primary("TMD.chaptercomplete.button.continue")
+                                .Named("NextChapter")
+                                .OnClick(prompt, &B::Event_Continue);
+  prompt.continueButton = next.Object();
+  body.StartAt(next);
   return body.Root().Object();
 }
 

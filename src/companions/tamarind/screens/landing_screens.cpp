@@ -25,7 +25,10 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   const companions::Landing landing = companions::BuildLanding(body, kLook);
   landing.back.OnClick(prompt, &B::Event_Back);
   landing.tools.IconButton("info").Named("Info").OnClick(prompt, &B::Event_Info);
-  landing.menu.Primary("TMD.landing.play").WithIcon("auto_stories").Large().OnClick(prompt, &B::Event_Play);
+  body.StartAt(landing.menu.Primary("TMD.landing.play")
+                   .WithIcon("auto_stories")
+                   .Large()
+                   .OnClick(prompt, &B::Event_Play));
   landing.menu.Secondary("TMD.landing.score").WithIcon("scoreboard").OnClick(prompt, &B::Event_Score);
   landing.menu.Secondary("TMD.landing.aces").WithIcon("grid_on").OnClick(prompt, &B::Event_Aces);
   landing.menu.Secondary("TMD.landing.roster").WithIcon("groups").OnClick(prompt, &B::Event_Roster);
@@ -40,9 +43,9 @@ SceneObject& BuildContinueScoring(SceneObject& parent) {
   body.Buttons()
       .Secondary("TMD.continuescoring.new")
       .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::NewGame));
-  body.Buttons()
-      .Primary("TMD.continuescoring.existing")
-      .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::ExistingGame));
+  body.StartAt(body.Buttons()
+                   .Primary("TMD.continuescoring.existing")
+                   .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::ExistingGame)));
   return body.Root().Object();
 }
 
@@ -88,7 +91,8 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
                    .Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
-  body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
+  body.StartAt(
+      body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave));
   return body.Root().Object();
 }
 
