@@ -77,6 +77,24 @@ TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {
   EXPECT_FALSE(Shows("Save and quit"));
 }
 
+TEST_F(Board, TheKeysAndThePadStayOnTheFirstRoundsTutorialWhileItShows) {
+  Chapter(1, 1);
+  ShowBoard();
+  WaitFor("Your first round");
+  RunSeconds(0.5);
+  for (const KeyCode key : {KeyCode::Tab, KeyCode::Tab, KeyCode::DownArrow, KeyCode::RightArrow}) {
+    Press(key);
+    EXPECT_EQ(Selected(), "GotIt") << static_cast<int>(key);
+  }
+  Press(KeyCode::Return);
+  WaitUntilGone("Your first round");
+  RunSeconds(0.5);
+  // The event under the tutorial stayed shut, and the board takes the keys again.
+  EXPECT_FALSE(Shows("The Tin Star"));
+  Press(KeyCode::Tab);
+  EXPECT_THAT(Selected(), testing::AllOf(testing::Ne(""), testing::Ne("GotIt")));
+}
+
 TEST_F(Board, FiresTheBulletsAtTheEndOfTheRound) {
   TMDCampaignDataController& campaign = Chapter(2, 1);
   campaign.bandits = 0;

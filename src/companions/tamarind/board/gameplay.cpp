@@ -7,6 +7,7 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 
 namespace tamarind {
@@ -89,10 +90,13 @@ void TMDGameplayPromptBehaviour::initialize() {
   updateWrangleScoreboard();
   refreshEvents();
   if (tileReminderAnimator) tileReminderAnimator->SetBool(kShow, true);
-  if (tutorialContainer) {
-    tutorialContainer->SetActive(dataController->chapterNumber == 1 && dataController->currentRound == 1);
-  }
+  showTutorial(dataController->chapterNumber == 1 && dataController->currentRound == 1);
   save();
+}
+
+void TMDGameplayPromptBehaviour::showTutorial(bool shown) {
+  if (tutorialContainer) tutorialContainer->SetActive(shown);
+  if (boardGroup) boardGroup->SetInteractable(!shown);
 }
 
 void TMDGameplayPromptBehaviour::save() { dataController->PersistGameInProgress(); }
@@ -281,9 +285,7 @@ void TMDGameplayPromptBehaviour::EventClicked(const std::string& eventID) {
   }
 }
 
-void TMDGameplayPromptBehaviour::Event_DismissTutorial() {
-  if (tutorialContainer) tutorialContainer->SetActive(false);
-}
+void TMDGameplayPromptBehaviour::Event_DismissTutorial() { showTutorial(false); }
 
 void TMDGameplayPromptBehaviour::Event_EndTurn() {
   if ((tutorialContainer && tutorialContainer->ActiveSelf()) || showEndOfTurnPromptsCommand.IsRunning())

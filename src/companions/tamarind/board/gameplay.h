@@ -8,6 +8,7 @@
 
 namespace runtime {
 class Animator;
+class CanvasGroup;
 class Label;
 }  // namespace runtime
 
@@ -64,6 +65,8 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
   Ref<SceneObject> cactusButton;
   Ref<SceneObject> tussleButton;
   Ref<SceneObject> tutorialContainer;
+  /// The board under the tutorial, whose controls the keys and the pad pass over while it shows.
+  Ref<runtime::CanvasGroup> boardGroup;
   /// The event button's looks, by the names that events give.
   Ref<SceneObject> eventButtonTemplate;
   Ref<SceneObject> tallyButtonTemplate;
@@ -71,6 +74,7 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
  private:
   void initialize() override;
 
+  void showTutorial(bool shown);
   void updateYearAndTurn();
   void populateMillbrook();
   void depopulateMillbrook();

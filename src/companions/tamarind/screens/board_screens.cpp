@@ -6,6 +6,7 @@
 #include "companions/tamarind/screens/screens.h"
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/ui_clips.h"
 
 namespace tamarind {
@@ -62,9 +63,12 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   board.eventButtonTemplate = eventButton;
   board.tallyButtonTemplate = tallyButton;
   const Box page = body.Column(12).Pad(kPageMargin, 12);
+  board.boardGroup = page.Add<runtime::CanvasGroup>();
 
   const Box top = page.Row(kGap).Named("Top");
-  body.PressedByBackKey(top.IconButton("menu").Named("Menu")).OnClick(board, &B::Event_Menu);
+  top.IconButton("menu").Named("Menu").OnClick(board, &B::Event_Menu);
+  // Not the menu button's press: that button takes none while the tutorial covers it.
+  body.OnBackKey(board, &B::Event_Menu);
   board.yearText = top.Title().OneLine();
   board.chapterReminderText = top.Text().MaxLines(2).Grow().Tinted(Tone::Muted);
 
