@@ -89,10 +89,17 @@ TEST_F(Board, TheKeysAndThePadStayOnTheFirstRoundsTutorialWhileItShows) {
   Press(KeyCode::Return);
   WaitUntilGone("Your first round");
   RunSeconds(0.5);
-  // The event under the tutorial stayed shut, and the board takes the keys again.
+  // The event under the tutorial stayed shut, and the keys go on at the end of the round.
   EXPECT_FALSE(Shows("The Tin Star"));
-  Press(KeyCode::Tab);
-  EXPECT_THAT(Selected(), testing::AllOf(testing::Ne(""), testing::Ne("GotIt")));
+  EXPECT_EQ(Selected(), "Cactus");
+}
+
+TEST_F(Board, TheKeysBeginOnTheTussleInARoundThatEndsTheYear) {
+  Chapter(2, 3);
+  ShowBoard();
+  RunSeconds(0.5);
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(Selected(), "Tussle");
 }
 
 TEST_F(Board, FiresTheBulletsAtTheEndOfTheRound) {

@@ -124,12 +124,15 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
       bottom.Primary().Named("Cactus").WithIcon("wb_sunny").Large().OnClick(board, &B::Event_EndTurn);
   board.cactusButton = cactus.Object();
   board.cactusButtonLabel = cactus.CaptionLabel();
-  board.tussleButton = bottom.Primary("TMD.board.tussle")
-                           .Named("Tussle")
-                           .WithIcon("sports_kabaddi")
-                           .Large()
-                           .OnClick(board, &B::Event_EndTurn)
-                           .Object();
+  const ButtonWidget tussle = bottom.Primary("TMD.board.tussle")
+                                  .Named("Tussle")
+                                  .WithIcon("sports_kabaddi")
+                                  .Large()
+                                  .OnClick(board, &B::Event_EndTurn);
+  board.tussleButton = tussle.Object();
+  // The end of the round, whichever of the two the round shows.
+  body.StartAt(cactus);
+  body.StartAt(tussle);
 
   const Box tutorial = body.Stack().Named("Tutorial").Stretch().Backed({Tone::Ground, 0.86F}).Hidden();
   board.tutorialContainer = tutorial.Object();
