@@ -305,6 +305,32 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
       "You already have a casual match waiting for players. Leave that one first, or make this one live.");
 }
 
+TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  host.Click("Meridian");
+  host.Click("Type/Casual");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Click("Join");
+  guest.Wait("Give up seat");
+  guest.Key("Escape");
+  guest.Wait("Your seat");
+  EXPECT_THAT(guest.Texts(), Not(Contains("Join")));
+  guest.Click("Open");
+  guest.Click("Give up seat");
+  guest.WaitUntilGone("Your seat");
+  guest.Wait("Join");
+
+  host.Click("Open");
+  host.Wait("Give up seat");
+}
+
 TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
   DriveClient host = Launch();
   enterLobby(host, first);

@@ -5,6 +5,7 @@
 #include "runtime/core/format.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
+#include "storage/localization/text_localizers.h"
 
 namespace boardgames::src::menus {
 namespace {
@@ -71,7 +72,11 @@ void OnlineGameMenuItem::PlayerLeft(const LobbyLeft& message) {
   showPlayers();
 }
 
-void OnlineGameMenuItem::SetAlreadyJoined(bool joined) { ShowIfPresent(alreadyJoinedLabel, joined); }
+void OnlineGameMenuItem::SetAlreadyJoined(bool joined) {
+  ShowIfPresent(alreadyJoinedLabel, joined);
+  // The button of a match that the player already sits in takes them back to its waiting room.
+  if (joinCaption) joinCaption->SetLocKey(joined ? "lobby.rejoin" : "lobby.join");
+}
 
 void OnlineGameMenuItem::JoinGame() { rankedGameSelect->JoinGame(*gameSession); }
 

@@ -7,6 +7,9 @@ namespace runtime {
 class Button;
 class Label;
 }  // namespace runtime
+namespace Tessel::utils::localization {
+class RichTextLocalizer;
+}  // namespace Tessel::utils::localization
 namespace qiv::src::menus {
 class ContinueGameMenuItem;
 class IContinueGameMenu;
@@ -51,6 +54,8 @@ class OnlineGameMenuItem : public Component {
   Ref<runtime::Button> joinButton;
   /// Each of these may be missing.
   Ref<SceneObject> alreadyJoinedLabel;
+  /// The join button's text, which changes once the player holds a seat in the match.
+  Ref<Tessel::utils::localization::RichTextLocalizer> joinCaption;
   Ref<SceneObject> hasPassword;
   Ref<SceneObject> casualIcon;
   Ref<SceneObject> liveIcon;

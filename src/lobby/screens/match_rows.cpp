@@ -2,6 +2,7 @@
 
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/rows/lodge_online_game_menu_item.h"
+#include "storage/localization/text_localizers.h"
 
 namespace lobby {
 namespace {
@@ -36,8 +37,11 @@ void AddComputerPlayers(LodgeOnlineGameMenuItem& item, Box facts) {
 
 void AddSeatsAndJoin(OnlineGameMenuItem& item, Box row) {
   item.playersText = row.Text().Named("Seats").Width(40).Centered().Tinted(Tone::Muted);
-  item.joinButton =
+  const ButtonWidget join =
       row.Secondary("lobby.join").Named("Join").Width(96).OnClick(item, &OnlineGameMenuItem::JoinGame);
+  item.joinButton = join;
+  item.joinCaption =
+      join.CaptionLabel().Object().GetComponent<Tessel::utils::localization::RichTextLocalizer>();
 }
 
 }  // namespace
