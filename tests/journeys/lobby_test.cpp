@@ -163,6 +163,30 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   EXPECT_EQ(services.Requests("/prod/game/v1/resignfromgame").size(), 1U);
 }
 
+TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  createForTwo(host, "Meridian", "Casual");
+  host.Wait("Waiting for a player");
+  host.Key("Escape");
+  host.Wait("Your seat");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Click("Join");
+  awaitLaunch(guest, "meridian://");
+  awaitLaunch(host, "meridian://");
+  host.Click("Refresh");
+  host.Wait("Your turn");
+
+  guest.Click("Waiting for P1");
+  guest.Click("Resign");
+  guest.Click("Confirm");
+  host.Wait("P2 has resigned from your game.");
+  host.Wait("Finished");
+  EXPECT_THAT(host.Texts(), Not(Contains("Your turn")));
+}
+
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   DriveClient host = Launch();
   SignIn(host, first);

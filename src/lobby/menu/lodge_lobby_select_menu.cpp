@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "content/notifications/notifications.h"
 #include "engine/scene/hierarchy.h"
 #include "foundation/text/l.h"
 #include "lobby/chat/lodge_chat_view.h"
@@ -52,7 +53,22 @@ void LodgeLobbySelectMenu::Start() {
       this, [this](const SessionProvider::Disconnected& event) {
         if (event.reason == hfi::core::session::DisconnectReasons::Logout) signedOut();
       });
+  notifications = Finder::TryFind<hfi::core::notifications::Notifications>();
   StartRoutine(spawnFirstOverviewItems());
+}
+
+void LodgeLobbySelectMenu::Update() {
+  // A turn, a new game or a resignation changes the list of the player's games.
+  if (notifications && notifications->Initialized() &&
+      std::exchange(seenNotifications, notifications->Version()) != notifications->Version()) {
+    gamesChanged = true;
+  }
+  // A game's details stay as they are while the player reads them.
+  if (gamesChanged && Visible() && !continueGameSubMenu->sceneObject().ActiveSelf()) {
+    gamesChanged = false;
+    lastGamesRefresh.reset();
+    StartRoutine(getLatestActiveGames());
+  }
 }
 
 void LodgeLobbySelectMenu::OnDestroy() {

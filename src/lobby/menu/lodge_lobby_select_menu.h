@@ -9,6 +9,9 @@
 namespace boardgames {
 class ContinueGamesBadge;
 }
+namespace hfi::core::notifications {
+class Notifications;
+}
 namespace runtime {
 class Dropdown;
 }
@@ -83,6 +86,7 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   enum class Filters { TitleOnly, All };
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void forgetPlayer();
@@ -121,6 +125,11 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   std::vector<saves::SaveMetaData> cachedReconnectableGames;
   std::optional<runtime::DateTime> lastGamesRefresh;
   Failable playCommand;
+
+  Ref<hfi::core::notifications::Notifications> notifications;
+  std::uint64_t seenNotifications = 0;
+  /// A notice about one of the player's games came since their list was last fetched.
+  bool gamesChanged = false;
 };
 
 }  // namespace ldg::ui::menus
