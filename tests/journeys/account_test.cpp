@@ -154,6 +154,24 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
   EXPECT_THAT(app.Texts(), Contains(rook.username));
 }
 
+TEST_F(Account, SigningOutLeavesTheChat) {
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = Launch();
+  SignIn(app, rook);
+  app.Click("Chat");
+  app.Wait("Corsair Tides chat");
+  app.Click("Row/Options");
+  app.Click("Account");
+  app.Click("Sign out");
+  app.Click("Buttons/LogOut");
+  app.WaitUntilGone("Corsair Tides chat");
+  app.WaitUntilGone("Write a message");
+  app.Wait("My games");
+
+  app.Click("Chat");
+  app.Wait("Sign in to the Lodge");
+}
+
 /// The notice's scrim darkens the side panel that it answers, which lies on a canvas of the shelf's.
 TEST_F(Account, TheNoticeOfASentInvitationDimsTheFriendsPanel) {
   const TestPlayer rook = services.Register("Rook");

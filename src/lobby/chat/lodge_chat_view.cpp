@@ -26,6 +26,7 @@ namespace {
 
 using boardgames::chat::LobbySessionProvider;
 using data::components::ChatChannelDataComponent;
+using hfi::core::session::SessionProvider;
 using runtime::Toggle;
 
 constexpr const char* kSessionClient = "Ldg";
@@ -50,12 +51,21 @@ void LodgeChatView::Awake() {
 }
 
 void LodgeChatView::Start() {
-  LobbySessionProvider::Find().AddListener<Networking::lobby::responses::LobbyChatMessages>(
-      this, &LodgeChatView::onHistory);
+  auto& session = LobbySessionProvider::Find();
+  session.AddListener<Networking::lobby::responses::LobbyChatMessages>(this, &LodgeChatView::onHistory);
+  session.AddListener<SessionProvider::Disconnected>(
+      this, [this](const SessionProvider::Disconnected& event) {
+        if (event.reason == hfi::core::session::DisconnectReasons::Logout) signedOut();
+      });
 }
 
 void LodgeChatView::OnDestroy() {
   if (const auto session = Finder::TryFind<LobbySessionProvider>()) session->RemoveListeners(this);
+}
+
+void LodgeChatView::signedOut() {
+  // The chat needs an account; the way back to it is signing in.
+  if (Visible()) GoBack();
 }
 
 void LodgeChatView::reopenSession() {

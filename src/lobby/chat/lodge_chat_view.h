@@ -54,6 +54,7 @@ class LodgeChatView : public DialogRenderer {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void signedOut();
   void reopenSession();
   void onHistory() { ++historiesReceived; }
 
