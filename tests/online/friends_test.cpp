@@ -129,6 +129,27 @@ TEST_F(FriendsTest, ASilentServiceEndsEachRequestWithItsMessage) {
   EXPECT_EQ(Names(*list).size(), 2);
 }
 
+TEST_F(FriendsTest, NeitherThePlayerNorAFriendIsInvitedButAnyoneElseIs) {
+  AddFriend("Wren");
+  auto& dialog = DialogRenderer::Push<AddFriendDialog>();
+  RunTransition();
+  const auto answerTo = [&](const std::string& invitee) {
+    dialog.emailOrScreenname->SetText(invitee);
+    RunFrames();
+    Click(dialog.addFriend);
+    return TakeNotice<OkDialog>();
+  };
+  services.ForgetRequests();
+  EXPECT_EQ(answerTo("Wren+0042"), L::LT("friends.add.already", "Wren"));
+  EXPECT_EQ(answerTo(rook.username), L::LT("friends.add.yourself"));
+  EXPECT_EQ(answerTo(rook.email), L::LT("friends.add.yourself"));
+  EXPECT_TRUE(dialog.Visible());
+  EXPECT_THAT(services.Requests(kPlatformPath), IsEmpty());
+
+  EXPECT_EQ(answerTo(services.Register("Moss").username), L::LT("friends.invitationSent"));
+  EXPECT_FALSE(dialog.Visible());
+}
+
 TEST_F(FriendsTest, WithdrawingAnInvitationLeadsBackToTheList) {
   provider->AddFriend(services.Register("Wren").username);
   Await([this] { return !Names(*list).empty(); });

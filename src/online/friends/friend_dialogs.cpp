@@ -3,11 +3,15 @@
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
 #include "online/account/input_rules.h"
+#include "online/account/remembered_player.h"
 #include "online/friends/friend_requests.h"
 #include "platform/friends/friend_commands.h"
+#include "platform/provider/platform_provider.h"
+#include "platform/util/platform_util.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
 #include "shell/dialogs/confirm_dialogs.h"
+#include "storage/settings/prefs.h"
 
 namespace {
 
@@ -40,6 +44,23 @@ Routine boardgames::menus::SendFriendInvitationUIFlow::execute() {
 
 namespace qiv::src::menus::friendList {
 
+namespace {
+
+/// What the player is told instead, when an invitation to that name or address could come to nothing.
+std::optional<std::string> NeedlessInvitation(const std::string& invitee) {
+  if (invitee == Prefs().RememberedUser.Get() || invitee == online::RememberedPlayer::FullName()) {
+    return L::LT("friends.add.yourself");
+  }
+  for (const RosterEntry& each : Finder::FindOrThrow<PlatformProvider>().Friends().All()) {
+    if (each.username == invitee) {
+      return L::LT("friends.add.already", hfi::core::platform::util::PlatformUtil::StripFriendCode(invitee));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Routine AddFriendDialog::Show() {
   Reset();
   co_yield DialogRenderer::Show();
@@ -47,6 +68,10 @@ Routine AddFriendDialog::Show() {
 }
 
 void AddFriendDialog::AddFriend() {
+  if (const std::optional<std::string> notice = NeedlessInvitation(emailOrScreenname->Text())) {
+    Push<OkDialog>().WithMessage(*notice);
+    return;
+  }
   CommandUtil::Execute(
       Make<boardgames::menus::SendFriendInvitationUIFlow>(emailOrScreenname->Text(), [self = Ref(this)] {
         if (self) self->onSuccess();
