@@ -214,6 +214,10 @@ TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   rooksApp.Wait("Your invitation is on its way.");
   rooksApp.Click("OK");
   rooksApp.Wait("Waiting for Wren");
+  rooksApp.Click("Row/Remove");
+  rooksApp.Wait("Withdraw your invitation?");
+  rooksApp.Wait("Wren+0002 will no longer find your invitation");
+  rooksApp.Click("Keep");
 
   wrensApp.Wait("Friends/Invitations");
   wrensApp.Click(kFriendsSwitch);
@@ -228,6 +232,7 @@ TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   rooksApp.Wait("Start match");
   rooksApp.Click("Cancel");
   rooksApp.Click("Row/Remove");
+  rooksApp.Wait("Remove from friends?");
   rooksApp.Wait("Wren+0002 will leave your list");
   rooksApp.Click("Remove");
   rooksApp.Wait("No friends here yet");

@@ -29,6 +29,10 @@ void BuildRemoveFriend(SceneObject& canvas) {
   auto [dialog, body] =
       shell::Dialog<ldg::ui::LodgeRemoveFriendConfirmation>(canvas, Popup("friends.remove.title"));
   dialog.locKey = "friends.remove.named";
+  dialog.withdrawalKey = "friends.withdraw.named";
+  dialog.titleKey = "friends.remove.title";
+  dialog.withdrawalTitleKey = "friends.withdraw.title";
+  dialog.title = body.TitleLabel();
   dialog.confirmationFeild = body.Text();
   online::AddRemoveFriendButtons(dialog, body);
 }

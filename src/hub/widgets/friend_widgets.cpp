@@ -7,12 +7,15 @@
 namespace ldg::ui {
 
 void LodgeFriendListMenuItem::RemoveFriend() {
-  DialogRenderer::Push<LodgeRemoveFriendConfirmation>().ForAccount(accountID, username);
+  DialogRenderer::Push<LodgeRemoveFriendConfirmation>().ForAccount(accountID, username,
+                                                                   displayedFriend.has_value());
 }
 
 LodgeRemoveFriendConfirmation& LodgeRemoveFriendConfirmation::ForAccount(std::string accountId,
-                                                                         const std::string& username) {
-  confirmationFeild->SetText(L::LT(locKey, runtime::EscapeMarkup(username)));
+                                                                         const std::string& username,
+                                                                         bool isFriend) {
+  if (title) title->SetText(L::LT(isFriend ? titleKey : withdrawalTitleKey));
+  confirmationFeild->SetText(L::LT(isFriend ? locKey : withdrawalKey, runtime::EscapeMarkup(username)));
   RemoveFriendConfirmation::ForAccount(std::move(accountId));
   return *this;
 }

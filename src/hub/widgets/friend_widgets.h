@@ -16,11 +16,18 @@ class LodgeFriendListMenuItem : public qiv::src::menus::friendList::FriendListMe
 /// Names the player who is to be removed.
 class LodgeRemoveFriendConfirmation : public qiv::src::menus::friendList::RemoveFriendConfirmation {
  public:
-  LodgeRemoveFriendConfirmation& ForAccount(std::string accountId, const std::string& username);
+  /// Without a friendship, what goes is the invitation that the player sent.
+  LodgeRemoveFriendConfirmation& ForAccount(std::string accountId, const std::string& username,
+                                            bool isFriend = true);
 
+  Ref<runtime::Label> title;
   Ref<runtime::Label> confirmationFeild;
-  /// Its text takes the user name.
+  /// Their texts take the user name; the first is for a friend, the second for an invitation.
   std::string locKey;
+  std::string withdrawalKey;
+  /// The title of each.
+  std::string titleKey;
+  std::string withdrawalTitleKey;
 };
 
 }  // namespace ldg::ui
