@@ -82,6 +82,12 @@ void SetLayerRecursively(Place root, int layer) {
   }
 }
 
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+  for (const Ref<SceneObject>& object : objects) {
+    if (object) object->SetActive(active);
+  }
+}
+
 void ToIdentityTransform(Place object) {
   Transform& transform = object->transform();
   transform.SetLocalPosition(Vector3(0));

@@ -36,6 +36,8 @@ bool IsVisualChildOf(Place child, Place parent);
 inline bool IsVisualParentOf(Place parent, Place child) { return IsVisualChildOf(child, parent); }
 
 void SetLayerRecursively(Place root, int layer);
+/// Those of the objects that are gone are passed over.
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 void ToIdentityTransform(Place object);
 /// Resets the local position and scale, but not the rotation.

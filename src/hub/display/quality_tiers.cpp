@@ -1,6 +1,7 @@
 #include "hub/display/quality_tiers.h"
 
 #include "engine/app/hfi_application.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/device/application.h"
 #include "runtime/render/renderer.h"
@@ -13,12 +14,6 @@ namespace {
 namespace HFIApplication = hfi::core::Engine::HFI::HFIApplication;
 
 constexpr int kMostLowEndMegabytes = 512;
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    object->SetActive(active);
-  }
-}
 
 }  // namespace
 
@@ -50,13 +45,13 @@ bool LodgeQualityDependentBehaviour::isMet() const {
 }
 
 void LodgeEnableForQuality::meetsQualityRequirement() {
-  SetAllActive(enableObjects, true);
-  SetAllActive(disableObjects, false);
+  SceneObjectUtil::SetAllActive(enableObjects, true);
+  SceneObjectUtil::SetAllActive(disableObjects, false);
 }
 
 void LodgeEnableForQuality::failsQualityRequirement() {
-  SetAllActive(disableObjects, true);
-  SetAllActive(enableObjects, false);
+  SceneObjectUtil::SetAllActive(disableObjects, true);
+  SceneObjectUtil::SetAllActive(enableObjects, false);
 }
 
 void LodgeAnimParamsForQuality::setParams(const std::vector<std::string>& set,

@@ -1,5 +1,6 @@
 #include "hub/options/options_menu.h"
 
+#include "engine/scene/hierarchy.h"
 #include "foundation/text/l.h"
 #include "online/account/eula_renderer.h"
 #include "online/account/login_form.h"
@@ -23,12 +24,6 @@ namespace {
 
 using namespace qiv::src::menus;
 
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (const Ref<SceneObject>& object : objects) {
-    object->SetActive(active);
-  }
-}
-
 bool IsMatchOnScreen() {
   const std::string scene = runtime::Scenes::ActiveName();
   return scene == SceneNames::Playmat() || scene == SceneNames::Playmat_Phone ||
@@ -37,15 +32,15 @@ bool IsMatchOnScreen() {
 
 }  // namespace
 
-void OptionsMenuRenderer::Awake() { SetAllActive(desktopOnly, false); }
+void OptionsMenuRenderer::Awake() { SceneObjectUtil::SetAllActive(desktopOnly, false); }
 
 Routine OptionsMenuRenderer::Show() {
   co_yield DialogRenderer::Show();
   wasShown = true;
 
   const bool isRemembered = Prefs().RememberAutoLogin.Get();
-  SetAllActive(offlineOnly, !IsMatchOnScreen() && !isRemembered);
-  SetAllActive(onlineOnly, !IsMatchOnScreen() && isRemembered);
+  SceneObjectUtil::SetAllActive(offlineOnly, !IsMatchOnScreen() && !isRemembered);
+  SceneObjectUtil::SetAllActive(onlineOnly, !IsMatchOnScreen() && isRemembered);
   if (username) {
     const std::string name = Prefs().RememberedScreenname.Get();
     username->SetText(name.empty() ? "" : L::LT("login.loggedInAs", runtime::EscapeMarkup(name)));

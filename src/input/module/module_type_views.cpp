@@ -1,5 +1,6 @@
 #include "input/module/module_type_views.h"
 
+#include "engine/scene/hierarchy.h"
 #include "runtime/ui/widgets/image.h"
 
 namespace hfi::core::input::compositeModule {
@@ -20,11 +21,7 @@ void InputModuleTypeView::modelChanged() {
   if (Model()) dirtyUpdate();
 }
 
-void ActivateOnInputModuleType::apply(bool match) {
-  for (const Ref<SceneObject>& object : objectsToActivate) {
-    if (object) object->SetActive(match);
-  }
-}
+void ActivateOnInputModuleType::apply(bool match) { SceneObjectUtil::SetAllActive(objectsToActivate, match); }
 
 void ImageEnabledOnInputModuleType::apply(bool match) { GetComponent<runtime::Image>()->SetEnabled(match); }
 

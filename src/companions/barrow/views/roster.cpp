@@ -4,6 +4,7 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/scroll_view.h"
@@ -129,8 +130,7 @@ void RosterPlayerView::refresh(const RosterPlayerData& entry) {
   averageScore->SetText(L::LT("roster.row.average.score", player.averageScore));
   deaths->SetText(L::LT("roster.row.deaths", player.deaths));
   viewGamesButton->SetActive(player.numGamesPlayed > 0);
-  for (const Ref<SceneObject>& button : pagingButtons)
-    button->SetActive(screen->players.size() > 1);
+  SceneObjectUtil::SetAllActive(pagingButtons, screen->players.size() > 1);
 
   const std::vector<GamePtr> games = player.Games();
   for (const ArtifactRecoveredLabel& shown : artifactsRecoveredLabels) {
@@ -175,8 +175,7 @@ void RosterScoreView::refresh() {
   sheet.Init(data.at(index), true);
   scoreSheet = sheet;
   breadcrumbs->SetText(L::LT("roster.games.crumbs", index + 1, data.size()));
-  for (const Ref<SceneObject>& button : pagingButtons)
-    button->SetActive(data.size() > 1);
+  SceneObjectUtil::SetAllActive(pagingButtons, data.size() > 1);
 }
 
 }  // namespace barrow

@@ -7,6 +7,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/input/input.h"
 #include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
@@ -206,10 +207,8 @@ void BasePlayerScoreEntryView::refresh() {
 }
 
 void BasePlayerScoreEntryView::showHideLostState() {
-  for (const Ref<SceneObject>& shown : showWhenLost)
-    shown->SetActive(HasLost());
-  for (const Ref<SceneObject>& hidden : hideWhenLost)
-    hidden->SetActive(!HasLost());
+  SceneObjectUtil::SetAllActive(showWhenLost, HasLost());
+  SceneObjectUtil::SetAllActive(hideWhenLost, !HasLost());
 }
 
 void BasePlayerScoreEntryView::onStartWizardClick() {
@@ -305,10 +304,7 @@ void PlayerScoreEntryView::SetValueFor(PlayerValues key, int value) {
 
 void BaseScoreEntryView::Init(bool ro) {
   readOnly = ro;
-  if (ro) {
-    for (const Ref<SceneObject>& hidden : hideOnReadonly)
-      hidden->SetActive(false);
-  }
+  if (ro) SceneObjectUtil::SetAllActive(hideOnReadonly, false);
   if (shareButton) shareButton->SetActive(getTweet() && getTweetUrl());
 }
 

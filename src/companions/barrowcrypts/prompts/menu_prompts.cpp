@@ -3,6 +3,7 @@
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/graphic.h"
 #include "runtime/ui/label.h"
@@ -20,9 +21,7 @@ void CryptsProloguePromptBehaviour::initialize() {
 }
 
 void CryptsChapterObjectEnabler::Start() {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(false);
-  }
+  SceneObjectUtil::SetAllActive(objects, false);
   const int n = prompt ? prompt->GetChapter() : 0;
   if (n >= 1 && n <= std::ssize(objects)) {
     if (const Ref<SceneObject>& shown = objects[static_cast<std::size_t>(n - 1)]) shown->SetActive(true);

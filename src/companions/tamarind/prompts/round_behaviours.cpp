@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -81,8 +82,7 @@ void TMDCactusPromptBehaviour::initialize() {
   const bool offersWrangle = shown.CowsAdded >= 1 && shown.TotalCows >= 4;
   if (offersWrangle) SetLabel(wrangleText, L::LT("TMD.cactus.prompt.wrangle", shown.TotalCows));
   if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
-  for (const Ref<SceneObject>& button : wrangleButtons)
-    button->SetActive(offersWrangle);
+  SceneObjectUtil::SetAllActive(wrangleButtons, offersWrangle);
   if (dismissButton) dismissButton->SetActive(!offersWrangle);
   if (nothingAddedText) {
     nothingAddedText->SetActive(shown.BanditsAdded == 0 && shown.BulletsAdded == 0 && shown.CowsAdded == 0);

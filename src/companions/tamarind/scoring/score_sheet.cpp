@@ -5,6 +5,7 @@
 
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/unicode.h"
 #include "runtime/ui/label.h"
@@ -394,10 +395,8 @@ void TMDAcesScorePromptBehaviour::Event_RemoveAce(int row) {
 
 void TMDAcesScorePromptBehaviour::reset() {
   for (const AceRow& cells : acesGrid) {
-    for (const Ref<SceneObject>& mark : cells.columns)
-      mark->SetActive(false);
-    for (const Ref<SceneObject>& button : cells.buttons)
-      button->SetActive(false);
+    SceneObjectUtil::SetAllActive(cells.columns, false);
+    SceneObjectUtil::SetAllActive(cells.buttons, false);
   }
   for (const auto& text : rowScoreTexts)
     text->SetLiteralText("");

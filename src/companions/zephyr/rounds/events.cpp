@@ -6,6 +6,7 @@
 #include "companions/zephyr/game/zephyr_screen_controller.h"
 #include "companions/zephyr/rounds/announcements.h"
 #include "companions/zephyr/setup/flow.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -203,9 +204,7 @@ void ZephyrEventCompletionPromptBehavior::Start() {
     Prompt()->Completion =
         dataController->Schedule().GetEventCompletion(dataController->currentRound, Prompt()->RoundInstance);
   }
-  for (const Ref<SceneObject>& container : leaderContainers) {
-    container->SetActive(false);
-  }
+  SceneObjectUtil::SetAllActive(leaderContainers, false);
   if (!Prompt()->Completion) return;
   const EventCompletion& result = *Prompt()->Completion;
   showPlayer(0, result.player);
