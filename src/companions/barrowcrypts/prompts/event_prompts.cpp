@@ -4,6 +4,7 @@
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
@@ -12,9 +13,7 @@
 namespace crypts {
 namespace {
 
-void SetText(const Ref<runtime::Label>& label, const std::string& key) {
-  if (label) label->SetText(L::LT(key));
-}
+using companions::ShowKey;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -68,9 +67,9 @@ std::vector<std::pair<int, std::string>> RemainingTiles(const EventDefinition& e
 
 void EventPromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
-  SetText(titleText, event.buttonLabelKey);
-  SetText(bodyText, event.effectBodyTextKey);
-  SetText(alertText, event.effectAlertTextKey);
+  ShowKey(titleText, event.buttonLabelKey);
+  ShowKey(bodyText, event.effectBodyTextKey);
+  ShowKey(alertText, event.effectAlertTextKey);
   SetShown(alertIcon, !event.effectAlertTextKey.empty());
   if (alertText) alertText->sceneObject().SetActive(!event.effectAlertTextKey.empty());
   ShowIllustration(illustration, event.effectImageName, true);
@@ -93,8 +92,8 @@ void EventChoicePromptBehaviour::initialize() {
 
 void TileChoicePromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
-  SetText(titleText, event.buttonLabelKey);
-  SetText(bodyText, event.effectBodyTextKey);
+  ShowKey(titleText, event.buttonLabelKey);
+  ShowKey(bodyText, event.effectBodyTextKey);
   shown.clear();
   for (const auto& [index, name] : RemainingTiles(event, CampaignData()))
     shown.push_back(name);
@@ -112,8 +111,8 @@ void TileChoicePromptBehaviour::Event_ChoiceClicked(int buttonIndex) {
 void PrisonerChoicePromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
   const CryptsCampaignDataController& data = CampaignData();
-  SetText(titleText, event.buttonLabelKey);
-  SetText(bodyText, event.effectBodyTextKey);
+  ShowKey(titleText, event.buttonLabelKey);
+  ShowKey(bodyText, event.effectBodyTextKey);
   shown.clear();
   for (const std::string& prisoner : event.choiceButtonKeys) {
     const auto removal =
@@ -125,7 +124,7 @@ void PrisonerChoicePromptBehaviour::initialize() {
   }
   FillPictures(prisonerImages, prisonerButtons, shown);
   for (std::size_t i = 0; i < prisonerNames.size() && i < shown.size(); ++i) {
-    SetText(prisonerNames[i], fmt::format("CRPT.{}.name", shown[i]));
+    ShowKey(prisonerNames[i], fmt::format("CRPT.{}.name", shown[i]));
   }
 }
 
@@ -139,7 +138,7 @@ void PrisonerChoicePromptBehaviour::Event_ChoiceClicked(int buttonIndex) {
 
 void EventTileDetailsPromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->Definition;
-  SetText(titleText, event.buttonLabelKey);
+  ShowKey(titleText, event.buttonLabelKey);
   std::vector<std::string> names;
   for (const auto& [index, name] : RemainingTiles(event, CampaignData()))
     names.push_back(name);
@@ -154,23 +153,23 @@ void PortalPromptBehaviour::initialize() {
   const int pick = count > 0 ? runtime::Random::Range(0, count) : 0;
   const bool used = CampaignData().IsCompleted(portal.portalID);
   if (!used) {
-    SetText(bodyText, portal.effectTextKey);
+    ShowKey(bodyText, portal.effectTextKey);
   } else if (!portal.subEffectTextKeys.empty()) {
-    SetText(bodyText, portal.subEffectTextKeys[static_cast<std::size_t>(pick)]);
+    ShowKey(bodyText, portal.subEffectTextKeys[static_cast<std::size_t>(pick)]);
   } else if (bodyText) {
     bodyText->sceneObject().SetActive(false);
   }
   const bool alert =
       (used || portal.randomAlertOnFirstUse) && pick < std::ssize(portal.subEffectAlertTextKeys);
-  if (alert) SetText(alertText, portal.subEffectAlertTextKeys[static_cast<std::size_t>(pick)]);
+  if (alert) ShowKey(alertText, portal.subEffectAlertTextKeys[static_cast<std::size_t>(pick)]);
   if (alertText) alertText->sceneObject().SetActive(alert);
   SetShown(alertImage, alert);
 }
 
 void CollapsePromptBehaviour::initialize() {
   const CollapseDefinition& collapse = Prompt()->Definition;
-  SetText(bodyText, collapse.effectBodyTextKey);
-  SetText(alertText, collapse.effectAlertTextKey);
+  ShowKey(bodyText, collapse.effectBodyTextKey);
+  ShowKey(alertText, collapse.effectAlertTextKey);
   ShowIllustration(illustration, collapse.effectImageName, true);
 }
 
@@ -182,15 +181,15 @@ void TrashCardsPromptBehaviour::initialize() {
   std::vector<bool> trashed(count, false);
 
   if (data.currentRound == 1) {
-    SetText(titleLabel, "CRPT.trashcards.turn1.title");
-    SetText(descriptionLabel, "CRPT.trashcards.turn1.description");
+    ShowKey(titleLabel, "CRPT.trashcards.turn1.title");
+    ShowKey(descriptionLabel, "CRPT.trashcards.turn1.description");
   } else {
-    SetText(titleLabel, "CRPT.trashcards.title");
+    ShowKey(titleLabel, "CRPT.trashcards.title");
     const bool escalated =
         chapter && std::ranges::any_of(chapter->escalationEventIDs,
                                        [&data](const std::string& id) { return data.IsCompleted(id); });
     if (collapse && collapse->isRowWipe) {
-      SetText(descriptionLabel, "CRPT.trashcards.rowwipe.description");
+      ShowKey(descriptionLabel, "CRPT.trashcards.rowwipe.description");
       trashed.assign(count, true);
     } else if (escalated) {
       const std::string position = escalatedDiscardOptions[static_cast<std::size_t>(
