@@ -6,6 +6,7 @@
 #include "foundation/commands/interruption.h"
 #include "foundation/text/l.h"
 #include "hub/menu/main_menu.h"
+#include "online/account/input_rules.h"
 #include "online/account/login_form.h"
 #include "online/session/lobby_session_provider.h"
 #include "platform/vocabulary.h"
@@ -28,14 +29,6 @@ using namespace qiv::src::menus;
 
 constexpr double kPatienceSeconds = 10;
 constexpr int kUserReportOption = 1;
-
-/// Something, an at sign, something, a dot and something.
-bool LooksLikeEmail(std::string_view text) {
-  const std::size_t at = text.find('@', 1);
-  if (at == std::string_view::npos) return false;
-  const std::size_t dot = text.find('.', at + 2);
-  return dot != std::string_view::npos && dot + 1 < text.size();
-}
 
 /// Fails when the request fails, throws or keeps the player waiting too long.
 Failable WhileThePlayerWaits(Routine request) {
@@ -73,7 +66,7 @@ Routine LodgeOptionsMenuRenderer::Show() {
 
 void LodgeOptionsMenuRenderer::Update() {
   const bool hasText = hasMessage();
-  const bool lacksEmail = email && !isLoggedIn && !LooksLikeEmail(email->Text());
+  const bool lacksEmail = email && !isLoggedIn && !online::InputRules::IsEmail(email->Text());
   submit->SetInteractable(hasText && !lacksEmail);
   invalidEmailIcon->SetActive(lacksEmail && (hasText || !email->Text().empty()));
 }
