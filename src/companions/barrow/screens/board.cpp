@@ -12,6 +12,7 @@ namespace {
 
 using namespace theme;
 using namespace runtime::clips;
+using companions::AddSpot;
 using runtime::Animate;
 using runtime::AnimatorLayer;
 using runtime::Ease;
@@ -28,12 +29,6 @@ constexpr Vector2 kStockPlaces[] = {{-264, 0}, {0, 0}, {264, 0}};
 constexpr Vector2 kModulePlaces[] = {{-132, 180}, {132, 180}, {-132, -180}, {132, -180}};
 constexpr Vector2 kMeepleSize{88, 88};
 constexpr float kIconSize = 48;
-
-Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
-  const Box spot = parent.Stack().Named(std::move(name));
-  spot.Rectangle().Pin({0.5F, 0.5F}, size, offset);
-  return spot;
-}
 
 SceneObject& BuildBoardIcon(SceneObject& parent) {
   const Box badge = Box(parent).Stack().Named("BoardIcon").Backed({Tone::Ground, 0.85F}).Rounded(kRound);

@@ -71,4 +71,10 @@ Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Word
   return {card.Scroll(12).Named("Menu").Content(), tools, back, keyArt};
 }
 
+Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
+  const Box spot = parent.Stack().Named(std::move(name));
+  spot.Rectangle().Pin({0.5F, 0.5F}, size, offset);
+  return spot;
+}
+
 }  // namespace companions

@@ -59,6 +59,9 @@ struct Landing {
   Ref<theme::PictureView> keyArt;
 };
 
+/// A box of a fixed size whose middle is that far from its parent's, for a board laid out in its own units.
+theme::Box AddSpot(theme::Box parent, std::string name, Vector2 size, Vector2 offset = {});
+
 /// Fills a `Bare()` frame with the key art and the title. `backWords` name where its back button leads.
 Landing BuildLanding(const shell::ScreenBody& body, const Look& look,
                      const theme::Words& backWords = "companions.toShelf");

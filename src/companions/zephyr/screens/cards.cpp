@@ -155,12 +155,6 @@ SceneObject& BuildCard(SceneObject& parent, const Card& definition) {
 
 }  // namespace
 
-Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {
-  const Box spot = parent.Stack().Named(std::move(name));
-  spot.Rectangle().Pin({0.5F, 0.5F}, size, offset);
-  return spot;
-}
-
 Box AddCardBack(Box parent) {
   const Box back = parent.Stack().Named("Back");
   back.Picture("art/zephyr/cards/back").Rounded(kCardCorner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/framework/screens/kit.h"
 #include "companions/zephyr/deck/card_definitions.h"
 #include "theme/kit.h"
 
@@ -14,7 +15,6 @@ SceneObject& CardTemplate(const MorrowDeckDefinition::Card& card);
 /// Fills its parent.
 theme::Box AddCardBack(theme::Box parent);
 
-/// A box of a fixed size whose middle is that far from its parent's.
-theme::Box AddSpot(theme::Box parent, std::string name, Vector2 size, Vector2 offset = {});
+using companions::AddSpot;
 
 }  // namespace zephyr
