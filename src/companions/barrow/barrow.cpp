@@ -67,9 +67,6 @@ void Build(SceneObject& scene) {
   }
 }
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
-
 /// A game for two, with its encounter drawn.
 void SeatTwo() {
   BarrowDataManager& data = Data();

@@ -33,7 +33,7 @@ class BarrowDataManager : public companions::DataManager {
 
   explicit BarrowDataManager(const Edition& edition = kBarrowEdition) : edition(edition) {}
 
-  /// The one in `Managers`.
+  /// The one in `Managers`, which `Data()` also gives.
   static BarrowDataManager& Get();
 
   const BarrowContent& Content() const { return BarrowContent::Load(edition.contentFolder); }
@@ -131,5 +131,7 @@ class BarrowDataManager : public companions::DataManager {
   Subscription encounterChanges;
   bool isDirty = false;
 };
+
+inline BarrowDataManager& Data() { return BarrowDataManager::Get(); }
 
 }  // namespace barrow

@@ -11,11 +11,6 @@
 #include "theme/parts/graphics.h"
 
 namespace barrow {
-namespace {
-
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
-}  // namespace
 
 void BoardIcon::Init(const BoardIconData& icon) {
   key = icon.key;

@@ -18,9 +18,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
-
 void ShowCampaignSelect() { Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName); }
 
 void ShowCampaignView() { Screen().Show<SoloCampaignView>(Screen().campaignViewName); }

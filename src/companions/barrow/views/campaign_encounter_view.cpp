@@ -16,9 +16,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
-
 bool OnDesktop() {
   namespace platform = hfi::core::platformdependent;
   return platform::PlatformUtil::CurrentPlatform() == platform::QivPlatformUtil::DESKTOP;

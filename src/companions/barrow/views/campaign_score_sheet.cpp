@@ -6,11 +6,6 @@
 #include "runtime/ui/label.h"
 
 namespace barrow {
-namespace {
-
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
-}  // namespace
 
 void CampaignPlayerScoreEntryView::Init(CampaignPtr c, CampaignEncounterPtr encounter, bool ro) {
   data = std::move(encounter);

@@ -18,8 +18,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
 /// A player's name, or the colour's for a seat that no one on the roster took.
 std::string SeatName(const PlayerGameData& player) {
   return player.player == Data().unnamedPlayer ? player.piece->ColorName() : player.player->name;

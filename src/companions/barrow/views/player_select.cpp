@@ -23,8 +23,6 @@ namespace {
 
 constexpr float kInactiveFigureAlpha = 0.3F;
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
 bool IsUnnamed(const PlayerPtr& player) { return !player || player == Data().unnamedPlayer; }
 
 /// Says what is wrong with a name for a new player, if anything is.

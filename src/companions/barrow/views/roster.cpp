@@ -12,8 +12,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
 /// Moves by `delta` and wraps once into [0, count).
 int Wrap(int index, int count) {
   if (index < 0) return index + count;

@@ -19,9 +19,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
-
 void ShowChosen(const Ref<runtime::Button>& button, bool chosen) {
   if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(chosen);
 }

@@ -66,6 +66,7 @@ class BarrowScreenController : public ScreenController {
     return showPopupTemplate(Template<View>(resource));
   }
 
+  /// The scene's, which `Screen()` also gives.
   static BarrowScreenController& Get();
 
   void ShowLanding();
@@ -100,5 +101,7 @@ class BarrowScreenController : public ScreenController {
   Routine startUp() override;
   void fillStatusIcons();
 };
+
+inline BarrowScreenController& Screen() { return BarrowScreenController::Get(); }
 
 }  // namespace barrow

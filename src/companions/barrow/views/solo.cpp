@@ -20,8 +20,6 @@
 namespace barrow {
 namespace {
 
-BarrowDataManager& Data() { return BarrowDataManager::Get(); }
-
 constexpr runtime::Color kPipLit{0.88F, 0.65F, 0.24F, 1};
 constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
 
