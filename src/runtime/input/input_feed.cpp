@@ -52,7 +52,6 @@ struct Feed {
 };
 
 bool isMouseButton(KeyCode key) { return !IsKeyboardKey(key) && !IsPadButton(key); }
-bool isEnter(KeyCode key) { return key == KeyCode::Return || key == KeyCode::KeypadEnter; }
 bool isModifier(KeyCode key) { return key >= KeyCode::RightShift && key <= KeyCode::LeftAlt; }
 bool isOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -170,10 +169,10 @@ class FrameLatch {
         {.key = key, .text = {}, .shift = Input::ShiftHeld(), .control = Input::ControlHeld()});
     if (key == KeyCode::Backspace) {
       state.typedText += '\b';
-    } else if (isEnter(key)) {
+    } else if (IsEnter(key)) {
       state.typedText += '\n';
     }
-    targetMayChange = isEnter(key) || key == KeyCode::Tab || key == KeyCode::Escape;
+    targetMayChange = IsEnter(key) || key == KeyCode::Tab || key == KeyCode::Escape;
   }
 
   void moveMouse(Vector2 position) {

@@ -41,5 +41,7 @@ constexpr KeyCode PadButton(int index) {
 
 constexpr bool IsKeyboardKey(KeyCode key) { return key < KeyCode::Mouse0; }
 constexpr bool IsPadButton(KeyCode key) { return key >= KeyCode::PadSouth; }
+/// The main keyboard's and the keypad's.
+constexpr bool IsEnter(KeyCode key) { return key == KeyCode::Return || key == KeyCode::KeypadEnter; }
 
 }  // namespace runtime

@@ -18,8 +18,6 @@ constexpr char32_t kPasswordDot = U'\u2022';
 /// Kept free at the end of a line, so that the caret is not clipped there.
 constexpr float kCaretRoom = 2;
 
-bool IsEnter(KeyCode key) { return key == KeyCode::Return || key == KeyCode::KeypadEnter; }
-
 Selection SelectionFor(bool shiftHeld) { return shiftHeld ? Selection::Extend : Selection::Drop; }
 
 /// The least change of `scroll` that brings `start` to `end` into a view on content of the given length.
