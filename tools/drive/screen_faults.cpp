@@ -51,7 +51,7 @@ bool SticksOut(const RectTransform& rect) {
     scrolls = scrolls || outer.GetComponent<RectMask>();
   }
   const bool isInWorld = Canvas::Of(rect.sceneObject())->Mode() == CanvasMode::World;
-  return !scrolls && !isInWorld && !Holds(Rect::FromMinMax({0, 0}, Screen::Size()), rect.ScreenRect());
+  return !scrolls && !isInWorld && !Holds(Screen::Area(), rect.ScreenRect());
 }
 
 void InspectLabel(const Label& label, Faults& faults) {

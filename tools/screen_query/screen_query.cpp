@@ -33,8 +33,6 @@ using Objects = std::vector<Ref<SceneObject>>;
 
 constexpr float kFaintestAlpha = 0.02F;
 
-Rect WholeScreen() { return Rect::FromMinMax({0, 0}, Screen::Size()); }
-
 float AlphaOf(const Graphic& graphic, const GroupEffect& groups) {
   return graphic.GetColor().a * graphic.Tint().a * groups.alpha;
 }
@@ -48,7 +46,7 @@ void RemoveHiddenBy(Graphic& page, const Placement& placement, std::vector<Graph
   page.Draw(painter);
   std::erase_if(shown, [&](const Graphic* graphic) {
     return !page.sceneObject().IsChildOf(graphic->sceneObject()) &&
-           IsHiddenBy(graphic->rectTransform().ScreenRect().Intersection(WholeScreen()), list.quads);
+           IsHiddenBy(graphic->rectTransform().ScreenRect().Intersection(Screen::Area()), list.quads);
   });
 }
 
@@ -60,7 +58,7 @@ std::vector<Graphic*> ShownGraphics() {
     VisitGraphics(*canvas, canvas->PixelRect(), [&](Graphic& graphic, const Placement& placement) {
       const Rect area = placement.toPixels.Apply(graphic.rectTransform().LocalRect());
       if (placement.groups.alpha < kFaintestAlpha || !area.Overlaps(placement.clip)) return;
-      if (!isFlat && !graphic.rectTransform().ScreenRect().Overlaps(WholeScreen())) return;
+      if (!isFlat && !graphic.rectTransform().ScreenRect().Overlaps(Screen::Area())) return;
       if (isFlat) {
         RemoveHiddenBy(graphic, placement, shown);
       }
@@ -101,7 +99,7 @@ Ref<SceneObject> ReceiverOf(SceneObject& object) {
 std::vector<Vector2> CandidatePoints(const SceneObject& object) {
   std::vector<Vector2> points;
   if (const RectTransform* rect = RectTransform::Of(object)) {
-    const Rect area = rect->ScreenRect().Intersection(WholeScreen());
+    const Rect area = rect->ScreenRect().Intersection(Screen::Area());
     if (area.IsEmpty()) return {};
     for (const float y : {0.5F, 0.9F, 0.1F}) {
       for (const float x : {0.5F, 0.1F, 0.9F}) {
@@ -145,7 +143,7 @@ bool Reaches(Vector2 point, SceneObject* hit, SceneObject& object, const Ref<Sce
              const std::function<Ref<SceneObject>(SceneObject&)>& receiverOf) {
   if (!hit) {
     // Without a raycaster, colliders are still told about the mouse.
-    return WholeScreen().Contains(point) && !receiver && object.GetComponentInChildren<Collider>();
+    return Screen::Area().Contains(point) && !receiver && object.GetComponentInChildren<Collider>();
   }
   if (receiver) return receiverOf(*hit) == receiver;
   return hit->IsChildOf(object) || (hit->Parent() && object.IsChildOf(*hit)) ||

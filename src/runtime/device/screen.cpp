@@ -28,6 +28,7 @@ void change(T DisplaySettings::* setting, T value) {
 int Width() { return display().width; }
 int Height() { return display().height; }
 Vector2 Size() { return {Width(), Height()}; }
+Rect Area() { return Rect::FromMinMax({0, 0}, Size()); }
 float Dpi() { return display().dpi; }
 bool IsFullScreen() { return display().mode == WindowMode::FullScreen; }
 

@@ -11,6 +11,8 @@ namespace runtime::Screen {
 int Width();
 int Height();
 Vector2 Size();
+/// All of it, from the origin to `Size()`.
+Rect Area();
 /// 0 when the device does not know.
 float Dpi();
 bool IsFullScreen();

@@ -21,8 +21,6 @@ constexpr unsigned kWindow = 0;
 /// The one count that every OpenGL ES 3.0 driver has.
 constexpr int kSamples = 4;
 
-Rect WholeScreen() { return Rect::FromMinMax({0, 0}, Screen::Size()); }
-
 void ScissorTo(const Rect& pixels) {
   const glm::ivec2 min = glm::round(pixels.Min());
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
@@ -67,7 +65,7 @@ constexpr float kLeastCover = 64 * 64;
 
 /// Leaves out what lies under the last quad that hides the whole screen.
 std::span<const DrawQuad> WithoutBuriedQuads(std::span<const DrawQuad> quads) {
-  const Rect screen = WholeScreen();
+  const Rect screen = Screen::Area();
   for (std::size_t index = quads.size(); index-- > 0;) {
     if (IsHiddenBy(screen, quads.subspan(index, 1))) return quads.subspan(index);
   }
@@ -141,7 +139,7 @@ void FrameRenderer::draw(unsigned target, Edges edges) {
       coveredByOverlay.push_back(core);
     }
   }
-  if (IsHiddenBy(WholeScreen(), overlay)) {
+  if (IsHiddenBy(Screen::Area(), overlay)) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
   } else {
     drawCameras(target, edges);
@@ -164,8 +162,8 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
   }
   // The first camera's background, where it fills the screen, already covers every pixel.
   if (cameras.empty() || !cameras.front()->Background() ||
-      !Covers(cameras.front()->PixelRect(), WholeScreen())) {
-    DrawWithin(WholeScreen());
+      !Covers(cameras.front()->PixelRect(), Screen::Area())) {
+    DrawWithin(Screen::Area());
     ClearColor(Color::Black());
   }
   for (const Camera* camera : cameras) {
@@ -174,7 +172,7 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
 
   if (smooth) {
     // Samples can only be merged into a buffer of their own format, which the window's need not be.
-    DrawWithin(WholeScreen());
+    DrawWithin(Screen::Area());
     const gl::Framebuffer& merged = ScreenSized(offscreen, 0);
     multisampled->CopyTo(merged.Name());
     if (target != merged.Name()) {
@@ -260,7 +258,7 @@ void FrameRenderer::drawWorld(const Camera& camera) {
 }
 
 void FrameRenderer::drawOnScreen(std::span<const DrawQuad> quads) {
-  const Rect screen = WholeScreen();
+  const Rect screen = Screen::Area();
   DrawWithin(screen);
   glDisable(GL_DEPTH_TEST);
   drawCalls += quadPass.Draw(quads, glm::ortho(0.0F, screen.width, 0.0F, screen.height), textures);
