@@ -11,8 +11,6 @@
 namespace tamarind {
 namespace {
 
-TMDScreenController& Screen() { return Finder::FindOrThrow<TMDScreenController>(); }
-
 [[noreturn]] void Unexpected(int result) {
   throw runtime::OutOfRangeException("The screen answered " + std::to_string(result) + ".");
 }

@@ -92,4 +92,7 @@ class TMDScoringCategoryButton : public Component {
   Event<TMDScoringCategories, bool> onClickEvents;
 };
 
+/// The scene's screen controller.
+inline TMDScreenController& Screen() { return Finder::FindOrThrow<TMDScreenController>(); }
+
 }  // namespace tamarind

@@ -11,8 +11,6 @@ namespace tamarind {
 using hfi::core::data::composition::subscription::SubscriptionProvider;
 using Tessel::utils::localization::LocalizedString;
 
-TMDScreenController& Screen() { return Finder::FindOrThrow<TMDScreenController>(); }
-
 void SetLabel(const Ref<runtime::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }

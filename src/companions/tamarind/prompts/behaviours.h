@@ -52,7 +52,6 @@ void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
 
 // For the behaviours' own files.
 
-TMDScreenController& Screen();
 /// Leaves a missing label alone.
 void SetLabel(const Ref<runtime::Label>& label, const std::string& text);
 void SetNumber(const Ref<runtime::Label>& label, int value);
