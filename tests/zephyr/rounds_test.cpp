@@ -3,6 +3,7 @@
 #include "companions/zephyr/rounds/events.h"
 #include "companions/zephyr/setup/avatars.h"
 #include "runtime/scene/component_lookup.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "zephyr/table_test.h"
@@ -82,6 +83,9 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
                 test.extra[player])
           << player;
       EXPECT_EQ(slot.bidCount->Text(), test.shownBids[player]) << player;
+      // The closed slots are what the table reads, so they are not faded as switched off.
+      RunFrames(1);
+      EXPECT_EQ(slot.button->GetComponent<runtime::CanvasGroup>()->Alpha(), 1) << player;
     }
     // The results stand: the way back is closed.
     auction.Event_Back();
