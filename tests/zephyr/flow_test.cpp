@@ -274,6 +274,8 @@ TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   const auto texts = Texts();
   EXPECT_EQ(std::ranges::count(texts, "+2 renown"), 1);
   EXPECT_EQ(std::ranges::count(texts, "+2 more"), 1);
+  // Every captain shows whom they backed.
+  EXPECT_EQ(std::ranges::count(texts, "Backed"), 3);
   ClickOn("End the game");
   WaitFor("Two captains");
 }

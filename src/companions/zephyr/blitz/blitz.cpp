@@ -339,6 +339,7 @@ void ZephyrShadowBackerRevealPromptBehavior::Start() {
     const bool playing = static_cast<int>(slot) < dataController->playerCount;
     winnerAvatars[slot]->sceneObject().SetActive(playing);
     if (playing) winnerAvatars[slot]->Show(dataController->leaders.at(slot));
+    winnerAvatars[slot]->selectionAnimator->SetBool(revealParam, false);
     backerImages[slot]->sceneObject().SetActive(false);
     singleScoreBonuses[slot]->SetActive(false);
     doubleScoreBonuses[slot]->SetActive(false);
@@ -369,6 +370,8 @@ void ZephyrShadowBackerRevealPromptBehavior::Event_Continue() {
   std::vector<int> correct;
   for (int player = 0; player < dataController->playerCount && player < std::ssize(backerImages); ++player) {
     const int backed = dataController->blitz.GetShadowBackerChoice(player);
+    // A player's place has an animator of its own, which what it shows of the reveal follows.
+    winnerAvatars[player]->selectionAnimator->SetBool(revealParam, true);
     backerImages[player]->sceneObject().SetActive(true);
     if (backed >= 0 && backed < std::ssize(dataController->leaders)) {
       backerImages[player]->Load(PortraitOf(dataController->leaders[backed]));
