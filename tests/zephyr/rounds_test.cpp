@@ -5,6 +5,7 @@
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "zephyr/table_test.h"
 
@@ -86,6 +87,10 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
       // The closed slots are what the table reads, so they are not faded as switched off.
       RunFrames(1);
       EXPECT_EQ(slot.button->GetComponent<runtime::CanvasGroup>()->Alpha(), 1) << player;
+      // A slot with a reward is taller, and yet the slots start level.
+      EXPECT_FLOAT_EQ(runtime::RectTransform::Of(slot.sceneObject())->ScreenRect().Max().y,
+                      runtime::RectTransform::Of(auction.bidButtons[0]->sceneObject())->ScreenRect().Max().y)
+          << player;
     }
     // The results stand: the way back is closed.
     auction.Event_Back();

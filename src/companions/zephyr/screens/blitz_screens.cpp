@@ -146,7 +146,8 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
   prompt.description = body.Lead().Named("Description");
-  const Box row = body.Row(kSmallGap).Centered();
+  // The places of the correct backers grow by their bonuses, and all of them start level.
+  const Box row = body.Row(kSmallGap).Align(Anchor::UpperCenter);
   for (int player = 0; player < kMostPlayers; ++player) {
     const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner");
     prompt.winnerAvatars.emplace_back(AddAvatar(toggle));

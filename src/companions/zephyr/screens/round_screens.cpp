@@ -237,7 +237,8 @@ SceneObject& BuildAuction(SceneObject& parent) {
                           .Column(kGap)
                           .HiddenWhen(Behaviour::bidSetParam);
   bidders.Text("zephyr.auction.passAround").Tinted(Tone::Muted);
-  const Box row = bidders.Row(kSmallGap).Centered();
+  // The slots of the winners grow by their rewards, and all of them start level.
+  const Box row = bidders.Row(kSmallGap).Align(Anchor::UpperCenter);
   for (int player = 0; player < kMostPlayers; ++player) {
     prompt.bidButtons.push_back(AddBidder(row, prompt, player));
   }
