@@ -1,5 +1,6 @@
 #include "companions/zephyr/setup/flow.h"
 
+#include "companions/zephyr/blitz/blitz.h"
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/screens/slot_reel.h"
 #include "companions/zephyr/setup/avatars.h"
@@ -274,8 +275,11 @@ TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   const auto texts = Texts();
   EXPECT_EQ(std::ranges::count(texts, "+2 renown"), 1);
   EXPECT_EQ(std::ranges::count(texts, "+2 more"), 1);
-  // Every captain shows whom they backed.
+  // Every captain shows whom they backed, and the places are not faded as switched off.
   EXPECT_EQ(std::ranges::count(texts, "Backed"), 3);
+  for (const auto& toggle : FindComponentOfType<ZephyrShadowBackerRevealPromptBehavior>()->winnerToggles) {
+    EXPECT_EQ(toggle->GetComponent<runtime::CanvasGroup>()->Alpha(), 1);
+  }
   ClickOn("End the game");
   WaitFor("Two captains");
 }

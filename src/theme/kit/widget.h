@@ -263,6 +263,13 @@ class Widget : public Container {
     look().SetChoice(ControlLook::Choice::WhileDisabled);
     return *this;
   }
+  /// For a control that is switched off once it shows a result, which the player must still read.
+  Widget ClearWhileDisabled() const
+    requires kIsControl
+  {
+    look().dimsWhileDisabled = false;
+    return *this;
+  }
   /// In front of the caption.
   Widget WithIcon(std::string_view name) const
     requires kIsControl

@@ -129,7 +129,8 @@ void ControlLook::refresh() {
                        coat.outline.In(*palette));
     }
   }
-  dim(control->State() == VisualState::Disabled && !(choice == Choice::WhileDisabled && isChosen));
+  dim(dimsWhileDisabled && control->State() == VisualState::Disabled &&
+      !(choice == Choice::WhileDisabled && isChosen));
   runtime::InvalidatePicture();
 }
 

@@ -44,6 +44,8 @@ class ControlLook : public runtime::Graphic,
   float cornerRadius = kControlRadius;
   /// The name of an audio item; empty for a silent control.
   std::string sound;
+  /// False for a control that is switched off to show a result, which must read as well as before.
+  bool dimsWhileDisabled = true;
 
  private:
   struct Layer {

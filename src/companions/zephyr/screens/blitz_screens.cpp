@@ -149,7 +149,9 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
   // The places of the correct backers grow by their bonuses, and all of them start level.
   const Box row = body.Row(kSmallGap).Align(Anchor::UpperCenter);
   for (int player = 0; player < kMostPlayers; ++player) {
-    const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner");
+    // The reveal switches the toggles off, and they hold what it shows.
+    const ToggleWidget toggle =
+        row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner").ClearWhileDisabled();
     prompt.winnerAvatars.emplace_back(AddAvatar(toggle));
     const Box backed = toggle.Row(4).Centered().ShownWhen(Behaviour::revealParam);
     backed.Caption("zephyr.blitz.backerReveal.backed");
