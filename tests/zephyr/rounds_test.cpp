@@ -92,6 +92,9 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
                       runtime::RectTransform::Of(auction.bidButtons[0]->sceneObject())->ScreenRect().Max().y)
           << player;
     }
+    // Nobody is asked to bid any more.
+    RunFrames(1);
+    EXPECT_FALSE(Shows(L::LT("zephyr.auction.passAround")));
     // The results stand: the way back is closed.
     auction.Event_Back();
     EXPECT_TRUE(FindComponentOfType<ZephyrAuctionAnnouncementPromptBehavior>());

@@ -39,6 +39,7 @@ void ZephyrAuctionAnnouncementPromptBehavior::Start() {
   ZephyrAuctionAnnouncementPrompt& prompt = *Prompt();
   auctionAnimator->SetBool(leaderSelectParam, false);
   auctionAnimator->SetBool(bidSetParam, false);
+  auctionAnimator->SetBool(resultsParam, false);
   prompt.canBack = true;
 
   const ScheduleController& schedule = dataController->Schedule();
@@ -160,6 +161,7 @@ void ZephyrAuctionAnnouncementPromptBehavior::reveal() {
     slot->button->SetInteractable(false);
   }
   continueButton->SetInteractable(true);
+  auctionAnimator->SetBool(resultsParam, true);
   Prompt()->canBack = false;
   Prompt()->State = AuctionState::Results;
 }

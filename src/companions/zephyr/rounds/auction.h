@@ -50,6 +50,8 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* bidSetParam = "BidSet";
   static constexpr const char* disabledParam = "Disabled";
+  /// Set once the bids are revealed.
+  static constexpr const char* resultsParam = "Results";
 
   void Event_Continue();
   void Event_Back();

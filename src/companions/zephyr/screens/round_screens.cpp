@@ -236,7 +236,7 @@ SceneObject& BuildAuction(SceneObject& parent) {
                           .ShownWhen(Behaviour::leaderSelectParam)
                           .Column(kGap)
                           .HiddenWhen(Behaviour::bidSetParam);
-  bidders.Text("zephyr.auction.passAround").Tinted(Tone::Muted);
+  bidders.Text("zephyr.auction.passAround").Tinted(Tone::Muted).HiddenWhen(Behaviour::resultsParam);
   // The slots of the winners grow by their rewards, and all of them start level.
   const Box row = bidders.Row(kSmallGap).Align(Anchor::UpperCenter);
   for (int player = 0; player < kMostPlayers; ++player) {
