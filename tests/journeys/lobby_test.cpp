@@ -269,6 +269,32 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
   reader.WaitUntilGone("Open matches");
 }
 
+TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
+  DriveClient app = Launch();
+  enterLobby(app, first);
+  for (const bool byButton : {true, false}) {
+    app.Click("Table talk");
+    app.Wait("Corsair Tides chat");
+    if (byButton) {
+      app.Click("Messages/Row/Close");
+    } else {
+      // As a player would, once the chat has come in.
+      app.Advance(0.5);
+      app.Key("Escape");
+    }
+    app.WaitUntilGone("Corsair Tides chat");
+    app.Wait("Open matches");
+  }
+
+  app.Click("Chat");
+  app.Wait("Corsair Tides chat");
+  app.Advance(0.5);
+  app.Key("Escape");
+  app.WaitUntilGone("Corsair Tides chat");
+  app.Wait("My games");
+  EXPECT_THAT(app.Texts(), Not(Contains("Open matches")));
+}
+
 TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
   DriveClient app = Launch();
   enterLobby(app, first);

@@ -88,7 +88,21 @@ Routine LodgeChatView::Show() {
   }
 }
 
+void LodgeChatView::ShowFrom(DialogRenderer& dialog) {
+  CommandUtil::Execute(Show());
+  opener = dialog;
+}
+
+void LodgeChatView::Event_Close() {
+  const Ref<DialogRenderer> from = opener;
+  Hide();
+  if (from) {
+    CommandUtil::Execute(from->Show());
+  }
+}
+
 void LodgeChatView::Hide() {
+  opener = nullptr;
   if (chatViewToggle) {
     chatViewToggle->SetIsOn(false);
   }

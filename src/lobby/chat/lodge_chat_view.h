@@ -31,6 +31,10 @@ class LodgeChatView : public DialogRenderer {
  public:
   Routine Show() override;
   void Hide() override;
+  /// Shows the chat as a part of another dialog: the player's close leads back there.
+  void ShowFrom(DialogRenderer& opener);
+  /// The player's close, by its button or the back key.
+  void Event_Close();
 
   void Event_ChangeChatChannel(SubscriptionProvider& channel);
   void Event_ToggleValueChanged(bool isOn);
@@ -66,6 +70,8 @@ class LodgeChatView : public DialogRenderer {
   Routine initializeWithClient(std::string client);
 
   Ref<amber::ChatView> chatView;
+  /// Forgotten whenever the chat hides, so that it only counts for the showing that it came with.
+  Ref<DialogRenderer> opener;
   Ref<SubscriptionProvider> currentChannelProvider;
   /// By catalog id.
   std::set<std::string> instantiatedChannels;

@@ -151,9 +151,7 @@ void LodgeLobbySelectMenu::Event_Refresh() {
   StartRoutine(getLatestActiveGames());
 }
 
-void LodgeLobbySelectMenu::Event_GoToChat() {
-  CommandUtil::Execute(Finder::FindOrThrow<LodgeChatView>().Show());
-}
+void LodgeLobbySelectMenu::Event_GoToChat() { Finder::FindOrThrow<LodgeChatView>().ShowFrom(*this); }
 
 void LodgeLobbySelectMenu::Event_OpenFindGame() {
   CommandUtil::Execute(Finder::FindOrThrow<RankedGameSelect>().Show());

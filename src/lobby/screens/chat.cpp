@@ -44,7 +44,7 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
   const Box card = panes.Card().Named("Messages").Grow();
   const Box header = card.Row();
   chat.chatHeader = header.Heading().OneLine().Grow();
-  body.PressedByBackKey(header.IconButton("close").Named("Close")).OnClick(chat, &LodgeChatView::Hide);
+  body.PressedByBackKey(header.IconButton("close").Named("Close")).OnClick(chat, &LodgeChatView::Event_Close);
   const Box lines = card.Column(12).Grow().ShownWhen("SubmenuVisible");
   chat.chatMessagesContainer = online::AddChatView(chat.sceneObject(), lines).messageParent;
   chat.spinnerAnimator = AddLoadingSign(card);
