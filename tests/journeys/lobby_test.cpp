@@ -121,6 +121,23 @@ TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
   }
 }
 
+TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
+  DriveClient host = Launch();
+  enterLobby(host, first);
+  createForTwo(host, "Meridian", "Live");
+  host.Wait("Waiting for a player");
+
+  DriveClient guest = otherInstallation.Launch();
+  enterLobby(guest, second);
+  guest.Wait("P1's Game");
+  // The first press lands on a tile, the others lead down to a filter and to the match's Join.
+  for (const char* key : {"PadDown", "PadDown", "PadDown", "PadSouth"}) {
+    guest.Key(key);
+    guest.Advance(0.5);
+  }
+  EXPECT_THAT(awaitLaunch(guest, "meridian://").at("platform_token").at("accountID"), second.accountID);
+}
+
 TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   DriveClient host = Launch();
   enterLobby(host, first);

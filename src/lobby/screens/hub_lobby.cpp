@@ -1,5 +1,9 @@
 #include "lobby/screens/hub_lobby.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/badges/continue_games_badge.h"
 #include "lobby/menu/overview_item.h"
 #include "lobby/rows/online_game_menu_item.h"
@@ -8,14 +12,18 @@
 #include "online/screens/games.h"
 #include "runtime/scene/templates.h"
 #include "runtime/ui/layout/layout_element.h"
+#include "runtime/ui/rect_transform.h"
 #include "shell/screens/kit.h"
 
 namespace lobby {
 namespace {
 
 using Lobby = ldg::ui::menus::LodgeLobbySelectMenu;
+using hfi::core::input::AdvancedSelectableNavigation;
+using hfi::core::input::Selectables;
 using ldg::ui::menus::LodgeLobbyGameOverviewItem;
 using qiv::src::menus::ContinueGameMenuItem;
+using runtime::Selectable;
 using runtime::TemplateOf;
 using namespace theme;
 
@@ -42,6 +50,62 @@ SceneObject& BuildTile(SceneObject& parent) {
   return tile;
 }
 
+/// Leads the keys and the pad down the lobby as it reads: from a tile above the open matches to the filter
+/// beneath it, or else the nearest one, and from the filters to the first match. The filters lie to the
+/// right of most tiles, and a match has its only control at its right end, so that a search straight down
+/// would pass them by for the navigation bar. Tiles above the player's own games keep the search.
+class DownThroughTheLobby : public Component {
+ public:
+  Ref<Lobby> menu;
+  Selectables filters;
+
+ private:
+  static void leadDown(const Selectable& from, Selectables to) {
+    from.sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateDown.TargetSelectables =
+        std::move(to);
+  }
+
+  static Rect screenBox(const Component& control) {
+    return runtime::RectTransform::Of(control.sceneObject())->ScreenRect();
+  }
+
+  Ref<Selectable> filterBeneath(float x) const {
+    Ref<Selectable> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<Selectable>& filter : filters) {
+      const Rect box = screenBox(*filter);
+      const float distance = std::max({box.Min().x - x, x - box.Max().x, 0.0F});
+      if (distance < nearestDistance) {
+        nearest = filter;
+        nearestDistance = distance;
+      }
+    }
+    return nearest;
+  }
+
+  void LateUpdate() override {
+    if (!menu->Visible()) return;
+    Selectables matches;
+    for (int index = 0; index < menu->gameEntryList->ChildCount(); ++index) {
+      if (const auto row = menu->gameEntryList->Child(index).GetComponent<Lobby::Row>()) {
+        matches.push_back(row->joinButton);
+      }
+    }
+    for (const Ref<Selectable>& filter : filters) {
+      leadDown(*filter, matches);
+    }
+
+    const Rect list = screenBox(*menu->scrollRect);
+    for (int index = 0; index < menu->overviewItemsContainer->ChildCount(); ++index) {
+      const Ref<Selectable> tile = menu->overviewItemsContainer->Child(index).GetComponent<Selectable>();
+      if (!tile) continue;
+      const float x = screenBox(*tile).Center().x;
+      const bool isAboveTheList = x >= list.Min().x && x <= list.Max().x;
+      leadDown(*tile, isAboveTheList ? Selectables{filterBeneath(x)} : Selectables{});
+    }
+  }
+};
+
 void AddHeaderButton(Box header, const char* icon, const char* key, Lobby& menu, void (Lobby::*action)()) {
   header.Quiet(key).WithIcon(icon).OnClick(menu, action);
 }
@@ -58,9 +122,14 @@ void AddOpenGames(Lobby& menu, Box pane) {
   filters.Heading("lobby.openmatches").OneLine().Grow();
   menu.filterDropdown =
       filters.Dropdown().Named("TitleFilter").Width(190).OnChange(menu, &Lobby::Event_GameFilterChanged);
-  filters.Pill("lobby.friendsonly").OnChange(menu, &Lobby::Event_ToggleFriendsOnlyFilter);
-  filters.Pill("lobby.publiconly").OnChange(menu, &Lobby::Event_TogglePublicGamesFilter);
+  const Ref<runtime::Toggle> friendsOnly =
+      filters.Pill("lobby.friendsonly").OnChange(menu, &Lobby::Event_ToggleFriendsOnlyFilter);
+  const Ref<runtime::Toggle> publicOnly =
+      filters.Pill("lobby.publiconly").OnChange(menu, &Lobby::Event_TogglePublicGamesFilter);
   AddOpenMatches(menu, pane, TemplateOf(BuildHubMatchRow));
+  auto& down = menu.sceneObject().AddComponent<DownThroughTheLobby>();
+  down.menu = menu;
+  down.filters = {menu.filterDropdown, friendsOnly, publicOnly};
   menu.openGamesContainer = menu.gameEntryList;
 }
 
