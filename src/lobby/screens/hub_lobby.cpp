@@ -83,11 +83,33 @@ class DownThroughTheLobby : public Component {
     return nearest;
   }
 
-  void LateUpdate() override {
-    if (!menu->Visible()) return;
-    Selectables matches;
-    for (int index = 0; index < menu->gameEntryList->ChildCount(); ++index) {
-      if (const auto row = menu->gameEntryList->Child(index).GetComponent<Lobby::Row>()) {
+  /// Whether the rows or the tiles' places differ from those last led; it allocates nothing, since it runs
+  /// every frame that the lobby shows.
+  bool changed() const {
+    const SceneObject& rows = *menu->gameEntryList;
+    std::size_t match = 0;
+    for (int index = 0; index < rows.ChildCount(); ++index) {
+      if (const auto row = rows.Child(index).GetComponent<Lobby::Row>()) {
+        if (match >= matches.size() || matches[match] != row->joinButton) return true;
+        ++match;
+      }
+    }
+    if (match != matches.size()) return true;
+
+    const SceneObject& tiles = *menu->overviewItemsContainer;
+    if (std::size_t(tiles.ChildCount()) != tileCentres.size()) return true;
+    for (int index = 0; index < tiles.ChildCount(); ++index) {
+      const Ref<Selectable> tile = tiles.Child(index).GetComponent<Selectable>();
+      if ((tile ? screenBox(*tile).Center().x : kNoTile) != tileCentres[std::size_t(index)]) return true;
+    }
+    return screenBox(*menu->scrollRect) != list;
+  }
+
+  void lead() {
+    matches.clear();
+    const SceneObject& rows = *menu->gameEntryList;
+    for (int index = 0; index < rows.ChildCount(); ++index) {
+      if (const auto row = rows.Child(index).GetComponent<Lobby::Row>()) {
         matches.push_back(row->joinButton);
       }
     }
@@ -95,15 +117,28 @@ class DownThroughTheLobby : public Component {
       leadDown(*filter, matches);
     }
 
-    const Rect list = screenBox(*menu->scrollRect);
-    for (int index = 0; index < menu->overviewItemsContainer->ChildCount(); ++index) {
-      const Ref<Selectable> tile = menu->overviewItemsContainer->Child(index).GetComponent<Selectable>();
+    list = screenBox(*menu->scrollRect);
+    tileCentres.clear();
+    const SceneObject& tiles = *menu->overviewItemsContainer;
+    for (int index = 0; index < tiles.ChildCount(); ++index) {
+      const Ref<Selectable> tile = tiles.Child(index).GetComponent<Selectable>();
+      tileCentres.push_back(tile ? screenBox(*tile).Center().x : kNoTile);
       if (!tile) continue;
-      const float x = screenBox(*tile).Center().x;
+      const float x = tileCentres.back();
       const bool isAboveTheList = x >= list.Min().x && x <= list.Max().x;
       leadDown(*tile, isAboveTheList ? Selectables{filterBeneath(x)} : Selectables{});
     }
   }
+
+  void LateUpdate() override {
+    if (menu->Visible() && changed()) lead();
+  }
+
+  static constexpr float kNoTile = -std::numeric_limits<float>::infinity();
+  /// What was led last: the matches' Join buttons, the tiles' centres across, and the list's box.
+  Selectables matches;
+  std::vector<float> tileCentres;
+  Rect list;
 };
 
 void AddHeaderButton(Box header, const char* icon, const char* key, Lobby& menu, void (Lobby::*action)()) {
