@@ -119,6 +119,26 @@ TEST_F(Shelves, KeysAndPadWalkFromShelfToShelfAndIntoABox) {
   EXPECT_THAT(app.Texts(), Contains("Companions"));
 }
 
+TEST_F(Shelves, InTheGamesMenuRightMovesFromARowLowInTheListToItsButton) {
+  DriveClient app = Launch();
+  app.Wait("MyApps/zephyr");
+  app.Click("Games");
+  app.Wait("Azimuth");
+
+  // The first press only shows the selection, on the first game. The bar lies nearer to a row at the
+  // bottom of the list than the button does.
+  for (int row = 0; row < 12; ++row) {
+    app.Key("Down");
+    app.Advance(0.2);
+  }
+  for (const char* key : {"Enter", "Right", "Enter"}) {
+    app.Key(key);
+    app.Advance(0.7);
+  }
+  app.WaitUntilGone("Collection");
+  EXPECT_EQ(app.Scene(), "barrow_crypts");
+}
+
 TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {
   DriveClient app = Launch();
   app.Wait("MyApps/zephyr");

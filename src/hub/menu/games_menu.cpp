@@ -1,6 +1,7 @@
 #include "hub/menu/games_menu.h"
 
 #include "input/module/event_system_extensions.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 namespace ldg::menus {
 
@@ -61,6 +62,9 @@ void LodgeGamesMenu::spawnMenuItems(Titles titles, Transform& container) {
         title, art.icon, shelf, art.logoArt, art.keyArt, art.backgroundArt)));
     if (const auto toggle = row.GetComponent<runtime::Toggle>()) {
       toggle->SetGroup(toggleGroup);
+    }
+    if (const auto navigation = row.GetComponent<hfi::core::input::AdvancedSelectableNavigation>()) {
+      navigation->NavigateRight.TargetSelectables = {descriptionAction};
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "data/subscriptions/subscriber.h"
 #include "online/catalog/catalog.h"
+#include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "shell/vocabulary.h"
 
@@ -21,6 +22,8 @@ class LodgeGamesMenu : public DialogRenderer {
   bool refreshOnFocus = true;
   Ref<SceneObject> menuItemTemplate;
   Ref<SubscriptionProvider> descriptionProvider;
+  /// The panel's button, which Right reaches from any row, however far down the list it is.
+  Ref<runtime::Button> descriptionAction;
 
  private:
   void Start() override { StartRoutine(create()); }

@@ -1,6 +1,7 @@
 #include "hub/screens/games_menu.h"
 
 #include "hub/screens/gamebox_prompt.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "online/catalog/gamebox_renderers.h"
 #include "runtime/scene/templates.h"
 #include "shell/screens/kit.h"
@@ -16,6 +17,8 @@ using namespace theme;
 SceneObject& BuildRow(SceneObject& parent) {
   const ToggleWidget row = Box(parent).RowToggle().Named("Title").Pad(10, 8).Gap(12);
   row.Add<SubscriptionProvider>();
+  // Else a row low in the list would move to the bar below it rather than to the panel's button.
+  row.Add<hfi::core::input::AdvancedSelectableNavigation>();
   auto& item = row.Add<LodgeGamesMenuItem>();
   row.OnChange(item, [](LodgeGamesMenuItem& self, bool isOn) {
     if (isOn) self.Event_ShowGameDescription();
@@ -32,7 +35,7 @@ Box AddGroup(Box list, const Words& heading) {
   return list.Column(kSmallGap).Refillable();
 }
 
-Ref<SubscriptionProvider> AddDescription(Box panes) {
+void AddDescription(LodgeGamesMenu& menu, Box panes) {
   const Box card = panes.Card().Named("Details").Grow(1.7F).Hidden();
   auto& provider = card.Add<SubscriptionProvider>();
 
@@ -45,9 +48,9 @@ Ref<SubscriptionProvider> AddDescription(Box panes) {
   const auto logo = header.Art().Size(52, 52);
   logo.Add<CatalogGameboxLogoRenderer>().icon = logo;
   AddTitleName(header.Title().Grow()).ShrinksTo(22);
-  AddTitleAction(header);
+  menu.descriptionAction = AddTitleAction(header);
   AddTitleDescription(card).MaxLines(5);
-  return provider;
+  menu.descriptionProvider = provider;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ LodgeGamesMenu& BuildGamesMenu(SceneObject& canvas) {
   list.Space(kSmallGap);
   menu.appContainer = AddGroup(list, "shelf.myapps");
   menu.menuItemTemplate = runtime::TemplateOf(BuildRow);
-  menu.descriptionProvider = AddDescription(panes);
+  AddDescription(menu, panes);
   return menu;
 }
 
