@@ -119,24 +119,29 @@ TEST_F(Shelves, KeysAndPadWalkFromShelfToShelfAndIntoABox) {
   EXPECT_THAT(app.Texts(), Contains("Companions"));
 }
 
-TEST_F(Shelves, InTheGamesMenuRightMovesFromARowLowInTheListToItsButton) {
+TEST_F(Shelves, InTheGamesMenuRightAndLeftGoBetweenTheChosenRowAndItsButton) {
   DriveClient app = Launch();
   app.Wait("MyApps/zephyr");
   app.Click("Games");
   app.Wait("Azimuth");
+  const auto press = [&](std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      app.Key(key);
+      app.Advance(0.3);
+    }
+  };
 
-  // The first press only shows the selection, on the first game. The bar lies nearer to a row at the
-  // bottom of the list than the button does.
+  // The first press only shows the selection, on the first game; the twelfth row is Barrow Crypts. The bar
+  // lies nearer to a row at the bottom of the list than the button does, and other rows lie level with the
+  // button.
   for (int row = 0; row < 12; ++row) {
-    app.Key("Down");
-    app.Advance(0.2);
+    press({"Down"});
   }
-  for (const char* key : {"Enter", "Right", "Enter"}) {
-    app.Key(key);
-    app.Advance(0.7);
-  }
+  press({"Enter", "Right", "Left", "Down", "Enter"});
+  app.Wait("frontier town of Millbrook");
+  press({"Right", "Enter"});
   app.WaitUntilGone("Collection");
-  EXPECT_EQ(app.Scene(), "barrow_crypts");
+  EXPECT_EQ(app.Scene(), "Tamarind");
 }
 
 TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {

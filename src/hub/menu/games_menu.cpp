@@ -27,8 +27,15 @@ Routine LodgeGamesMenu::show() {
   }
 }
 
-void LodgeGamesMenu::ShowGame(const std::shared_ptr<CatalogGameboxDataComponent>& component) {
+void LodgeGamesMenu::ShowGame(const std::shared_ptr<CatalogGameboxDataComponent>& component,
+                              const Ref<runtime::Selectable>& row) {
   if (!component) return;
+  const auto navigation =
+      descriptionAction ? descriptionAction->GetComponent<hfi::core::input::AdvancedSelectableNavigation>()
+                        : nullptr;
+  if (navigation && row) {
+    navigation->NavigateLeft.TargetSelectables = {row};
+  }
   descriptionProvider->sceneObject().SetActive(true);
   descriptionProvider->SetData(component->ToComposition());
 }
@@ -76,7 +83,7 @@ Titles LodgeGamesMenu::getShelfGames() const {
 }
 
 void LodgeGamesMenuItem::Event_ShowGameDescription() {
-  Finder::FindOrThrow<LodgeGamesMenu>().ShowGame(Model());
+  Finder::FindOrThrow<LodgeGamesMenu>().ShowGame(Model(), GetComponent<runtime::Toggle>());
 }
 
 void LodgeGamesMenuItem::Refresh() {

@@ -11,8 +11,9 @@ namespace ldg::menus {
 /// The catalog as a list: a row for each game and each app, and a panel that describes the chosen one.
 class LodgeGamesMenu : public DialogRenderer {
  public:
-  /// Does nothing for null.
-  void ShowGame(const std::shared_ptr<catalog::CatalogGameboxDataComponent>& component);
+  /// Does nothing for null. Left from the panel's button then comes back to `row`, when one is given.
+  void ShowGame(const std::shared_ptr<catalog::CatalogGameboxDataComponent>& component,
+                const Ref<runtime::Selectable>& row = nullptr);
 
   /// Is written into every row's data.
   ui::shelf::Shelf shelf = ui::shelf::Shelf::MyGames;

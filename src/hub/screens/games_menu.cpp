@@ -48,7 +48,10 @@ void AddDescription(LodgeGamesMenu& menu, Box panes) {
   const auto logo = header.Art().Size(52, 52);
   logo.Add<CatalogGameboxLogoRenderer>().icon = logo;
   AddTitleName(header.Title().Grow()).ShrinksTo(22);
-  menu.descriptionAction = AddTitleAction(header);
+  const ButtonWidget action = AddTitleAction(header);
+  // Left leads back to the row of the title that the panel describes.
+  action.Add<hfi::core::input::AdvancedSelectableNavigation>();
+  menu.descriptionAction = action;
   AddTitleDescription(card).MaxLines(5);
   menu.descriptionProvider = provider;
 }
