@@ -9,6 +9,7 @@
 #include "runtime/assets/resources.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "theme/parts/graphics.h"
@@ -72,6 +73,19 @@ class Companion : public CompanionTest {
   }
 
   static int SavedRound() { return Saved().at("currentRound").get<int>(); }
+
+  /// The name of what the keys and the pad would press, or nothing.
+  static std::string Selected() {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  }
+
+  /// A press of the pad, and time for what it opens to take the pad.
+  void Pad(KeyCode key, std::string_view next = {}) {
+    Press(key);
+    if (!next.empty()) WaitFor(next);
+    RunSeconds(0.5);
+  }
 
   void PlayEvent(int round) {
     const EventDefinition& event = *Data().Schedule().GetEventDefinition(round, 0);
@@ -337,6 +351,51 @@ TEST_F(Companion, COFFERsAuditorCanBeChosenWhateverTheBoxes) {
   ClickOn("Play with COFFER");
   WaitFor("Choose your captains");
   EXPECT_TRUE(Shows(auditor));
+}
+
+TEST_F(Companion, TheKeysBeginOnTheLandingsFirstGame) {
+  Screen().GotoGameLanding(false);
+  WaitFor("Two captains");
+  RunSeconds(0.5);
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Selected(), "zephyr.landing.solo");
+}
+
+TEST_F(Companion, APadWalksForwardThroughANewGamesSetUp) {
+  RunSeconds(0.5);
+  // The first press shows where the pad is: until a base game is chosen, on the first of them, not on the
+  // way back to the shelf.
+  Pad(KeyCode::PadSouth);
+  EXPECT_EQ(Selected(), "Base");
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadRight);
+  Pad(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "Continue");
+  Pad(KeyCode::PadSouth, "Any expansions?");
+  EXPECT_EQ(Selected(), "Continue");
+  Pad(KeyCode::PadSouth, "Two captains");
+  EXPECT_EQ(Selected(), "zephyr.landing.solo");
+  Pad(KeyCode::PadSouth, "Choose your captains");
+  EXPECT_EQ(Selected(), "Vane");
+  Pad(KeyCode::PadSouth);
+  for (int step = 0; step < 4; ++step)
+    Pad(KeyCode::PadRight);
+  Pad(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "Continue");
+  Pad(KeyCode::PadSouth, "Choose the rivals");
+  EXPECT_EQ(Data().leaders, std::vector{ZephyrLeaders::Vane});
+  EXPECT_THAT(Selected(), testing::AllOf(testing::Ne(""), testing::Ne("Back"), testing::Ne("Continue")));
+  ClickOn("Pick at random");
+  ClickOn("Continue");
+  WaitFor("How fierce are your rivals?");
+  RunSeconds(0.5);
+  Pad(KeyCode::PadSouth);
+  EXPECT_EQ(Selected(), "Continue");
+  Pad(KeyCode::PadSouth, "The bladewardens");
+  EXPECT_EQ(Selected(), "Next");
+  Pad(KeyCode::PadSouth, "Before you begin");
+  EXPECT_EQ(Selected(), "Begin");
+  Pad(KeyCode::PadSouth, "Bottom/Draw");
 }
 
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {

@@ -73,6 +73,9 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  // Continue, once a base game is chosen; until then the first of them.
+  body.StartAt(prompt.continueButton);
+  body.StartAt(prompt.baseGameToggle);
   return body.Root().Object();
 }
 
@@ -89,7 +92,10 @@ SceneObject& BuildExpansionChoice(SceneObject& parent) {
   prompt.evergreenToggle = AddBoxToggle(boxes, Evergreen, "zephyr.box.Evergreen", "zephyr.box.Evergreen.note")
                                .Named("Evergreen")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -108,15 +114,20 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   const Box symbols = menu.Row(kSmallGap);
   landing.gearworksSymbol = symbols.Badge("zephyr.box.Gearworks", Tone::Good);
   landing.evergreenSymbol = symbols.Badge("zephyr.box.Evergreen", Tone::Good);
-  landing.resumeGame = menu.Primary("zephyr.landing.resume")
-                           .WithIcon("play_arrow")
-                           .Named("Resume")
-                           .OnClick(landing, &Behaviour::Event_ResumeGame);
+  const ButtonWidget resume = menu.Primary("zephyr.landing.resume")
+                                  .WithIcon("play_arrow")
+                                  .Named("Resume")
+                                  .OnClick(landing, &Behaviour::Event_ResumeGame);
+  landing.resumeGame = resume.Object();
+  // The keys and the pad begin on the game that waits, or else on the first of the games to set up.
+  body.StartAt(resume);
   const auto mode = [&menu, &landing](int number, const char* nameKey, const char* noteKey) {
-    menu.Secondary(Key(nameKey)).OnClick(landing, &Behaviour::Event_StartGame, number);
+    const ButtonWidget button =
+        menu.Secondary(Key(nameKey)).OnClick(landing, &Behaviour::Event_StartGame, number);
     menu.Caption(Key(noteKey)).Tinted(Tone::Muted).MaxLines(2);
+    return button;
   };
-  mode(1, "zephyr.landing.solo", "zephyr.landing.solo.note");
+  body.StartAt(mode(1, "zephyr.landing.solo", "zephyr.landing.solo.note"));
   mode(2, "zephyr.landing.twoPlayer", "zephyr.landing.twoPlayer.note");
   mode(3, "zephyr.landing.triad", "zephyr.landing.triad.note");
   mode(4, "zephyr.landing.blitz", "zephyr.landing.blitz.note");

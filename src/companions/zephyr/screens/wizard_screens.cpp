@@ -47,6 +47,15 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
   return tile;
 }
 
+/// Where the keys and the pad begin on a choice of leaders: on Continue when the choice stands already, as on
+/// coming back to it, and otherwise on the first leader shown.
+void StartAtContinueOrFirstLeader(const shell::ScreenBody& body, const ButtonWidget& next,
+                                  const std::vector<Ref<runtime::Toggle>>& leaders) {
+  body.StartAt(next);
+  for (const Ref<runtime::Toggle>& leader : leaders)
+    body.StartAt(leader);
+}
+
 SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   using Behaviour = ZephyrChooseLeaderPromptBehavior;
   auto [prompt, body] =
@@ -88,6 +97,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
   }
   const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
   prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);
+  StartAtContinueOrFirstLeader(body, next, prompt.leaderToggles);
   return body.Root().Object();
 }
 
@@ -111,8 +121,10 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
   for (int leader = 1; leader <= kLeaderCount; ++leader) {
     prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
   }
-  prompt.continueButton =
+  const ButtonWidget next =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = next;
+  StartAtContinueOrFirstLeader(body, next, prompt.leaderToggles);
   return body.Root().Object();
 }
 
@@ -155,7 +167,10 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   prompt.chosenLeaderName = chosen;
   reel.reveal = chosen.Add<runtime::CanvasGroup>();
   body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -172,21 +187,24 @@ SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
     const Box expert = body.Card().Named("Expert");
     expert.Text("zephyr.setup.firstPlayer.expert");
     prompt.expertOnlyInstructions = expert;
-    buttons.Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+    body.StartAt(
+        buttons.Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame));
   } else if (kind == "pair") {
     buttons.Secondary("zephyr.setup.firstPlayer.random")
         .Named("Random")
         .OnClick(prompt, &Behaviour::Event_YesRandom);
-    buttons.Primary("zephyr.setup.firstPlayer.decided")
-        .Named("Decided")
-        .OnClick(prompt, &Behaviour::Event_NoRandom);
+    body.StartAt(buttons.Primary("zephyr.setup.firstPlayer.decided")
+                     .Named("Decided")
+                     .OnClick(prompt, &Behaviour::Event_NoRandom));
   } else {
     body.Text("zephyr.setup.coffer.body").Tinted(Tone::Muted);
     buttons.Secondary("zephyr.setup.firstPlayer.random")
         .Named("Random")
         .OnClick(prompt, &Behaviour::Event_YesRandom);
     buttons.Secondary("zephyr.setup.coffer.yes").Named("Coffer").OnClick(prompt, &Behaviour::Event_YesCOFFER);
-    buttons.Primary("zephyr.setup.coffer.no").Named("NoCoffer").OnClick(prompt, &Behaviour::Event_NoCOFFER);
+    body.StartAt(buttons.Primary("zephyr.setup.coffer.no")
+                     .Named("NoCoffer")
+                     .OnClick(prompt, &Behaviour::Event_NoCOFFER));
   }
   return body.Root().Object();
 }
@@ -202,7 +220,10 @@ SceneObject& BuildMorrowSetup(SceneObject& parent) {
     row.Badge(Literal(std::to_string(step)));
     row.Text(Key(fmt::format("zephyr.setup.morrow.step{}", step))).Grow();
   }
-  body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.setup.begin")
+                   .Named("Begin")
+                   .OnClick(prompt, &Behaviour::Event_BeginGame));
   return body.Root().Object();
 }
 
@@ -225,7 +246,10 @@ SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
   if (streamlined) {
     texts.Card().Text("zephyr.setup.rivalSetup.streamlined");
   }
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -237,7 +261,10 @@ SceneObject& BuildVariants(SceneObject& parent) {
   body.Lead("zephyr.setup.variants.body");
   body.Card().Text("zephyr.deck.variantReminder");
   body.Card().Text("zephyr.deck.smartPolitics");
-  body.Buttons().Primary("zephyr.setup.begin").Named("Begin").OnClick(prompt, &Behaviour::Event_BeginGame);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.setup.begin")
+                   .Named("Begin")
+                   .OnClick(prompt, &Behaviour::Event_BeginGame));
   return body.Root().Object();
 }
 
@@ -295,7 +322,10 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   }
   prompt.showForEvergreen.emplace_back(
       body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -311,8 +341,10 @@ SceneObject& BuildBladewardens(SceneObject& parent) {
   }
   prompt.instructions = body.Lead().Named("Instructions");
   prompt.readyToBeginHeader = body.Heading("zephyr.setup.readyToBegin").Hidden();
-  prompt.nextButtonText =
-      body.Buttons().Primary().Named("Next").OnClick(prompt, &Behaviour::Event_Continue).CaptionLabel();
+  const ButtonWidget next =
+      body.Buttons().Primary().Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.nextButtonText = next.CaptionLabel();
+  body.StartAt(next);
   return body.Root().Object();
 }
 
