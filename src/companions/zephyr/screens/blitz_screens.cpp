@@ -74,7 +74,8 @@ SceneObject& BuildBlitzSetup(SceneObject& parent) {
     page.Heading(Key(fmt::format("zephyr.blitz.setup.step{}.title", step)));
     page.Lead(Key(fmt::format("zephyr.blitz.setup.step{}.body", step)));
   }
-  body.Buttons().Primary("zephyr.next").Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(
+      body.Buttons().Primary("zephyr.next").Named("Next").OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -94,6 +95,7 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(prompt.continueButton);
   return body.Root().Object();
 }
 
@@ -117,7 +119,10 @@ SceneObject& BuildSchemeReveal(SceneObject& parent) {
     once.Caption("zephyr.blitz.reveal.single");
     prompt.playerContainers.emplace_back(container);
   }
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -136,6 +141,7 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(prompt.continueButton);
   return body.Root().Object();
 }
 
@@ -159,6 +165,8 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
     prompt.singleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.single", Tone::Good));
     prompt.doubleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.double", Tone::Accent));
     prompt.winnerToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleWinner));
+    // The table names the winner first, and Continue waits for it.
+    body.StartAt(toggle);
   }
   const ButtonWidget next =
       body.Buttons().Primary().Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
@@ -179,9 +187,9 @@ SceneObject& BuildProgression(SceneObject& parent) {
   prompt.revealFactionsButton = buttons.Secondary("zephyr.blitz.progress.reveal")
                                     .Named("Reveal")
                                     .OnClick(prompt, &Behaviour::Event_RevealFactions);
-  buttons.Primary("zephyr.missions.button.gameover")
-      .Named("GameOver")
-      .OnClick(prompt, &Behaviour::Event_GameOver);
+  body.StartAt(buttons.Primary("zephyr.missions.button.gameover")
+                   .Named("GameOver")
+                   .OnClick(prompt, &Behaviour::Event_GameOver));
   return body.Root().Object();
 }
 

@@ -72,11 +72,16 @@ SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
     prompt.availableSubcommittees.emplace_back(marker);
   }
   const Box buttons = body.Buttons();
-  prompt.gameOverButton = buttons.Primary("zephyr.missions.button.gameover")
-                              .Named("GameOver")
-                              .OnClick(prompt, &Behaviour::Event_GameOver);
-  prompt.continueButton =
+  const ButtonWidget gameOver = buttons.Primary("zephyr.missions.button.gameover")
+                                    .Named("GameOver")
+                                    .OnClick(prompt, &Behaviour::Event_GameOver);
+  prompt.gameOverButton = gameOver.Object();
+  const ButtonWidget next =
       buttons.Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = next.Object();
+  // On to the next round, or the end of the game after the last, whichever of the two shows.
+  body.StartAt(next);
+  body.StartAt(gameOver);
   return body.Root().Object();
 }
 
@@ -87,7 +92,10 @@ SceneObject& BuildMission(SceneObject& parent) {
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -98,7 +106,10 @@ SceneObject& BuildSale(SceneObject& parent) {
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -152,6 +163,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(prompt.continueButton);
   return body.Root().Object();
 }
 
@@ -195,7 +207,10 @@ SceneObject& BuildEventCompletion(SceneObject& parent) {
   }
   prompt.turnOrderInstructions = body.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
   prompt.tieNotice = body.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
-  body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(body.Buttons()
+                   .Primary("zephyr.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -258,6 +273,7 @@ SceneObject& BuildAuction(SceneObject& parent) {
 
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(prompt.continueButton);
   return body.Root().Object();
 }
 
