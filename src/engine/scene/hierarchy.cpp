@@ -84,8 +84,12 @@ void SetLayerRecursively(Place root, int layer) {
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
   for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(active);
+    SetShown(object, active);
   }
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
 }
 
 void ToIdentityTransform(Place object) {

@@ -38,6 +38,8 @@ inline bool IsVisualParentOf(Place parent, Place child) { return IsVisualChildOf
 void SetLayerRecursively(Place root, int layer);
 /// Those of the objects that are gone are passed over.
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
+/// Does nothing for an object that is gone.
+void SetShown(const Ref<SceneObject>& object, bool shown);
 
 void ToIdentityTransform(Place object);
 /// Resets the local position and scale, but not the rotation.

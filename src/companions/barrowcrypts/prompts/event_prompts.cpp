@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/framework/prompts/companion_behaviours.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
@@ -14,10 +15,7 @@ namespace crypts {
 namespace {
 
 using companions::ShowKey;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using SceneObjectUtil::SetShown;
 
 /// Fills the first pictures with the names, in order, and hides the rest.
 void FillPictures(const std::vector<Ref<theme::PictureView>>& pictures,

@@ -19,10 +19,6 @@ using SchemeState = ZephyrSchemeChoicePrompt::SchemeState;
 using ShadowBackerState = ZephyrShadowBackerChoicePrompt::ShadowBackerState;
 using RevealState = ZephyrShadowBackerRevealPrompt::ShadowBackerRevealState;
 
-ZephyrDataController& Data() { return Finder::FindOrThrow<ZephyrDataController>(); }
-
-ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
-
 std::string GuildArt(int guild) {
   return guild >= 0 && guild < std::ssize(kGuilds) ? ArtOf(kGuilds[guild]) : ArtOf(Symbol::Favour);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companions/framework/data_controller.h"
+#include "companions/framework/vocabulary.h"
 #include "companions/zephyr/game/leader_pools.h"
 #include "companions/zephyr/game/zephyr_model.h"
 #include "companions/zephyr/schedule/schedule_controller.h"
@@ -72,5 +73,8 @@ class ZephyrDataController : public companions::DataController, public LeaderPoo
   std::map<ZephyrExpansionLevel, ScheduleController> schedules;
   Ref<MorrowDeck> morrowDeck;
 };
+
+/// The scene's data controller.
+inline ZephyrDataController& Data() { return Finder::FindOrThrow<ZephyrDataController>(); }
 
 }  // namespace zephyr

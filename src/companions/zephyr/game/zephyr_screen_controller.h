@@ -73,4 +73,7 @@ void ShowScreen(Arguments&&... arguments) {
       Display(ModalScope::None, std::make_shared<PromptClass>(std::forward<Arguments>(arguments)...)));
 }
 
+/// The scene's screen controller.
+inline ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
+
 }  // namespace zephyr

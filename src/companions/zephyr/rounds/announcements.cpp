@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kLastRound = 10;
 
-ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
-
 Flavors ScoutHelp() { return {"Scout", Finder::FindOrThrow<ZephyrDataController>().LevelText()}; }
 
 void ShowSelection() {

@@ -17,8 +17,6 @@ namespace {
 
 using EventState = ZephyrEventAnnouncementPrompt::EventState;
 
-ZephyrScreenController& Screen() { return Finder::FindOrThrow<ZephyrScreenController>(); }
-
 /// The button of an option holds its label in a box of its own.
 SceneObject* ButtonOf(const Ref<runtime::Label>& label) {
   Transform* box = label->transform().ParentTransform();

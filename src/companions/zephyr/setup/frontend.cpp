@@ -7,6 +7,7 @@
 #include "content/analytics/analytics_manager.h"
 #include "content/analytics/hub_events.h"
 #include "content/web/web_request_command.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
@@ -27,11 +28,7 @@ using qiv::analytics::AnalyticsManager;
 /// The hub's own pages, which a player may visit from the landing.
 constexpr const char* kLodgePage = "https://lodge.example.org/companions";
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
+using SceneObjectUtil::SetShown;
 
 }  // namespace
 

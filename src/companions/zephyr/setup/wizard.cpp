@@ -5,6 +5,7 @@
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/setup/flow.h"
 #include "companions/zephyr/setup/frontend.h"
+#include "engine/scene/hierarchy.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
@@ -18,13 +19,7 @@ using enum ZephyrExpansionLevel;
 
 constexpr int kFirstExpertDifficulty = 2;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
-ZephyrDataController& Data() { return Finder::FindOrThrow<ZephyrDataController>(); }
+using SceneObjectUtil::SetShown;
 
 void ShowLandingWithoutResume() { ShowScreen<ZephyrLanding>(false, Expansion()); }
 
