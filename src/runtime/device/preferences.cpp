@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <limits>
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "runtime/core/format.h"
@@ -31,11 +33,29 @@ float ParseFloat(const std::string& text) {
   return value;
 }
 
+// A whole number that an int holds; what the file has as a fraction is cut to its whole part, as ever.
+int ParseInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    if (std::in_range<int>(value.get<std::uint64_t>())) return value.get<int>();
+  } else if (value.is_number_integer()) {
+    if (std::in_range<int>(value.get<std::int64_t>())) return value.get<int>();
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    // Outside this span the conversion has no result.
+    if (number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0) {
+      return static_cast<int>(number);
+    }
+  } else {
+    return value.get<int>();
+  }
+  throw FormatException("A whole number out of range");
+}
+
 Values Parse(const std::string& text) {
   const auto document = nlohmann::json::parse(text);
   Values values;
   for (const auto& [key, value] : document.at(kInts).items()) {
-    values[key] = value.get<int>();
+    values[key] = ParseInt(value);
   }
   for (const auto& [key, value] : document.at(kFloats).items()) {
     values[key] = ParseFloat(value.get<std::string>());

@@ -1,5 +1,7 @@
 #include "runtime/device/preferences.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "runtime/device/application.h"
@@ -58,6 +60,22 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
   EXPECT_EQ(GetInt("count", 9), 9);
   EXPECT_THAT(log.TakeErrors(), SizeIs(1));
   EXPECT_THAT(ReadFile(FilePath().string() + ".unreadable"), HasSubstr("count"));
+}
+
+TEST_F(PreferencesTest, AWholeNumberBeyondAnIntSetsTheFileAside) {
+  for (const char* number : {"3.3e23", "-1e10", "1099511627776", "18446744073709551615"}) {
+    SCOPED_TRACE(number);
+    ReplaceFile(FilePath(),
+                fmt::format(R"({{"ints": {{"count": {}}}, "floats": {{}}, "strings": {{}}}})", number));
+    Restart();
+    EXPECT_EQ(GetInt("count", 9), 9);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(ReadFile(FilePath().string() + ".unreadable"), HasSubstr(number));
+  }
+  ReplaceFile(FilePath(), R"({"ints": {"count": -2147483648, "rate": 3.75}, "floats": {}, "strings": {}})");
+  Restart();
+  EXPECT_EQ(GetInt("count"), std::numeric_limits<int>::min());
+  EXPECT_EQ(GetInt("rate"), 3);
 }
 
 TEST_F(PreferencesTest, AWipedInstallStaysWiped) {
