@@ -1,5 +1,6 @@
 #include "kit_test_base.h"
 #include "runtime/core/unicode.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace theme {
 namespace {
@@ -112,6 +113,41 @@ TEST_F(FieldTest, ATextAreaTakesLineBreaksAndTabLeavesIt) {
   Press(KeyCode::LeftShift, KeyCode::Tab);
   Type("x");
   EXPECT_EQ(field.Text(), "x");
+}
+
+TEST_F(KitTest, APadStepsANumberFieldWithinItsRangeUntilItGivesTheMovesBack) {
+  const Box form = canvas.Column().Width(300).Pin(Anchor::MiddleCenter);
+  runtime::InputField& number = *form.NumberField({}, -1, 12);
+  const NumberFieldStepper& stepper = *number.GetComponent<NumberFieldStepper>();
+  runtime::Button& next = *form.Secondary(Literal("Next"));
+  std::vector<std::string> shown;
+  number.onValueChanged.AddListener(&number, [&](const std::string& text) { shown.push_back(text); });
+  RunFrames(2);
+  number.Select();
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
+
+  // The first press of a pad only wakes it.
+  Press(KeyCode::PadNorth);
+  Press(KeyCode::PadSouth);
+  EXPECT_TRUE(stepper.steppingMark->ActiveSelf());
+  using enum runtime::KeyCode;
+  for (const KeyCode key : {PadUp, PadUp, PadRight, PadRight, PadDown, PadLeft, PadLeft, PadLeft}) {
+    Press(key);
+  }
+  EXPECT_THAT(shown, ElementsAre("0", "1", "2", "12", "11", "1", "-1"));
+  EXPECT_EQ(selected(), &number.sceneObject());
+
+  Press(KeyCode::PadEast);
+  EXPECT_FALSE(stepper.steppingMark->ActiveSelf());
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), &next.sceneObject());
+  Press(KeyCode::PadUp);
+  Press(KeyCode::PadSouth);
+  Press(KeyCode::PadUp);
+  Press(KeyCode::PadSouth);
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), &next.sceneObject());
+  EXPECT_EQ(number.Text(), "0");
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ class Container : public Element {
     finishField(field, hint);
     return Widget<Kind>(field);
   }
+  /// A field for a whole number, which a pad can step within the range. It takes any typing: give it
+  /// validators for what may be typed.
+  Widget<runtime::PlainInputField> NumberField(const Words& hint, int min, int max) const;
   Widget<runtime::PlainInputField> PasswordField(const Words& hint = {}) const;
   Widget<runtime::PlainInputField> TextArea(const Words& hint = {}, int lines = 4) const;
 

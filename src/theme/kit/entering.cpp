@@ -19,6 +19,9 @@ constexpr float kNumberWidth = 56;
 constexpr float kHandleSize = 22;
 constexpr float kTrackHeight = 6;
 constexpr float kTallestList = 6.5F * kTarget;
+constexpr float kSteppingTint = 0.22F;
+constexpr float kSteppingIconSize = 24;
+constexpr float kSteppingIconInset = 10;
 
 void AskForUsualWidth(SceneObject& object) {
   object.GetOrAddComponent<runtime::LayoutElement>().SetWidth({kNarrowestWidth, kUsualWidth});
@@ -96,6 +99,20 @@ Widget<runtime::Dropdown> Container::Dropdown(std::vector<std::string> optionKey
     row.Add<Tessel::utils::localization::RichTextDropdownLocalizer>(std::move(optionKeys));
   }
   return dropdown;
+}
+
+Widget<runtime::PlainInputField> Container::NumberField(const Words& hint, int min, int max) const {
+  const auto field = Field(hint);
+  auto& stepper = field.Add<NumberFieldStepper>();
+  stepper.field = *field;
+  stepper.SetRange(min, max);
+  const Box mark = Box(field.Object()).Stack().Named("Stepping").Hidden();
+  mark.Shape({Tone::Accent, kSteppingTint}, kControlRadius);
+  mark.Icon("unfold_more", kSteppingIconSize)
+      .Pin(Anchor::MiddleRight, {-kSteppingIconInset, 0})
+      .Tinted(Tone::Accent);
+  stepper.steppingMark = mark.Object();
+  return field;
 }
 
 Widget<runtime::PlainInputField> Container::PasswordField(const Words& hint) const {

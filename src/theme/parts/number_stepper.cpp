@@ -1,8 +1,17 @@
 #include "theme/parts/number_stepper.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "runtime/core/unicode.h"
+#include "runtime/input/input.h"
+#include "runtime/ui/widgets/input_field.h"
 
 namespace theme {
+
+int StepWithin(int value, std::int64_t steps, int min, int max) {
+  return static_cast<int>(std::clamp<std::int64_t>(value + steps, min, std::max(min, max)));
+}
 
 void NumberStepper::SetValue(int newValue) {
   const int before = value;
@@ -24,8 +33,63 @@ void NumberStepper::SetRange(int min, int max) {
 }
 
 void NumberStepper::Step(int steps) {
-  const std::int64_t wanted = value + std::int64_t{steps} * stepSize;
-  SetValue(static_cast<int>(std::clamp<std::int64_t>(wanted, minValue, maxValue)));
+  SetValue(StepWithin(value, std::int64_t{steps} * stepSize, minValue, maxValue));
 }
+
+void NumberFieldStepper::SetRange(int min, int max) {
+  minValue = min;
+  maxValue = std::max(min, max);
+}
+
+int NumberFieldStepper::Value() const {
+  const std::string_view text = field ? runtime::unicode::Trim(field->Text()) : "";
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error == std::errc::result_out_of_range) number = text.starts_with('-') ? minValue : maxValue;
+  if (end != text.data() + text.size()) number = 0;
+  return StepWithin(0, number, minValue, maxValue);
+}
+
+void NumberFieldStepper::OnSubmit(runtime::BaseEventData& event) {
+  // Enter is the field's: it submits what was typed.
+  if (!runtime::Input::GetKeyDown(runtime::KeyCode::PadSouth) || !field || !field->IsUsable()) return;
+  event.Use();
+  if (IsStepping()) {
+    stop();
+  } else {
+    start();
+  }
+}
+
+void NumberFieldStepper::OnCancel(runtime::BaseEventData& event) {
+  if (!IsStepping()) return;
+  event.Use();
+  stop();
+}
+
+void NumberFieldStepper::OnMove(runtime::AxisEventData& event) {
+  if (!IsStepping()) return;
+  event.Use();
+  const Vector2 way = runtime::VectorOf(event.moveDirection);
+  show(StepWithin(Value(), static_cast<std::int64_t>(way.y + kLongStep * way.x), minValue, maxValue));
+}
+
+void NumberFieldStepper::OnDeselect(runtime::BaseEventData& /*event*/) { stop(); }
+
+void NumberFieldStepper::start() {
+  // With nowhere to navigate to, the moves come to `OnMove`.
+  stepping->fieldNavigation = std::exchange(field->navigation, {.mode = runtime::Navigation::Mode::Explicit});
+  stepping->on = true;
+  if (steppingMark) steppingMark->SetActive(true);
+  show(Value());
+}
+
+void NumberFieldStepper::stop() {
+  if (!std::exchange(stepping->on, false)) return;
+  if (field) field->navigation = stepping->fieldNavigation;
+  if (steppingMark) steppingMark->SetActive(false);
+}
+
+void NumberFieldStepper::show(int number) const { field->SetText(std::to_string(number)); }
 
 }  // namespace theme

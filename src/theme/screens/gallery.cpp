@@ -88,6 +88,7 @@ void BuildControls(Box page) {
   const Box fields = panes.Card().Grow();
   fields.Heading("kit.gallery.fields");
   fields.Labelled("kit.gallery.name").Field("kit.gallery.name.hint");
+  fields.Labelled("kit.gallery.score").NumberField("kit.gallery.score.hint", 0, 999);
   fields.Labelled("kit.gallery.password").PasswordField("kit.gallery.password.hint")->SetText("lanterns");
   fields.Labelled("kit.gallery.note").TextArea("kit.gallery.note.hint", 4);
 
