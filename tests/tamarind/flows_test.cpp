@@ -44,6 +44,14 @@ class TamarindFlows : public TamarindTest {
     WaitFor(target);
   }
 
+  /// Presses the pad's buttons in turn, each once the screen in front has come to rest.
+  void Pad(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) {
+      RunSeconds(0.5);
+      Press(key);
+    }
+  }
+
   void EnterNumber(std::string_view value) {
     ClickOn("/Value");
     Type(std::string(value));
@@ -208,6 +216,21 @@ TEST_F(TamarindFlows, EachScoreStandsUnderItsColumn) {
   const Rect cell = value.rectTransform().ScreenRect();
   EXPECT_NEAR(cell.x + (cell.width / 2), column.x + (column.width / 2), 0.5F);
   EXPECT_EQ(value.Alignment(), runtime::TextAnchor::MiddleCenter);
+}
+
+TEST_F(TamarindFlows, APadAloneEntersTheScores) {
+  using enum runtime::KeyCode;
+  // Its first press wakes the pad; then Score a game, two players, and the horseshoes of the first.
+  Pad({PadNorth, PadDown, PadSouth, PadRight, PadSouth, PadRight, PadSouth});
+  WaitFor("How many horseshoes");
+  ASSERT_EQ(Selected(), "Value");
+  // A count goes no lower than nothing.
+  Pad({PadSouth, PadDown, PadUp, PadUp, PadUp, PadSouth, PadRight, PadSouth});
+  WaitFor("-3");
+  Pad({PadSouth, PadRight, PadSouth, PadRight, PadSouth});
+  WaitFor("-10");
+  EXPECT_EQ(Scores().PlayerScores().at(0).horseshoes, -3);
+  EXPECT_EQ(Scores().PlayerScores().at(1).horseshoes, -10);
 }
 
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/prompts/campaign_behaviours.h"
@@ -36,8 +38,13 @@ constexpr float kRowPad = 6;
 
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine().Centered(); }
 
-/// Lets a score field take digits only, with a minus sign in front.
-Ref<runtime::InputField> WholeNumbers(Ref<runtime::InputField> field) {
+/// Points may fall below nothing, as far as typing can take them; a count may not.
+constexpr int kFewestPoints = std::numeric_limits<int>::min();
+constexpr int kMostPoints = std::numeric_limits<int>::max();
+
+/// A score field that takes digits only, with a minus sign in front, and that a pad steps from `fewest` up.
+Widget<runtime::PlainInputField> ScoreField(Box parent, int fewest = kFewestPoints) {
+  const auto field = parent.NumberField("TMD.score.hint", fewest, kMostPoints);
   field->validators.emplace_back([](const std::string& text, int position, char32_t character) -> char32_t {
     if (character >= U'0' && character <= U'9') return position == 0 && text.starts_with('-') ? 0 : character;
     return character == U'-' && position == 0 && !text.starts_with('-') ? character : 0;
@@ -116,10 +123,10 @@ auto CategoryFrame(SceneObject& parent, const char* titleKey, const char* bodyKe
 }
 
 template <class Behaviour>
-SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
+SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey,
+                                 int fewest = kFewestPoints) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
-  prompt.input =
-      WholeNumbers(body.Field("TMD.score.hint").Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve));
+  prompt.input = ScoreField(body, fewest).Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &Behaviour::Event_Resolve);
   return body.Root().Object();
 }
@@ -128,10 +135,10 @@ SceneObject& BuildTombstones(SceneObject& parent) {
   using B = TMDTombstonesScorePromptBehaviour;
   auto [prompt, body] =
       CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
-  prompt.input = WholeNumbers(body.Field("TMD.score.hint")
-                                  .Named("Value")
-                                  .OnChange(prompt, &B::Event_Changed)
-                                  .OnSubmit(prompt, &B::Event_Resolve));
+  prompt.input = ScoreField(body, 0)
+                     .Named("Value")
+                     .OnChange(prompt, &B::Event_Changed)
+                     .OnSubmit(prompt, &B::Event_Resolve);
   prompt.pointsText = body.Lead();
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
   return body.Root().Object();
@@ -158,12 +165,10 @@ SceneObject& BuildMining(SceneObject& parent) {
 SceneObject& BuildPartners(SceneObject& parent) {
   using B = TMDPartnersScorePromptBehaviour;
   auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
-  prompt.firstInput =
-      WholeNumbers(body.Labelled("TMD.partnersscore.prompt.first").Field("TMD.score.hint").Named("First"));
-  prompt.secondInput = WholeNumbers(body.Labelled("TMD.partnersscore.prompt.second")
-                                        .Field("TMD.score.hint")
-                                        .Named("Second")
-                                        .OnSubmit(prompt, &B::Event_Resolve));
+  prompt.firstInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.first")).Named("First");
+  prompt.secondInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.second"))
+                           .Named("Second")
+                           .OnSubmit(prompt, &B::Event_Resolve);
   body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
   return body.Root().Object();
 }
@@ -379,8 +384,8 @@ void AddScoringPrompts(shell::PromptTable& table) {
           tag(TMDScoringCategories::EndOfYear4))
       .Add<TMDScoringCategoryPrompt>(
           [](SceneObject& parent) -> SceneObject& {
-            return BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(parent, "TMD.category.horseshoes",
-                                                                          "TMD.horseshoesscore.prompt.body");
+            return BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(
+                parent, "TMD.category.horseshoes", "TMD.horseshoesscore.prompt.body", 0);
           },
           tag(TMDScoringCategories::Horseshoes))
       .Add<TMDScoringCategoryPrompt>(
