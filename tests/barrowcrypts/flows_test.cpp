@@ -258,6 +258,28 @@ TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
   EXPECT_EQ(player["games"][0]["artifacts"].dump(), "[0,0,0,0,0,0,0]");
 }
 
+TEST_F(CryptsPlay, APadAloneEntersTheScore) {
+  Saved("Pad",
+        R"({"chapterNumber": 3, "currentRound": 2, "finalGrade": "", "completedEvents": ["EV_3_01"]})");
+  Enter();
+  OpenCampaign("Pad");
+  ClickOn("Play");
+  ClickOn("End the game");
+  ClickOn("Count the score");
+  ClickOn("I died");
+  ClickOn("OK");
+  WaitFor("Score the chapter");
+  using enum runtime::KeyCode;
+  // Its first press wakes the pad. East ends the stepping, and leaves the screen where it is.
+  for (const KeyCode key : {PadNorth, PadDown, PadSouth, PadRight, PadRight, PadUp, PadUp, PadUp, PadDown,
+                            PadEast, PadRight, PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("Chapter grade");
+  EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["playerScore"], 22);
+}
+
 TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {
   Saved("Fen", R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})");
   Enter();

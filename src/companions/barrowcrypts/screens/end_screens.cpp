@@ -14,8 +14,11 @@ using Entry = ScoreEntryPromptBehaviour;
 
 /// Room for any count of the chapter, and nothing but digits.
 constexpr int kCountDigits = 6;
+constexpr int kMostCount = 999'999;
 
-Ref<runtime::InputField> CountField(Ref<runtime::InputField> field) {
+/// A pad steps it from 0 to the most that its digits hold.
+Widget<runtime::PlainInputField> CountField(Box parent) {
+  const auto field = parent.NumberField("CRPT.score.number", 0, kMostCount);
   field->characterLimit = kCountDigits;
   field->validators.emplace_back([](const std::string& /*text*/, int /*position*/, char32_t character) {
     return character >= U'0' && character <= U'9' ? character : U'\0';
@@ -55,10 +58,9 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                                        {BonusObjective::Gems, "CRPT.score.gems"},
                                        {BonusObjective::HealthRemaining, "CRPT.score.health"}}) {
     const Box labelled = fields.Labelled(key).Named(fmt::format("Objective{}", static_cast<int>(objective)));
-    entry.bonusObjectiveFields.push_back(
-        {objective, labelled.Object(), CountField(labelled.Field("CRPT.score.number"))});
+    entry.bonusObjectiveFields.push_back({objective, labelled.Object(), CountField(labelled)});
   }
-  entry.totalScore = CountField(body.Labelled("CRPT.score.total").Field("CRPT.score.number").Named("Total"));
+  entry.totalScore = CountField(body.Labelled("CRPT.score.total")).Named("Total");
   entry.continueButton =
       body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
   return body.Root().Object();
