@@ -1,5 +1,7 @@
 #include "companions/framework/screens/small_screens.h"
 
+#include <limits>
+
 #include "companions/framework/behaviours/layout.h"
 #include "companions/framework/behaviours/navigation.h"
 #include "companions/framework/scores/score_views.h"
@@ -56,9 +58,14 @@ void BuildScoreEntry(SceneObject& canvas) {
   const shell::ScreenBody body = AddScreen(canvas, "EnterScore", ScrollingPage("companions.scores.enter"));
   auto& entry = body.Root().Add<EnterScore>();
   const Box numbers = body.Row(kGap);
-  entry.playersField = numbers.Labelled("companions.scores.players").Grow().Field().Named("Players");
-  entry.bombsField = numbers.Labelled("companions.scores.bombs").Grow().Field().Named("Bombs");
-  entry.spindlesField = numbers.Labelled("companions.scores.spindles").Grow().Field().Named("Spindles");
+  // As high as a score can count them.
+  constexpr int kMost = std::numeric_limits<short>::max();
+  entry.playersField =
+      numbers.Labelled("companions.scores.players").Grow().NumberField({}, 1, kMost).Named("Players");
+  entry.bombsField =
+      numbers.Labelled("companions.scores.bombs").Grow().NumberField({}, 0, kMost).Named("Bombs");
+  entry.spindlesField =
+      numbers.Labelled("companions.scores.spindles").Grow().NumberField({}, 0, kMost).Named("Spindles");
 
   entry.difficultyButton =
       body.Setting("companions.scores.difficulty").Strong(Literal(entry.difficulty.front()));
