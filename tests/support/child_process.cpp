@@ -120,7 +120,16 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const Options& op
   output = fromChild[0];
 }
 
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : id(std::exchange(other.id, -1)),
+      input(std::exchange(other.input, -1)),
+      output(std::exchange(other.output, -1)),
+      unread(std::move(other.unread)),
+      exitStatus(other.exitStatus),
+      killer(std::move(other.killer)) {}
+
 ChildProcess::~ChildProcess() {
+  if (id < 0) return;
   Kill();
   CloseInput();
   close(output);
@@ -154,27 +163,31 @@ std::string ChildProcess::ReadToEnd() {
 }
 
 void ChildProcess::Kill() {
-  if (exitStatus) return;
+  if (id < 0 || exitStatus) return;
   kill(id, SIGKILL);
   Wait();
 }
 
 void ChildProcess::KillAfter(std::chrono::milliseconds delay) {
-  killer = std::jthread([this, delay](const std::stop_token& stop) {
+  if (id < 0) return;
+  // The number, not this object, which may move meanwhile.
+  killer = std::jthread([program = id, delay](const std::stop_token& stop) {
     std::mutex mutex;
     std::condition_variable_any calledOff;
     std::unique_lock lock(mutex);
     calledOff.wait_for(lock, stop, delay, [] { return false; });
-    if (!stop.stop_requested()) kill(id, SIGKILL);
+    if (!stop.stop_requested()) kill(program, SIGKILL);
   });
 }
 
 void ChildProcess::Terminate() {
-  if (exitStatus) return;
+  if (id < 0 || exitStatus) return;
   kill(id, SIGTERM);
 }
 
 int ChildProcess::Wait() {
+  // Waiting for -1 would reap whichever child ends first.
+  if (id < 0) throw std::logic_error("This process has moved to another ChildProcess.");
   // Once the program is reaped its number may be given to another.
   killer = {};
   if (!exitStatus) {

@@ -34,8 +34,10 @@ class ChildProcess {
   /// `arguments` starts with the path of the program.
   explicit ChildProcess(std::vector<std::string> arguments) : ChildProcess(std::move(arguments), Options{}) {}
   ChildProcess(std::vector<std::string> arguments, const Options& options);
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
+  /// The program, its pipes and a pending `KillAfter` move along; the object moved from owns nothing, and
+  /// ending it leaves the program be.
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&&) = delete;
   ~ChildProcess();
 
   /// Does nothing once the program has ended.
@@ -55,6 +57,7 @@ class ChildProcess {
   /// The exit status, or 128 plus the signal that ended the program.
   int Wait();
 
+  /// -1 once moved from.
   pid_t Id() const { return id; }
 
  private:

@@ -26,7 +26,8 @@ DriveClient::DriveClient(std::vector<std::string> options, const ChildProcess::O
     : process(DriveCommandLine(std::move(options)), processOptions) {}
 
 DriveClient::~DriveClient() {
-  if (wasKilled) return;
+  // A client moved from has handed the app on.
+  if (wasKilled || process.Id() < 0) return;
   process.CloseInput();
   EXPECT_EQ(process.Wait(), anyFailed ? EXIT_FAILURE : EXIT_SUCCESS) << "The app did not end cleanly.";
 }

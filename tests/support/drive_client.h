@@ -31,6 +31,10 @@ class DriveClient {
   /// Without "--data-dir" among the options, the app starts with no files and leaves none.
   explicit DriveClient(std::vector<std::string> options = {},
                        const ChildProcess::Options& processOptions = {});
+  /// The app moves along with all that was noted of it; the client moved from drives nothing, and ending it
+  /// leaves the app running.
+  DriveClient(DriveClient&& other) noexcept = default;
+  DriveClient& operator=(DriveClient&&) = delete;
   /// Ends the app, and fails the test unless it ends cleanly.
   ~DriveClient();
 
