@@ -71,8 +71,7 @@ TEST_F(Account, NeitherTheLogNorTheDataFolderHoldsThePasswordOrTheSignatureOfThe
   const TestPlayer rook = services.Register("Rook");
   std::vector<std::string> log;
   {
-    DriveClient app = Launch();
-    SignIn(app, rook);
+    DriveClient app = LaunchSignedIn(rook);
     app.Wait(rook.username);
     app.Click("MyApps/zephyr");
     app.AllowError("Prefab lookup failed for prompt zephyr.");
@@ -156,8 +155,7 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
 
 TEST_F(Account, SigningOutLeavesTheChat) {
   const TestPlayer rook = services.Register("Rook");
-  DriveClient app = Launch();
-  SignIn(app, rook);
+  DriveClient app = LaunchSignedIn(rook);
   app.Click("Chat");
   app.Wait("Corsair Tides chat");
   app.Click("Row/Options");
@@ -176,8 +174,7 @@ TEST_F(Account, SigningOutLeavesTheChat) {
 TEST_F(Account, TheNoticeOfASentInvitationDimsTheFriendsPanel) {
   const TestPlayer rook = services.Register("Rook");
   const TestPlayer wren = services.Register("Wren");
-  DriveClient app = Launch();
-  SignIn(app, rook);
+  DriveClient app = LaunchSignedIn(rook);
   app.Click(kFriendsSwitch);
   app.Wait("Friends can find you as");
   app.Advance(1);

@@ -72,8 +72,7 @@ class DataFolder : public Journey {
   /// A player who has signed in once, so that the folder holds what must not be lost.
   void SaveASignIn() {
     rook = services.Register("Rook");
-    DriveClient app = Launch();
-    SignIn(app, rook);
+    DriveClient app = LaunchSignedIn(rook);
     app.Wait(rook.username);
     app.Quit();
     saved = Contents(installation.DataFolder());

@@ -205,8 +205,7 @@ TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
 }
 
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
-  DriveClient host = Launch();
-  SignIn(host, first);
+  DriveClient host = LaunchSignedIn(first);
   host.Click("MyGames/cobalt");
   host.Click("Play");
   host.Wait("Your faction");
@@ -255,8 +254,7 @@ TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnot
 }
 
 TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
-  DriveClient writer = Launch();
-  SignIn(writer, first);
+  DriveClient writer = LaunchSignedIn(first);
   writer.Click("Chat");
   writer.Wait("Corsair Tides chat");
   // The channel of the highest priority comes first, and the others keep their order by name.

@@ -1,5 +1,4 @@
 #include "support/journey.h"
-#include "support/sign_in_steps.h"
 
 namespace {
 
@@ -13,8 +12,7 @@ TEST_F(Notifications, AFriendsNewGameLeadsToItsAppAndHisResignationIsReported) {
     return nlohmann::json::parse(Fetch({"GET", services.Url("/prod/game/v1/" + query), pike.Headers()}).body,
                                  nullptr, /*allow_exceptions=*/false);
   };
-  DriveClient app = Launch();
-  SignIn(app, wren);
+  DriveClient app = LaunchSignedIn(wren);
 
   askAsPike("startfriendgame?aiCount=0&aiLevel=5&client=ldg&accounts=" + wren.accountID);
   app.Advance(10);

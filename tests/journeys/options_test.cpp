@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "support/journey.h"
-#include "support/sign_in_steps.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ class Options : public Journey {
 TEST_F(Options, FeedbackOfAPlayerCarriesTheKeyTheVersionAndTheAccount) {
   installation.settings["FeedbackNotificationAPIKey"] = "a-key";
   const TestPlayer rook = services.Register("Rook");
-  DriveClient app = Launch();
-  SignIn(app, rook);
+  DriveClient app = LaunchSignedIn(rook);
 
   OpenTab(app, "Feedback");
   EXPECT_FALSE(CanPress(app, "Send"));
@@ -70,8 +68,7 @@ TEST_F(Options, AGuestNeedsAnAddressAndLearnsOfARefusedPost) {
 }
 
 TEST_F(Options, DeletingTheAccountSignsThePlayerOutForGood) {
-  DriveClient app = Launch();
-  SignIn(app, services.Register("Rook"));
+  DriveClient app = LaunchSignedIn(services.Register("Rook"));
   OpenTab(app, "Account");
   app.Click("Delete account");
   app.Click("Cancel");
@@ -89,8 +86,7 @@ TEST_F(Options, DeletingTheAccountSignsThePlayerOutForGood) {
 TEST_F(Options, ADeletionThatIsNeverAnsweredIsNotAnnouncedAsDone) {
   const TestPlayer rook = services.Register("Rook");
   services.Stall(kDeletion);
-  DriveClient app = Launch();
-  SignIn(app, rook);
+  DriveClient app = LaunchSignedIn(rook);
   OpenTab(app, "Account");
   AskForDeletion(app);
   app.Advance(10);

@@ -5,6 +5,7 @@
 
 #include "runtime/device/desktop_device.h"
 #include "runtime/device/files.h"
+#include "support/sign_in_steps.h"
 
 DriveClient Installation::Launch(std::vector<std::string> options) const {
   const std::filesystem::path file = folder.Path() / "game.cfg";
@@ -27,6 +28,12 @@ nlohmann::json Installation::Preference(const std::string& key) const {
     if (ofOneType.contains(key)) return ofOneType.at(key);
   }
   return nullptr;
+}
+
+DriveClient Journey::LaunchSignedIn(const TestPlayer& player) const {
+  DriveClient app = Launch();
+  SignIn(app, player);
+  return app;
 }
 
 std::vector<nlohmann::json> Journey::AnalyticsEvents(const std::string& eventName) const {

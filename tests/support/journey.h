@@ -53,6 +53,8 @@ class Journey : public testing::Test {
   DriveClient Launch(std::vector<std::string> options = {}) const {
     return installation.Launch(std::move(options));
   }
+  /// Signed in from the shelves, by a player who has not used this installation before.
+  DriveClient LaunchSignedIn(const TestPlayer& player) const;
 
   /// The analytics events of this name that the services have taken so far.
   std::vector<nlohmann::json> AnalyticsEvents(const std::string& eventName) const;
