@@ -21,6 +21,14 @@ class Lobby : public Journey {
     app.Wait("Open matches");
   }
 
+  /// The app of that installation, with the player in the lobby.
+  static DriveClient launchInLobby(const Installation& where, const TestPlayer& player) {
+    DriveClient app = where.Launch();
+    enterLobby(app, player);
+    return app;
+  }
+
+  /// Up to the room, where the host waits for the second player.
   static void createForTwo(DriveClient& app, const std::string& title, const std::string& pace,
                            const std::string& password = "") {
     app.Click(title);
@@ -28,15 +36,17 @@ class Lobby : public Journey {
     if (pace != "Live") app.Click("Type/" + pace);
     if (!password.empty()) app.Fill("Password (optional)", password);
     app.Click("Header/Create");
+    app.Wait("Waiting for a player");
   }
 
-  /// Lets the app run until it has opened an address with that scheme, and gives the payload.
-  static json awaitLaunch(DriveClient& app, const std::string& scheme) {
-    for (int tries = 0; app.OpenedUrls().empty() && tries < 600; ++tries) {
+  /// Lets the app run until it has opened an address after the `earlier` ones, and gives the payload of that
+  /// address, which must have this scheme.
+  static json awaitLaunch(DriveClient& app, const std::string& scheme, std::size_t earlier = 0) {
+    for (int tries = 0; app.OpenedUrls().size() <= earlier && tries < 600; ++tries) {
       app.Advance(0.1);
     }
     const std::string prefix = scheme + "?payload=";
-    const std::string url = app.OpenedUrls().at(0);
+    const std::string url = app.OpenedUrls().at(earlier);
     EXPECT_THAT(url, StartsWith(prefix));
     return json::parse(runtime::crypto::FromBase64(url.substr(prefix.size())).value());
   }
@@ -88,13 +98,10 @@ class Lobby : public Journey {
 };
 
 TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Live");
-  host.Wait("Waiting for a player");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Wait("1 waiting");
   guest.Wait("P1's Game");
   guest.Click("Join");
@@ -122,13 +129,10 @@ TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
 }
 
 TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Live");
-  host.Wait("Waiting for a player");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Wait("P1's Game");
   // The first press lands on a tile, the others lead down to a filter and to the match's Join.
   for (const char* key : {"PadDown", "PadDown", "PadDown", "PadSouth"}) {
@@ -139,15 +143,12 @@ TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
 }
 
 TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual", "acorn");
-  host.Wait("Waiting for a player");
   host.Key("Escape");
   host.Wait("Your seat");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
   guest.Fill("Match password", "walnut");
   guest.Key("Enter");
@@ -163,13 +164,7 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   host.Click("Your turn");
   host.Click("Open game");
   host.WaitUntilGone("Open game");
-  for (int tries = 0; host.OpenedUrls().size() < 2 && tries < 600; ++tries) {
-    host.Advance(0.1);
-  }
-  const std::string rejoin = host.OpenedUrls().at(1);
-  EXPECT_EQ(
-      json::parse(runtime::crypto::FromBase64(rejoin.substr(rejoin.find('=') + 1)).value()).at("rejoin"),
-      true);
+  EXPECT_EQ(awaitLaunch(host, "meridian://", 1).at("rejoin"), true);
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=qiv"));
 
   guest.Click("Waiting for P1");
@@ -181,15 +176,12 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
 }
 
 TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual");
-  host.Wait("Waiting for a player");
   host.Key("Escape");
   host.Wait("Your seat");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
   awaitLaunch(guest, "meridian://");
   awaitLaunch(host, "meridian://");
@@ -236,8 +228,7 @@ TEST_F(Lobby, ABoxLeadsThroughTheSignInToItsCreateDialog) {
 
 TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnotherFriend) {
   services.Befriend(first, second);
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   host.Click("Row/Friends");
   host.Click("Play");
   host.Click("Empty seat");
@@ -269,8 +260,7 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
   writer.Wait("P1+0001: hi <b>all</b>");
   EXPECT_EQ(sent("AddLobbyChat").at(0).at("message").at("game"), "cobalt");
 
-  DriveClient reader = otherInstallation.Launch();
-  enterLobby(reader, second);
+  DriveClient reader = launchInLobby(otherInstallation, second);
   reader.Click("Table talk");
   reader.Click("Cascade");
   reader.Wait("P1+0001: hi <b>all</b>");
@@ -285,8 +275,7 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
 }
 
 TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
-  DriveClient app = Launch();
-  enterLobby(app, first);
+  DriveClient app = launchInLobby(installation, first);
   for (const bool byButton : {true, false}) {
     app.Click("Table talk");
     app.Wait("Corsair Tides chat");
@@ -311,8 +300,7 @@ TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
 }
 
 TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
-  DriveClient app = Launch();
-  enterLobby(app, first);
+  DriveClient app = launchInLobby(installation, first);
   app.Wait("No open matches here. Create one, and others can join you.");
   // Before any title was chosen, the dialog offers the first.
   app.Click("Create match");
@@ -344,10 +332,8 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
 }
 
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Live", "pirate");
-  host.Wait("Waiting for a player");
   host.Key("Escape");
   awaitSent(host, "LeaveLobbyGame", 1);
   host.Wait("No open matches here. Create one, and others can join you.");
@@ -371,8 +357,7 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
 }
 
 TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   host.Click("Meridian");
   host.Click("Type/Casual");
   host.Click("Header/Create");
@@ -380,8 +365,7 @@ TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) 
   host.Key("Escape");
   host.Wait("Your seat");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
   guest.Wait("Give up seat");
   guest.Key("Escape");
@@ -397,8 +381,7 @@ TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) 
 }
 
 TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   host.Click("Cascade");
   host.Click("Live, 3 min a turn");
   host.Wait("Casual, 3 days");
@@ -409,8 +392,7 @@ TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
 }
 
 TEST_F(Lobby, SigningOutLeavesTheLobby) {
-  DriveClient app = Launch();
-  enterLobby(app, first);
+  DriveClient app = launchInLobby(installation, first);
   app.Click("Row/Options");
   app.Click("Account");
   app.Click("Sign out");
@@ -421,8 +403,7 @@ TEST_F(Lobby, SigningOutLeavesTheLobby) {
 }
 
 TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   host.Click("Corsair Tides");
   host.Click("Computers/2");
   host.Fill("Password (optional)", "acorn");
@@ -441,8 +422,7 @@ TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
 }
 
 TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
-  DriveClient host = Launch();
-  enterLobby(host, first);
+  DriveClient host = launchInLobby(installation, first);
   host.Click("Azimuth");
   host.Click("IsTwoPlayerMorrow/Switch");
   host.Click("Live, 3 min a turn");
@@ -452,8 +432,7 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   host.Key("Escape");
   host.Wait("Your seat");
 
-  DriveClient guest = otherInstallation.Launch();
-  enterLobby(guest, second);
+  DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
   awaitLaunch(guest, "azimuth://");
   awaitLaunch(host, "azimuth://");
@@ -464,20 +443,12 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   host.Click("Refresh");
   host.Click("Your turn");
   host.Click("Open game");
-  for (int tries = 0; host.OpenedUrls().size() < 2 && tries < 600; ++tries) {
-    host.Advance(0.1);
-  }
-  const std::string rejoin = host.OpenedUrls().at(1);
-  ASSERT_THAT(rejoin, StartsWith("azimuth://?payload="));
-  EXPECT_EQ(
-      json::parse(runtime::crypto::FromBase64(rejoin.substr(rejoin.find('=') + 1)).value()).at("rejoin"),
-      true);
+  EXPECT_EQ(awaitLaunch(host, "azimuth://", 1).at("rejoin"), true);
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
 TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
-  DriveClient app = Launch();
-  enterLobby(app, first);
+  DriveClient app = launchInLobby(installation, first);
   services.Stop();
   app.Click("OK");
   app.Advance(5);
@@ -490,7 +461,6 @@ TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
   app.Click("Buttons/Login");
   app.Wait("Open matches");
   createForTwo(app, "Meridian", "Live");
-  app.Wait("Waiting for a player");
 }
 
 }  // namespace
