@@ -118,6 +118,25 @@ TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {
   EXPECT_EQ(From(top, KeyCode::PadDown), "3");
   down = {.TargetSelectables = {}, .FallbackToAutomaticSearchBehaviour = false};
   EXPECT_EQ(From(top, KeyCode::PadDown), "0");
+
+  // A target beyond the search is taken only where the search finds nothing.
+  down = {.TargetsBeyondTheSearch = {rows[3]}};
+  EXPECT_EQ(From(top, KeyCode::PadDown), "1");
+  rows[3]->sceneObject().AddComponent<AdvancedSelectableNavigation>().NavigateDown.TargetsBeyondTheSearch = {
+      rows[1]};
+  EXPECT_EQ(From(*rows[3], KeyCode::PadDown), "1");
+}
+
+TEST_F(NavigationTest, ASwitchedOffSelectionMovesToTheNearestLiveElement) {
+  const auto rows = AddColumn(4);
+  PickUpPad();
+  rows[3]->Select();
+  rows[3]->SetInteractable(false);
+  RunFrames();
+  EXPECT_EQ(Selected(), "2");
+  rows[2]->sceneObject().SetActive(false);
+  RunFrames();
+  EXPECT_EQ(Selected(), "1");
 }
 
 TEST_F(NavigationTest, AFormIsFilledInWithTheKeyboard) {

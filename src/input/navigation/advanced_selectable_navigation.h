@@ -8,6 +8,9 @@ struct DirectionalNavigationData {
   /// The first that can be selected is taken.
   Selectables TargetSelectables;
   bool FallbackToAutomaticSearchBehaviour = true;
+  /// Tried as the targets are when the search finds nothing, as from the last row of a grid to the button
+  /// that lies far to one side below it.
+  Selectables TargetsBeyondTheSearch;
 };
 
 /// Refines navigation from and to the selectable on its object.

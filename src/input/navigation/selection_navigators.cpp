@@ -19,6 +19,15 @@ Ref<Selectable> firstValid(std::span<const Ref<Selectable>> candidates) {
   return found == candidates.end() ? nullptr : *found;
 }
 
+/// The first of an element's own targets that the context lets the selection reach.
+Ref<Selectable> firstTarget(std::span<const Ref<Selectable>> targets,
+                            std::span<const Ref<Selectable>> valid) {
+  const auto found = std::ranges::find_if(targets, [valid](const Ref<Selectable>& target) {
+    return IsValidForNavigation(target) && std::ranges::count(valid, target) != 0;
+  });
+  return found == targets.end() ? nullptr : *found;
+}
+
 /// How far along a ray it enters a box whose centre lies ahead: negative from inside, infinite for a miss.
 float distanceAlongRay(Vector2 origin, Vector2 direction, const Rect& box) {
   if (glm::dot(box.Center() - origin, direction) <= 0) return kInfinity;
@@ -45,6 +54,9 @@ std::optional<Ref<Selectable>> AxialSelectionNavigator::GetSelectionNavigation(
   if (isBlockedByKeyboard()) return std::nullopt;
   if (!IsValidForNavigation(current)) {
     Ref<Selectable> first = firstValid(prioritized);
+    // A control that the screen has just switched off hands the selection to its nearest neighbour rather
+    // than to whatever comes first, which is often the way back.
+    if (!first && current) first = nearestTo(*current, valid);
     if (!first) first = firstValid(valid);
     return first.Get() == current.Get() ? std::nullopt : std::optional(first);
   }
@@ -112,17 +124,31 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
   }
   if (!source.navigation.Searches(direction)) return nullptr;
 
-  if (const auto advanced = source.GetComponent<AdvancedSelectableNavigation>()) {
-    const auto& data = advanced->GetNavDataByDirection(direction);
-    for (const Ref<Selectable>& target : data.TargetSelectables) {
-      if (IsValidForNavigation(target) && std::ranges::count(valid, target) != 0) return target;
+  const auto advanced = source.GetComponent<AdvancedSelectableNavigation>();
+  const auto* data = advanced ? &advanced->GetNavDataByDirection(direction) : nullptr;
+  if (data) {
+    if (Ref<Selectable> target = firstTarget(data->TargetSelectables, valid)) return target;
+    if (!data->FallbackToAutomaticSearchBehaviour) return nullptr;
+  }
+  Ref<Selectable> found =
+      preferCardinalDirections ? bestInDirection(source, runtime::VectorOf(direction), valid) : nullptr;
+  if (!found) found = bestInDirection(source, runtime::Normalized(move), valid);
+  return found || !data ? found : firstTarget(data->TargetsBeyondTheSearch, valid);
+}
+
+Ref<Selectable> AxialSelectionNavigator::nearestTo(const Selectable& gone, Candidates valid) {
+  const Vector2 origin = screenBox(gone.transform()).Center();
+  Ref<Selectable> nearest;
+  float nearestDistance = kInfinity;
+  for (const Ref<Selectable>& candidate : valid) {
+    if (candidate == &gone || !IsValidForNavigation(candidate)) continue;
+    const float distance = glm::length(screenBox(candidate->transform()).Center() - origin);
+    if (distance < nearestDistance) {
+      nearest = candidate;
+      nearestDistance = distance;
     }
-    if (!data.FallbackToAutomaticSearchBehaviour) return nullptr;
   }
-  if (preferCardinalDirections) {
-    if (Ref<Selectable> found = bestInDirection(source, runtime::VectorOf(direction), valid)) return found;
-  }
-  return bestInDirection(source, runtime::Normalized(move), valid);
+  return nearest;
 }
 
 Ref<Selectable> AxialSelectionNavigator::bestInDirection(const Selectable& source, Vector2 direction,

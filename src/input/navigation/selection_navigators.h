@@ -23,7 +23,8 @@ class NoNavigationNavigator : public SelectionNavigator {
 };
 
 /// Moves the selection by two axes: at once, again after `repeatDelay`, and from then on at a steady rate.
-/// With nothing valid selected, it selects the first valid element even without input.
+/// With nothing valid selected, it selects the first valid element even without input: the first of the
+/// prioritized, or else, where the selected element has just been switched off, the one nearest to it.
 class AxialSelectionNavigator : public SelectionNavigator {
  public:
   std::optional<Ref<Selectable>> GetSelectionNavigation(const InputDetector& inputDetector,
@@ -53,6 +54,7 @@ class AxialSelectionNavigator : public SelectionNavigator {
   bool isTimeToMove(const InputDetector& inputDetector, bool continues) const;
   Ref<Selectable> findSelectable(const Selectable& source, MoveDirection direction, Vector2 move,
                                  Candidates valid);
+  Ref<Selectable> nearestTo(const Selectable& gone, Candidates valid);
   Ref<Selectable> bestInDirection(const Selectable& source, Vector2 direction, Candidates valid);
   Ref<Selectable> bestInCone(Vector2 origin, Vector2 direction, float reach, Candidates candidates);
   Vector2 toScreen(const Transform& owner, Vector3 worldPoint);
