@@ -11,6 +11,7 @@
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "theme/parts/graphics.h"
 #include "zephyr/table_test.h"
@@ -289,6 +290,8 @@ TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   const auto texts = Texts();
   EXPECT_EQ(std::ranges::count(texts, "+2 renown"), 1);
   EXPECT_EQ(std::ranges::count(texts, "+2 more"), 1);
+  // The other two backed another captain, and the screen says so.
+  EXPECT_EQ(std::ranges::count(texts, "No bonus"), 2);
   // Every captain shows whom they backed, and the places are not faded as switched off.
   EXPECT_EQ(std::ranges::count(texts, "Backed"), 3);
   for (const auto& toggle : FindComponentOfType<ZephyrShadowBackerRevealPromptBehavior>()->winnerToggles) {
@@ -396,6 +399,26 @@ TEST_F(Companion, APadWalksForwardThroughANewGamesSetUp) {
   Pad(KeyCode::PadSouth, "Before you begin");
   EXPECT_EQ(Selected(), "Begin");
   Pad(KeyCode::PadSouth, "Bottom/Draw");
+}
+
+TEST_F(Companion, AChosenCaptainIsTickedAndTheRingTicksNothing) {
+  const auto tickOn = [](std::string_view tile) {
+    for (const Ref<runtime::Image>& image : FindComponentsOfType<runtime::Image>()) {
+      if (image->sceneObject().Path().ends_with(std::string(tile) + "/Chosen")) return image->GetColor().a;
+    }
+    throw std::runtime_error("No tick on " + std::string(tile));
+  };
+  ChooseBoxes({"Zephyr"});
+  ClickOn("Solo");
+  WaitFor("Choose your captains");
+  RunSeconds(0.5);
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadRight);
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadLeft);
+  ASSERT_EQ(Selected(), "Vane");
+  EXPECT_EQ(tickOn("Vane"), 0);
+  EXPECT_EQ(tickOn("Okoro"), 1);
 }
 
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {

@@ -336,6 +336,7 @@ void ZephyrShadowBackerRevealPromptBehavior::Start() {
     winnerAvatars[slot]->sceneObject().SetActive(playing);
     if (playing) winnerAvatars[slot]->Show(dataController->leaders.at(slot));
     winnerAvatars[slot]->selectionAnimator->SetBool(revealParam, false);
+    winnerAvatars[slot]->selectionAnimator->SetBool(ZephyrSchemeAvatar::kDisabledParam, false);
     backerImages[slot]->sceneObject().SetActive(false);
     singleScoreBonuses[slot]->SetActive(false);
     doubleScoreBonuses[slot]->SetActive(false);

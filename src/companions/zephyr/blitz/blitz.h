@@ -27,6 +27,7 @@ class ZephyrDataController;
 class ZephyrSchemeAvatar : public Component {
  public:
   static constexpr const char* kSelectedParam = "UserSelected";
+  /// Set on a place at the reveal of the backers when its player backed another than the winner.
   static constexpr const char* kDisabledParam = "Disabled";
 
   void Show(ZephyrLeaders leader);

@@ -194,7 +194,9 @@ void ZephyrAuctionAnnouncementPromptBehavior::Event_SetBid(int player) {
   }
   continueButton->SetInteractable(true);
   activeBidReminderText->SetText(shownAuction->reminder.empty() ? "" : L::LT(shownAuction->reminder));
-  bidderReminderImage->Load(PortraitOf(dataController->leaders.at(player)));
+  const ZephyrLeaders bidder = dataController->leaders.at(player);
+  bidderReminderImage->Load(PortraitOf(bidder));
+  bidderName->SetText(L::LT("zephyr.auction.bidder", L::LT(NameKeyOf(bidder))));
   currentBidder = bidButtons[player];
   activeBid = currentBidder->bid->bid;
   prompt.State = AuctionState::BidSet;

@@ -75,6 +75,8 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
   Ref<runtime::Animator> auctionAnimator;
   Ref<runtime::Label> activeBidReminderText;
   Ref<theme::PictureView> bidderReminderImage;
+  /// Whose bid is being set, in words as well as by the picture.
+  Ref<runtime::Label> bidderName;
   /// Raised when a player takes back a bid that was locked.
   Event<> OnReadyBidAltered;
 

@@ -91,6 +91,7 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
     const ToggleWidget toggle = guilds.CardToggle().Pad(8).Gap(4).Width(150).Centered().Named("Guild");
     toggle.Art(ArtOf(guild)).Size(56, 56);
     toggle.Strong(Key(NameKeyOf(guild))).OneLine().ShrinksTo(12);
+    MarkWhileOn(toggle);
     prompt.factionToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleFaction));
   }
   prompt.continueButton =
@@ -137,6 +138,7 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
   for (int player = 0; player < kMostPlayers; ++player) {
     const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Opponent");
     AddAvatar(toggle);
+    MarkWhileOn(toggle);
     prompt.opponentToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleOpponent));
   }
   prompt.continueButton =
@@ -162,8 +164,14 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
     const Box backed = toggle.Row(4).Centered().ShownWhen(Behaviour::revealParam);
     backed.Caption("zephyr.blitz.backerReveal.backed");
     prompt.backerImages.emplace_back(AddPortrait(backed, 40));
+    // Whether that was the winner, in a mark and in words.
+    constexpr const char* wrong = ZephyrSchemeAvatar::kDisabledParam;
+    backed.Icon("check_circle").Named("Right").Tinted(Tone::Good).HiddenWhen(wrong);
+    backed.Icon("cancel").Named("Wrong").Tinted(Tone::Bad).ShownWhen(wrong);
+    toggle.Badge("zephyr.blitz.backerReveal.wrong", Tone::Bad).ShownWhen(wrong);
     prompt.singleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.single", Tone::Good));
     prompt.doubleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.double", Tone::Accent));
+    MarkWhileOn(toggle);
     prompt.winnerToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleWinner));
     // The table names the winner first, and Continue waits for it.
     body.StartAt(toggle);

@@ -261,7 +261,9 @@ SceneObject& BuildAuction(SceneObject& parent) {
   const Box bidding = body.Card().Gap(kGap).ShownWhen(Behaviour::bidSetParam);
   const Box bidder = bidding.Row(kGap);
   prompt.bidderReminderImage = AddPortrait(bidder, kSmallPortrait);
-  prompt.activeBidReminderText = bidder.Text().Grow();
+  const Box words = bidder.Column(4).Grow();
+  prompt.bidderName = words.Heading().Named("BidderName");
+  prompt.activeBidReminderText = words.Text();
   const Box stepper = bidding.Row(kGap).Centered();
   prompt.activeBidMinusButton =
       stepper.IconButton("remove").Named("Lower").OnClick(prompt, &Behaviour::Event_DecrementBid);

@@ -26,6 +26,9 @@ void RegisterUtilityScreens();
 /// A leader's round portrait; the behaviour loads it.
 theme::Widget<theme::PictureView> AddPortrait(theme::Box parent, float size, std::string_view path = {});
 
+/// A tick in the corner of a tile while it is on, so that a choice reads apart from the ring of the keys.
+void MarkWhileOn(const theme::ToggleWidget& tile);
+
 /// A back button that shows only while the prompt can go back.
 theme::ButtonWidget AddDynamicBack(const shell::ScreenBody& body);
 
