@@ -401,6 +401,24 @@ TEST_F(Companion, APadWalksForwardThroughANewGamesSetUp) {
   Pad(KeyCode::PadSouth, "Bottom/Draw");
 }
 
+TEST_F(Companion, DownFromTheLastRowOfTilesLeadsToContinue) {
+  RunSeconds(0.5);
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "Continue");
+  Pad(KeyCode::PadSouth, "Any expansions?");
+  Pad(KeyCode::PadSouth, "Two captains");
+  Pad(KeyCode::PadSouth, "Choose your captains");
+  // Down the middle of the grid, far to the left of Continue.
+  Pad(KeyCode::PadRight);
+  Pad(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "Marrowby");
+  Pad(KeyCode::PadSouth);
+  Pad(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "Continue");
+}
+
 TEST_F(Companion, AChosenCaptainIsTickedAndTheRingTicksNothing) {
   const auto tickOn = [](std::string_view tile) {
     for (const Ref<runtime::Image>& image : FindComponentsOfType<runtime::Image>()) {

@@ -4,6 +4,7 @@
 #include "companions/zephyr/setup/avatars.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
@@ -123,6 +124,27 @@ TEST_F(Screens, AReopenedBidKeepsItsLockAndNoBidGoesPastTheLimit) {
   EXPECT_TRUE(auction.continueButton->Interactable());
   auction.Event_SetBid(7);
   EXPECT_EQ(altered, 1);
+}
+
+TEST_F(Screens, ThePadBidsCaptainByCaptainNamingEachAndNeverLandsOnBack) {
+  ScheduleAuction(1);
+  ShowScreen<ZephyrAuctionAnnouncementPrompt>(0, Flavors{"Base"});
+  auto& auction = Shown<ZephyrAuctionAnnouncementPromptBehavior>();
+  const auto press = [this](KeyCode key) {
+    Press(key);
+    RunSeconds(0.5);
+  };
+  const auto onFirstCaptain = [&auction] {
+    return runtime::EventSystem::Current()->SelectedObject() == &auction.bidButtons[0]->sceneObject();
+  };
+  press(KeyCode::PadSouth);
+  // Continue opens the bids and is switched off until every bid is locked.
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(onFirstCaptain());
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(Shows("Odile Vane, set your bid"));
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(onFirstCaptain());
 }
 
 TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {

@@ -96,7 +96,8 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
-  body.StartAt(prompt.continueButton);
+  StartAtButtonOrFirstChoice(body, prompt.continueButton,
+                             {SelectablesOf(prompt.leaderButtons), SelectablesOf(prompt.factionToggles)});
   return body.Root().Object();
 }
 
@@ -143,7 +144,8 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
-  body.StartAt(prompt.continueButton);
+  StartAtButtonOrFirstChoice(body, prompt.continueButton,
+                             {SelectablesOf(prompt.leaderButtons), SelectablesOf(prompt.opponentToggles)});
   return body.Root().Object();
 }
 
@@ -180,6 +182,8 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
       body.Buttons().Primary().Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
   prompt.continueButton = next;
   prompt.continueLabel = next.CaptionLabel();
+  body.StartAt(next);
+  LeadDownTo(SelectablesOf(prompt.winnerToggles), {next});
   return body.Root().Object();
 }
 

@@ -77,6 +77,7 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   // Continue, once a base game is chosen; until then the first of them.
   body.StartAt(prompt.continueButton);
   body.StartAt(prompt.baseGameToggle);
+  LeadDownTo({prompt.baseGameToggle, prompt.tidefallToggle}, {prompt.continueButton});
   return body.Root().Object();
 }
 
@@ -93,10 +94,10 @@ SceneObject& BuildExpansionChoice(SceneObject& parent) {
   prompt.evergreenToggle = AddBoxToggle(boxes, Evergreen, "zephyr.box.Evergreen", "zephyr.box.Evergreen.note")
                                .Named("Evergreen")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  const ButtonWidget next =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(next);
+  LeadDownTo({prompt.gearworksToggle, prompt.evergreenToggle}, {next});
   return body.Root().Object();
 }
 

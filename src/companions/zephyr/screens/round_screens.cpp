@@ -82,6 +82,7 @@ SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
   // On to the next round, or the end of the game after the last, whichever of the two shows.
   body.StartAt(next);
   body.StartAt(gameOver);
+  LeadDownTo(SelectablesOf(prompt.availableSubcommittees), {next, gameOver});
   return body.Root().Object();
 }
 
@@ -137,6 +138,8 @@ SceneObject& BuildEvent(SceneObject& parent) {
 
   prompt.availableEvents =
       AddBeatPanels(body.Column(0).HiddenWhen(Behaviour::missionSelectParam), EventBeats());
+  Selectables missionButtons;
+  Selectables factionButtons;
 
   const Box missions = body.Column(0)
                            .HiddenWhen(Behaviour::factionSelectParam)
@@ -145,6 +148,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
   missions.Caption("zephyr.event.secretNotice").Tinted(Tone::Muted);
   for (int choice = 0; choice < EventChoice::kIdCount; ++choice) {
     const ButtonWidget option = missions.RowButton().Named(fmt::format("Option{}", choice)).Hidden();
+    missionButtons.emplace_back(option);
     option.OnClick(prompt, &Behaviour::Event_SelectMission, choice);
     const Box inside = option.Row(kSmallGap);
     prompt.missionOptions.emplace_back(inside.Text().Grow());
@@ -155,6 +159,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
   prompt.factionReminder = factions.Text().Tinted(Tone::Muted);
   for (int guild = 0; guild < std::ssize(kGuilds); ++guild) {
     const ButtonWidget option = factions.RowButton().Named(fmt::format("Guild{}", guild));
+    factionButtons.emplace_back(option);
     option.OnClick(prompt, &Behaviour::Event_SelectFaction, guild);
     const Box inside = option.Row(kSmallGap);
     inside.Art(ArtOf(kGuilds[guild])).Size(32, 32);
@@ -163,7 +168,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
   }
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
-  body.StartAt(prompt.continueButton);
+  StartAtButtonOrFirstChoice(body, prompt.continueButton, {missionButtons, factionButtons});
   return body.Root().Object();
 }
 
@@ -275,7 +280,8 @@ SceneObject& BuildAuction(SceneObject& parent) {
 
   prompt.continueButton =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
-  body.StartAt(prompt.continueButton);
+  StartAtButtonOrFirstChoice(body, prompt.continueButton, {SelectablesOf(prompt.bidButtons)});
+  LeadDownTo({prompt.activeBidMinusButton, prompt.activeBidPlusButton}, {prompt.continueButton});
   return body.Root().Object();
 }
 

@@ -48,15 +48,6 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
   return tile;
 }
 
-/// Where the keys and the pad begin on a choice of leaders: on Continue when the choice stands already, as on
-/// coming back to it, and otherwise on the first leader shown.
-void StartAtContinueOrFirstLeader(const shell::ScreenBody& body, const ButtonWidget& next,
-                                  const std::vector<Ref<runtime::Toggle>>& leaders) {
-  body.StartAt(next);
-  for (const Ref<runtime::Toggle>& leader : leaders)
-    body.StartAt(leader);
-}
-
 SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   using Behaviour = ZephyrChooseLeaderPromptBehavior;
   auto [prompt, body] =
@@ -98,7 +89,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
   }
   const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
   prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);
-  StartAtContinueOrFirstLeader(body, next, prompt.leaderToggles);
+  StartAtButtonOrFirstChoice(body, next, {SelectablesOf(prompt.leaderToggles)});
   return body.Root().Object();
 }
 
@@ -125,7 +116,7 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
   const ButtonWidget next =
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
   prompt.continueButton = next;
-  StartAtContinueOrFirstLeader(body, next, prompt.leaderToggles);
+  StartAtButtonOrFirstChoice(body, next, {SelectablesOf(prompt.leaderToggles)});
   return body.Root().Object();
 }
 
@@ -323,10 +314,10 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   }
   prompt.showForEvergreen.emplace_back(
       body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  const ButtonWidget next =
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  body.StartAt(next);
+  LeadDownTo(SelectablesOf(prompt.difficultyOptions), {next});
   return body.Root().Object();
 }
 

@@ -26,6 +26,26 @@ void RegisterUtilityScreens();
 /// A leader's round portrait; the behaviour loads it.
 theme::Widget<theme::PictureView> AddPortrait(theme::Box parent, float size, std::string_view path = {});
 
+using Selectables = std::vector<Ref<runtime::Selectable>>;
+
+template <class Control>
+Selectables SelectablesOf(const std::vector<Ref<Control>>& controls) {
+  Selectables selectables;
+  for (const Ref<Control>& control : controls)
+    selectables.push_back(control->template GetComponent<runtime::Selectable>());
+  return selectables;
+}
+
+/// Down from one of `controls`, with nothing below it, leads on to the first of `next` that can be reached:
+/// the screen's main button, which a search straight down misses where it lies far to one side.
+void LeadDownTo(const Selectables& controls, const Selectables& next);
+
+/// Where the keys and the pad begin on a screen of choices: on its main button while that is live, as on
+/// coming back to a choice that stands, and otherwise on the first choice that shows, of the stages in turn.
+/// Down from the choices leads to the button.
+void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime::Selectable>& button,
+                                std::initializer_list<Selectables> stages);
+
 /// A tick in the corner of a tile while it is on, so that a choice reads apart from the ring of the keys.
 void MarkWhileOn(const theme::ToggleWidget& tile);
 
