@@ -227,7 +227,8 @@ TEST_F(TamarindFlows, APadAloneEntersTheScores) {
   // A count goes no lower than nothing.
   Pad({PadSouth, PadDown, PadUp, PadUp, PadUp, PadSouth, PadRight, PadSouth});
   WaitFor("-3");
-  Pad({PadSouth, PadRight, PadSouth, PadRight, PadSouth});
+  // Down from the field reaches Confirm, although it lies to the right.
+  Pad({PadSouth, PadRight, PadSouth, PadDown, PadSouth});
   WaitFor("-10");
   EXPECT_EQ(Scores().PlayerScores().at(0).horseshoes, -3);
   EXPECT_EQ(Scores().PlayerScores().at(1).horseshoes, -10);

@@ -33,4 +33,12 @@ bool IsValidForNavigation(const Ref<Selectable>& element) {
   return advanced && advanced->AllowSelectionWhenNoninteractable;
 }
 
+void LeadDownTo(const Selectables& controls, const Selectables& next) {
+  for (const Ref<Selectable>& control : controls) {
+    control->sceneObject()
+        .GetOrAddComponent<AdvancedSelectableNavigation>()
+        .NavigateDown.TargetsBeyondTheSearch = next;
+  }
+}
+
 }  // namespace hfi::core::input

@@ -38,4 +38,8 @@ using ui::selectable::advancedNavigation::AdvancedSelectableNavigation;
 /// Whether keys or a pad may bring the selection to rest on an element.
 bool IsValidForNavigation(const Ref<Selectable>& element);
 
+/// Down from one of `controls`, with nothing below it, leads on to the first of `next` that can be reached:
+/// a screen's main button, which a search straight down misses where it lies far to one side.
+void LeadDownTo(const Selectables& controls, const Selectables& next);
+
 }  // namespace hfi::core::input

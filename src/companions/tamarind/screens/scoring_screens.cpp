@@ -9,6 +9,7 @@
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/ui_clips.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace theme;
 using namespace runtime::clips;
+using hfi::core::input::LeadDownTo;
 using runtime::Animate;
 
 /// As many rows as a standalone game can have players.
@@ -50,6 +52,12 @@ Widget<runtime::PlainInputField> ScoreField(Box parent, int fewest = kFewestPoin
     return character == U'-' && position == 0 && !text.starts_with('-') ? character : 0;
   });
   return field;
+}
+
+/// A popup's Confirm, at its bottom right, where Down from its fields leads although it lies to one side.
+template <class Body, class Behaviour, class Handler>
+ButtonWidget ConfirmButton(const Body& body, Behaviour& prompt, Handler confirm) {
+  return body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, confirm);
 }
 
 SceneObject& BuildScoreEntry(SceneObject& parent) {
@@ -127,7 +135,7 @@ SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, cons
                                  int fewest = kFewestPoints) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
   prompt.input = ScoreField(body, fewest).Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
-  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &Behaviour::Event_Resolve);
+  LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &Behaviour::Event_Resolve)});
   return body.Root().Object();
 }
 
@@ -140,7 +148,7 @@ SceneObject& BuildTombstones(SceneObject& parent) {
                      .OnChange(prompt, &B::Event_Changed)
                      .OnSubmit(prompt, &B::Event_Resolve);
   prompt.pointsText = body.Lead();
-  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &B::Event_Resolve)});
   return body.Root().Object();
 }
 
@@ -169,7 +177,7 @@ SceneObject& BuildPartners(SceneObject& parent) {
   prompt.secondInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.second"))
                            .Named("Second")
                            .OnSubmit(prompt, &B::Event_Resolve);
-  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  LeadDownTo({prompt.firstInput, prompt.secondInput}, {ConfirmButton(body, prompt, &B::Event_Resolve)});
   return body.Root().Object();
 }
 

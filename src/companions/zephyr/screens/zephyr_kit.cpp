@@ -1,7 +1,6 @@
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/schedule/schedule_controller.h"
 #include "companions/zephyr/screens/zephyr_screens.h"
-#include "input/navigation/advanced_selectable_navigation.h"
 #include "shell/prompts/standard_behaviours.h"
 
 namespace zephyr {
@@ -12,14 +11,6 @@ Widget<PictureView> AddPortrait(Box parent, float size, std::string_view path) {
   const Box frame =
       parent.Stack().Size(size, size).Backed(Tone::Raised).Rounded(size / 2).Outlined(Tone::Line, 2);
   return frame.Picture(path).Stretch(runtime::RectOffset::All(4)).Rounded((size - 8) / 2);
-}
-
-void LeadDownTo(const Selectables& controls, const Selectables& next) {
-  for (const Ref<runtime::Selectable>& control : controls) {
-    control->sceneObject()
-        .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
-        .NavigateDown.TargetsBeyondTheSearch = next;
-  }
 }
 
 void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime::Selectable>& button,

@@ -4,6 +4,7 @@
 
 #include "companions/framework/screens/kit.h"
 #include "companions/zephyr/game/enums.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 // The templates of Zephyr's screens, by family, and what their builders share.
 namespace zephyr {
@@ -27,6 +28,7 @@ void RegisterUtilityScreens();
 theme::Widget<theme::PictureView> AddPortrait(theme::Box parent, float size, std::string_view path = {});
 
 using Selectables = std::vector<Ref<runtime::Selectable>>;
+using hfi::core::input::LeadDownTo;
 
 template <class Control>
 Selectables SelectablesOf(const std::vector<Ref<Control>>& controls) {
@@ -35,10 +37,6 @@ Selectables SelectablesOf(const std::vector<Ref<Control>>& controls) {
     selectables.push_back(control->template GetComponent<runtime::Selectable>());
   return selectables;
 }
-
-/// Down from one of `controls`, with nothing below it, leads on to the first of `next` that can be reached:
-/// the screen's main button, which a search straight down misses where it lies far to one side.
-void LeadDownTo(const Selectables& controls, const Selectables& next);
 
 /// Where the keys and the pad begin on a screen of choices: on its main button while that is live, as on
 /// coming back to a choice that stands, and otherwise on the first choice that shows, of the stages in turn.
