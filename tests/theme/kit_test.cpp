@@ -125,6 +125,39 @@ TEST_F(KitTest, APressIsHeardEvenWhenItHidesItsButtonButNotOnADisabledOne) {
   EXPECT_THAT(heard, ElementsAre(runtime::Sounds::kPress));
 }
 
+TEST_F(KitTest, ACardIsTickedInFrontOfItsContentExactlyWhileItIsChosen) {
+  const Box choices = canvas.Row().Exclusive();
+  const ToggleWidget first = choices.CardToggle();
+  const ToggleWidget second = choices.CardToggle();
+  const ButtonWidget button = canvas.Row().CardButton();
+  for (const Box card : {first.Content(), second.Content(), button.Content()}) {
+    card.Strong("generic.yes");
+  }
+  const auto ticked = [](SceneObject& card) {
+    const Ref<SceneObject> tick = card.Find("Chosen");
+    EXPECT_EQ(tick->SiblingIndex(), card.ChildCount() - 1);
+    return tick->GetComponent<runtime::Image>()->GetColor().a > 0;
+  };
+  RunFrames(2);
+  EXPECT_FALSE(ticked(first) || ticked(second) || ticked(button));
+
+  Click(*first);
+  Click(*second);
+  EXPECT_FALSE(ticked(first));
+  EXPECT_TRUE(ticked(second));
+  // The ring of the keys ticks nothing.
+  Press(KeyCode::LeftArrow);
+  ASSERT_TRUE(first->HasFocus());
+  EXPECT_FALSE(ticked(first));
+
+  // A card button is ticked while code says that it is the choice.
+  ControlLook& look = *button.Object().GetComponent<ControlLook>();
+  look.SetChosen(true);
+  EXPECT_TRUE(ticked(button));
+  look.SetChosen(false);
+  EXPECT_FALSE(ticked(button));
+}
+
 TEST_F(KitTest, AFrameReportsTheEndOfShowingAndOfHiding) {
   SpawnService<hfi::core::commands::CommandExecutor>();
   const Frame frame(canvas, "Frame", Popup("generic.ok"));

@@ -14,6 +14,9 @@ constexpr float kMarkSize = 22;
 constexpr Vector2 kSwitchSize{44, 24};
 constexpr float kKnobSize = 18;
 constexpr float kUnderlineHeight = 3;
+constexpr float kTickSize = 30;
+constexpr float kTickGlyph = 22;
+constexpr float kTickInset = 6;
 
 constexpr Colors kAccented{{Tone::Accent}, Tone::Ground};
 constexpr Colors kRaised{{Tone::Raised, Tone::Line}};
@@ -72,10 +75,37 @@ Widget<Control> AddTab(SceneObject& parent, const Words& words) {
   return tab;
 }
 
+/// Keeps a card's tick in front of what is put into the card after it.
+class TickInFront : public Component {
+ public:
+  Ref<SceneObject> tick;
+
+ private:
+  void OnEnable() override { bringForward(); }
+  void OnChildrenChanged() override { bringForward(); }
+  void bringForward() const {
+    if (tick) tick->SetAsLastSibling();
+  }
+};
+
+/// A tick in the corner of a card while it is chosen, so that a choice reads apart from the ring of the keys
+/// and the pad. The card's look colours it, as it does the card's own ink.
+void AddTick(ControlLook& look) {
+  SceneObject& card = look.sceneObject();
+  runtime::Image& disc = AddImage(Child(card, "Chosen"), kRound);
+  Box(disc.sceneObject()).Size(kTickSize, kTickSize).Pin(Anchor::UpperRight, {-kTickInset, -kTickInset});
+  look.AddInk(disc, kClear, Tone::Accent);
+  look.AddInk(AddIcon(disc.sceneObject(), "check", kTickGlyph), kClear, Tone::Ground);
+  card.AddComponent<TickInFront>().tick = disc.sceneObject();
+}
+
 template <class Control>
 Widget<Control> AddCard(SceneObject& parent) {
   const Box column = AsColumn(Child(parent, "Card"), kSmallGap).Pad(kGap);
-  return Finish<Control>(AddLook(column, kCardRadius, kCard, kChosenCard));
+  ControlLook& look = AddLook(column, kCardRadius, kCard, kChosenCard);
+  const Widget<Control> card = Finish<Control>(look);
+  AddTick(look);
+  return card;
 }
 
 template <class Control>

@@ -87,7 +87,6 @@ SceneObject& BuildSelectAllyOption(SceneObject& parent) {
   view.nameLabel = option.Strong().Centered().MaxLines(2);
   view.anim = option.Animated();
   option.ChosenWhen("Selected");
-  option.Icon("check_circle", 28).Tinted(Tone::Good).ShownWhen("Selected");
   option.OnClick(view, &SelectAllyView::OnClick);
   return option;
 }

@@ -307,7 +307,6 @@ SceneObject& BuildSelectArtifacts(SceneObject& parent) {
     const Box inside = button.Content().Column(4).Centered();
     inside.Art(ArtPath(artifact.imageName)).Size(72, 72);
     inside.Caption(Key(artifact.nameKey)).MaxLines(2);
-    inside.Icon("check_circle").Tinted(Tone::Good).ShownWhen(ArtifactButton::kActive);
     select.artifactButtons.emplace_back(view);
   }
   const ButtonWidget ok = body.Buttons()

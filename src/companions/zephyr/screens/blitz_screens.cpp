@@ -91,7 +91,6 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
     const ToggleWidget toggle = guilds.CardToggle().Pad(8).Gap(4).Width(150).Centered().Named("Guild");
     toggle.Art(ArtOf(guild)).Size(56, 56);
     toggle.Strong(Key(NameKeyOf(guild))).OneLine().ShrinksTo(12);
-    MarkWhileOn(toggle);
     prompt.factionToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleFaction));
   }
   prompt.continueButton =
@@ -139,7 +138,6 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
   for (int player = 0; player < kMostPlayers; ++player) {
     const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Opponent");
     AddAvatar(toggle);
-    MarkWhileOn(toggle);
     prompt.opponentToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleOpponent));
   }
   prompt.continueButton =
@@ -173,7 +171,6 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
     toggle.Badge("zephyr.blitz.backerReveal.wrong", Tone::Bad).ShownWhen(wrong);
     prompt.singleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.single", Tone::Good));
     prompt.doubleScoreBonuses.emplace_back(toggle.Badge("zephyr.blitz.backerReveal.double", Tone::Accent));
-    MarkWhileOn(toggle);
     prompt.winnerToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleWinner));
     // The table names the winner first, and Continue waits for it.
     body.StartAt(toggle);

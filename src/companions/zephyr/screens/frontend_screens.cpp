@@ -54,7 +54,6 @@ ToggleWidget AddBoxToggle(Box parent, ZephyrExpansionLevel box, const char* name
   }
   tile.Heading(Key(nameKey)).Pad(8, 0).OneLine();
   tile.Caption(Key(noteKey)).Pad(8, 0).MaxLines(2);
-  MarkWhileOn(tile);
   return tile;
 }
 

@@ -39,7 +39,6 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
   tile.Named(NameKeyOf(leader).substr(std::string_view("zephyr.leader.").size()));
   AddPortrait(tile, kTilePortrait, PortraitOf(leader));
   tile.Strong(Key(NameKeyOf(leader))).OneLine().ShrinksTo(12);
-  MarkWhileOn(tile);
   auto& selection = tile.Add<ZephyrLeaderSelection>();
   selection.leader = leader;
   tile.OnChange(selection, &ZephyrLeaderSelection::Event_Select);

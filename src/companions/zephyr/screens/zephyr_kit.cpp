@@ -23,20 +23,6 @@ void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime
   }
 }
 
-void MarkWhileOn(const ToggleWidget& tile) {
-  constexpr float kMark = 30;
-  ControlLook& look = *tile.Object().GetComponent<ControlLook>();
-  // The tile's look colours the mark, as it does its own ink, rather than the palette.
-  const auto inkedByTheTile = [&look](runtime::Graphic& graphic, Shade whileOn) {
-    DestroyImmediate(graphic.GetComponent<Toned>());
-    look.AddInk(graphic, kClear, whileOn);
-  };
-  const Widget<runtime::Image> disc =
-      tile.Shape(Tone::Accent, kRound).Named("Chosen").Size(kMark, kMark).Pin(Anchor::UpperRight, {-6, -6});
-  inkedByTheTile(*disc, Tone::Accent);
-  inkedByTheTile(*disc.Icon("check", 22).Stretch().Centered(), Tone::Ground);
-}
-
 ButtonWidget AddDynamicBack(const shell::ScreenBody& body) {
   const ButtonWidget back = body.BackButton().Named("Back");
   auto& follower = body.Root().Add<hfi::core::ui::prompt::behaviours::BackButtonPromptBehaviour>();

@@ -44,9 +44,6 @@ Selectables SelectablesOf(const std::vector<Ref<Control>>& controls) {
 void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime::Selectable>& button,
                                 std::initializer_list<Selectables> stages);
 
-/// A tick in the corner of a tile while it is on, so that a choice reads apart from the ring of the keys.
-void MarkWhileOn(const theme::ToggleWidget& tile);
-
 /// A back button that shows only while the prompt can go back.
 theme::ButtonWidget AddDynamicBack(const shell::ScreenBody& body);
 
