@@ -78,6 +78,20 @@ TEST_F(CryptsPlay, ANewCampaignIsWrittenAtOnceAndItsColoursWhenTheWizardEnds) {
   EXPECT_EQ(Read(CampaignFile("First"))["difficulty"], 2);
 }
 
+TEST_F(CryptsPlay, APadAloneChoosesAColourAndGoesDownToContinue) {
+  NewCampaign("Pad");
+  WaitFor("Your colour");
+  // Its first press wakes the pad, on the first colour, while Continue waits for one; then Violet, and Down
+  // from it to Continue at the bottom right.
+  for (const KeyCode key :
+       {KeyCode::PadNorth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("The Warden's colour");
+  EXPECT_FALSE(Shows("Violet"));
+}
+
 TEST_F(CryptsPlay, TheFirstChapterIsSetUpInEightScreensAndResumesOnTheBoard) {
   NewCampaign("First");
   ClickOn("Violet");

@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/prompts/roster.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "companions/barrowcrypts/screens/screens.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 
 namespace crypts {
@@ -132,10 +133,19 @@ SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char
         index);
     choice.meeples.emplace_back(pick.Object());
   }
-  choice.continueButton = body.Buttons()
-                              .Primary("CRPT.continue")
-                              .Large()
-                              .OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Resolve);
+  const ButtonWidget next = body.Buttons()
+                                .Primary("CRPT.continue")
+                                .Large()
+                                .OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Resolve);
+  choice.continueButton = next;
+  // Continue once a colour is chosen, else the first colour that may be.
+  body.StartAt(next);
+  hfi::core::input::Selectables tiles;
+  for (const Ref<SceneObject>& meeple : choice.meeples) {
+    tiles.push_back(meeple->GetComponent<runtime::Selectable>());
+    body.StartAt(tiles.back());
+  }
+  hfi::core::input::LeadDownTo(tiles, {next});
   return body.Root().Object();
 }
 
