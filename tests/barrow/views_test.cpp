@@ -781,5 +781,25 @@ TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
   EXPECT_TRUE(IsOnShelf());
 }
 
+TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
+  Data().addPlayer(PlayerData::Named("Ysolde"));
+  ClickOn("Play");
+  ClickOn("Together");
+  const Ref<PlayerSelectControl> seat = seats().at(0);
+  seat->onClick();
+  seat->onClick();
+  WaitFor("Or a new player");
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject()->Name(); };
+  // Its first press wakes the pad, on the roster; the field lies below it, and the buttons to its right.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  ASSERT_EQ(selected(), "NewName");
+  RunSeconds(0.5);
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), "Choose");
+}
+
 }  // namespace
 }  // namespace barrow

@@ -6,6 +6,7 @@
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 namespace barrow {
 namespace {
@@ -96,11 +97,13 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
                        .OnChange(view, &SelectPlayerView::OnValueChanged);
   // The field stops where the name's limit is, rather than refusing the name afterwards.
   view.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
-  body.CancelButton().OnClick(view, &SelectPlayerView::ClosePopup);
-  view.chooseButton = body.Buttons()
-                          .Primary("select.player.choose")
-                          .Named("Choose")
-                          .OnClick(view, &SelectPlayerView::ChoosePlayer);
+  const ButtonWidget cancel = body.CancelButton().OnClick(view, &SelectPlayerView::ClosePopup);
+  const ButtonWidget choose = body.Buttons()
+                                  .Primary("select.player.choose")
+                                  .Named("Choose")
+                                  .OnClick(view, &SelectPlayerView::ChoosePlayer);
+  view.chooseButton = choose;
+  hfi::core::input::LeadDownTo({view.nameField}, {choose, cancel});
   return body.Root();
 }
 
