@@ -67,6 +67,24 @@ TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
   EXPECT_NEAR(bandit.x, income.x, 0.5F);
 }
 
+TEST_F(Board, APadStartsTheWrangleOnItsCountAndGoesDownToConfirm) {
+  const TMDCampaignDataController& campaign = Chapter(4, 5);
+  CommandUtil::Execute(
+      Display(Finder::Find<TMDScreenController>().PopupScope(),
+              std::make_shared<TMDEventPrompt>(*campaign.GetChapterData(4)->FindEvent("EV_4_05c"))));
+  WaitFor("How many did you wrangle?");
+  RunSeconds(0.5);
+  // Its first press wakes the pad, on the count that stands chosen.
+  Press(KeyCode::PadNorth);
+  EXPECT_EQ(Selected(), "Cows3");
+  // Down from a count far to the left of Confirm.
+  for (const KeyCode key : {KeyCode::PadLeft, KeyCode::PadLeft, KeyCode::PadLeft, KeyCode::PadDown}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  EXPECT_EQ(Selected(), "Confirm");
+}
+
 TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {
   Chapter(1, 1);
   ShowBoard();

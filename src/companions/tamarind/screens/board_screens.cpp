@@ -4,6 +4,7 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/prompts/round_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/canvas_group.h"
@@ -20,6 +21,8 @@ constexpr int kTownSlots = 7;
 constexpr int kCheckboxes = 4;
 constexpr int kChoiceButtons = 4;
 constexpr int kMostWrangled = 8;
+/// The count that a wrangle offers before it is touched.
+constexpr int kCowsAtFirst = 3;
 constexpr float kSlotSize = 70;
 constexpr float kEventPictureHeight = 170;
 
@@ -182,12 +185,18 @@ SceneObject& BuildWrangleEvent(SceneObject& parent) {
   body.Art(ArtPath("wrangle")).Height(130);
   body.Text("TMD.wrangle.body");
   const Box counts = body.Row(kSmallGap).Centered().Exclusive();
+  hfi::core::input::Selectables pills;
   for (int cows = 0; cows <= kMostWrangled; ++cows) {
     ToggleWidget pill = counts.Pill(Literal(std::to_string(cows))).Named(fmt::format("Cows{}", cows));
-    if (cows == 3) pill.On();
+    if (cows == kCowsAtFirst) pill.On();
     pill.OnChange(prompt, &B::Event_ToggleSelected, cows);
+    pills.emplace_back(pill);
   }
-  body.Buttons().Primary("TMD.wrangle.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  const ButtonWidget confirm =
+      body.Buttons().Primary("TMD.wrangle.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  // On the count that stands chosen, rather than on the arrow back.
+  body.StartAt(pills[kCowsAtFirst]);
+  hfi::core::input::LeadDownTo(pills, {confirm});
   return body.Root().Object();
 }
 
