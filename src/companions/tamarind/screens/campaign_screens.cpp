@@ -3,6 +3,7 @@
 #include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "shell/prompts/data_labels.h"
 
 namespace tamarind {
@@ -76,7 +77,8 @@ SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
       shell::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
   FillPageText(body, page);
-  body.Buttons().Primary("TMD.page.close").OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
+  body.StartAt(
+      body.Buttons().Primary("TMD.page.close").OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss));
   return body.Root().Object();
 }
 
@@ -179,19 +181,21 @@ SceneObject& BuildMenu(SceneObject& parent) {
   using B = TMDMenuPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.menu.title"));
   body.BackButton().OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
-  body.Secondary("TMD.menu.instructions")
-      .WithIcon("menu_book")
-      .OnClick(prompt, &B::Event_Choose, int(MenuResult::Instructions));
+  body.StartAt(body.Secondary("TMD.menu.instructions")
+                   .WithIcon("menu_book")
+                   .OnClick(prompt, &B::Event_Choose, int(MenuResult::Instructions)));
   body.Secondary("TMD.menu.chapterscoring")
       .WithIcon("military_tech")
       .OnClick(prompt, &B::Event_Choose, int(MenuResult::ChapterScoring));
   body.Secondary("TMD.menu.restart")
       .WithIcon("restart_alt")
       .OnClick(prompt, &B::Event_Choose, int(MenuResult::Restart));
-  body.Secondary("TMD.menu.saveandquit")
-      .WithIcon("save")
-      .OnClick(prompt, &B::Event_Choose, int(MenuResult::SaveAndQuit));
-  body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
+  const ButtonWidget last = body.Secondary("TMD.menu.saveandquit")
+                                .WithIcon("save")
+                                .OnClick(prompt, &B::Event_Choose, int(MenuResult::SaveAndQuit));
+  hfi::core::input::LeadDownTo(
+      {last},
+      {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(MenuResult::Close))});
   return body.Root().Object();
 }
 
@@ -199,15 +203,19 @@ SceneObject& BuildInstructions(SceneObject& parent) {
   using B = TMDInstructionsPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.instructions.title"));
   body.BackButton().OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
-  body.Secondary("TMD.setupinstructions.title")
-      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::SetupInstructions));
+  body.StartAt(body.Secondary("TMD.setupinstructions.title")
+                   .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::SetupInstructions)));
   body.Secondary("TMD.appinstructions.title")
       .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::AppInstructions));
   body.Secondary("TMD.millbrookinstructions.title")
       .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::MillbrookInstructions));
-  body.Secondary("TMD.banditinstructions.title")
-      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::HillBanditInstructions));
-  body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
+  const ButtonWidget last =
+      body.Secondary("TMD.banditinstructions.title")
+          .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::HillBanditInstructions));
+  hfi::core::input::LeadDownTo({last},
+                               {body.Buttons()
+                                    .Primary("TMD.menu.close")
+                                    .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close))});
   return body.Root().Object();
 }
 
