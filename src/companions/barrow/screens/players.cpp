@@ -181,10 +181,12 @@ SceneObject& BuildRoster(SceneObject& parent) {
   page.pagingButtons.emplace_back(
       nav.IconButton("chevron_left").Named("Previous").OnClick(page, &RosterPlayerView::nextPlayer, -1));
   nav.Spacer();
-  page.viewGamesButton = nav.Secondary("roster.view.games")
-                             .WithIcon("history")
-                             .Named("ViewGames")
-                             .OnClick(page, &RosterPlayerView::viewGames);
+  const ButtonWidget viewGames = nav.Secondary("roster.view.games")
+                                     .WithIcon("history")
+                                     .Named("ViewGames")
+                                     .OnClick(page, &RosterPlayerView::viewGames);
+  page.viewGamesButton = viewGames;
+  body.StartAt(viewGames);
   nav.Spacer();
   page.pagingButtons.emplace_back(
       nav.IconButton("chevron_right").Named("Next").OnClick(page, &RosterPlayerView::nextPlayer, 1));

@@ -192,11 +192,10 @@ SceneObject& BuildModeSelect(SceneObject& parent) {
   auto [mode, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
   body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
-  body.CardButton()
-      .Named("Campaign")
-      .OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1)
-      .Content()
-      .Heading("CRPT.mode.campaign");
+  const ButtonWidget campaign =
+      body.CardButton().Named("Campaign").OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1);
+  campaign.Content().Heading("CRPT.mode.campaign");
+  body.StartAt(campaign);
   return body.Root().Object();
 }
 
