@@ -448,10 +448,10 @@ SceneObject& BuildSelectAlly(SceneObject& parent) {
   dialog.bodyLabel = body.Lead().Tinted(Tone::Muted);
   dialog.optionTemplate = TemplateComponent<SelectAllyView>(BuildSelectAllyOption);
   dialog.optionContainer = body.Grid({160, 200}, kSmallGap).Named("AllyOptions");
-  body.Buttons()
-      .Primary("select.ally.confirm")
-      .Named("AllyChosen")
-      .OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  dialog.confirmButton = body.Buttons()
+                             .Primary("select.ally.confirm")
+                             .Named("AllyChosen")
+                             .OnClick(dialog, &ConfirmDialog::closeModal, 0);
   return body.Root();
 }
 

@@ -9,6 +9,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/solo.h"
 #include "engine/screen/platform_util.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "theme/parts/graphics.h"
@@ -330,6 +331,7 @@ void SelectAllyDialog::Init(const std::vector<const AllyData*>& allies) {
     option.sceneObject().SetActive(true);
     option.Init(ally, *this);
     option.SetSelected(false);
+    hfi::core::input::LeadDownTo({option.GetComponent<runtime::Selectable>()}, {confirmButton});
     if (!selectedView) {
       option.SetSelected(true);
       selectedView = option;

@@ -8,6 +8,7 @@
 #include "companions/barrow/model/campaign_encounter.h"
 #include "companions/barrow/model/solo_campaign.h"
 #include "companions/barrow/views/game_view.h"
+#include "runtime/ui/widgets/selectable.h"
 
 // The table on which a chapter of a campaign is played, and the dialogs that it opens.
 
@@ -187,6 +188,8 @@ class SelectAllyDialog : public ConfirmDialog {
 
   Ref<SelectAllyView> optionTemplate;
   Ref<SceneObject> optionContainer;
+  /// Where Down leads from the options.
+  Ref<runtime::Selectable> confirmButton;
   const AllyData* selectedAlly = nullptr;
   Ref<SelectAllyView> selectedView;
 };
