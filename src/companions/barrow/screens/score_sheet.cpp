@@ -3,6 +3,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 namespace barrow {
 namespace {
@@ -216,7 +217,8 @@ SceneObject& BuildStatusDialog(SceneObject& parent) {
     dialog.controls.emplace_back(choice);
     dialog.statuses.push_back(status);
   }
-  body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
+  const ButtonWidget cancel = body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
+  hfi::core::input::LeadDownTo({dialog.controls.begin(), dialog.controls.end()}, {cancel});
   return body.Root();
 }
 

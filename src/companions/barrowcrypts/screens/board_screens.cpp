@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "companions/barrowcrypts/screens/screens.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/scene/templates.h"
 
 namespace crypts {
@@ -297,8 +298,10 @@ SceneObject& BuildSelectArtifacts(SceneObject& parent) {
   select.artifactLimit = CampaignContent().artifactLimit;
   body.Text(Markup(L::LT("CRPT.artifacts.body", select.artifactLimit))).Tinted(Tone::Muted);
   const Box grid = body.Grid({150, 150}, 10).Named("Artifacts");
+  hfi::core::input::Selectables tiles;
   for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
     const ButtonWidget button = grid.CardButton().Named(artifact.artifactID);
+    tiles.emplace_back(button);
     auto& view = button.Add<ArtifactButton>();
     view.artifactKey = artifact.artifactID;
     view.selectArtifactsPrompt = select;
@@ -312,6 +315,7 @@ SceneObject& BuildSelectArtifacts(SceneObject& parent) {
   const ButtonWidget ok = body.Buttons()
                               .Primary("CRPT.artifacts.confirm")
                               .OnClick(select, &SelectArtifactsPromptBehaviour::Event_Confirm);
+  hfi::core::input::LeadDownTo(tiles, {ok});
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
