@@ -234,6 +234,25 @@ TEST_F(TamarindFlows, APadAloneEntersTheScores) {
   EXPECT_EQ(Scores().PlayerScores().at(1).horseshoes, -10);
 }
 
+TEST_F(TamarindFlows, APadChoosesAPlayerAndStaysOnItsRowOnToChoose) {
+  using enum runtime::KeyCode;
+  Scores().AddPlayer("Bob");
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/ChoosePlayer0");
+  WaitFor("Bob");
+  // Its first press wakes the pad; Bob's row lies below the name.
+  Pad({PadNorth});
+  for (int press = 0; press < 3 && Selected() != "Player"; ++press)
+    Pad({PadDown});
+  ASSERT_EQ(Selected(), "Player");
+  // Choosing again makes the rows anew; the pad stays on the one chosen, and Down leads to Choose.
+  Pad({PadSouth});
+  EXPECT_EQ(Selected(), "Player");
+  Pad({PadDown});
+  EXPECT_EQ(Selected(), "Choose");
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ClickOn("Score a game");
   ClickOn("/Players2");

@@ -5,9 +5,11 @@
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -119,14 +121,29 @@ void TMDPlayerSelectPromptBehaviour::initialize() {
 
 void TMDPlayerSelectPromptBehaviour::refill() {
   if (!providerInstantiator) return;
+  // The rows are made anew: the keys and the pad stay on the player whose row they were on.
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  const Ref<TMDListRow> selectedRow = selected && selected->Parent() == &providerInstantiator->sceneObject()
+                                          ? selected->GetComponent<TMDListRow>()
+                                          : nullptr;
+  const std::optional<std::string> selectedName =
+      selectedRow ? std::optional(NameOf(selectedRow->data)) : std::nullopt;
   FillList(*providerInstantiator, Prompt()->PromptData,
            [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
              if (self) self->Event_SelectPlayer(data);
            });
   for (const Ref<SceneObject>& child : providerInstantiator->sceneObject().Children()) {
-    if (const Ref<TMDListRow> row = child->GetComponent<TMDListRow>(); row && row->animator) {
+    const Ref<TMDListRow> row = child->GetComponent<TMDListRow>();
+    if (!row) continue;
+    if (row->animator) {
       row->animator->SetBool("Selected", selectedPlayer && NameOf(row->data) == *selectedPlayer);
     }
+    // Down from the last row, once a player is chosen, leads to Choose.
+    if (const auto selectable = row->GetComponent<runtime::Selectable>()) {
+      hfi::core::input::LeadDownTo({selectable}, {submitButton});
+    }
+    if (selectedName && NameOf(row->data) == *selectedName) events->SetSelectedObject(child);
   }
 }
 
