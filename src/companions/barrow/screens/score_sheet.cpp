@@ -232,10 +232,10 @@ SceneObject& BuildArtifactDialog(SceneObject& parent) {
   control.Caption().Centered().MaxLines(2);
   dialog.controlTemplate = control;
   body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
-  body.Buttons()
-      .Primary("select.artifacts.done")
-      .Named("ArtifactsDone")
-      .OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  dialog.doneButton = body.Buttons()
+                          .Primary("select.artifacts.done")
+                          .Named("ArtifactsDone")
+                          .OnClick(dialog, &ConfirmDialog::closeModal, 0);
   return body.Root();
 }
 

@@ -8,6 +8,7 @@
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
 #include "engine/scene/hierarchy.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/input/input.h"
 #include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
@@ -404,6 +405,7 @@ void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const 
     controls.emplace_back(control);
     keys.push_back(artifact->key);
     control.SetInteractable(!Contains(disabled, artifact->key));
+    hfi::core::input::LeadDownTo({control}, {doneButton});
   }
   selected.assign(controls.size(), false);
   for (std::size_t index = 0; index < keys.size(); ++index) {

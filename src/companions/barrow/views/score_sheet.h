@@ -231,6 +231,8 @@ class SelectArtifactsView : public DataInputDialog {
 
   Ref<SceneObject> controlContainer;
   Ref<runtime::Button> controlTemplate;
+  /// Where Down leads from the artifacts.
+  Ref<runtime::Button> doneButton;
   std::vector<std::string> keys;
   std::vector<std::string> selectedArtifacts;
   ArtifactCell::SelectionMode selectionMode = ArtifactCell::SelectionMode::Multiple;
