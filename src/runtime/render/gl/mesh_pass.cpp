@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/assets/material.h"
 #include "runtime/render/mesh.h"
@@ -137,6 +138,8 @@ constexpr float kBeyondRange = 1.001F;
 /// The shader's attribute locations of what a surface's vertices share.
 constexpr unsigned kColorLocation = 3;
 constexpr unsigned kShineLocation = 4;
+/// Of a corner that no triangle of a merged draw has brought in yet.
+constexpr std::uint32_t kUnplaced = std::numeric_limits<std::uint32_t>::max();
 
 /// A corner of a merged draw: moved into the world, and with the looks of its own surface.
 struct MergedVertex {
@@ -384,27 +387,35 @@ MeshPass::Merged& MeshPass::mergedFor(const Look& look) {
 void MeshPass::build(Merged& merged, std::span<const WorldItem* const> items) {
   std::vector<MergedVertex> vertices;
   Mesh::Triangles indices;
+  // A software driver works out every corner from the least to the greatest that a draw names, so a surface
+  // brings only the corners of its own triangles, not those of the mesh's other surfaces.
+  std::vector<std::uint32_t> placeOf;
   for (std::size_t index = 0; index < items.size(); ++index) {
     const WorldItem& item = *items[index];
     const Paint& paint = merged.members[index].paint;
-    const Mesh& mesh = *item.surface.mesh;
     const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(item.toWorld));
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const MeshVertex& vertex : mesh.Vertices()) {
-      vertices.push_back({.position = Vector3(item.toWorld * Vector4(vertex.position, 1)),
-                          .normal = normalToWorld * vertex.normal,
-                          .uv = vertex.uv * Vector2(paint.tilingAndShift) +
-                                Vector2(paint.tilingAndShift.z, paint.tilingAndShift.w),
-                          .color = paint.color,
-                          .shine = paint.shine});
-    }
+    const std::span<const MeshVertex> corners = item.surface.mesh->Vertices();
+    placeOf.assign(corners.size(), kUnplaced);
+    const auto place = [&](std::uint32_t corner) {
+      if (placeOf[corner] == kUnplaced) {
+        const MeshVertex& vertex = corners[corner];
+        placeOf[corner] = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back({.position = Vector3(item.toWorld * Vector4(vertex.position, 1)),
+                            .normal = normalToWorld * vertex.normal,
+                            .uv = vertex.uv * Vector2(paint.tilingAndShift) +
+                                  Vector2(paint.tilingAndShift.z, paint.tilingAndShift.w),
+                            .color = paint.color,
+                            .shine = paint.shine});
+      }
+      return placeOf[corner];
+    };
     // Seen from the same side once the mirror is undone.
     const bool mirrored = IsMirrored(item.toWorld);
-    const Mesh::Triangles& triangles = mesh.Submeshes()[item.surface.submesh];
+    const Mesh::Triangles& triangles = item.surface.mesh->Submeshes()[item.surface.submesh];
     for (std::size_t corner = 0; corner < triangles.size(); corner += 3) {
-      indices.push_back(first + triangles[corner]);
-      indices.push_back(first + triangles[corner + (mirrored ? 2 : 1)]);
-      indices.push_back(first + triangles[corner + (mirrored ? 1 : 2)]);
+      indices.push_back(place(triangles[corner]));
+      indices.push_back(place(triangles[corner + (mirrored ? 2 : 1)]));
+      indices.push_back(place(triangles[corner + (mirrored ? 1 : 2)]));
     }
   }
   if (!merged.geometry) {
