@@ -3,6 +3,7 @@
 #include "online/account/password_dialogs.h"
 #include "online/screens/account.h"
 #include "online/social_test.h"
+#include "runtime/ui/events/event_system.h"
 #include "shell/screens/kit.h"
 
 namespace {
@@ -297,6 +298,26 @@ TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
   EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("dialogmessages.changepassword.success"));
   EXPECT_EQ(Prefs().RememberedPassword.Get(), "Brand-new-1");
   Await([this] { return home->Visible(); });
+}
+
+TEST_F(SignInTest, DownFromTheCurrentPasswordLeadsToTheNewOne) {
+  DialogRenderer::Push<ChangePasswordDialog>();
+  RunTransition();
+  // Each field is named after the entry that holds it.
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object && object->Parent() ? object->Parent()->Name() : "";
+  };
+  // The pad's first press only wakes it, and nothing lies above the current password.
+  Press(KeyCode::PadUp);
+  Press(KeyCode::PadUp);
+  ASSERT_EQ(selected(), "Old");
+
+  // The new password's two fields leave a gap straight below the middle of the current one.
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), "New");
+  Press(KeyCode::PadRight);
+  EXPECT_EQ(selected(), "Again");
 }
 
 TEST_F(SignInTest, AForgottenPasswordIsAskedForWithTheEscapedAddress) {

@@ -1,5 +1,6 @@
 #include "online/screens/account.h"
 
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "input/widgets/text_field_helpers.h"
 #include "online/account/password_dialogs.h"
 #include "shell/screens/kit.h"
@@ -192,6 +193,10 @@ void BuildChangePassword(SceneObject& canvas) {
 
   EnterLeadsTo(oldField, freshField);
   EnterLeadsTo(freshField, againField);
+  // The new password's fields leave a gap straight below the middle of the old one, through which a search
+  // down would pass them by for the buttons.
+  oldField.Add<hfi::core::input::AdvancedSelectableNavigation>().NavigateDown.TargetSelectables = {
+      freshField};
   EnterPresses(againField, change);
   body.StartAt(oldField);
 }
