@@ -292,8 +292,11 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   const Box leaders = body.Row(kWideGap).Centered();
   for (int slot = 0; slot < 3; ++slot) {
     const Box place = leaders.Column(4).Centered().Width(200);
-    prompt.leaderSlotImages.emplace_back(
-        AddPortrait(place, slot == 0 ? kSlotPortrait : kSlotPortrait * 0.8F));
+    // The rivals' smaller portraits sit in holders as tall as yours, so that every caption lines up.
+    const Box holder = place.Stack().Size(kSlotPortrait, kSlotPortrait);
+    const auto portrait = AddPortrait(holder, slot == 0 ? kSlotPortrait : kSlotPortrait * 0.8F);
+    Box(portrait->transform().ParentTransform()->sceneObject()).Pin(Anchor::MiddleCenter);
+    prompt.leaderSlotImages.emplace_back(portrait);
     place.Caption(slot == 0 ? "zephyr.setup.difficulty.you" : "zephyr.setup.difficulty.rival")
         .Tinted(Tone::Muted);
     prompt.leaderResources.push_back(AddLeaderResources(place));
