@@ -66,13 +66,21 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
                             .Named("Coffer")
                             .OnChange(prompt, &Behaviour::Event_ToggleCOFFER);
 
-  const Box pager = body.Row(kSmallGap);
-  prompt.pageLeftButton =
-      pager.IconButton("chevron_left").Named("PageLeft").OnClick(prompt, &Behaviour::Event_ChangePage, -1);
-  const Box pages = pager.Column(0).Grow();
+  // The arrows sit above the pages, each in a place of its own that stays while it is hidden, so that every
+  // page has the whole width and the captains keep their places and sizes from page to page.
+  options.Spacer();
+  prompt.pageLeftButton = options.Stack()
+                              .Size(kTarget, kTarget)
+                              .IconButton("chevron_left")
+                              .Named("PageLeft")
+                              .OnClick(prompt, &Behaviour::Event_ChangePage, -1);
+  prompt.pageRightButton = options.Stack()
+                               .Size(kTarget, kTarget)
+                               .IconButton("chevron_right")
+                               .Named("PageRight")
+                               .OnClick(prompt, &Behaviour::Event_ChangePage, 1);
+  const Box pages = body.Column(0);
   prompt.promptAnimator = pages.Animated();
-  prompt.pageRightButton =
-      pager.IconButton("chevron_right").Named("PageRight").OnClick(prompt, &Behaviour::Event_ChangePage, 1);
   std::vector<Box> grids;
   for (int group = 0; group < std::ssize(kPageEnds); ++group) {
     const int page = order == PageOrder::BaseFirst ? group : 2 - group;
