@@ -25,7 +25,8 @@ ZephyrSchemeAvatar& AddAvatar(Box tile) {
 
 template <class Behaviour>
 void AddPlayerButtons(Box parent, Behaviour& prompt) {
-  const Box row = parent.Row(kSmallGap).Centered();
+  // The places of the players who have chosen grow by their mark, and all of them start level.
+  const Box row = parent.Row(kSmallGap).Align(Anchor::UpperCenter);
   for (int player = 0; player < kMostPlayers; ++player) {
     const ButtonWidget tile = row.CardButton().Pad(10).Gap(4).Width(170).Centered().Named("Player");
     tile.OnClick(prompt, &Behaviour::Event_ChooseLeader, player);
