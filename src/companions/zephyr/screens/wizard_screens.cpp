@@ -24,6 +24,7 @@ constexpr float kSlotPortrait = 112;
 constexpr int kReelSlots = 7;
 constexpr float kReelPortrait = 128;
 constexpr float kReelPitch = 136;
+constexpr float kStepNumberWidth = 24;
 /// The last leaders of the first two pages of the leader screen, in the base game's order.
 constexpr int kPageEnds[] = {8, 14, kLeaderCount};
 
@@ -216,7 +217,8 @@ SceneObject& BuildMorrowSetup(SceneObject& parent) {
   body.Lead("zephyr.setup.morrow.body");
   for (int step = 1; step <= 3; ++step) {
     const Box row = body.Row(kGap);
-    row.Badge(Literal(std::to_string(step)));
+    // Each number keeps a place of one width, so that the steps' texts start in one line.
+    row.Column(0).Centered().Width(kStepNumberWidth).Badge(Literal(std::to_string(step)));
     row.Text(Key(fmt::format("zephyr.setup.morrow.step{}", step))).Grow();
   }
   body.StartAt(body.Buttons()
