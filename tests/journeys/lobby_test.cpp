@@ -196,6 +196,21 @@ TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
   EXPECT_THAT(host.Texts(), Not(Contains("Your turn")));
 }
 
+TEST_F(Lobby, AHostBackInTheLobbyFindsTheirCasualMatchToContinueOnceItFills) {
+  DriveClient host = launchInLobby(installation, first);
+  createForTwo(host, "Meridian", "Casual");
+  host.Key("Escape");
+  host.Wait("Your seat");
+  // Long enough for the first list of notifications, which also has the lobby fetch the player's games.
+  host.Advance(30);
+
+  DriveClient guest = launchInLobby(otherInstallation, second);
+  guest.Click("Join");
+  awaitLaunch(host, "meridian://");
+  host.Wait("Your turn");
+  host.WaitUntilGone("Your seat");
+}
+
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   DriveClient host = LaunchSignedIn(first);
   host.Click("MyGames/cobalt");

@@ -84,6 +84,8 @@ class RankedGameSelect : public DialogRenderer, public online::ILobbyClient {
   virtual void HandleLobbyGameList(const Games& games);
   virtual void HandleLobbyGameAdded(const LobbyGameAdded& message);
   virtual void HandleLobbyGameRemoved(const LobbyGameRemoved& message);
+  /// Launches a match that the player sits in.
+  virtual void HandleLobbyGameStarted(const LobbyGameStarted& message);
   virtual bool isGameValidForLobby(const HFIPendingGameMetadata& /*game*/) const { return true; }
   /// Called whenever rows have come, gone or come back.
   virtual void updateListDisplay();
@@ -131,7 +133,6 @@ class RankedGameSelect : public DialogRenderer, public online::ILobbyClient {
   Ref<Row> addRow(const HFIPendingGameMetadata& game, std::string_view source);
   void HandleLobbyJoined(const LobbyJoined& message);
   void HandleLobbyLeft(const LobbyLeft& message);
-  void HandleLobbyGameStarted(const LobbyGameStarted& message);
 
   Routine JoinPasswordGame(HFIPendingGameMetadata game);
   void enterWaitingRoom(const HFIPendingGameMetadata& game);

@@ -193,6 +193,12 @@ void LodgeLobbySelectMenu::HandleLobbyGameRemoved(const LobbyGameRemoved& messag
   RankedGameSelect::HandleLobbyGameRemoved(message);
 }
 
+void LodgeLobbySelectMenu::HandleLobbyGameStarted(const LobbyGameStarted& message) {
+  RankedGameSelect::HandleLobbyGameStarted(message);
+  // A casual match is now one to continue, also for a host who went back to the lobby while it filled.
+  gamesChanged = true;
+}
+
 bool LodgeLobbySelectMenu::isGameValidForLobby(const HFIPendingGameMetadata& game) const {
   if (std::ranges::count(ignoreLobbyGames, lobby::ClientCode(game.game)) > 0) return false;
   return !game.options || !HasUnknownAI(*game.options);

@@ -75,6 +75,7 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void HandleLobbyGameList(const Games& games) override;
   void HandleLobbyGameAdded(const LobbyGameAdded& message) override;
   void HandleLobbyGameRemoved(const LobbyGameRemoved& message) override;
+  void HandleLobbyGameStarted(const LobbyGameStarted& message) override;
   bool isGameValidForLobby(const HFIPendingGameMetadata& game) const override;
   void updateListDisplay() override;
   void showConnectionError() override;
@@ -128,7 +129,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
 
   Ref<hfi::core::notifications::Notifications> notifications;
   std::uint64_t seenNotifications = 0;
-  /// A notice about one of the player's games came since their list was last fetched.
+  /// A notice about one of the player's games came, or one of their matches started, since their list was
+  /// last fetched.
   bool gamesChanged = false;
 };
 
