@@ -211,6 +211,29 @@ TEST_F(Lobby, AHostBackInTheLobbyFindsTheirCasualMatchToContinueOnceItFills) {
   host.WaitUntilGone("Your seat");
 }
 
+TEST_F(Lobby, AGuestWhoseLastRoomFilledLeavesTheNextWithThePad) {
+  DriveClient host = launchInLobby(installation, first);
+  createForTwo(host, "Meridian", "Casual");
+  DriveClient guest = launchInLobby(otherInstallation, second);
+  guest.Click("Join");
+  awaitLaunch(guest, "meridian://");
+  awaitLaunch(host, "meridian://");
+
+  host.Click("Azimuth");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+  guest.Wait("P1's Game");
+  // Back from the launch the pad starts on Home, and leads down through a tile and a filter to the Join.
+  for (const char* key : {"PadDown", "PadDown", "PadDown", "PadDown", "PadSouth"}) {
+    guest.Key(key);
+    guest.Advance(0.5);
+  }
+  guest.Wait("Leave match");
+  guest.Key("PadEast");
+  guest.WaitUntilGone("Leave match");
+  awaitSent(guest, "LeaveLobbyGame", 1);
+}
+
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   DriveClient host = LaunchSignedIn(first);
   host.Click("MyGames/cobalt");

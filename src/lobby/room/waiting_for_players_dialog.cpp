@@ -42,6 +42,9 @@ void WaitingForPlayersDialog::Init(const HFIPendingGameMetadata& game, lobby::So
   showBackground();
   Leave->sceneObject().SetActive(isCasual());
   Back->sceneObject().SetActive(true);
+  // A full casual room leaves Back switched off, and the keys and the pad skip the switching on in Show.
+  Back->SetInteractable(true);
+  Leave->SetInteractable(true);
   initialized = true;
 }
 
