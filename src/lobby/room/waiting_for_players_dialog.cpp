@@ -120,6 +120,8 @@ bool WaitingForPlayersDialog::HandleLobbyGameStarted(const LobbyGameStarted& mes
   if (!message.gameSession || !holds(message.gameSession->GetGameID())) return false;
   limitLobbyChanges(true);
   Description->SetText(L::LT("playonline.gameStarting"));
+  // Seats that nobody took before an early start stay empty.
+  setUnusedSlotVisibility(false);
   return true;
 }
 
