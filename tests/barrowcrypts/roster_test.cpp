@@ -1,6 +1,9 @@
+#include "companions/barrowcrypts/prompts/roster.h"
+
 #include <gmock/gmock.h>
 
 #include "crypts_test.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace crypts {
 namespace {
@@ -55,6 +58,29 @@ TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
   Data().StartNewCampaign("Third");
   EXPECT_EQ(Read(ScoreFile())["players"][0]["playerName"], "Oldest");
   EXPECT_EQ(Read(ScoreFile())["players"][2]["playerName"], "Third");
+}
+
+TEST_F(CryptsRoster, APadStartsOnTheNewestPlayerAndGoesDownToAllGames) {
+  Write(ScoreFile(), R"({"players": [{"playerName": "Oldest", "games": [{"gameID": 0, "chapter": 1}]},
+                                     {"playerName": "Newest", "games": []}]})");
+  Enter();
+  OpenRoster();
+  const auto selected = []() -> std::string {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    if (!object) return "";
+    const Ref<CryptsRosterRow> row = object->GetComponent<CryptsRosterRow>();
+    return row ? row->data.playerName : object->Name();
+  };
+  // Its first press wakes the pad, on the first row rather than on the arrow back.
+  RunSeconds(1);
+  Press(KeyCode::PadNorth);
+  EXPECT_EQ(selected(), "Newest");
+  // Down from the last row leads to All games, at the far side below the rows.
+  for (const KeyCode key : {KeyCode::PadDown, KeyCode::PadDown}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  EXPECT_EQ(selected(), "CRPT.roster.allgames");
 }
 
 TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {

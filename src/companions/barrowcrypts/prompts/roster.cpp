@@ -4,6 +4,8 @@
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
+#include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 
@@ -166,12 +168,23 @@ void CryptsRosterPromptBehaviour::initialize() {
     playerList = holder->ScoreDataController()->GetAllPlayers();
     std::ranges::reverse(playerList);
   }
+  hfi::core::input::Selectables rows;
   if (rowTemplate && listContainer) {
     for (const CryptsPlayerModel& player : playerList) {
       SceneObject& made = runtime::Instantiate(*rowTemplate, listContainer);
       made.SetActive(true);
       made.GetComponent<CryptsRosterRow>()->Init(player, *this);
+      rows.push_back(made.GetComponent<runtime::Selectable>());
     }
+  }
+  // The rows are made after the screen, which could name only the arrow back as the start: the keys and the
+  // pad start on the newest player, and Down from the rows leads to All games, far to one side below them.
+  if (!rows.empty()) {
+    if (const auto context = GetComponent<hfi::core::input::context::CreateInputContext>()) {
+      auto& start = context->initialSelectionPriority;
+      start.insert(start.begin(), rows.front());
+    }
+    hfi::core::input::LeadDownTo(rows, {allGamesButton});
   }
   if (noPlayersView) noPlayersView->SetActive(playerList.empty());
   if (listView) listView->SetActive(!playerList.empty());
