@@ -781,6 +781,26 @@ TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
   EXPECT_TRUE(IsOnShelf());
 }
 
+TEST_F(Views, APadGoesDownThroughAPlayersScoresToTheConfirmation) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  Shown<EncounterView>().confirmGameOver();
+  ClickOn("Count the score");
+  WaitFor("/ConfirmScores");
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject()->Name(); };
+  // Its first press wakes the pad, on the first player's name. Below it are how it ended, the three numbers,
+  // the artifacts and Step by step; the confirmation lies below the columns, between them.
+  RunSeconds(0.5);
+  Press(KeyCode::PadNorth);
+  ASSERT_EQ(selected(), "Name");
+  for (int press = 0; press < 7; ++press) {
+    RunSeconds(0.3);
+    Press(KeyCode::PadDown);
+  }
+  EXPECT_EQ(selected(), "ConfirmScores");
+}
+
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   ClickOn("Play");

@@ -178,9 +178,9 @@ SceneObject& BuildScoreSheet(SceneObject& parent) {
   sheet.columnTemplate = TemplateComponent<PlayerScoreEntryView>(BuildColumn);
   const Box buttons = column.Row().Centered();
   sheet.hideOnReadonly.emplace_back(buttons);
-  buttons.Primary("score.confirm")
-      .Named("ConfirmScores")
-      .OnClick(sheet, &BaseScoreEntryView::validateDataAndConfirm);
+  sheet.confirmButton = buttons.Primary("score.confirm")
+                            .Named("ConfirmScores")
+                            .OnClick(sheet, &BaseScoreEntryView::validateDataAndConfirm);
   return column;
 }
 

@@ -335,6 +335,7 @@ void ScoreEntryView::Init(GamePtr gd, bool ro) {
     column->sceneObject().SetActive(false);
   for (std::size_t index = 0; index < gameData->playerData.size(); ++index) {
     playerScoreViews.at(index)->Init(gameData->playerData[index], readOnly);
+    hfi::core::input::LeadDownTo({playerScoreViews.at(index)->startWizardFlow}, {confirmButton});
   }
 }
 

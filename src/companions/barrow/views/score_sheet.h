@@ -193,6 +193,8 @@ class ScoreEntryView : public BaseScoreEntryView {
 
   GamePtr gameData;
   Ref<PlayerScoreEntryView> columnTemplate;
+  /// Where Down leads from the bottom of each column.
+  Ref<runtime::Button> confirmButton;
   std::vector<Ref<PlayerScoreEntryView>> playerScoreViews;
 };
 
