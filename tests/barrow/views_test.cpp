@@ -801,6 +801,23 @@ TEST_F(Views, APadGoesDownThroughAPlayersScoresToTheConfirmation) {
   EXPECT_EQ(selected(), "ConfirmScores");
 }
 
+TEST_F(Views, APadAloneSeatsTwoPlayersAndStartsTheGame) {
+  ClickOn("Play");
+  ClickOn("Together");
+  WaitFor("/Seats/Seat");
+  // Its first press wakes the pad, on the first seat. The start lies at the bottom right, below the last of
+  // the four seats rather than the second.
+  for (const KeyCode key :
+       {KeyCode::PadNorth, KeyCode::PadSouth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown}) {
+    RunSeconds(0.6);
+    Press(key);
+  }
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "Start");
+  RunSeconds(0.6);
+  Press(KeyCode::PadSouth);
+  WaitFor("/DiscardArtifacts");
+}
+
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   ClickOn("Play");

@@ -7,6 +7,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/solo.h"
 #include "engine/screen/platform_util.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/core/time.h"
 #include "runtime/core/unicode.h"
 #include "runtime/text/markup.h"
@@ -89,6 +90,8 @@ void BarrowPlayerSelect::Start() {
     PlayerSelectControl& control = Instantiate(*seatTemplate, seatContainer);
     control.showSelectView = mode != GameMode::SoloCampaign;
     control.Init(static_cast<int>(index), *this);
+    // The start lies at the bottom right, below the last seat only.
+    hfi::core::input::LeadDownTo({control.button}, {startButton});
     seats.emplace_back(control);
   }
   refresh();
