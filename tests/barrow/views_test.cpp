@@ -818,6 +818,28 @@ TEST_F(Views, APadAloneSeatsTwoPlayersAndStartsTheGame) {
   WaitFor("/DiscardArtifacts");
 }
 
+TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
+  const PlayerPtr ana = PlayerData::Named("Ana");
+  Data().addPlayer(ana);
+  Data().startNewGame({{true, &Data().Content().pieces.at(0), ana}});
+  Data().gameInProgress->playerData[0]->status = PlayerStatus::Surfaced;
+  Data().saveGameInProgress();
+  ClickOn("Roster");
+  ClickOn("Ana");
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  };
+  // Its first press wakes the pad, on Their games; the one game then shows, with its arrows to page on.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("Game 1 of 1");
+  RunSeconds(0.5);
+  EXPECT_THAT(selected(), testing::AnyOf("PreviousGame", "NextGame"));
+}
+
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   ClickOn("Play");

@@ -193,12 +193,11 @@ SceneObject& BuildRoster(SceneObject& parent) {
 
   auto& games = pages.Column(kSmallGap).Named("Games").Add<RosterScoreView>();
   const Box gamesBox(games.sceneObject());
+  // The arrows stay for a single game too: they are what the keys and the pad have to rest on.
   const Box crumbs = gamesBox.Row();
-  games.pagingButtons.emplace_back(
-      crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1));
+  crumbs.IconButton("chevron_left").Named("PreviousGame").OnClick(games, &RosterScoreView::showNext, -1);
   games.breadcrumbs = crumbs.Strong().Grow().Centered();
-  games.pagingButtons.emplace_back(
-      crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1));
+  crumbs.IconButton("chevron_right").Named("NextGame").OnClick(games, &RosterScoreView::showNext, 1);
   games.sheetContainer = gamesBox.Stack().Grow();
   games.scoreSheetTemplate = companions::ViewTemplate<ScoreEntryView>(BuildScoreSheet);
 

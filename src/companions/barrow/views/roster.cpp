@@ -173,7 +173,6 @@ void RosterScoreView::refresh() {
   sheet.Init(data.at(index), true);
   scoreSheet = sheet;
   breadcrumbs->SetText(L::LT("roster.games.crumbs", index + 1, data.size()));
-  SceneObjectUtil::SetAllActive(pagingButtons, data.size() > 1);
 }
 
 }  // namespace barrow

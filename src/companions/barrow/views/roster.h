@@ -91,8 +91,6 @@ class RosterScoreView : public RosterView {
   Ref<ScoreEntryView> scoreSheetTemplate;
   Ref<ScoreEntryView> scoreSheet;
   Ref<runtime::Label> breadcrumbs;
-  /// Shown only while there is another game to go to.
-  std::vector<Ref<SceneObject>> pagingButtons;
   std::vector<GamePtr> data;
   int index = 0;
 };
