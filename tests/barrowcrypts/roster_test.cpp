@@ -83,6 +83,15 @@ TEST_F(CryptsRoster, APadStartsOnTheNewestPlayerAndGoesDownToAllGames) {
   EXPECT_EQ(selected(), "CRPT.roster.allgames");
 }
 
+TEST_F(CryptsRoster, HidesTheLandingThatItOpensOverUntilItIsLeft) {
+  Enter();
+  OpenRoster();
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("Play the campaign"));
+  Press(KeyCode::Escape);
+  WaitFor("Play the campaign");
+}
+
 TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {
   Enter();
   ClickOn("Roster");

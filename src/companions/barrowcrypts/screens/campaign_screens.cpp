@@ -241,7 +241,8 @@ SceneObject& BuildScoreEntryView(SceneObject& parent) {
 SceneObject& BuildRoster(SceneObject& parent) {
   SceneObject& rowTemplate = runtime::TemplateOf(BuildRosterRow);
   SceneObject& entryTemplate = runtime::TemplateOf(BuildScoreEntryView);
-  auto [roster, body] = companions::Prompt<CryptsRosterPromptBehaviour>(parent, Page("CRPT.roster.title"));
+  // It opens over the landing, which it must hide.
+  auto [roster, body] = shell::Prompt<CryptsRosterPromptBehaviour>(parent, Page("CRPT.roster.title"));
   body.BackButton().OnClick(roster, &CryptsRosterPromptBehaviour::Event_Back);
   const Box panes = body.Panes();
   const Box left = panes.Column().Grow();
