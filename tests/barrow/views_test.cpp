@@ -840,6 +840,25 @@ TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
   EXPECT_THAT(selected(), testing::AnyOf("PreviousGame", "NextGame"));
 }
 
+TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  ClickOn("/HelpClose");
+  RunSeconds(1);
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  };
+  // Its first press wakes the pad, on an event; the game's end lies below the last of them, to one side.
+  Press(KeyCode::PadNorth);
+  for (int press = 0; press < 4 && selected() != "EndGame"; ++press) {
+    RunSeconds(0.5);
+    Press(KeyCode::PadDown);
+  }
+  EXPECT_EQ(selected(), "EndGame");
+}
+
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   ClickOn("Play");

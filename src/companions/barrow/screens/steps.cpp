@@ -209,8 +209,9 @@ SceneObject& BuildEncounter(SceneObject& parent) {
                               .Named("Help")
                               .OnClick(step, &EncounterView::OnHelpButtonClicked));
   tools.Spacer();
-  step.tools.emplace_back(
-      tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver));
+  step.endGameButton =
+      tools.Danger("encounter.end").Named("EndGame").OnClick(step, &EncounterView::confirmGameOver);
+  step.tools.emplace_back(step.endGameButton);
 
   const Box attack = right.Card().Named("Attack").Pad(kWideGap).Gap(kGap).Hidden();
   // A short attack stands in the middle of the panel; a long one scrolls.

@@ -8,6 +8,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/text/markup.h"
@@ -146,6 +147,7 @@ void EncounterView::Start() {
     PlayerEventView& view = Instantiate(*eventTemplate, eventViewContainers[slot]);
     view.sceneObject().SetActive(true);
     view.Init(event, *this);
+    hfi::core::input::LeadDownTo({view.button}, {endGameButton});
     eventViews.emplace_back(view);
   }
   monsterView = Instantiate(*monsterTemplate, monsterContainer);

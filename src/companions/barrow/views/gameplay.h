@@ -148,6 +148,8 @@ class EncounterView : public GameView {
   Ref<runtime::Label> attackInfoLabel;
   /// The controls beside the events, which wait with them while a report is answered.
   std::vector<Ref<runtime::Button>> tools;
+  /// Where Down leads from the last event: to one side below the events, where a search straight down misses.
+  Ref<runtime::Button> endGameButton;
   std::vector<Ref<PlayerEventView>> eventViews;
   std::shared_ptr<Encounter> encounter;
   Ref<runtime::Animator> anim;
