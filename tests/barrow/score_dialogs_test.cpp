@@ -7,6 +7,7 @@
 #include "companions/barrow/views/numeric_stepper.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "runtime/ui/events/event_data.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/widgets/scroll_view.h"
 #include "theme/kit/frames.h"
 
@@ -42,6 +43,25 @@ TEST_F(ScoreDialogs, TheKeypadTakesThreeDigitsAndDeleteClearsTheWholeNumber) {
   Type("8");
   Press(KeyCode::Delete);
   EXPECT_EQ(keypad->textReadout->Text(), "0");
+}
+
+TEST_F(ScoreDialogs, DownFromTheKeypadsLastRowLeadsToDone) {
+  const Ref<NumericStepperInputView> keypad =
+      Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
+  keypad->Init(0, "Red: gold", runtime::Color::White(), "calculate");
+  RunSeconds(0.5);
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  };
+  // Its first press wakes the pad, on 1; the buttons lie below the last row, to the right of 9 and 0.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadDown}) {
+    Press(key);
+    RunSeconds(0.3);
+  }
+  ASSERT_EQ(selected(), "Key9");
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), "KeypadDone");
 }
 
 TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {

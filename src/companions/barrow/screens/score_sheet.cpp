@@ -249,13 +249,18 @@ SceneObject& BuildKeypadDialog(SceneObject& parent) {
   dialog.clearButton =
       readout.IconButton("backspace").Named("Clear").OnClick(dialog, &NumericStepperInputView::OnDelete);
   const Box keys = body.Grid({88, 52}, kSmallGap);
+  hfi::core::input::Selectables digits;
   for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-    keys.Secondary(Literal(std::to_string(digit)))
-        .Named("Key" + std::to_string(digit))
-        .OnClick(dialog, &NumericStepperInputView::OnInput, digit);
+    digits.push_back(keys.Secondary(Literal(std::to_string(digit)))
+                         .Named("Key" + std::to_string(digit))
+                         .OnClick(dialog, &NumericStepperInputView::OnInput, digit));
   }
-  body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
-  body.Buttons().Primary("keypad.done").Named("KeypadDone").OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  const ButtonWidget cancel = body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
+  const ButtonWidget done = body.Buttons()
+                                .Primary("keypad.done")
+                                .Named("KeypadDone")
+                                .OnClick(dialog, &ConfirmDialog::closeModal, 0);
+  hfi::core::input::LeadDownTo(digits, {done, cancel});
   return body.Root();
 }
 
