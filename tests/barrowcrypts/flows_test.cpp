@@ -78,6 +78,20 @@ TEST_F(CryptsPlay, ANewCampaignIsWrittenAtOnceAndItsColoursWhenTheWizardEnds) {
   EXPECT_EQ(Read(CampaignFile("First"))["difficulty"], 2);
 }
 
+TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
+  ClickOn("Play the campaign");
+  ClickOn("New campaign");
+  ClickOn("Campaign name");
+  Type("Pad");
+  // Its first press wakes the pad, on the name; Cancel lies straight below it, and Begin beside Cancel.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("Your colour");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
+}
+
 TEST_F(CryptsPlay, APadAloneChoosesAColourAndGoesDownToContinue) {
   NewCampaign("Pad");
   WaitFor("Your colour");

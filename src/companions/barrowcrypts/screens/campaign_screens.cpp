@@ -83,11 +83,18 @@ SceneObject& BuildNewCampaign(SceneObject& parent) {
   bad.Icon("block").Tinted(Tone::Bad);
   bad.Text("CRPT.newcampaign.badname").Grow();
   naming.badNameNotice = bad;
-  body.CancelButton().OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Cancel);
-  naming.enterButton = body.Buttons()
-                           .Primary("CRPT.newcampaign.create")
-                           .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  const ButtonWidget cancel =
+      body.CancelButton().OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Cancel);
+  const ButtonWidget begin = body.Buttons()
+                                 .Primary("CRPT.newcampaign.create")
+                                 .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  naming.enterButton = begin;
   body.StartAt(*naming.input);
+  // Down from the name leads to Begin, or to Cancel while Begin waits for a name, rather than always to
+  // Cancel straight below it, which would throw the name away.
+  naming.input->sceneObject()
+      .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
+      .NavigateDown.TargetSelectables = {begin, cancel};
   return body.Root().Object();
 }
 
