@@ -406,6 +406,21 @@ TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem)
   EXPECT_EQ(Data().model.players.back()->name, "Bertil");
 }
 
+TEST_F(Views, DownFromANewPlayersNameLeadsToAddingThemRatherThanCancel) {
+  ClickOn("/Roster");
+  ClickOn("/AddFirstPlayer");
+  ClickOn("/Name");
+  Type("Bertil");
+  // Its first press wakes the pad, on the name; Cancel lies straight below it, and the confirmation beside
+  // it.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("Bertil");
+  ASSERT_EQ(Data().model.players.size(), 1);
+}
+
 TEST_F(Views, RememberedSeatsComeBackAndTheStartButtonWaitsForEnoughOfThem) {
   const auto& pieces = Data().Content().pieces;
   const PlayerPtr ysolde = PlayerData::Named("Ysolde");

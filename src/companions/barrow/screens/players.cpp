@@ -112,10 +112,15 @@ SceneObject& BuildCreateNewPlayer(SceneObject& parent) {
   dialog.nameField = body.Labelled("roster.add.name").Field().Named("Name");
   dialog.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
   body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, 1);
-  body.Buttons()
-      .Primary("roster.add.confirm")
-      .Named("AddConfirm")
-      .OnClick(dialog, &CreateNewPlayerView::createPlayer);
+  const ButtonWidget add = body.Buttons()
+                               .Primary("roster.add.confirm")
+                               .Named("AddConfirm")
+                               .OnClick(dialog, &CreateNewPlayerView::createPlayer);
+  // Down from the name leads to adding them, rather than to Cancel straight below it, which would throw the
+  // name away.
+  dialog.nameField->sceneObject()
+      .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
+      .NavigateDown.TargetSelectables = {add};
   return body.Root();
 }
 
