@@ -60,27 +60,32 @@ TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
   EXPECT_EQ(Read(ScoreFile())["players"][2]["playerName"], "Third");
 }
 
-TEST_F(CryptsRoster, APadStartsOnTheNewestPlayerAndGoesDownToAllGames) {
+TEST_F(CryptsRoster, TheKeysAndThePadStartOnTheNewestPlayerAndGoDownToAllGames) {
   Write(ScoreFile(), R"({"players": [{"playerName": "Oldest", "games": [{"gameID": 0, "chapter": 1}]},
                                      {"playerName": "Newest", "games": []}]})");
-  Enter();
-  OpenRoster();
   const auto selected = []() -> std::string {
     const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
     if (!object) return "";
     const Ref<CryptsRosterRow> row = object->GetComponent<CryptsRosterRow>();
     return row ? row->data.playerName : object->Name();
   };
-  // Its first press wakes the pad, on the first row rather than on the arrow back.
-  RunSeconds(1);
-  Press(KeyCode::PadNorth);
-  EXPECT_EQ(selected(), "Newest");
-  // Down from the last row leads to All games, at the far side below the rows.
-  for (const KeyCode key : {KeyCode::PadDown, KeyCode::PadDown}) {
-    RunSeconds(0.5);
-    Press(key);
+  for (const auto& [first, down] :
+       {std::pair(KeyCode::PadNorth, KeyCode::PadDown), std::pair(KeyCode::Tab, KeyCode::DownArrow)}) {
+    SCOPED_TRACE(static_cast<int>(first));
+    Relaunch();
+    Enter();
+    OpenRoster();
+    // The first press shows the selection, on the first row rather than on the arrow back.
+    RunSeconds(1);
+    Press(first);
+    EXPECT_EQ(selected(), "Newest");
+    // Down from the last row leads to All games, at the far side below the rows.
+    for (int press = 0; press < 2; ++press) {
+      RunSeconds(0.5);
+      Press(down);
+    }
+    EXPECT_EQ(selected(), "CRPT.roster.allgames");
   }
-  EXPECT_EQ(selected(), "CRPT.roster.allgames");
 }
 
 TEST_F(CryptsRoster, HidesTheLandingThatItOpensOverUntilItIsLeft) {

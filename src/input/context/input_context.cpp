@@ -28,9 +28,6 @@ InputContext::InputContext(Selectables availableSelectables, SelectableSource in
       suppressGlobalInput(suppressGlobalInput),
       layer(layer),
       contextCamera(std::move(camera)) {
-  if (this->initialSelectionPriority) {
-    prioritizedSelectables = this->initialSelectionPriority();
-  }
   for (const InputAction& action : inputActions) {
     for (const std::string& id : action.InputIds()) {
       if (!inputActionLookup.emplace(id, action.Action).second) {
@@ -50,9 +47,12 @@ bool InputContext::Contains(const Ref<Selectable>& selectable) const {
   return selectable && std::ranges::count(availableSelectables, selectable) != 0;
 }
 
+Selectables InputContext::PrioritizedSelectables() const {
+  return initialSelectionPriority ? initialSelectionPriority() : Selectables{};
+}
+
 Ref<Selectable> InputContext::GetInitialSelection() const {
-  const Ref<Selectable> preferred =
-      initialSelectionPriority ? FirstUsable(initialSelectionPriority()) : nullptr;
+  const Ref<Selectable> preferred = FirstUsable(PrioritizedSelectables());
   if (Contains(preferred)) return preferred;
   if (preferred && runtime::Application::IsEditor()) {
     Log::Warning(

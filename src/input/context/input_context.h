@@ -25,8 +25,9 @@ class InputContext : public IInputActionExecutor {
   const Selectables& AvailableSelectables() const { return availableSelectables; }
   void UpdateAvailableSelectables(Selectables selectables) { availableSelectables = std::move(selectables); }
   bool Contains(const Ref<Selectable>& selectable) const;
-  /// The initial-selection candidates as they were at creation.
-  const Selectables& PrioritizedSelectables() const { return prioritizedSelectables; }
+  /// The initial-selection candidates as they are now: a screen may name controls that it makes after the
+  /// context, such as rows made from a template.
+  Selectables PrioritizedSelectables() const;
   bool SuppressGlobalInput() const { return suppressGlobalInput; }
   int Layer() const { return layer; }
 
@@ -38,7 +39,6 @@ class InputContext : public IInputActionExecutor {
  private:
   Selectables availableSelectables;
   SelectableSource initialSelectionPriority;
-  Selectables prioritizedSelectables;
   std::map<std::string, std::shared_ptr<EngineEventFloat>> inputActionLookup;
   bool suppressGlobalInput;
   int layer;
