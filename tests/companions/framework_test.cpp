@@ -1,5 +1,7 @@
 #include "companions/framework/content.h"
+#include "companions/framework/screens/shared_screens.h"
 #include "companions/sample_companion.h"
+#include "runtime/ui/events/event_system.h"
 #include "storage/settings/lodge_prefs.h"
 
 namespace {
@@ -47,6 +49,39 @@ TEST_F(Framework, TheSoundSwitchSilencesTheCompanion) {
   EXPECT_EQ(runtime::AudioController::Current()->ListenerVolume(), 1);
   ClickOn("Done");
   WaitUntilGone("Sound");
+}
+
+TEST_F(Framework, APadGoesDownFromTheLastSettingToDone) {
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  };
+  const auto settingsPrompt = [] { Screen().OpenSettings(false); };
+  const auto settingsDialog = [] {
+    Screen().showPopupTemplate(companions::ViewTemplate(companions::BuildSettingsDialog));
+  };
+  const struct {
+    std::function<void()> open;
+    const char* lastSetting;
+    int downs;
+  } screens[] = {{settingsPrompt, "Sound", 1}, {settingsDialog, "Music", 2}};
+  for (const auto& [open, lastSetting, downs] : screens) {
+    SCOPED_TRACE(lastSetting);
+    open();
+    WaitFor(lastSetting);
+    // Its first press wakes the pad, on the first setting. Done lies at the bottom right, and a slider
+    // keeps Right for itself.
+    RunSeconds(0.5);
+    Press(KeyCode::PadNorth);
+    for (int down = 0; down < downs; ++down) {
+      RunSeconds(0.5);
+      Press(KeyCode::PadDown);
+    }
+    EXPECT_EQ(selected(), "companions.done");
+    RunSeconds(0.5);
+    Press(KeyCode::PadSouth);
+    WaitUntilGone(lastSetting);
+  }
 }
 
 TEST_F(Framework, AQuestionIsAnsweredByItsButtonsOrTheBackKey) {

@@ -2,12 +2,14 @@
 
 #include "companions/framework/services/volume_settings.h"
 #include "engine/app/client_version.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 namespace companions {
 namespace {
 
 using namespace theme;
 using barrow::ConfirmDialog;
+using hfi::core::input::LeadDownTo;
 
 constexpr float kQuestionWidth = 560;
 constexpr int kConfirmed = 0;
@@ -96,8 +98,10 @@ void FillConfirmOrCancel(ConfirmOrCancelPromptBehavior& prompt, const shell::Scr
 void FillSettings(SettingsPromptBehavior& prompt, const shell::ScreenBody& body) {
   prompt.audioToggle =
       body.Switch("companions.settings.audio").OnChange(prompt, &SettingsPromptBehavior::Event_ToggleAudio);
-  body.PressedByBackKey(body.Buttons().Primary("companions.done"))
-      .OnClick(prompt, &SettingsPromptBehavior::Event_Dismiss);
+  const ButtonWidget done = body.PressedByBackKey(body.Buttons().Primary("companions.done"))
+                                .OnClick(prompt, &SettingsPromptBehavior::Event_Dismiss);
+  // Done lies at the bottom right, to one side of the settings, where a search straight down misses it.
+  LeadDownTo({prompt.audioToggle}, {done});
 }
 
 void AddSharedPrompts(shell::PromptTable& table, const Look& look) {
@@ -126,8 +130,10 @@ SceneObject& BuildSettingsDialog(SceneObject& parent) {
   dialog.musicSlider =
       body.Labelled("companions.settings.music").Slider().OnChange(dialog, &SettingsDialog::setMusicVolume);
   dialog.versionLabel = body.Caption();
-  body.PressedByBackKey(body.Buttons().Primary("companions.done"))
-      .OnClick(dialog, &SettingsDialog::closeModal, kConfirmed);
+  const ButtonWidget done = body.PressedByBackKey(body.Buttons().Primary("companions.done"))
+                                .OnClick(dialog, &SettingsDialog::closeModal, kConfirmed);
+  // A slider takes Right and Left for itself, so Down from the last one is the pad's only way to Done.
+  LeadDownTo({dialog.musicSlider}, {done});
   return body.Root();
 }
 
