@@ -253,6 +253,50 @@ TEST_F(TamarindFlows, APadChoosesAPlayerAndStaysOnItsRowOnToChoose) {
   EXPECT_EQ(Selected(), "Choose");
 }
 
+TEST_F(TamarindFlows, APadBeginsTheSheetOnACategoryToEnterAndReachesFinishByDown) {
+  using enum runtime::KeyCode;
+  ClickOn("Score a game");
+  ClickOn("/Players1");
+  WaitFor("Score sheet");
+  // Its first press wakes the pad, on the first category rather than on the arrow back.
+  Pad({PadNorth});
+  EXPECT_EQ(Selected(), "EnterEndOfYear4");
+
+  for (const std::string_view category : {"EndOfYear4", "Horseshoes", "Tombstones"}) {
+    ClickOn("/Enter" + std::string(category));
+    EnterNumber("2");
+  }
+  ClickOn("/EnterAces");
+  ClickOn("/Confirm");
+  ClickOn("/EnterMining");
+  ClickOn("/Mining5");
+  ClickOn("/Confirm");
+  ClickOn("/EnterPartners");
+  for (const std::string_view field : {"/First", "/Second"}) {
+    ClickOn(field);
+    Type("1");
+  }
+  ClickOn("/Confirm");
+  // The last category waits for the pad, which enters it and so comes to Finish.
+  Pad({PadNorth});
+  ASSERT_EQ(Selected(), "EnterBuildings");
+  Pad({PadSouth});
+  ASSERT_EQ(Selected(), "Value");
+  Pad({PadSouth, PadUp, PadSouth, PadDown, PadSouth});
+  WaitUntilGone("/EnterBuildings");
+  RunSeconds(0.5);
+  EXPECT_EQ(Scores().PlayerScores().at(0).buildings, 1);
+  EXPECT_EQ(Selected(), "Finish");
+  // Down leads from the first category to the player's name, and from there to Finish far to the right.
+  Pad({PadUp});
+  for (int press = 0; press < kCategoryCount && Selected() != "EditEndOfYear4"; ++press)
+    Pad({PadLeft});
+  Pad({PadDown});
+  ASSERT_EQ(Selected(), "ChoosePlayer0");
+  Pad({PadDown});
+  EXPECT_EQ(Selected(), "Finish");
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ClickOn("Score a game");
   ClickOn("/Players2");

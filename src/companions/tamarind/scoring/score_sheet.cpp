@@ -94,7 +94,9 @@ void TMDScoreEntryPromptBehaviour::initialize() {
   }
 }
 
-void TMDScoreEntryPromptBehaviour::Update() {
+void TMDScoreEntryPromptBehaviour::Update() { updateForwardButton(); }
+
+void TMDScoreEntryPromptBehaviour::updateForwardButton() {
   if (forwardButton) forwardButton->SetInteractable(std::ssize(completedScoringCategories) == kCategoryCount);
 }
 
@@ -149,6 +151,9 @@ void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) 
   if (std::ranges::find(completedScoringCategories, category) == completedScoringCategories.end()) {
     completedScoringCategories.push_back(category);
   }
+  // At once, not at the next frame's update: the keys and the pad, which lose the Enter hidden below, take
+  // Finish only while it is live.
+  updateForwardButton();
   for (const CategoryButtons& buttons : scoringCategoryButtons) {
     if (buttons.category != category) continue;
     if (buttons.enterButton) buttons.enterButton->SetActive(false);

@@ -60,6 +60,7 @@ class TMDScoreEntryPromptBehaviour : public PromptBehaviour<TMDScoreEntryPrompt>
   Routine addPlayers(int playerIndex);
   Routine showTiebreaker();
   void markCompleted(TMDScoringCategories category);
+  void updateForwardButton();
   std::string displayedName(int row) const;
 
   Ref<TMDScreenController> screenController;

@@ -67,6 +67,9 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   sheet.backButton = back.Object();
   const Box columns = body.Scroll(kSmallGap).Content();
 
+  hfi::core::input::Selectables categoryButtons;
+  hfi::core::input::Selectables enterButtons;
+  hfi::core::input::Selectables chooseButtons;
   const Box head = columns.Row(kSmallGap).Named("Categories").Pad(kRowPad, 0);
   head.Caption("TMD.scoreentry.player").Width(kNameWidth);
   for (int index = 0; index < kCategoryCount; ++index) {
@@ -86,6 +89,8 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
       binding.onClickEvents.Bind(sheet, &B::Event_ScoreCategory);
       button.OnClick(binding, &TMDScoringCategoryButton::Event_OnClick);
       (edit ? buttons.editButton : buttons.enterButton) = button.Object();
+      categoryButtons.emplace_back(button);
+      if (!edit) enterButtons.emplace_back(button);
     }
     sheet.scoringCategoryButtons.push_back(buttons);
   }
@@ -100,10 +105,11 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     auto& entry = line.Add<TMDPlayerScoreEntry>();
     const Box name = line.Row(4).Width(kNameWidth);
     entry.nameText = name.Strong().OneLine().Grow();
-    entry.playerName = name.IconButton("person_search")
-                           .Named(fmt::format("ChoosePlayer{}", row))
-                           .OnClick(sheet, &B::Event_AddPlayer, row)
-                           .Object();
+    const ButtonWidget choose = name.IconButton("person_search")
+                                    .Named(fmt::format("ChoosePlayer{}", row))
+                                    .OnClick(sheet, &B::Event_AddPlayer, row);
+    entry.playerName = choose.Object();
+    chooseButtons.emplace_back(choose);
     entry.endOfYear4Text = Cell(line);
     entry.horseshoesText = Cell(line);
     entry.buildingsText = Cell(line);
@@ -114,11 +120,21 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
     sheet.playerScoreEntries.push_back(entry);
   }
-  sheet.forwardButton = body.Buttons()
-                            .Primary("TMD.scoreentry.finish")
-                            .Named("Finish")
-                            .WithIcon("flag")
-                            .OnClick(sheet, &B::Event_Forward);
+  const ButtonWidget finish = body.Buttons()
+                                  .Primary("TMD.scoreentry.finish")
+                                  .Named("Finish")
+                                  .WithIcon("flag")
+                                  .OnClick(sheet, &B::Event_Forward);
+  sheet.forwardButton = finish;
+  // On the first category still to enter, rather than on the arrow back, and on Finish once all are in. A
+  // category entered hides its Enter, which hands the keys and the pad on to the next.
+  for (const Ref<runtime::Selectable>& enter : enterButtons)
+    body.StartAt(enter);
+  body.StartAt(finish);
+  // Down leads from the categories to the first player's name, and from the names to Finish: both lie to one
+  // side below, where a search straight down misses them.
+  LeadDownTo(categoryButtons, {chooseButtons.front(), finish});
+  LeadDownTo(chooseButtons, {finish});
   return body.Root().Object();
 }
 
