@@ -297,6 +297,44 @@ TEST_F(TamarindFlows, APadBeginsTheSheetOnACategoryToEnterAndReachesFinishByDown
   EXPECT_EQ(Selected(), "Finish");
 }
 
+TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
+  using enum runtime::KeyCode;
+  Scores().AddPlayer("Ann");
+  for (int game = 0; game < 2; ++game) {
+    Scores().StartNewGame(1);
+    Scores().PlayerScores()[0].playerName = "Ann";
+    Scores().AddStandaloneGame();
+  }
+  ClickOn("Player logs");
+  WaitFor("Ann");
+  // Its first press wakes the pad, on the screen's button rather than on the arrow back.
+  Pad({PadNorth});
+  EXPECT_EQ(Selected(), "AllGames");
+  Pad({PadUp});
+  ASSERT_EQ(Selected(), "PlayerLog");
+  Pad({PadSouth});
+  WaitFor("Games played");
+  Pad({});
+  EXPECT_EQ(Selected(), "CompletedGames");
+  Pad({PadSouth});
+  WaitFor("Completed games");
+  RunSeconds(0.5);
+  EXPECT_EQ(Selected(), "PageForward");
+  // Paging on to the last game switches the arrow off, and hands the pad on to Close.
+  Pad({PadSouth});
+  WaitFor("Game 2 of 2");
+  RunSeconds(0.5);
+  EXPECT_EQ(Selected(), "TMD.page.close");
+  // Down from the pages leads to Close, which lies far to the right below them.
+  Pad({PadLeft});
+  ASSERT_EQ(Selected(), "PageBack");
+  Pad({PadDown});
+  EXPECT_EQ(Selected(), "TMD.page.close");
+  Pad({PadSouth});
+  WaitUntilGone("Completed games");
+  WaitFor("All games");
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ClickOn("Score a game");
   ClickOn("/Players2");

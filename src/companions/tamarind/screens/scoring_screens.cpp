@@ -317,11 +317,12 @@ SceneObject& BuildPlayerLogs(SceneObject& parent) {
   auto& list = body.Column(kSmallGap).Named("Players").Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
-  body.Buttons()
-      .Primary("TMD.playerlogs.allgames")
-      .Named("AllGames")
-      .WithIcon("history")
-      .OnClick(prompt, &B::Event_AllCompletedGames);
+  // On the button rather than on the arrow back; the players' rows lie above it.
+  body.StartAt(body.Buttons()
+                   .Primary("TMD.playerlogs.allgames")
+                   .Named("AllGames")
+                   .WithIcon("history")
+                   .OnClick(prompt, &B::Event_AllCompletedGames));
   return body.Root().Object();
 }
 
@@ -351,17 +352,17 @@ SceneObject& BuildPlayerDetails(SceneObject& parent) {
     line.Caption(key).Grow().MaxLines(2);
     *label = line.Strong();
   }
-  body.Buttons()
-      .Primary("TMD.playerdetails.completedgames")
-      .Named("CompletedGames")
-      .OnClick(prompt, &B::Event_CompletedGames);
+  body.StartAt(body.Buttons()
+                   .Primary("TMD.playerdetails.completedgames")
+                   .Named("CompletedGames")
+                   .OnClick(prompt, &B::Event_CompletedGames));
   return body.Root().Object();
 }
 
 SceneObject& BuildCompletedGames(SceneObject& parent) {
   using B = TMDCompletedGamesPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.completedgames.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Dismiss);
+  const ButtonWidget back = body.BackButton().OnClick(prompt, &B::Event_Dismiss);
   const Box bar = body.Row(kGap);
   prompt.pageBackButton =
       bar.IconButton("chevron_left").Named("PageBack").OnClick(prompt, &B::Event_PageBack);
@@ -391,7 +392,13 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
     entry.totalScoreText = cell(kCellWidth).Tinted(Tone::Accent);
     prompt.playerScoreEntries.push_back(entry);
   }
-  body.PressedByBackKey(body.Buttons().Primary("TMD.page.close")).OnClick(prompt, &B::Event_Dismiss);
+  const ButtonWidget close =
+      body.PressedByBackKey(body.Buttons().Primary("TMD.page.close")).OnClick(prompt, &B::Event_Dismiss);
+  // On the next game while there is one, and then on Close, so that the pad's south button pages through the
+  // games and on out. Close lies far to the right below the pages.
+  body.StartAt(prompt.pageForwardButton);
+  body.StartAt(close);
+  LeadDownTo({back, prompt.pageBackButton, prompt.pageForwardButton}, {close});
   return body.Root().Object();
 }
 
