@@ -335,6 +335,22 @@ TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
   WaitFor("All games");
 }
 
+TEST_F(TamarindFlows, APadBeginsTheAcesOnTheFirstRowsAddAndGoesDownFromTheGridToClear) {
+  using enum runtime::KeyCode;
+  ClickOn("Aces calculator");
+  WaitFor("Mark each ace");
+  // Its first press wakes the pad, on adding an ace rather than on the cross.
+  Pad({PadNorth});
+  EXPECT_EQ(Selected(), "Add0");
+  Pad({PadDown, PadDown, PadDown, PadSouth, PadSouth, PadSouth});
+  WaitFor("6");
+  // The calculator's only button lies far to the right below the grid.
+  Pad({PadDown});
+  EXPECT_EQ(Selected(), "Clear");
+  Pad({PadSouth});
+  WaitUntilGone("6");
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ClickOn("Score a game");
   ClickOn("/Players2");

@@ -206,9 +206,12 @@ SceneObject& BuildAces(SceneObject& parent) {
   prompt.playerNameText = body.Heading().Tinted(Tone::Accent);
   body.Text("TMD.acesscore.prompt.body").Tinted(Tone::Muted);
   const Box grid = body.Column(6).Named("Grid");
+  hfi::core::input::Selectables gridButtons;
   for (int row = 0; row < B::kRows; ++row) {
     const Box line = grid.Row(6).Named(fmt::format("Row{}", row));
-    line.IconButton("remove").Named(fmt::format("Remove{}", row)).OnClick(prompt, &B::Event_RemoveAce, row);
+    gridButtons.emplace_back(line.IconButton("remove")
+                                 .Named(fmt::format("Remove{}", row))
+                                 .OnClick(prompt, &B::Event_RemoveAce, row));
     B::AceRow cells;
     for (int column = 0; column < B::kColumns; ++column) {
       const Box cell = line.Stack().Named(fmt::format("Cell{}", column)).Size(46, 46);
@@ -220,9 +223,14 @@ SceneObject& BuildAces(SceneObject& parent) {
       const ButtonWidget handle =
           cell.IconButton("undo").Named("TakeBack").Hidden().OnClick(prompt, &B::Event_RemoveAce, row);
       cells.buttons.emplace_back(handle.Object());
+      gridButtons.emplace_back(handle);
     }
     prompt.acesGrid.push_back(cells);
-    line.IconButton("add").Named(fmt::format("Add{}", row)).OnClick(prompt, &B::Event_AddAce, row);
+    const ButtonWidget add =
+        line.IconButton("add").Named(fmt::format("Add{}", row)).OnClick(prompt, &B::Event_AddAce, row);
+    // On the first row's mark to add, rather than on the cross or on taking a mark away.
+    if (row == 0) body.StartAt(add);
+    gridButtons.emplace_back(add);
     const Box score = line.Stack().Size(44, 40);
     prompt.rowScoreAnimators.push_back(&score.Animated());
     prompt.rowScoreTexts.push_back(score.Strong().Tinted(Tone::Accent).ShownWhen("Show"));
@@ -239,12 +247,12 @@ SceneObject& BuildAces(SceneObject& parent) {
   const Box total = body.Row(kGap);
   total.Heading("TMD.acesscore.prompt.total");
   prompt.totalScoreText = total.Display();
-  body.Buttons().Secondary("TMD.acesscore.prompt.clear").Named("Clear").OnClick(prompt, &B::Event_Clear);
-  prompt.submitButton = body.Buttons()
-                            .Primary("TMD.score.confirm")
-                            .Named("Confirm")
-                            .OnClick(prompt, &B::Event_Resolve)
-                            .Object();
+  const ButtonWidget clear =
+      body.Buttons().Secondary("TMD.acesscore.prompt.clear").Named("Clear").OnClick(prompt, &B::Event_Clear);
+  const ButtonWidget confirm = ConfirmButton(body, prompt, &B::Event_Resolve);
+  prompt.submitButton = confirm.Object();
+  // The calculator has no Confirm, and its Clear lies too far to the right for a search straight down.
+  LeadDownTo(gridButtons, {confirm, clear});
   return body.Root().Object();
 }
 
