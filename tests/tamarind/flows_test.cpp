@@ -148,6 +148,23 @@ TEST_F(TamarindFlows, TheKeysBeginOnEachStepIntoANewCampaign) {
   EXPECT_EQ(Selected(), "Continue");
 }
 
+TEST_F(TamarindFlows, APadGoesDownFromTheLastCampaignToNewCampaign) {
+  using enum runtime::KeyCode;
+  for (const std::string name : {"Dusty", "Legend", "Mesa", "Trail"}) {
+    Campaign().StartNewCampaign(name);
+    Campaign().PersistGameInProgress();
+  }
+  ClickOn("Play the campaign");
+  WaitFor("Trail");
+  // Its first press wakes the pad; the campaigns lie above, and New campaign to one side below them.
+  Pad({PadNorth});
+  ASSERT_EQ(Selected(), "TMD.saveselect.new");
+  Pad({PadUp});
+  ASSERT_EQ(Selected(), "Save");
+  Pad({PadDown});
+  EXPECT_EQ(Selected(), "TMD.saveselect.new");
+}
+
 TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
   ClickOn("Score a game");
   ClickOn("/Players2");

@@ -4,7 +4,9 @@
 
 #include "companions/tamarind/game/screen_controller.h"
 #include "data/subscriptions/subscription_provider.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
 
 namespace tamarind {
 
@@ -42,7 +44,8 @@ std::shared_ptr<FlavoredDismissablePrompt> MakeErrorPrompt(const std::string& me
 }
 
 void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
-              const std::function<void(std::shared_ptr<DataComposition>)>& onPress) {
+              const std::function<void(std::shared_ptr<DataComposition>)>& onPress,
+              const Ref<runtime::Button>& below) {
   list.RemoveChildren();
   for (const std::shared_ptr<DataComposition>& entry : entries) {
     const Ref<TMDListRow> row = list.Instantiate<TMDListRow>();
@@ -50,6 +53,8 @@ void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
     row->data = entry;
     row->onPress = onPress;
     row->sceneObject().GetOrAddComponent<SubscriptionProvider>().SetData(entry);
+    const Ref<runtime::Selectable> selectable = row->GetComponent<runtime::Selectable>();
+    if (below && selectable) hfi::core::input::LeadDownTo({selectable}, {below});
   }
 }
 

@@ -46,9 +46,11 @@ class TMDListRow : public Component {
   Ref<runtime::Animator> animator;
 };
 
-/// Fills a list with one row per composition.
+/// Fills a list with one row per composition. Down from the rows leads on to `below` where nothing lies under
+/// them, as to a screen's button at the bottom right.
 void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
-              const std::function<void(std::shared_ptr<DataComposition>)>& onPress);
+              const std::function<void(std::shared_ptr<DataComposition>)>& onPress,
+              const Ref<runtime::Button>& below = {});
 
 // For the behaviours' own files.
 

@@ -5,7 +5,6 @@
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
-#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
@@ -58,10 +57,12 @@ Routine TMDLandingPromptBehaviour::chooseNumPlayers() {
 
 void TMDSaveSelectPromptBehaviour::initialize() {
   if (providerInstantiator) {
-    FillList(*providerInstantiator, Prompt()->PromptData,
-             [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
-               if (self) self->Event_Resolve(data);
-             });
+    FillList(
+        *providerInstantiator, Prompt()->PromptData,
+        [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
+          if (self) self->Event_Resolve(data);
+        },
+        newSaveButton);
   }
 }
 
@@ -129,19 +130,18 @@ void TMDPlayerSelectPromptBehaviour::refill() {
                                           : nullptr;
   const std::optional<std::string> selectedName =
       selectedRow ? std::optional(NameOf(selectedRow->data)) : std::nullopt;
-  FillList(*providerInstantiator, Prompt()->PromptData,
-           [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
-             if (self) self->Event_SelectPlayer(data);
-           });
+  // Down from the last row, once a player is chosen, leads to Choose.
+  FillList(
+      *providerInstantiator, Prompt()->PromptData,
+      [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
+        if (self) self->Event_SelectPlayer(data);
+      },
+      submitButton);
   for (const Ref<SceneObject>& child : providerInstantiator->sceneObject().Children()) {
     const Ref<TMDListRow> row = child->GetComponent<TMDListRow>();
     if (!row) continue;
     if (row->animator) {
       row->animator->SetBool("Selected", selectedPlayer && NameOf(row->data) == *selectedPlayer);
-    }
-    // Down from the last row, once a player is chosen, leads to Choose.
-    if (const auto selectable = row->GetComponent<runtime::Selectable>()) {
-      hfi::core::input::LeadDownTo({selectable}, {submitButton});
     }
     if (selectedName && NameOf(row->data) == *selectedName) events->SetSelectedObject(child);
   }

@@ -38,6 +38,7 @@ class TMDSaveSelectPromptBehaviour : public PromptBehaviour<TMDSaveSelectPrompt>
   void Event_NewSave();
 
   Ref<ChildTemplateInstantiator> providerInstantiator;
+  Ref<runtime::Button> newSaveButton;
 
  private:
   void initialize() override;

@@ -91,8 +91,10 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
                    .Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
-  body.StartAt(
-      body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave));
+  const ButtonWidget newSave =
+      body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
+  prompt.newSaveButton = newSave;
+  body.StartAt(newSave);
   return body.Root().Object();
 }
 
