@@ -85,6 +85,28 @@ TEST_F(Board, APadStartsTheWrangleOnItsCountAndGoesDownToConfirm) {
   EXPECT_EQ(Selected(), "Confirm");
 }
 
+TEST_F(Board, APadTicksATallyAgainAndAgainWithoutLeavingIt) {
+  TMDCampaignDataController& campaign = Chapter(1, 2);
+  campaign.CompleteEvent("EV_1_01");
+  ShowBoard();
+  WaitFor("Mend the well (tick when a well tile is built)");
+  // Its first press wakes the pad, on the end of the round; the tally lies above.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadUp}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  ASSERT_EQ(Selected(), "TallyButton");
+  // Each tick makes the tally anew, for the next of its events.
+  for (const std::string_view next : {"Mend the well again", "Mend the well a last time"}) {
+    RunSeconds(0.5);
+    Press(KeyCode::PadSouth);
+    WaitFor(next);
+    RunSeconds(0.5);
+    EXPECT_EQ(Selected(), "TallyButton") << next;
+  }
+  EXPECT_TRUE(campaign.IsCompleted("EV_1_03"));
+}
+
 TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {
   Chapter(1, 1);
   ShowBoard();

@@ -8,6 +8,7 @@
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 
 namespace tamarind {
@@ -171,6 +172,12 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
   updateReminderText(valid);
   if (!eventContainer) return;
 
+  // An event done with the keys or the pad gives way to the next, which takes its place and the selection.
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  const std::optional<int> selectedPlace = selected && selected->Parent() == eventContainer
+                                               ? std::optional(selected->SiblingIndex())
+                                               : std::nullopt;
   std::vector<const EventDefinition*> kept;
   for (const Ref<SceneObject>& child : eventContainer->Children()) {
     const Ref<TMDEventButton> button = child->GetComponent<TMDEventButton>();
@@ -216,6 +223,10 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
   std::ranges::stable_sort(buttons, {}, [](const Ref<TMDEventButton>& button) { return button->EventID(); });
   for (const Ref<TMDEventButton>& button : buttons)
     button->sceneObject().SetAsLastSibling();
+  if (selectedPlace && !selected && !buttons.empty()) {
+    const auto place = std::min(static_cast<std::size_t>(*selectedPlace), buttons.size() - 1);
+    events->SetSelectedObject(buttons[place]->sceneObject());
+  }
 }
 
 void TMDGameplayPromptBehaviour::updateReminderText(const std::vector<const EventDefinition*>& validEvents) {
