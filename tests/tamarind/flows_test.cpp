@@ -251,6 +251,20 @@ TEST_F(TamarindFlows, APadAloneEntersTheScores) {
   EXPECT_EQ(Scores().PlayerScores().at(1).horseshoes, -10);
 }
 
+TEST_F(TamarindFlows, APadChoosesTheMiningPointsAndGoesDownToConfirm) {
+  using enum runtime::KeyCode;
+  ClickOn("Score a game");
+  ClickOn("/Players1");
+  ClickOn("/EnterMining");
+  WaitFor("The points of the player's mine track.");
+  // Its first press wakes the pad, on the first of the points; Confirm lies to the right below them.
+  Pad({PadNorth, PadRight, PadSouth, PadDown});
+  EXPECT_EQ(Selected(), "Confirm");
+  Pad({PadSouth});
+  WaitUntilGone("/EnterMining");
+  EXPECT_EQ(Scores().PlayerScores().at(0).mining, 2);
+}
+
 TEST_F(TamarindFlows, APadChoosesAPlayerAndStaysOnItsRowOnToChoose) {
   using enum runtime::KeyCode;
   Scores().AddPlayer("Bob");

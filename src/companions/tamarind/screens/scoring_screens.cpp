@@ -177,12 +177,14 @@ SceneObject& BuildMining(SceneObject& parent) {
                                                                      {5, &prompt.FiveToggle},
                                                                      {10, &prompt.TenToggle},
                                                                      {15, &prompt.FifteenToggle}}};
+  hfi::core::input::Selectables pills;
   for (const auto& [value, toggle] : values) {
     *toggle = toggles.Pill(Literal(std::to_string(value)))
                   .Named(fmt::format("Mining{}", value))
                   .OnChange(prompt, &B::Event_ToggleSelected, value);
+    pills.emplace_back(*toggle);
   }
-  body.Buttons().Primary("TMD.score.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  LeadDownTo(pills, {ConfirmButton(body, prompt, &B::Event_Resolve)});
   return body.Root().Object();
 }
 
