@@ -1,3 +1,4 @@
+#include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
@@ -380,6 +381,30 @@ TEST_F(TamarindFlows, APadBeginsTheAcesOnTheFirstRowsAddAndGoesDownFromTheGridTo
   EXPECT_EQ(Selected(), "Clear");
   Pad({PadSouth});
   WaitUntilGone("6");
+}
+
+TEST_F(TamarindFlows, TheKeysAndThePadReachThePlayersOfRowsMadeAnew) {
+  using enum runtime::KeyCode;
+  const auto selectedPlayer = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    const Ref<TMDListRow> row = object ? object->GetComponent<TMDListRow>() : nullptr;
+    return row ? NameOf(row->data) : "";
+  };
+  Scores().AddPlayer("Ann");
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/ChoosePlayer0");
+  WaitFor("Ann");
+  RunSeconds(0.5);
+  Type("Cy");
+  Press(Return);
+  WaitFor("Cy");
+  // Adding a player makes the rows anew; Add, after the field, waits for another name.
+  Press(Tab);
+  EXPECT_EQ(selectedPlayer(), "Ann");
+  // Choosing makes them anew again, and the pad goes on to the next.
+  Pad({PadNorth, PadSouth, PadDown});
+  EXPECT_EQ(selectedPlayer(), "Cy");
 }
 
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {

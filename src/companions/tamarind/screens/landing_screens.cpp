@@ -134,7 +134,7 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
   prompt.addPlayerButton =
       add.Secondary("TMD.playerselect.add").WithIcon("person_add").OnClick(prompt, &B::Event_AddPlayer);
   const Box list = body.Scroll(kSmallGap).Content().MinHeight(120);
-  auto& rows = list.Column(kSmallGap).Named("Players").Add<ChildTemplateInstantiator>();
+  auto& rows = list.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   rows.childTemplate = rowTemplate;
   prompt.providerInstantiator = rows;
   body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);

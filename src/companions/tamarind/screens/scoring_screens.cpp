@@ -324,7 +324,7 @@ SceneObject& BuildPlayerLogs(SceneObject& parent) {
   auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.playerlogs.title"));
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Text("TMD.playerlogs.body").Tinted(Tone::Muted);
-  auto& list = body.Column(kSmallGap).Named("Players").Add<ChildTemplateInstantiator>();
+  auto& list = body.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
   // On the button rather than on the arrow back; the players' rows lie above it.
