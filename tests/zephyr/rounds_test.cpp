@@ -1,3 +1,4 @@
+#include "companions/zephyr/blitz/blitz.h"
 #include "companions/zephyr/rounds/announcements.h"
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/rounds/events.h"
@@ -8,6 +9,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/toggle.h"
 #include "zephyr/table_test.h"
 
 // The screens of a larger game and of the set-up, each opened by itself over a game of three.
@@ -194,6 +196,49 @@ TEST_F(Screens, SubcommitteesCloseOnceEveryCaptainHasJoinedOne) {
   for (const auto& button : shown)
     EXPECT_FALSE(button->Interactable());
   EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), 3);
+}
+
+TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
+  constexpr std::string_view hint = "Choose your own face.";
+  const std::vector<std::string> names{"Odile Vane", "Ife Okoro", "Tam Brannock"};
+  Data().blitz.ResetChoices(3);
+  ShowScreen<ZephyrSchemeChoicePrompt>(3, false, Flavors{"Base"});
+  Shown<ZephyrSchemeChoicePromptBehavior>();
+  ClickOn("Continue");
+  for (const std::string& name : names) {
+    EXPECT_TRUE(Shows(hint)) << name;
+    ClickOn(name);
+    ClickOn("Lamplighters");
+    ClickOn("Continue");
+    ClickOn("Cloudherds");
+    ClickOn("Continue");
+  }
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows(hint));
+
+  ClickOn("Continue");
+  auto& backers = Shown<ZephyrShadowBackerChoicePromptBehavior>();
+  ClickOn("Continue");
+  EXPECT_TRUE(Shows(hint));
+  // Back from the backers opens the schemes with every captain done.
+  backers.Event_GoBack();
+  ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrShadowBackerChoicePromptBehavior>(); }));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Shows("Schemes"));
+  EXPECT_FALSE(Shows(hint));
+
+  ClickOn("Continue");
+  Shown<ZephyrShadowBackerChoicePromptBehavior>();
+  ClickOn("Continue");
+  for (int player = 0; player < 3; ++player) {
+    EXPECT_TRUE(Shows(hint)) << player;
+    ClickOn(names[player]);
+    ClickOn(names[(player + 1) % 3]);
+    ClickOn("Continue");
+  }
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows(hint));
+  EXPECT_EQ(Data().blitz.GetShadowBackerChoice(2), 0);
 }
 
 }  // namespace

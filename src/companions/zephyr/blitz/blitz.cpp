@@ -114,6 +114,7 @@ void ZephyrSchemeChoicePromptBehavior::Start() {
   ZephyrSchemeChoicePrompt& prompt = *Prompt();
   anim->SetBool(leaderSelectParam, false);
   anim->SetBool(factionSelectParam, false);
+  anim->SetBool(allChosenParam, false);
   prompt.canBack = true;
   schemesSelected.assign(dataController->playerCount, false);
   const bool returned = prompt.State == SchemeState::Return;
@@ -121,6 +122,7 @@ void ZephyrSchemeChoicePromptBehavior::Start() {
   if (returned) {
     prompt.canBack = false;
     allSchemesSelected = true;
+    anim->SetBool(allChosenParam, true);
     anim->SetBool(leaderSelectParam, true);
   }
 }
@@ -174,6 +176,7 @@ void ZephyrSchemeChoicePromptBehavior::finishPlayer(int player) {
     dataController->blitz.SetSecondSchemeChoice(player, second);
   }
   allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
+  anim->SetBool(allChosenParam, allSchemesSelected);
   MarkDone(*leaderButtons.at(player));
   continueButton->SetInteractable(allSchemesSelected);
   choosingPlayer = -1;
@@ -211,6 +214,7 @@ void ZephyrSchemeChoicePromptBehavior::Event_GoBack() {
     factionSelectReminderText->SetText(L::LT(factionSelectReminderStep1Key));
     prompt.State = SchemeState::FactionSelect1;
     allSchemesSelected = false;
+    anim->SetBool(allChosenParam, false);
     dataController->blitz.SetSecondSchemeChoice(choosingPlayer, -1);
     prompt.canBack = false;
     for (const Ref<runtime::Toggle>& toggle : factionToggles) {
@@ -249,6 +253,7 @@ void ZephyrShadowBackerChoicePromptBehavior::Start() {
   ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
   anim->SetBool(leaderSelectParam, false);
   anim->SetBool(opponentSelectParam, false);
+  anim->SetBool(allChosenParam, false);
   prompt.canBack = true;
   schemesSelected.assign(dataController->playerCount, false);
   const bool returned = prompt.State == ShadowBackerState::Return;
@@ -263,6 +268,7 @@ void ZephyrShadowBackerChoicePromptBehavior::Start() {
   if (returned) {
     prompt.canBack = false;
     allSchemesSelected = true;
+    anim->SetBool(allChosenParam, true);
     anim->SetBool(leaderSelectParam, true);
   }
 }
@@ -289,6 +295,7 @@ void ZephyrShadowBackerChoicePromptBehavior::Event_Continue() {
         dataController->blitz.SetShadowBackerChoice(choosingPlayer, backed);
       }
       allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
+      anim->SetBool(allChosenParam, allSchemesSelected);
       MarkDone(*leaderButtons.at(choosingPlayer));
       continueButton->SetInteractable(allSchemesSelected);
       choosingPlayer = -1;

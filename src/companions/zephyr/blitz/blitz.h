@@ -70,6 +70,8 @@ class ZephyrSchemeChoicePromptBehavior : public PromptBehaviour<ZephyrSchemeChoi
  public:
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* factionSelectParam = "FactionSelect";
+  /// Set while every player has chosen, when nobody is left to pick their face.
+  static constexpr const char* allChosenParam = "AllChosen";
 
   void Event_ChooseLeader(int player);
   void Event_ToggleFaction();
@@ -115,6 +117,8 @@ class ZephyrShadowBackerChoicePromptBehavior : public PromptBehaviour<ZephyrShad
  public:
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* opponentSelectParam = "OpponentSelect";
+  /// Set while every player has chosen, when nobody is left to pick their face.
+  static constexpr const char* allChosenParam = "AllChosen";
 
   void Event_ChooseLeader(int player);
   void Event_ToggleOpponent();

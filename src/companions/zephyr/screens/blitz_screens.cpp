@@ -51,7 +51,7 @@ SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std
 
   const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
   const Box players = choosing.Column(kGap).HiddenWhen(chosenParam);
-  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted);
+  players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted).HiddenWhen(Behaviour::allChosenParam);
   AddPlayerButtons(players, prompt);
 
   const Box page = choosing.Column(kGap).ShownWhen(chosenParam);
