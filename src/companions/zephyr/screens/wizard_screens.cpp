@@ -112,10 +112,16 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
       .Named("Random")
       .OnClick(prompt, &Behaviour::Event_PickRandom, 2);
   body.Text("zephyr.setup.rivals.body").Tinted(Tone::Muted);
+  prompt.promptAnimator = body.Animator();
   const Box names = body.Row(kGap);
   for (int rival = 0; rival < 2; ++rival) {
-    prompt.rivalNameFields.emplace_back(
-        names.Badge({}, Tone::Accent).Object().GetComponentInChildren<runtime::Label>());
+    // A place that no rival fills yet looks empty.
+    const When empty = Below(Behaviour::ChosenCountParam, rival + 1);
+    const Box badge =
+        names.Badge({}, Tone::Accent).TintedWhen(empty, Tone::Raised).OutlinedWhen(empty, Tone::Line);
+    auto& name = *badge.Object().GetComponentInChildren<runtime::RichLabel>();
+    TextWidget(name).TintedWhen(empty, Tone::Muted);
+    prompt.rivalNameFields.emplace_back(name);
   }
   const Box grid = body.Grid(kLeaderTile, kSmallGap);
   for (int leader = 1; leader <= kLeaderCount; ++leader) {

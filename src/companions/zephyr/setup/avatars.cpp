@@ -288,6 +288,7 @@ void ZephyrChooseRivalsPromptBehavior::updateUI() {
     rivalNameFields[field]->SetText(
         L::LT(field < selections.size() ? NameKeyOf(selections[field]) : "zephyr.setup.emptyRival"));
   }
+  if (promptAnimator) promptAnimator->SetInteger(ChosenCountParam, static_cast<int>(selections.size()));
   ZephyrChooseAvatarPromptBehaviourBase::updateUI();
 }
 

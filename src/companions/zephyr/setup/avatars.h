@@ -87,6 +87,9 @@ class ZephyrChooseLeaderPromptBehavior : public ZephyrChooseAvatarPromptBehaviou
 
 class ZephyrChooseRivalsPromptBehavior : public ZephyrChooseAvatarPromptBehaviour<ZephyrChooseRivalsPrompt> {
  public:
+  /// How many rivals are chosen, on `promptAnimator`: the places beyond them look empty.
+  static constexpr const char* ChosenCountParam = "ChosenRivals";
+
   void Event_Continue();
   void Event_GoBack();
 
