@@ -10,6 +10,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "theme/parts/control_look.h"
 #include "zephyr/table_test.h"
 
 // The screens of a larger game and of the set-up, each opened by itself over a game of three.
@@ -239,6 +240,23 @@ TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
   RunSeconds(0.5);
   EXPECT_FALSE(Shows(hint));
   EXPECT_EQ(Data().blitz.GetShadowBackerChoice(2), 0);
+}
+
+TEST_F(Screens, TheRevealOfTheBackersKeepsTheWinnerMarked) {
+  Data().blitz.ResetChoices(3);
+  for (int player = 0; player < 3; ++player)
+    Data().blitz.SetShadowBackerChoice(player, (player + 1) % 3);
+  ShowScreen<ZephyrShadowBackerRevealPrompt>(Flavors{"Base"});
+  const auto& reveal = Shown<ZephyrShadowBackerRevealPromptBehavior>();
+  ClickOn("Ife Okoro");
+  ClickOn("Continue");
+  WaitFor("One captain alone backed the winner, and takes both bonuses.");
+  RunSeconds(0.5);
+  for (int player = 0; player < 3; ++player) {
+    const runtime::Toggle& place = *reveal.winnerToggles[player];
+    EXPECT_FALSE(place.IsOn()) << player;
+    EXPECT_EQ(place.GetComponent<theme::ControlLook>()->Chosen(), player == 1) << player;
+  }
 }
 
 }  // namespace

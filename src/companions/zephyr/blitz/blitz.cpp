@@ -344,6 +344,7 @@ void ZephyrShadowBackerRevealPromptBehavior::Start() {
     if (playing) winnerAvatars[slot]->Show(dataController->leaders.at(slot));
     winnerAvatars[slot]->selectionAnimator->SetBool(revealParam, false);
     winnerAvatars[slot]->selectionAnimator->SetBool(ZephyrSchemeAvatar::kDisabledParam, false);
+    winnerAvatars[slot]->selectionAnimator->SetBool(ZephyrSchemeAvatar::kWinnerParam, false);
     backerImages[slot]->sceneObject().SetActive(false);
     singleScoreBonuses[slot]->SetActive(false);
     doubleScoreBonuses[slot]->SetActive(false);
@@ -370,6 +371,10 @@ void ZephyrShadowBackerRevealPromptBehavior::Event_Continue() {
   const int winner = TakeChoice(winnerToggles);
   for (const Ref<runtime::Toggle>& toggle : winnerToggles) {
     toggle->SetInteractable(false);
+  }
+  // The toggles are off now, and the winner's place stays marked as the table chose it.
+  if (winner >= 0 && winner < std::ssize(winnerAvatars)) {
+    winnerAvatars[winner]->selectionAnimator->SetBool(ZephyrSchemeAvatar::kWinnerParam, true);
   }
   std::vector<int> correct;
   for (int player = 0; player < dataController->playerCount && player < std::ssize(backerImages); ++player) {

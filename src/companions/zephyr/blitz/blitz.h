@@ -29,6 +29,8 @@ class ZephyrSchemeAvatar : public Component {
   static constexpr const char* kSelectedParam = "UserSelected";
   /// Set on a place at the reveal of the backers when its player backed another than the winner.
   static constexpr const char* kDisabledParam = "Disabled";
+  /// Set on the winner's place at the reveal of the backers.
+  static constexpr const char* kWinnerParam = "Winner";
 
   void Show(ZephyrLeaders leader);
 

@@ -162,6 +162,7 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
     const ToggleWidget toggle =
         row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner").ClearWhileDisabled();
     prompt.winnerAvatars.emplace_back(AddAvatar(toggle));
+    toggle.ChosenWhen(ZephyrSchemeAvatar::kWinnerParam);
     const Box backed = toggle.Row(4).Centered().ShownWhen(Behaviour::revealParam);
     backed.Caption("zephyr.blitz.backerReveal.backed");
     prompt.backerImages.emplace_back(AddPortrait(backed, 40));
