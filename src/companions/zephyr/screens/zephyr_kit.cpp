@@ -25,6 +25,10 @@ void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime
 
 ButtonWidget AddDynamicBack(const shell::ScreenBody& body) {
   const ButtonWidget back = body.BackButton().Named("Back");
+  // The button comes and goes with the way back, and its place stays, so that the title keeps still.
+  const Box place = body.Header().Stack().Named("BackPlace").Size(kTarget, kTarget);
+  place.Object().SetAsFirstSibling();
+  back.Object().SetParent(place.Object(), Keep::LocalPose);
   auto& follower = body.Root().Add<hfi::core::ui::prompt::behaviours::BackButtonPromptBehaviour>();
   follower.backButton = back;
   return back;

@@ -44,7 +44,7 @@ Selectables SelectablesOf(const std::vector<Ref<Control>>& controls) {
 void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime::Selectable>& button,
                                 std::initializer_list<Selectables> stages);
 
-/// A back button that shows only while the prompt can go back.
+/// A back button that shows only while the prompt can go back, in a place that it keeps while hidden.
 theme::ButtonWidget AddDynamicBack(const shell::ScreenBody& body);
 
 /// One hidden panel for each beat, of which the behaviour shows one.
