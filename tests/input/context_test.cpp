@@ -95,6 +95,32 @@ TEST_F(ContextTest, TheFirstTabBeginsWhereThePanelSaysAsThePadDoes) {
   EXPECT_EQ(Selected(), "panel 1");
 }
 
+/// Enter in a field is the keys in use, however the field was reached: what opens next starts on its button.
+TEST_F(ContextTest, ADialogOpenedAfterTypingStartsOnItsButtonUnlessThePointerCameBack) {
+  CreateInputContext& form = OpenPanel("form", 0);
+  auto& name = AddField(form.sceneObject(), "Name", {0, 150, 100, 40});
+  form.SetEnabled(false);
+  form.SetEnabled(true);
+  RunFrames(2);
+  Click(name);
+  Type("Nobody");
+  Press(KeyCode::Return);
+  RunFrames(5);
+  CreateInputContext& error = OpenPanel("error", 300);
+  EXPECT_EQ(Selected(), "error 1");
+  Press(KeyCode::Return);
+  EXPECT_THAT(TakeSeen(), ElementsAre("error 1"));
+
+  error.sceneObject().SetActive(false);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "Name");
+  Type("Rook");
+  Click(*form.sceneObject().Find("form 1"));
+  OpenPanel("another", 300);
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(name.Text(), "NobodyRook");
+}
+
 TEST_F(ContextTest, AHierarchyOffersNewRowsButNothingBelowAMarker) {
   CreateInputContext& panel = OpenPanel("panel", 0);
   panel.SetEnabled(false);

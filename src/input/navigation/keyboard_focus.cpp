@@ -49,6 +49,12 @@ Ref<Selectable> nextInTabOrder(const Ref<Selectable>& current) {
   return place == order.end() || std::next(place) == order.end() ? order.front() : *std::next(place);
 }
 
+/// A nudge of the mouse does not count while someone types.
+bool pointerTakesOver(const InputDetector& detector) {
+  return detector.GetAnyTouchActive() || detector.GetAnyMouseButtonDown() ||
+         (detector.GetMouseMoved() && !IsTextEntryInProgress());
+}
+
 }  // namespace
 
 bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetector& inputDetector) const {
@@ -58,15 +64,14 @@ bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetecto
 }
 
 bool ActivateModuleOnPointerUnlessTyping::shouldModuleActivate(const InputDetector& inputDetector) const {
-  if (IsTextEntryInProgress())
-    return inputDetector.GetAnyTouchActive() || inputDetector.GetAnyMouseButtonDown();
-  return ActivateModuleOnMouseOrTouchInput::shouldModuleActivate(inputDetector);
+  return pointerTakesOver(inputDetector);
 }
 
 void KeyboardFocus::Update() {
   const Ref<EventSystem> system = GetComponent<EventSystem>();
   if (!system || system != EventSystem::Current()) return;
   leaveFieldOnPressOutside(*system, selectedLastFrame);
+  noteTyping();
   if (!Input::GetKeyDown(KeyCode::Tab)) return;
 
   const Ref<SceneObject> selected = system->SelectedObject();
@@ -77,7 +82,29 @@ void KeyboardFocus::Update() {
   StartRoutine(keepSelection());
 }
 
-void KeyboardFocus::LateUpdate() { selectedLastFrame = SelectedObject(); }
+void KeyboardFocus::noteTyping() {
+  const auto detector = GetComponent<InputDetector>();
+  if (detector && pointerTakesOver(*detector)) {
+    typedLast = false;
+  } else if (!Input::Keystrokes().empty() && FindOn<InputField>(selectedLastFrame)) {
+    typedLast = true;
+  }
+}
+
+void KeyboardFocus::selectInOpenedContext() {
+  const auto manager = GetComponent<context::InputContextManager>();
+  const context::InputContextPtr active = manager ? manager->ActiveContext() : nullptr;
+  const context::InputContextPtr before = std::exchange(activeLastFrame, active).lock();
+  // Only one that opened over another: a screen that took the place of the last one starts as it will.
+  const bool opened = active && active != before && before && manager->Contains(before);
+  if (!opened || !typedLast || !navigationActivator || SelectedObject() || IsGamepadInUse()) return;
+  navigationActivator->ForceActivate();
+}
+
+void KeyboardFocus::LateUpdate() {
+  if (GetComponent<EventSystem>() == EventSystem::Current()) selectInOpenedContext();
+  selectedLastFrame = SelectedObject();
+}
 
 Routine KeyboardFocus::keepSelection() {
   co_yield WaitForEndOfFrame{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/context/input_context.h"
 #include "input/module/module_activators.h"
 
 // What lets a keyboard use the pad's module without getting in the way of typing.
@@ -19,7 +20,8 @@ class ActivateModuleOnPointerUnlessTyping
 };
 
 /// Tab and Shift+Tab go round the active context's elements, and a press outside the selected field leaves
-/// it.
+/// it. A panel or dialog that opens over a field in which the player typed last starts on its initial
+/// selection, as it would for the pad, so that the keys can answer it.
 class KeyboardFocus : public Component {
  public:
   /// Of the module in which a selection other than a field can stay.
@@ -29,8 +31,13 @@ class KeyboardFocus : public Component {
   void Update() override;
   void LateUpdate() override;
   Routine keepSelection();
+  void noteTyping();
+  void selectInOpenedContext();
 
   Ref<SceneObject> selectedLastFrame;
+  /// Since a key went down in a field, and until the pointer takes over.
+  bool typedLast = false;
+  std::weak_ptr<context::InputContext> activeLastFrame;
 };
 
 }  // namespace hfi::core::input
