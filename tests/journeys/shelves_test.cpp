@@ -173,4 +173,18 @@ TEST_F(Shelves, TheLandingMenuLeadsEverywhere) {
   }
 }
 
+TEST_F(Shelves, ExploreGamesSaysWhenTheCatalogFailedAndTriesAgain) {
+  services.Fail(kCatalogPath);
+  DriveClient app = Launch({"--scene", "Landing"});
+  app.AllowError("Received error from Catalog request");
+  app.Click("Explore games");
+  app.Wait("This could not be loaded. Check your connection.");
+  EXPECT_THAT(app.Texts(), Not(Contains("Nothing new to explore. All of our games are on your shelves.")));
+
+  services.Recover();
+  app.Click("Try again");
+  app.Wait("Nothing new to explore");
+  app.WaitUntilGone("This could not be loaded. Check your connection.");
+}
+
 }  // namespace

@@ -96,7 +96,15 @@ Routine LodgeExploreGamesMenu::Show() {
     Destroy(row);
   }
   co_yield DialogRenderer::Show();
-  co_yield Make<FetchCatalog>();
+  co_yield fetch();
+}
+
+Routine LodgeExploreGamesMenu::fetch() {
+  using State = theme::ListView::State;
+  list->SetState(State::Loading);
+  const auto request = Make<FetchCatalog>();
+  co_yield request;
+  list->SetState(request->Result() ? State::Ready : State::Failed);
 }
 
 }  // namespace ldg::menus

@@ -5,6 +5,7 @@
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "shell/vocabulary.h"
+#include "theme/parts/scroll_area.h"
 
 namespace ldg::menus {
 
@@ -56,13 +57,19 @@ class LodgeGamesMenuItem : public Subscriber<catalog::CatalogGameboxDataComponen
   void modelChanged() override { Refresh(); }
 };
 
-/// A dialog of the landing menu that asks the catalog service anew each time it is shown. It lists nothing.
+/// A dialog of the landing menu that asks the catalog service anew each time it is shown. It lists nothing,
+/// but says when the service failed, and asks it again on the list's retry.
 class LodgeExploreGamesMenu : public DialogRenderer {
  public:
   Routine Show() override;
+  void Event_Retry() { StartRoutine(fetch()); }
 
   Ref<SubscriptionProvider> catalogGameProvider;
+  Ref<theme::ListView> list;
   Ref<Transform> gameContainer;
+
+ private:
+  Routine fetch();
 };
 
 }  // namespace ldg::menus

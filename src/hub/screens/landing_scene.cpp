@@ -27,7 +27,10 @@ void BuildExploreGames(SceneObject& canvas) {
   auto [dialog, body] = shell::Dialog<LodgeExploreGamesMenu>(canvas, Page("landing.explore"));
   body.BackButton().OnClick(dialog, &LodgeExploreGamesMenu::GoBack);
   dialog.catalogGameProvider = body.Add<SubscriptionProvider>();
-  dialog.gameContainer = body.List({.empty = "landing.explore.empty", .emptyIcon = "explore"}).Content();
+  const auto list = body.List({.empty = "landing.explore.empty", .emptyIcon = "explore"})
+                        .OnRetry(dialog, &LodgeExploreGamesMenu::Event_Retry);
+  dialog.list = list;
+  dialog.gameContainer = list.Content();
 }
 
 }  // namespace
