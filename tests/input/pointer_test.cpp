@@ -105,6 +105,17 @@ TEST_F(PointerTest, HoverStopsAtTheSharedAncestorAndSurvivesADestroyedTarget) {
   EXPECT_FALSE(EventSystem::Current()->IsPointerOverSceneObject());
 }
 
+/// A hover hint is no control, and must go as well when the keys or the pad take over.
+TEST_F(PointerTest, WhenTheKeysTakeOverAllThatThePointerRestsOnHearsItLeave) {
+  SceneObject& bar = Watched<HoverRecorder>(canvas, "bar", {0, 0, 300, 100}, seen);
+  Watched<HoverRecorder>(bar, "hint", {0, 0, 100, 100}, seen);
+  Hover(*bar.Find("hint"));
+  EXPECT_THAT(TakeSeen(), ElementsAre("enter hint", "enter bar"));
+
+  PickUpPad();
+  EXPECT_THAT(TakeSeen(), ElementsAre("exit hint", "exit bar"));
+}
+
 TEST_F(PointerTest, QuickClicksAreCountedAndTheIgnoredLayerIsPassedThrough) {
   SceneObject& card = Watched<PressRecorder>(canvas, "card", {0, 0, 100, 100}, seen);
   Watched<PressRecorder>(canvas, "glass", {0, 0, 100, 100}, seen).SetLayer(kIgnoreRaycastLayer);

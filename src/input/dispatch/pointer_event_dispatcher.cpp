@@ -49,10 +49,7 @@ bool PointerEventDispatcher::IsPointerOverSceneObject(int pointerIndex) {
 
 void PointerEventDispatcher::ClearPointerData() {
   for (const auto& [id, pointer] : std::exchange(*pointerDatas, {})) {
-    if (const auto selectable = SceneObjectUtil::GetComponentOnAncestor<Selectable>(pointer->pointerEnter)) {
-      PointerEventData exit;
-      selectable->OnPointerExit(exit);
-    }
+    PointerSteps::Hover(*pointer, nullptr);
   }
 }
 

@@ -18,7 +18,8 @@ class PointerEventDispatcher : public UIEventDispatcher {
   /// The record of a finger id, or of -1, -2 or -3 for a mouse button; null if there is none.
   Pointer PointerForIndex(int pointerIndex);
   bool IsPointerOverSceneObject(int pointerIndex);
-  /// Forgets every pointer, and tells the selectables under them that it has left.
+  /// Forgets every pointer, and tells all that it rested on that it has left, hover hints as well as
+  /// controls.
   void ClearPointerData();
   std::string ToString();
 
