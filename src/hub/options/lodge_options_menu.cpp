@@ -159,6 +159,7 @@ void LodgeOptionsMenuRenderer::DeleteAccount() { CommandUtil::Execute(runDeleteA
 Routine LodgeOptionsMenuRenderer::runDeleteAccountFlow() {
   const Ref<ConfirmOrCancelDialog> question = Finder::FindOrThrow<ConfirmOrCancelDialog>();
   co_yield question->WithMessage("deleteaccount.confirm.message", "deleteaccount.confirm.button")
+      .CannotBeUndone("deleteaccount.title")
       .ShowUntilResolved();
   if (question->Result != true) co_return;
 

@@ -11,6 +11,11 @@ void setIfPresent(const Ref<runtime::Label>& label, std::string text) {
   label->SetText(std::move(text));
 }
 
+/// Shows or hides what holds the label: its button, or the row of a title.
+void showIfPresent(const Ref<runtime::Label>& label, bool shown) {
+  if (label && label->sceneObject().Parent()) label->sceneObject().Parent()->SetActive(shown);
+}
+
 }  // namespace
 
 ConfirmDialog& ConfirmDialog::WithMessage(std::string text, const Text& titleLabel, const Text& buttonLabel) {
@@ -36,13 +41,25 @@ ConfirmOrCancelDialogBase& ConfirmOrCancelDialogBase::WithMessage(std::string me
   messageLocKey = std::move(messageKey);
   confirmLocKey = std::move(confirmKey);
   cancelLocKey = std::move(cancelKey);
+  titleLocKey.reset();
+  return *this;
+}
+
+ConfirmOrCancelDialogBase& ConfirmOrCancelDialogBase::CannotBeUndone(std::string titleKey) {
+  titleLocKey = std::move(titleKey);
   return *this;
 }
 
 Routine ConfirmOrCancelDialogBase::Show() {
   Result.reset();
   setIfPresent(message, L::LocalizeIfNeeded(messageLocKey));
-  setIfPresent(confirmButtonLabel, L::LocalizeIfNeeded(confirmLocKey.value_or(DefaultConfirmKey)));
+  const bool irreversible = titleLocKey.has_value() && title && dangerButtonLabel;
+  const Ref<runtime::Label> confirmLabel = irreversible ? dangerButtonLabel : confirmButtonLabel;
+  showIfPresent(title, irreversible);
+  showIfPresent(dangerButtonLabel, irreversible);
+  showIfPresent(confirmButtonLabel, !irreversible);
+  if (irreversible) title->SetText(L::LocalizeIfNeeded(*titleLocKey));
+  setIfPresent(confirmLabel, L::LocalizeIfNeeded(confirmLocKey.value_or(DefaultConfirmKey)));
   setIfPresent(cancelButtonLabel, L::LocalizeIfNeeded(cancelLocKey.value_or(DefaultCancelKey)));
   co_yield DialogRenderer::Show();
 }

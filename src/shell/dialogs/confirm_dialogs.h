@@ -46,8 +46,12 @@ class ConfirmOrCancelDialogBase : public DialogRenderer, public IInterstitial {
   static constexpr const char* DefaultConfirmKey = "generic.confirm";
   static constexpr const char* DefaultCancelKey = "generic.cancel";
 
-  /// Takes keys or finished texts, and applies them at the next `Show`.
+  /// Takes keys or finished texts, and applies them at the next `Show`. The question is an ordinary one
+  /// again.
   ConfirmOrCancelDialogBase& WithMessage(std::string messageKey, Key confirmKey = {}, Key cancelKey = {});
+  /// After `WithMessage`: the question comes before something that cannot be undone. It shows this title,
+  /// and the danger button in place of the confirm button.
+  ConfirmOrCancelDialogBase& CannotBeUndone(std::string titleKey);
   Routine Show() override;
   /// Ends with the answer, or when the dialog is closed without one.
   Routine ShowUntilResolved();
@@ -56,13 +60,18 @@ class ConfirmOrCancelDialogBase : public DialogRenderer, public IInterstitial {
   void Event_Cancel() { answer(false); }
   void Event_Show();
 
-  /// Each may be missing.
+  /// Each may be missing. A button's label lies in the button, and the title in the row that shows it.
   Ref<runtime::Label> message;
   Ref<runtime::Label> confirmButtonLabel;
   Ref<runtime::Label> cancelButtonLabel;
+  /// Only for a question that cannot be undone.
+  Ref<runtime::Label> title;
+  Ref<runtime::Label> dangerButtonLabel;
   std::string messageLocKey;
   Key confirmLocKey;
   Key cancelLocKey;
+  /// Set for a question that cannot be undone.
+  Key titleLocKey;
   /// None from `Show` until there is an answer. Compare it with `true`: an answer of no is a value too.
   std::optional<bool> Result;
 

@@ -51,16 +51,24 @@ void BuildPermissionsOk(SceneObject& canvas) {
 }
 
 template <class Question>
-void BuildQuestion(SceneObject& canvas, const Words& title) {
+Built<Question> BuildQuestion(SceneObject& canvas, const Words& title) {
   auto [dialog, body] = Dialog<Question>(canvas, Popup(title));
   dialog.message = (title.IsBlank() ? body.Lead() : body.Text()).Named("Message");
   dialog.cancelButtonLabel =
       body.CancelButton({}).Named("Cancel").OnClick(dialog, &Question::Event_Cancel).CaptionLabel();
   dialog.confirmButtonLabel =
       body.Buttons().Primary().Named("Confirm").OnClick(dialog, &Question::Event_Confirm).CaptionLabel();
+  return {dialog, body};
 }
 
-void BuildConfirmOrCancel(SceneObject& canvas) { BuildQuestion<ConfirmOrCancelDialog>(canvas, {}); }
+/// Also asks before what cannot be undone, with a title and the danger button.
+void BuildConfirmOrCancel(SceneObject& canvas) {
+  auto [dialog, body] = BuildQuestion<ConfirmOrCancelDialog>(canvas, {});
+  dialog.title = body.TitleLabel();
+  const ButtonWidget danger = body.Buttons().Danger().Named("ConfirmDanger");
+  dialog.dangerButtonLabel = danger.OnClick(dialog, &ConfirmOrCancelDialog::Event_Confirm).CaptionLabel();
+  danger.Object().SetActive(false);
+}
 
 void BuildPermissionsQuestion(SceneObject& canvas) {
   BuildQuestion<PermissionsConfirmOrCancelDialog>(canvas, "dialog.permission.title");
