@@ -29,6 +29,7 @@ using AlertOpener = DisplayQuillBytesesAlertDialogRendererOnSelect;
 
 constexpr float kAlertWidth = 600;
 constexpr float kBannerHeight = 170;
+constexpr float kWideTileGap = 12;
 
 LodgeQuillByteTilesMenu& BuildNewsDialog(SceneObject& canvas) {
   auto [dialog, body] = shell::Dialog<LodgeQuillByteTilesMenu>(canvas, Page("quillbytes.news.title"));
@@ -37,7 +38,9 @@ LodgeQuillByteTilesMenu& BuildNewsDialog(SceneObject& canvas) {
   const char* displayType = SendQuillByteTileAnalytics::displayTypeLanding;
   const Box panes = body.Panes().Refillable();
   dialog.featuredTemplate = AddTallTile(panes, layoutFeatured, displayType);
-  const auto list = panes.List({.empty = "quillbytes.news.empty", .emptyIcon = "auto_stories"}).Grow();
+  // Rows as far apart as they are padded: then four of them end with the large story beside them.
+  const auto list =
+      panes.List({.empty = "quillbytes.news.empty", .emptyIcon = "auto_stories"}).Grow().Gap(kWideTileGap);
   dialog.tileTemplate = AddWideTile(list, displayType);
   dialog.featuredTemplate->sceneObject().SetActive(false);
   dialog.tileTemplate->sceneObject().SetActive(false);
