@@ -485,6 +485,19 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
+TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedIn) {
+  DriveClient app = launchInLobby(installation, first);
+  services.Drop("/lobby/");
+  services.DropSockets("/lobby/");
+  app.Wait("The server cannot be reached. Check your connection and try again.");
+  // Long enough for the session's own attempt to sign in again and reopen.
+  app.Advance(5);
+  const std::vector<std::string> texts = app.Texts();
+  EXPECT_THAT(texts, AllOf(Contains("The server cannot be reached. Check your connection and try again."),
+                           Not(Contains(HasSubstr("Sign in again"))), Contains(first.username)));
+  EXPECT_EQ(std::ranges::count(texts, "OK"), 1);
+}
+
 TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
   DriveClient app = launchInLobby(installation, first);
   services.Stop();

@@ -81,7 +81,12 @@ Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
   // The lobby's own connection goes down with the services too, and its error closes the list: the player has
   // been told once.
   if (!IsAListOpen()) co_return;
-  SetReason(why);
+  if (why != Reason::DuplicateLogin && AccountUtils::IsLoggedIn()) {
+    // Signing in again worked: it is the lobby that cannot be reached, and a sign-in would not help.
+    reason->SetText(L::LT("rankedselect.errors.connectfailed"));
+  } else {
+    SetReason(why);
+  }
   Top()->Goto(*this);
 }
 
