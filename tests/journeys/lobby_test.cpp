@@ -498,6 +498,33 @@ TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedI
   EXPECT_EQ(std::ranges::count(texts, "OK"), 1);
 }
 
+TEST_F(Lobby, EachLossIsToldOnceWhereverItFallsBetweenTheLobbysChecks) {
+  // The lobby looks at its connection four times a second, and the session at once: where the loss falls
+  // between the lobby's looks decides which of the two notices it first.
+  for (int step = 0; step < 8; ++step) {
+    // The services go down as a whole in even steps, and only the lobby in odd ones; each step undoes the
+    // last.
+    const bool everything = step % 2 == 0;
+    if (!everything) {
+      services.Start();
+    } else if (step > 0) {
+      services.Recover();
+    }
+    const Installation where{services};
+    DriveClient app = launchInLobby(where, first);
+    app.Advance(0.03 * step);
+    if (everything) {
+      services.Stop();
+    } else {
+      services.Drop("/lobby/");
+      services.DropSockets("/lobby/");
+    }
+    app.Wait("OK");
+    app.Advance(3);
+    EXPECT_EQ(std::ranges::count(app.Texts(), "OK"), 1) << step;
+  }
+}
+
 TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
   DriveClient app = launchInLobby(installation, first);
   services.Stop();

@@ -65,8 +65,11 @@ void DisconnectedMenuAlert::OnDestroy() {
   if (const auto session = Finder::TryFind<SessionProvider>()) session->RemoveListeners(this);
 }
 
+void DisconnectedMenuAlert::NoteLobbyLossTold() { lobbyLossToldAt = Time::RealtimeSinceStartup(); }
+
 void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
   if (event.reason != Reason::Logout && IsAListOpen()) {
+    lostAt = Time::RealtimeSinceStartup();
     StartRoutine(reconnectOrAlert(event.reason));
   }
 }
@@ -79,15 +82,28 @@ Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
   }
   if (SessionProvider::Find().Initialized()) co_return;
   // The lobby's own connection goes down with the services too, and its error closes the list: the player has
-  // been told once.
-  if (!IsAListOpen()) co_return;
+  // been told once. The list looks at its connection only every quarter of a second, so it may also be first.
+  constexpr double kSameLossSeconds = 2;
+  if (!IsAListOpen() || (lobbyLossToldAt && *lobbyLossToldAt >= lostAt - kSameLossSeconds)) co_return;
   if (why != Reason::DuplicateLogin && AccountUtils::IsLoggedIn()) {
     // Signing in again worked: it is the lobby that cannot be reached, and a sign-in would not help.
     reason->SetText(L::LT("rankedselect.errors.connectfailed"));
   } else {
     SetReason(why);
   }
+  co_yield comeIn();
+}
+
+Routine DisconnectedMenuAlert::comeIn() {
+  comingIn = true;
+  const ScopeExit arrived([this] { comingIn = false; });
   Top()->Goto(*this);
+  // A way in that something else took over must not keep the list quiet for good.
+  constexpr double kLongestWayIn = 2;
+  for (const double due = Time::RealtimeSinceStartup() + kLongestWayIn;
+       !Visible() && Time::RealtimeSinceStartup() < due;) {
+    co_yield NextFrame();
+  }
 }
 
 }  // namespace qiv::src::menus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "serialization/session/session_provider.h"
 #include "shell/vocabulary.h"
 
@@ -19,6 +21,12 @@ class DisconnectedMenuAlert : public DialogRenderer {
   void SetReason(Reason why);
   void Ok() { Goto<DefaultDialogRenderer>(); }
 
+  /// Whether it tells the player of a loss, or is on its way to: the way in waits for the top dialog to go.
+  bool IsTelling() const { return comingIn || Visible(); }
+  /// The lobby's list has told the player that its connection was lost. The list and the session go to the
+  /// same service, so a loss of the session close to that time is the same one, and not told again.
+  void NoteLobbyLossTold();
+
   Ref<runtime::Label> reason;
 
  private:
@@ -26,6 +34,11 @@ class DisconnectedMenuAlert : public DialogRenderer {
   void OnDestroy() override;
   void onDisconnected(const hfi::core::session::SessionProvider::Disconnected& event);
   Routine reconnectOrAlert(Reason why);
+  Routine comeIn();
+
+  double lostAt = 0;
+  std::optional<double> lobbyLossToldAt;
+  bool comingIn = false;
 };
 
 }  // namespace qiv::src::menus

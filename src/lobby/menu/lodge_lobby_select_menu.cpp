@@ -160,10 +160,11 @@ void LodgeLobbySelectMenu::Event_OpenFindGame() {
 void LodgeLobbySelectMenu::Event_ReturnToLanding() { CommandUtil::Execute(ReturnToLanding()); }
 
 void LodgeLobbySelectMenu::showConnectionError() {
-  // The session's alert has already told the player of the same loss.
-  if (const auto alert = Finder::TryFind<qiv::src::menus::DisconnectedMenuAlert>();
-      !alert || !alert->Visible()) {
+  // Unless the session's alert has already told the player of the same loss.
+  const auto alert = Finder::TryFind<qiv::src::menus::DisconnectedMenuAlert>();
+  if (!alert || !alert->IsTelling()) {
     gotoConnectionError();
+    if (alert) alert->NoteLobbyLossTold();
   }
   if (lobbyParent) {
     lobbyParent->GoBack();
