@@ -149,6 +149,24 @@ TEST_F(TamarindFlows, TheKeysBeginOnEachStepIntoANewCampaign) {
   EXPECT_EQ(Selected(), "Continue");
 }
 
+TEST_F(TamarindFlows, DownFromANewCampaignsNameLeadsToStartOrToCancelWhileItWaitsForAName) {
+  using enum runtime::KeyCode;
+  ClickOn("Play the campaign");
+  ClickOn("New campaign");
+  ClickOn("Name of the campaign");
+  // Its first press wakes the pad, on the name; Cancel lies straight below it, and Start beside Cancel.
+  Pad({PadNorth, PadDown});
+  ASSERT_EQ(Selected(), "generic.cancel");
+  Pad({PadUp});
+  ASSERT_EQ(Selected(), "Name");
+  Type("Pad");
+  Pad({PadDown});
+  ASSERT_EQ(Selected(), "Start");
+  Pad({PadSouth});
+  WaitFor("Chapter 1");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
+}
+
 TEST_F(TamarindFlows, APadGoesDownFromTheLastCampaignToNewCampaign) {
   using enum runtime::KeyCode;
   for (const std::string name : {"Dusty", "Legend", "Mesa", "Trail"}) {

@@ -3,6 +3,7 @@
 #include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "shell/prompts/data_labels.h"
 
@@ -103,9 +104,15 @@ SceneObject& BuildNewSave(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.newsave.title"));
   body.Text("TMD.newsave.body");
   prompt.input = body.Field("TMD.newsave.hint").Named("Name").OnSubmit(prompt, &B::Event_Resolve);
-  body.CancelButton().OnClick(prompt, &B::Event_Cancel);
-  prompt.submitButton =
+  const ButtonWidget cancel = body.CancelButton().OnClick(prompt, &B::Event_Cancel);
+  const ButtonWidget start =
       body.Buttons().Primary("TMD.newsave.start").Named("Start").OnClick(prompt, &B::Event_Resolve);
+  prompt.submitButton = start;
+  // Down from the name leads to Start, or to Cancel while Start waits for a name, rather than always to
+  // Cancel straight below it, which would throw the name away.
+  prompt.input->sceneObject()
+      .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
+      .NavigateDown.TargetSelectables = {start, cancel};
   return body.Root().Object();
 }
 
