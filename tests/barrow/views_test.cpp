@@ -874,6 +874,39 @@ TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
   EXPECT_EQ(selected(), "EndGame");
 }
 
+TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndTheGame) {
+  ClickOn("Play");
+  ClickOn("Alone");
+  TapSeat("Seats/Seat");
+  ClickOn("/Start");
+  Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
+  WaitFor("/RulesClose");
+  // Its first press wakes the pad, on the panel's button, which the second presses.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  RunSeconds(1);
+  // Not on "End the game", which lies nearer to that button.
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "NextTurn");
+}
+
+TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  WaitFor("/HelpClose");
+  // Its first press wakes the pad, on the panel's button, which the second presses.
+  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  RunSeconds(1);
+  // Not on the last event, which lies nearer to that button.
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(),
+            Ref(Shown<EncounterView>().eventViews.front()->button->sceneObject()));
+}
+
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   ClickOn("Play");

@@ -123,7 +123,9 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   step.questCompletedButton = buttons.Secondary("solo.quest.complete")
                                   .Named("QuestDone")
                                   .OnClick(step, &SoloEncounterView::OnCompleteQuestClicked);
-  buttons.Primary("solo.next.turn").Named("NextTurn").OnClick(step, &SoloEncounterView::OnNextTurnClicked);
+  step.nextTurnButton = buttons.Primary("solo.next.turn")
+                            .Named("NextTurn")
+                            .OnClick(step, &SoloEncounterView::OnNextTurnClicked);
   Animate(column).Layer(QuestViewStates(quest));
   step.anim = column.Animated();
 

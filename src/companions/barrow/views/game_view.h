@@ -4,6 +4,10 @@
 
 #include "companions/framework/views/ui_view.h"
 
+namespace runtime {
+class Selectable;
+}
+
 namespace barrow {
 
 /// One step of a game, shown inside a `GameplayView`.
@@ -15,6 +19,9 @@ class GameView : public companions::UIView {
   virtual void confirmButtonClicked();
   /// True while a click shortly before is still being handled; the caller then ignores this one.
   bool runClickGuard();
+  /// Where the keys and the pad go when they lose their place on the step, as when a panel over it closes:
+  /// its main choice, rather than the control nearest to the panel's button, which may end the game.
+  void StartKeysAt(const Ref<runtime::Selectable>& control) const;
 
   Completion onGameViewComplete;
   bool clickGuard = false;

@@ -150,6 +150,7 @@ void EncounterView::Start() {
     hfi::core::input::LeadDownTo({view.button}, {endGameButton});
     eventViews.emplace_back(view);
   }
+  if (!eventViews.empty()) StartKeysAt(eventViews.front()->button);
   monsterView = Instantiate(*monsterTemplate, monsterContainer);
   monsterView->sceneObject().SetActive(true);
   monsterView->Init(*encounter->monster.data);

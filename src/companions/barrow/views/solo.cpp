@@ -172,7 +172,10 @@ void EnemyEventDiscardView::onOKClicked() {
   anim->SetTrigger("out");
 }
 
-void SoloEncounterView::Start() { StartRoutine(startUp()); }
+void SoloEncounterView::Start() {
+  StartKeysAt(nextTurnButton);
+  StartRoutine(startUp());
+}
 
 void SoloEncounterView::persistGame() const { Data().persistGameInProgress(); }
 

@@ -180,6 +180,8 @@ class SoloEncounterView : public GameView {
   Ref<SceneObject> threatAchievedButton;
   Ref<SceneObject> countdownConfirmButton;
   Ref<SceneObject> rulesButton;
+  /// The turn's main choice.
+  Ref<runtime::Button> nextTurnButton;
   Ref<SceneObject> questCompletedButton;
   Ref<CountdownTrack> startCountdownTrack;
   Ref<CountdownTrack> questCountdownTrack;
