@@ -491,6 +491,18 @@ TEST_F(CampaignJourney, BackingOutOfTheColourKeepsTheNewCampaignWhichAsksForItWh
   EXPECT_EQ(Data().campaignInProgress->playerPiece, &Data().Content().pieces.front());
 }
 
+TEST_F(CampaignJourney, TheTableStartsThePadOnEndTurnRatherThanOnTheObjectivesFlag) {
+  const auto selected = [] {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  };
+  // Its first press wakes the pad; the flag lies above the board, and the turn's end below it.
+  PlayChapter(1);
+  RunSeconds(1);
+  Press(KeyCode::PadNorth);
+  EXPECT_EQ(selected(), "EndTurn");
+}
+
 TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
   struct Case {
     const char* ending;  // How the chapter ends: from the options menu, or scored.

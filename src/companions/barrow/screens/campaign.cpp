@@ -293,11 +293,11 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   board.parent = step;
   step.boardView = board;
   BuildBoardSide(step, panes.Column(kSmallGap).Grow(1));
-  content.Row()
-      .Centered()
-      .Primary("campaign.end.turn")
-      .Named("EndTurn")
-      .OnClick(step, &CampaignSoloEncounterView::OnTurnCompleted);
+  step.endTurnButton = content.Row()
+                           .Centered()
+                           .Primary("campaign.end.turn")
+                           .Named("EndTurn")
+                           .OnClick(step, &CampaignSoloEncounterView::OnTurnCompleted);
 
   // Each animator sits above what it shows and hides, so that it keeps running while that is gone.
   const Box objectiveHolder = table.Stack().Named("Objective");

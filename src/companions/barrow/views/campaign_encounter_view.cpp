@@ -116,6 +116,7 @@ void CampaignSoloEncounterView::Start() {
   }));
 
   chapterLabel->SetText(L::LT(played.data->encounterName));
+  StartKeysAt(endTurnButton);
   dirty = true;
   if (played.currentTurn == -1) {
     played.ExecuteTrigger(Trigger::GameBegin);

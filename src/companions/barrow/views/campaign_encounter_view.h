@@ -14,6 +14,7 @@
 
 namespace runtime {
 class Animator;
+class Button;
 class Label;
 }  // namespace runtime
 
@@ -110,6 +111,8 @@ class CampaignSoloEncounterView : public GameView {
   Ref<CampaignHelpView> helpView;
   Ref<ObjectiveInfoView> objectiveView;
   Ref<runtime::Label> chapterLabel;
+  /// The turn's main choice.
+  Ref<runtime::Button> endTurnButton;
   Ref<runtime::Label> turnLabel;
   Ref<BoardView> boardView;
 
