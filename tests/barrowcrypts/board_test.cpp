@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/prompts/records.h"
 #include "crypts_test.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 
@@ -63,6 +64,24 @@ TEST_F(CryptsBoard, AutomaticEventsComeOnceAndAChoiceIsAskedAsOftenAsItNeeds) {
   EXPECT_THAT(data.eventChoices.at("EV_2_03"), ElementsAre(0, 1));
   EXPECT_TRUE(data.queuedEvents.empty());
   EXPECT_EQ(Read(CampaignFile("Board"))["chapters"][0]["completedEvents"].size(), 3U);
+}
+
+TEST_F(CryptsBoard, AnEventDoneWithThePadHandsItToTheEventThatTakesItsPlaceRatherThanToEndRound) {
+  using enum KeyCode;
+  Chapter(1, 1);
+  ShowBoard();
+  // Its first press wakes the pad, on End round; Extras lies above it, the menu at the far left of that row
+  // and the event below the menu. The event's page is closed with its Continue.
+  for (const KeyCode key : {PadNorth, PadUp, PadLeft, PadDown, PadSouth, PadSouth}) {
+    RunSeconds(0.5);
+    Press(key);
+  }
+  WaitFor("The Weeping Stair");
+  RunSeconds(1);
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  ASSERT_TRUE(selected);
+  EXPECT_TRUE(selected->GetComponent<EventButton>() || selected->Parent()->GetComponent<EventButton>())
+      << selected->Name();
 }
 
 TEST_F(CryptsBoard, AnEventsBoxesStartWithOnlyTheTicksThatItsTextSpeaksOf) {

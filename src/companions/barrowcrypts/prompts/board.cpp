@@ -1,12 +1,14 @@
 #include "companions/barrowcrypts/prompts/board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "shell/prompts/standard_prompts.h"
@@ -109,13 +111,21 @@ void GameplayPromptBehaviour::Refresh() {
 
 void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinition*>& validEvents,
                                             SceneObject& container) {
+  // An event done with the keys or the pad gives way to the one that takes its place, which takes the
+  // selection too, rather than leaving it to End round, whose next press would end the round.
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  std::optional<std::size_t> selectedPlace;
   std::vector<const EventDefinition*> kept;
   std::vector<Ref<SceneObject>> removed;
+  std::size_t place = 0;
   for (const Ref<SceneObject>& child : container.Children()) {
     const Ref<EventButton> button = child->GetComponent<EventButton>();
     if (!button) continue;
     const auto found = std::ranges::find(validEvents, button->EventID(), &EventDefinition::eventID);
+    const std::size_t index = place++;
     if (found == validEvents.end()) {
+      if (selected && (selected == child || selected->Parent() == child)) selectedPlace = index;
       removed.push_back(child);
       continue;
     }
@@ -166,6 +176,15 @@ void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinit
   });
   for (int index = 0; index < std::ssize(children); ++index) {
     children[static_cast<std::size_t>(index)]->SetSiblingIndex(index);
+  }
+  std::erase_if(children, [](const Ref<SceneObject>& child) {
+    const Ref<EventButton> button = child->GetComponent<EventButton>();
+    return !child->ActiveSelf() || !button || !button->button;
+  });
+  if (selectedPlace && !children.empty()) {
+    const Ref<EventButton> next =
+        children[std::min(*selectedPlace, children.size() - 1)]->GetComponent<EventButton>();
+    events->SetSelectedObject(next->button->sceneObject());
   }
 }
 
