@@ -293,6 +293,30 @@ TEST_F(LobbyClientTest, TheRoomOfANewMatchSeatsWhoeverJoinsAfterAPasswordPromptW
   EXPECT_TRUE(room->StartGameEarly->sceneObject().ActiveSelf());
 }
 
+TEST_F(LobbyClientTest, ShownAgainOnItsConnectionTheLobbyAsksAnewWithoutASpinnerBelowItsRows) {
+  client->resetSocketOnShow = true;
+  OpenLobby();
+  const HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 2);
+  Push(Adding(match));
+  Await([&] { return static_cast<bool>(RowOf(match)); });
+
+  // As the lobby comes back from another app, which leaves its connection open.
+  bool spun = false;
+  const auto watch = [&] { spun |= client->activeGamesSpinnerAnimator->GetBool("Visible"); };
+  RunToEnd(client->Show());
+  watch();
+  Await([&] {
+    watch();
+    return Sent("GetLobbyGames") == 2;
+  });
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    watch();
+  }
+  EXPECT_FALSE(spun);
+  EXPECT_TRUE(RowOf(match)->sceneObject().ActiveSelf());
+}
+
 TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
   auto& dialog = Finder::FindOrThrow<LodgeGameDetailsDialog>();
   const HFIPendingGameMetadata open = MatchOf({SeatOf(pike)}, 2);

@@ -20,7 +20,10 @@ void RankedGameSelect::HandleGetLobbyGames() {
 
 void RankedGameSelect::awaitList() {
   listWait.Stop();
-  listWait = StartRoutine(WithSpinner(setNoAvailableGames(), activeGamesSpinnerAnimator, "Visible"));
+  // Rows already listed stay while the list is asked for anew, and the spinner is only for an empty list.
+  listWait = gameDict.empty()
+                 ? StartRoutine(WithSpinner(setNoAvailableGames(), activeGamesSpinnerAnimator, "Visible"))
+                 : StartRoutine(setNoAvailableGames());
 }
 
 Routine RankedGameSelect::setNoAvailableGames() {
