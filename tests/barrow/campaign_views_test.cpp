@@ -492,15 +492,11 @@ TEST_F(CampaignJourney, BackingOutOfTheColourKeepsTheNewCampaignWhichAsksForItWh
 }
 
 TEST_F(CampaignJourney, TheTableStartsThePadOnEndTurnRatherThanOnTheObjectivesFlag) {
-  const auto selected = [] {
-    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
-    return object ? object->Name() : "";
-  };
   // Its first press wakes the pad; the flag lies above the board, and the turn's end below it.
   PlayChapter(1);
   RunSeconds(1);
   Press(KeyCode::PadNorth);
-  EXPECT_EQ(selected(), "EndTurn");
+  EXPECT_EQ(Selected(), "EndTurn");
 }
 
 TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {

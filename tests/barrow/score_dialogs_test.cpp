@@ -50,18 +50,14 @@ TEST_F(ScoreDialogs, DownFromTheKeypadsLastRowLeadsToDone) {
       Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
   keypad->Init(0, "Red: gold", runtime::Color::White(), "calculate");
   RunSeconds(0.5);
-  const auto selected = [] {
-    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
-    return object ? object->Name() : "";
-  };
   // Its first press wakes the pad, on 1; the buttons lie below the last row, to the right of 9 and 0.
   for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadDown}) {
     Press(key);
     RunSeconds(0.3);
   }
-  ASSERT_EQ(selected(), "Key9");
+  ASSERT_EQ(Selected(), "Key9");
   Press(KeyCode::PadDown);
-  EXPECT_EQ(selected(), "KeypadDone");
+  EXPECT_EQ(Selected(), "KeypadDone");
 }
 
 TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {

@@ -803,17 +803,16 @@ TEST_F(Views, APadGoesDownThroughAPlayersScoresToTheConfirmation) {
   Shown<EncounterView>().confirmGameOver();
   ClickOn("Count the score");
   WaitFor("/ConfirmScores");
-  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject()->Name(); };
   // Its first press wakes the pad, on the first player's name. Below it are how it ended, the three numbers,
   // the artifacts and Step by step; the confirmation lies below the columns, between them.
   RunSeconds(0.5);
   Press(KeyCode::PadNorth);
-  ASSERT_EQ(selected(), "Name");
+  ASSERT_EQ(Selected(), "Name");
   for (int press = 0; press < 7; ++press) {
     RunSeconds(0.3);
     Press(KeyCode::PadDown);
   }
-  EXPECT_EQ(selected(), "ConfirmScores");
+  EXPECT_EQ(Selected(), "ConfirmScores");
 }
 
 TEST_F(Views, APadAloneSeatsTwoPlayersAndStartsTheGame) {
@@ -827,7 +826,7 @@ TEST_F(Views, APadAloneSeatsTwoPlayersAndStartsTheGame) {
     RunSeconds(0.6);
     Press(key);
   }
-  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "Start");
+  EXPECT_EQ(Selected(), "Start");
   RunSeconds(0.6);
   Press(KeyCode::PadSouth);
   WaitFor("/DiscardArtifacts");
@@ -841,10 +840,6 @@ TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
   Data().saveGameInProgress();
   ClickOn("Roster");
   ClickOn("Ana");
-  const auto selected = [] {
-    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
-    return object ? object->Name() : "";
-  };
   // Its first press wakes the pad, on Their games; the one game then shows, with its arrows to page on.
   for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
     RunSeconds(0.5);
@@ -852,7 +847,7 @@ TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
   }
   WaitFor("Game 1 of 1");
   RunSeconds(0.5);
-  EXPECT_THAT(selected(), testing::AnyOf("PreviousGame", "NextGame"));
+  EXPECT_THAT(Selected(), testing::AnyOf("PreviousGame", "NextGame"));
 }
 
 TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
@@ -861,17 +856,13 @@ TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
   ClickOn("/Begin");
   ClickOn("/HelpClose");
   RunSeconds(1);
-  const auto selected = [] {
-    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
-    return object ? object->Name() : "";
-  };
   // Its first press wakes the pad, on an event; the game's end lies below the last of them, to one side.
   Press(KeyCode::PadNorth);
-  for (int press = 0; press < 4 && selected() != "EndGame"; ++press) {
+  for (int press = 0; press < 4 && Selected() != "EndGame"; ++press) {
     RunSeconds(0.5);
     Press(KeyCode::PadDown);
   }
-  EXPECT_EQ(selected(), "EndGame");
+  EXPECT_EQ(Selected(), "EndGame");
 }
 
 TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndTheGame) {
@@ -888,7 +879,7 @@ TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndThe
   }
   RunSeconds(1);
   // Not on "End the game", which lies nearer to that button.
-  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "NextTurn");
+  EXPECT_EQ(Selected(), "NextTurn");
 }
 
 TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
@@ -915,16 +906,15 @@ TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   seat->onClick();
   seat->onClick();
   WaitFor("Or a new player");
-  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject()->Name(); };
   // Its first press wakes the pad, on the roster; the field lies below it, and the buttons to its right.
   for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown}) {
     RunSeconds(0.5);
     Press(key);
   }
-  ASSERT_EQ(selected(), "NewName");
+  ASSERT_EQ(Selected(), "NewName");
   RunSeconds(0.5);
   Press(KeyCode::PadDown);
-  EXPECT_EQ(selected(), "Choose");
+  EXPECT_EQ(Selected(), "Choose");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/core/random.h"
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
+#include "runtime/ui/events/event_system.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/scenes/scene_names.h"
@@ -42,6 +43,12 @@ class CompanionTest : public PlayerTest {
   }
 
   static bool IsOnShelf() { return runtime::Scenes::ActiveName() == LodgeScenes().Shelf; }
+
+  /// The name of what the keys and the pad would press, or nothing.
+  static std::string Selected() {
+    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
+    return object ? object->Name() : "";
+  }
 
   /// A path below the data folder, such as "savedgames/zephyr.json".
   static std::filesystem::path DataFile(const std::string& path) {

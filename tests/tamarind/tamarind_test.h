@@ -36,12 +36,6 @@ class TamarindTest : public CompanionTest {
     runtime::ReplaceFile(file, text);
   }
 
-  /// The name of what the keys and the pad would press, or nothing.
-  static std::string Selected() {
-    const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
-    return object ? object->Name() : "";
-  }
-
   /// Clicks through the screens whose texts are given, in order.
   void Through(std::initializer_list<std::string_view> targets) {
     for (const std::string_view target : targets)
