@@ -413,10 +413,7 @@ TEST_F(Views, DownFromANewPlayersNameLeadsToAddingThemRatherThanCancel) {
   Type("Bertil");
   // Its first press wakes the pad, on the name; Cancel lies straight below it, and the confirmation beside
   // it.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth});
   WaitFor("Bertil");
   ASSERT_EQ(Data().model.players.size(), 1);
 }
@@ -821,11 +818,7 @@ TEST_F(Views, APadAloneSeatsTwoPlayersAndStartsTheGame) {
   WaitFor("/Seats/Seat");
   // Its first press wakes the pad, on the first seat. The start lies at the bottom right, below the last of
   // the four seats rather than the second.
-  for (const KeyCode key :
-       {KeyCode::PadNorth, KeyCode::PadSouth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown}) {
-    RunSeconds(0.6);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown}, 0.6);
   EXPECT_EQ(Selected(), "Start");
   RunSeconds(0.6);
   Press(KeyCode::PadSouth);
@@ -841,10 +834,7 @@ TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
   ClickOn("Roster");
   ClickOn("Ana");
   // Its first press wakes the pad, on Their games; the one game then shows, with its arrows to page on.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
   WaitFor("Game 1 of 1");
   RunSeconds(0.5);
   EXPECT_THAT(Selected(), testing::AnyOf("PreviousGame", "NextGame"));
@@ -873,10 +863,7 @@ TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndThe
   Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
   WaitFor("/RulesClose");
   // Its first press wakes the pad, on the panel's button, which the second presses.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
   RunSeconds(1);
   // Not on "End the game", which lies nearer to that button.
   EXPECT_EQ(Selected(), "NextTurn");
@@ -888,10 +875,7 @@ TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
   ClickOn("/Begin");
   WaitFor("/HelpClose");
   // Its first press wakes the pad, on the panel's button, which the second presses.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
   RunSeconds(1);
   // Not on the last event, which lies nearer to that button.
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(),
@@ -907,10 +891,7 @@ TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   seat->onClick();
   WaitFor("Or a new player");
   // Its first press wakes the pad, on the roster; the field lies below it, and the buttons to its right.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadDown});
   ASSERT_EQ(Selected(), "NewName");
   RunSeconds(0.5);
   Press(KeyCode::PadDown);

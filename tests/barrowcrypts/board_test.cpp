@@ -72,10 +72,7 @@ TEST_F(CryptsBoard, AnEventDoneWithThePadHandsItToTheEventThatTakesItsPlaceRathe
   ShowBoard();
   // Its first press wakes the pad, on End round; Extras lies above it, the menu at the far left of that row
   // and the event below the menu. The event's page is closed with its Continue.
-  for (const KeyCode key : {PadNorth, PadUp, PadLeft, PadDown, PadSouth, PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({PadNorth, PadUp, PadLeft, PadDown, PadSouth, PadSouth});
   WaitFor("The Weeping Stair");
   RunSeconds(1);
   const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();

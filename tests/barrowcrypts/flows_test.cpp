@@ -84,10 +84,7 @@ TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
   ClickOn("Campaign name");
   Type("Pad");
   // Its first press wakes the pad, on the name; Cancel lies straight below it, and Begin beside Cancel.
-  for (const KeyCode key : {KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadDown, KeyCode::PadSouth});
   WaitFor("Your colour");
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
 }
@@ -97,11 +94,7 @@ TEST_F(CryptsPlay, APadAloneChoosesAColourAndGoesDownToContinue) {
   WaitFor("Your colour");
   // Its first press wakes the pad, on the first colour, while Continue waits for one; then Violet, and Down
   // from it to Continue at the bottom right.
-  for (const KeyCode key :
-       {KeyCode::PadNorth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown, KeyCode::PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({KeyCode::PadNorth, KeyCode::PadRight, KeyCode::PadSouth, KeyCode::PadDown, KeyCode::PadSouth});
   WaitFor("The Warden's colour");
   EXPECT_FALSE(Shows("Violet"));
 }
@@ -299,11 +292,8 @@ TEST_F(CryptsPlay, APadAloneEntersTheScore) {
   WaitFor("Score the chapter");
   using enum runtime::KeyCode;
   // Its first press wakes the pad. East ends the stepping, and leaves the screen where it is.
-  for (const KeyCode key : {PadNorth, PadDown, PadSouth, PadRight, PadRight, PadUp, PadUp, PadUp, PadDown,
-                            PadEast, PadRight, PadSouth}) {
-    RunSeconds(0.5);
-    Press(key);
-  }
+  Pad({PadNorth, PadDown, PadSouth, PadRight, PadRight, PadUp, PadUp, PadUp, PadDown, PadEast, PadRight,
+       PadSouth});
   WaitFor("Chapter grade");
   EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["playerScore"], 22);
 }

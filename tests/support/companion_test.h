@@ -44,6 +44,14 @@ class CompanionTest : public PlayerTest {
 
   static bool IsOnShelf() { return runtime::Scenes::ActiveName() == LodgeScenes().Shelf; }
 
+  /// Presses the keys in turn, each after a pause long enough for the screen to answer the last.
+  void Pad(std::initializer_list<runtime::KeyCode> keys, double pause = 0.5) {
+    for (const runtime::KeyCode key : keys) {
+      RunSeconds(pause);
+      Press(key);
+    }
+  }
+
   /// The name of what the keys and the pad would press, or nothing.
   static std::string Selected() {
     const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();

@@ -46,13 +46,6 @@ class TamarindFlows : public TamarindTest {
   }
 
   /// Presses the pad's buttons in turn, each once the screen in front has come to rest.
-  void Pad(std::initializer_list<KeyCode> keys) {
-    for (const KeyCode key : keys) {
-      RunSeconds(0.5);
-      Press(key);
-    }
-  }
-
   void EnterNumber(std::string_view value) {
     ClickOn("/Value");
     Type(std::string(value));
