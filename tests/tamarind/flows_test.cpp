@@ -1,4 +1,5 @@
 #include "companions/tamarind/prompts/behaviours.h"
+#include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
@@ -160,7 +161,7 @@ TEST_F(TamarindFlows, DownFromANewCampaignsNameLeadsToStartOrToCancelWhileItWait
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
 }
 
-TEST_F(TamarindFlows, APadGoesDownFromTheLastCampaignToNewCampaign) {
+TEST_F(TamarindFlows, APadStartsOnTheFirstCampaignAndGoesDownFromTheLastToNewCampaign) {
   using enum runtime::KeyCode;
   for (const std::string name : {"Dusty", "Legend", "Mesa", "Trail"}) {
     Campaign().StartNewCampaign(name);
@@ -168,11 +169,21 @@ TEST_F(TamarindFlows, APadGoesDownFromTheLastCampaignToNewCampaign) {
   }
   ClickOn("Play the campaign");
   WaitFor("Trail");
-  // Its first press wakes the pad; the campaigns lie above, and New campaign to one side below them.
+  const auto campaignAt = [](const Ref<SceneObject>& row) {
+    const Ref<TMDListRow> view = row ? row->GetComponent<TMDListRow>() : nullptr;
+    return view ? NameOf(view->data) : std::string();
+  };
+  const std::vector<Ref<SceneObject>> rows = runtime::FindComponentOfType<TMDSaveSelectPromptBehaviour>()
+                                                 ->providerInstantiator->sceneObject()
+                                                 .Children();
+  ASSERT_EQ(rows.size(), 4U);
+  const auto selected = [&] { return campaignAt(runtime::EventSystem::Current()->SelectedObject()); };
+  // Its first press wakes the pad, on the first campaign to go on with rather than on New campaign.
   Pad({PadNorth});
-  ASSERT_EQ(Selected(), "TMD.saveselect.new");
-  Pad({PadUp});
-  ASSERT_EQ(Selected(), "Save");
+  EXPECT_EQ(selected(), campaignAt(rows.front()));
+  // The campaigns lie above, and New campaign to one side below them.
+  Pad({PadDown, PadDown, PadDown});
+  ASSERT_EQ(selected(), campaignAt(rows.back()));
   Pad({PadDown});
   EXPECT_EQ(Selected(), "TMD.saveselect.new");
 }

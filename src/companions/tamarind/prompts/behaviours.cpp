@@ -43,10 +43,11 @@ std::shared_ptr<FlavoredDismissablePrompt> MakeErrorPrompt(const std::string& me
                                                      Flavors{"TMDError"});
 }
 
-void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
-              const std::function<void(std::shared_ptr<DataComposition>)>& onPress,
-              const Ref<runtime::Button>& below) {
+std::vector<Ref<runtime::Selectable>> FillList(
+    ChildTemplateInstantiator& list, const Compositions& entries,
+    const std::function<void(std::shared_ptr<DataComposition>)>& onPress, const Ref<runtime::Button>& below) {
   list.RemoveChildren();
+  std::vector<Ref<runtime::Selectable>> rows;
   for (const std::shared_ptr<DataComposition>& entry : entries) {
     const Ref<TMDListRow> row = list.Instantiate<TMDListRow>();
     row->sceneObject().SetActive(true);
@@ -54,8 +55,11 @@ void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
     row->onPress = onPress;
     row->sceneObject().GetOrAddComponent<SubscriptionProvider>().SetData(entry);
     const Ref<runtime::Selectable> selectable = row->GetComponent<runtime::Selectable>();
-    if (below && selectable) hfi::core::input::LeadDownTo({selectable}, {below});
+    if (!selectable) continue;
+    if (below) hfi::core::input::LeadDownTo({selectable}, {below});
+    rows.push_back(selectable);
   }
+  return rows;
 }
 
 }  // namespace tamarind

@@ -14,6 +14,7 @@ class Animator;
 class Button;
 class InputField;
 class Label;
+class Selectable;
 }  // namespace runtime
 
 namespace theme {
@@ -46,11 +47,12 @@ class TMDListRow : public Component {
   Ref<runtime::Animator> animator;
 };
 
-/// Fills a list with one row per composition. Down from the rows leads on to `below` where nothing lies under
-/// them, as to a screen's button at the bottom right.
-void FillList(ChildTemplateInstantiator& list, const Compositions& entries,
-              const std::function<void(std::shared_ptr<DataComposition>)>& onPress,
-              const Ref<runtime::Button>& below = {});
+/// Fills a list with one row per composition, and gives the rows in order. Down from the rows leads on to
+/// `below` where nothing lies under them, as to a screen's button at the bottom right.
+std::vector<Ref<runtime::Selectable>> FillList(
+    ChildTemplateInstantiator& list, const Compositions& entries,
+    const std::function<void(std::shared_ptr<DataComposition>)>& onPress,
+    const Ref<runtime::Button>& below = {});
 
 // For the behaviours' own files.
 

@@ -5,6 +5,7 @@
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
+#include "input/context/context_creators.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
@@ -56,13 +57,20 @@ Routine TMDLandingPromptBehaviour::chooseNumPlayers() {
 }
 
 void TMDSaveSelectPromptBehaviour::initialize() {
-  if (providerInstantiator) {
-    FillList(
-        *providerInstantiator, Prompt()->PromptData,
-        [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
-          if (self) self->Event_Resolve(data);
-        },
-        newSaveButton);
+  if (!providerInstantiator) return;
+  const std::vector<Ref<runtime::Selectable>> rows = FillList(
+      *providerInstantiator, Prompt()->PromptData,
+      [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
+        if (self) self->Event_Resolve(data);
+      },
+      newSaveButton);
+  // A player with campaigns most likely goes on with one: the keys and the pad start on the first, which is
+  // unfinished where any is, and on New campaign only while there is none. The rows are made after the
+  // screen, which could name only the button as its start.
+  const auto context = GetComponent<hfi::core::input::context::CreateInputContext>();
+  if (context && !rows.empty()) {
+    auto& start = context->initialSelectionPriority;
+    start.insert(start.begin(), rows.front());
   }
 }
 

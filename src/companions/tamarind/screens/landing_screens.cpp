@@ -95,6 +95,7 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
   const ButtonWidget newSave =
       body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
   prompt.newSaveButton = newSave;
+  // While there is no campaign yet; the behaviour puts the first campaign before it.
   body.StartAt(newSave);
   return body.Root().Object();
 }
