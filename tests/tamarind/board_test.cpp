@@ -67,6 +67,20 @@ TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
   EXPECT_NEAR(bandit.x, income.x, 0.5F);
 }
 
+TEST_F(Board, APadStartsTheTussleOnAWin) {
+  const auto tussle = std::make_shared<TMDTusslePrompt>(2);
+  CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(), tussle));
+  WaitFor("The tussle of year 2");
+  // Its first press wakes the pad, on the answer that goes on with the year rather than on the loss first in
+  // the row.
+  Pad({KeyCode::PadNorth});
+  EXPECT_EQ(Selected(), "Won");
+  Pad({KeyCode::PadSouth});
+  WaitUntilGone("The tussle of year 2");
+  ASSERT_TRUE(tussle->Resolved());
+  EXPECT_EQ(tussle->Result(), TussleResult::Won);
+}
+
 TEST_F(Board, APadStartsTheWrangleOnItsCountAndGoesDownToConfirm) {
   const TMDCampaignDataController& campaign = Chapter(4, 5);
   CommandUtil::Execute(

@@ -252,7 +252,8 @@ SceneObject& BuildTussle(SceneObject& parent) {
   body.Text("TMD.tussle.prompt.body");
   body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &B::Event_Lost);
   body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &B::Event_Tied);
-  body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &B::Event_Won);
+  // On the win, the answer that goes on with the year, rather than on the loss that comes first.
+  body.StartAt(body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &B::Event_Won));
   return body.Root().Object();
 }
 
