@@ -389,6 +389,31 @@ TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
   WaitFor("All games");
 }
 
+TEST_F(TamarindFlows, APadGoesUpFromCloseToThePagesOfTheGames) {
+  using enum runtime::KeyCode;
+  Scores().AddPlayer("Ann");
+  for (int game = 0; game < 2; ++game) {
+    Scores().StartNewGame(1);
+    Scores().PlayerScores()[0].playerName = "Ann";
+    Scores().AddStandaloneGame();
+  }
+  ClickOn("Player logs");
+  ClickOn("All games");
+  WaitFor("Game 1 of 2");
+  // Its first press wakes the pad on the next game; Close lies far to the right below the pages.
+  Pad({PadNorth, PadDown});
+  ASSERT_EQ(Selected(), "TMD.page.close");
+  Pad({PadUp});
+  EXPECT_EQ(Selected(), "PageForward");
+  // On the last game the arrow on is off, and Close, where the pad has gone, leads up to the arrow back.
+  Pad({PadSouth});
+  WaitFor("Game 2 of 2");
+  RunSeconds(0.5);
+  ASSERT_EQ(Selected(), "TMD.page.close");
+  Pad({PadUp});
+  EXPECT_EQ(Selected(), "PageBack");
+}
+
 TEST_F(TamarindFlows, APadBeginsTheAcesOnTheFirstRowsAddAndGoesDownFromTheGridToClear) {
   using enum runtime::KeyCode;
   ClickOn("Aces calculator");

@@ -409,6 +409,11 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
   body.StartAt(prompt.pageForwardButton);
   body.StartAt(close);
   LeadDownTo({back, prompt.pageBackButton, prompt.pageForwardButton}, {close});
+  // The table's rows take no keys, and a search straight up from Close misses the pages far to its left: Up
+  // leads to the next game's arrow, else to the last game's, else to the arrow out.
+  close.Object()
+      .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
+      .NavigateUp.TargetsBeyondTheSearch = {prompt.pageForwardButton, prompt.pageBackButton, back};
   return body.Root().Object();
 }
 
