@@ -484,6 +484,10 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
   ClickOn("Play");
   WaitFor("Complete the campaign");
   EXPECT_FALSE(Shows("Next chapter"));
+  // With no next chapter, the pad's first press wakes it on completing the campaign rather than on playing
+  // the chapter again.
+  Pad({KeyCode::PadNorth});
+  EXPECT_EQ(Selected(), "Menu");
   ClickOn("Complete the campaign");
   WaitFor("This certificate is presented to");
   const runtime::JsonValue graded = Read(CampaignFile("Done"));

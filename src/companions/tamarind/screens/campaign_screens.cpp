@@ -133,14 +133,16 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
       .Secondary("TMD.chaptercomplete.button.restart")
       .Named("Restart")
       .OnClick(prompt, &B::Event_Restart);
-  prompt.menuButtonText =
-      body.Buttons().Secondary().Named("Menu").OnClick(prompt, &B::Event_MainMenu).CaptionLabel();
+  const ButtonWidget menu = body.Buttons().Secondary().Named("Menu").OnClick(prompt, &B::Event_MainMenu);
+  prompt.menuButtonText = menu.CaptionLabel();
   const ButtonWidget next = body.Buttons()
                                 .Primary("TMD.chaptercomplete.button.continue")
                                 .Named("NextChapter")
                                 .OnClick(prompt, &B::Event_Continue);
   prompt.continueButton = next.Object();
   body.StartAt(next);
+  // The last chapter has no next: there, on completing the campaign rather than on playing the chapter again.
+  body.StartAt(menu);
   return body.Root().Object();
 }
 
