@@ -84,6 +84,21 @@ TEST_F(Views, TheKeysAndThePadBeginOnTheLandingsPlay) {
   }
 }
 
+TEST_F(Views, UpFromTheFirstWayToPlayReachesTheHomeArrowInEitherEdition) {
+  for (const bool adrift : {false, true}) {
+    SCOPED_TRACE(adrift ? "Adrift" : "Barrow");
+    Reenter(adrift);
+    ClickOn("Play");
+    WaitFor("/Multiplayer");
+    // Its first press wakes the pad, on Together; the arrow lies above it, in the top left corner.
+    Pad({KeyCode::PadNorth, KeyCode::PadUp});
+    ASSERT_EQ(Selected(), "Back");
+    Pad({KeyCode::PadSouth});
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown<BarrowLandingScreen>());
+  }
+}
+
 TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
   SeatTwoAndStart();
   ClickOn("/Done");

@@ -55,7 +55,7 @@ TEST_F(Views, ADialogStaysWhileItsCallbackRefuses) {
 
 TEST_F(Views, TheHomeButtonAsksTheViewHowToGoBack) {
   const Ref<Page> page = Screen().showViewTemplate(ViewTemplate<Page>(Build<Page>));
-  ClickOn("Pages/Back");
+  ClickOn("Pages/Home/Back");
   ClickOn("Cancel");
   EXPECT_EQ(page->timesLeft, 0);
 
@@ -67,7 +67,7 @@ TEST_F(Views, TheHomeButtonAsksTheViewHowToGoBack) {
   Screen().showViewTemplate(ViewTemplate(Build<Home>));
   RunFrames();
   EXPECT_FALSE(page);
-  EXPECT_FALSE(Shows("Pages/Back"));
+  EXPECT_FALSE(Shows("Pages/Home/Back"));
 }
 
 TEST_F(Views, ItemsAreFoundByIdAndMistakesAreLogged) {

@@ -31,7 +31,9 @@ Box BuildBackdrop(SceneObject& scene, const Look& look) {
 }
 
 barrow::HomeButtonView& BuildHomeButton(Box canvas) {
-  const ButtonWidget button = canvas.IconButton("arrow_back").Named("Back").Sound(runtime::Sounds::kBack);
+  // Alone in a holder, which each view lets its keys and pad reach (`UIManager::showView`).
+  const Box holder = canvas.Stack().Named("Home").Stretch();
+  const ButtonWidget button = holder.IconButton("arrow_back").Named("Back").Sound(runtime::Sounds::kBack);
   auto& view = button.Pin(Anchor::UpperLeft, {kPageMargin, -kWideGap}).Hidden().Add<barrow::HomeButtonView>();
   button.OnClick(view, &barrow::HomeButtonView::OnHomeButtonClicked);
   return view;

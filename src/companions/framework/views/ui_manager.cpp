@@ -1,5 +1,8 @@
 #include "companions/framework/views/ui_manager.h"
 
+#include <algorithm>
+
+#include "input/context/context_creators.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/ui/canvas_group.h"
 
@@ -8,6 +11,16 @@ namespace {
 
 /// As long as a view's click guard: a quick second press must not reach the view that the first one opened.
 constexpr float kSettleSeconds = 0.3F;
+
+/// Arrows and the pad may move from a view onto its home button, which the back key presses already.
+void ReachHomeButton(const UIView& view, const barrow::HomeButtonView& button) {
+  const auto context = view.GetComponent<hfi::core::input::context::CreateMultiHeirarchyInputContext>();
+  const Ref<SceneObject> holder = button.sceneObject().Parent();
+  if (!context || !holder) return;
+  std::vector<Ref<Transform>>& tops = context->hierarchyParents;
+  const Ref<Transform> top = holder->transform();
+  if (std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+}
 
 }  // namespace
 
@@ -28,6 +41,7 @@ Ref<UIView> UIManager::showView(const Ref<UIView>& newView) {
   settleRoutine = StartRoutine(settle());
   if (backButton) {
     backButton->Refresh();
+    ReachHomeButton(*currentView, *backButton);
   }
   return currentView;
 }
