@@ -99,6 +99,16 @@ TEST_F(Views, UpFromTheFirstWayToPlayReachesTheHomeArrowInEitherEdition) {
   }
 }
 
+TEST_F(Views, AGameTogetherStartsUnderTheNameOfItsEdition) {
+  for (const auto& [adrift, name] : {std::pair{false, "Barrow"}, {true, "Barrow Adrift"}}) {
+    SCOPED_TRACE(name);
+    Reenter(adrift);
+    ClickOn("Play");
+    ClickOn("Together");
+    EXPECT_EQ(Shown<BarrowPlayerSelect>().startButtonLabel->Text(), name);
+  }
+}
+
 TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
   SeatTwoAndStart();
   ClickOn("/Done");

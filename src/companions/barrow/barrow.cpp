@@ -37,7 +37,7 @@ void Build(SceneObject& scene) {
   BarrowScreenController& screen = companion.screen;
   screen.landingName = BuildLanding<kAdrift>;
   screen.selectModeViewName = BuildModeSelect;
-  screen.playerSelectName = BuildPlayerSelect;
+  screen.playerSelectName = BuildPlayerSelect<kAdrift>;
   screen.selectPlayerViewName = BuildSelectPlayer;
   screen.createNewPlayerViewName = BuildCreateNewPlayer;
   screen.rosterName = BuildRoster<kAdrift>;

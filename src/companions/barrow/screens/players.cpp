@@ -70,8 +70,10 @@ SceneObject& BuildRosterRow(SceneObject& parent) {
 
 }  // namespace
 
+template <bool kAdrift>
 SceneObject& BuildPlayerSelect(SceneObject& parent) {
   auto [view, body] = companions::View<BarrowPlayerSelect>(parent, Page({}));
+  view.multiplayerStartKey = kAdrift ? "barrowadrift" : "barrow";
   view.headingLabel = body.Title().Centered();
   view.subHeadingLabel = body.Lead().Tinted(Tone::Muted).Centered();
   const Box seats = body.Row(kGap).Named("Seats").Centered().Grow();
@@ -83,6 +85,9 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
   start.OnClick(view, &BarrowPlayerSelect::onStartButtonClick);
   return body.Root();
 }
+
+template SceneObject& BuildPlayerSelect<false>(SceneObject& parent);
+template SceneObject& BuildPlayerSelect<true>(SceneObject& parent);
 
 SceneObject& BuildSelectPlayer(SceneObject& parent) {
   auto [view, body] = companions::View<SelectPlayerView>(parent, Popup({}, kWidePopup));

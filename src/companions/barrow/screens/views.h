@@ -9,6 +9,7 @@ namespace barrow {
 template <bool kAdrift>
 SceneObject& BuildLanding(SceneObject& parent);
 SceneObject& BuildModeSelect(SceneObject& parent);
+template <bool kAdrift>
 SceneObject& BuildPlayerSelect(SceneObject& parent);
 SceneObject& BuildSelectPlayer(SceneObject& parent);
 SceneObject& BuildCreateNewPlayer(SceneObject& parent);

@@ -102,7 +102,7 @@ void BarrowPlayerSelect::refresh() {
   switch (Data().currentMode) {
     case GameMode::Multiplayer:
       startButton->SetInteractable(active >= 2);
-      startButtonLabel->SetText(L::LT("barrow"));
+      startButtonLabel->SetText(L::LT(multiplayerStartKey));
       break;
     case GameMode::Solo:
       startButton->SetInteractable(active == 1);

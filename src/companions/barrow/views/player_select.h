@@ -78,6 +78,8 @@ class BarrowPlayerSelect : public companions::UIView {
 
   Ref<runtime::Button> startButton;
   Ref<runtime::Label> startButtonLabel;
+  /// The start of a game together, which bears the name of the edition's box.
+  std::string multiplayerStartKey = "barrow";
   Ref<runtime::Label> headingLabel;
   Ref<runtime::Label> subHeadingLabel;
   Ref<PlayerSelectControl> seatTemplate;
