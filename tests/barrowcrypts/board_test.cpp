@@ -81,6 +81,20 @@ TEST_F(CryptsBoard, AnEventDoneWithThePadHandsItToTheEventThatTakesItsPlaceRathe
       << selected->Name();
 }
 
+TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
+  using enum KeyCode;
+  Chapter(1, 1);
+  ShowBoard();
+  // Its first press wakes the pad, on End round; the menu is at the far left of the row above it.
+  Pad({PadNorth, PadUp, PadLeft, PadSouth});
+  WaitFor("Save and quit");
+  RunSeconds(0.5);
+  ASSERT_EQ(Selected(), "Instructions");
+  Pad({PadSouth});
+  WaitFor("How a round goes");
+  EXPECT_FALSE(board->Resolved());
+}
+
 TEST_F(CryptsBoard, AnEventsBoxesStartWithOnlyTheTicksThatItsTextSpeaksOf) {
   for (const auto& [chapter, event, boxes, ticked] : {std::tuple{1, "EV_1_02", 3, 0}, {4, "EV_4_02", 3, 1}}) {
     SCOPED_TRACE(event);

@@ -137,19 +137,20 @@ SceneObject& BuildRageIncrease(SceneObject& parent) {
 SceneObject& BuildMenu(SceneObject& parent) {
   auto [menu, body] = shell::Prompt<CryptsMenuPromptBehaviour>(parent, Popup("CRPT.menu.title"));
   body.BackButton().OnClick(menu, &CryptsMenuPromptBehaviour::Event_Close);
-  const ButtonWidget quit = body.Secondary("CRPT.menu.quit")
-                                .WithIcon("save")
-                                .Large()
-                                .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Quit);
-  body.Secondary("CRPT.menu.instructions")
-      .WithIcon("menu_book")
+  body.Secondary("CRPT.menu.quit")
+      .WithIcon("save")
       .Large()
-      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Instructions);
+      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Quit);
+  // Keys and pads start on a harmless choice, rather than on leaving or restarting the chapter.
+  body.StartAt(body.Secondary("CRPT.menu.instructions")
+                   .WithIcon("menu_book")
+                   .Large()
+                   .Named("Instructions")
+                   .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Instructions));
   body.Danger("CRPT.menu.restart")
       .WithIcon("restart_alt")
       .Large()
       .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Restart);
-  body.StartAt(quit);
   return body.Root().Object();
 }
 
