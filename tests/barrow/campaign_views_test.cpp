@@ -499,6 +499,20 @@ TEST_F(CampaignJourney, TheTableStartsThePadOnEndTurnRatherThanOnTheObjectivesFl
   EXPECT_EQ(Selected(), "EndTurn");
 }
 
+TEST_F(CampaignJourney, ThePadOpensTheOptionsOnCancelWhichLeavesTheChapterInPlay) {
+  PlayChapter(1);
+  const CampaignPtr campaign = Data().campaignInProgress;
+  ClickOn("/CampaignOptions");
+  // Every other option ends or leaves the chapter.
+  Pad({KeyCode::PadNorth});
+  ASSERT_EQ(Selected(), "OptionsCancel");
+  Pad({KeyCode::PadSouth});
+  RunSeconds(1);
+  EXPECT_FALSE(Screen().currentPopup);
+  EXPECT_EQ(Data().campaignInProgress, campaign);
+  EXPECT_FALSE(campaign->encounter->completed);
+}
+
 TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
   struct Case {
     const char* ending;  // How the chapter ends: from the options menu, or scored.

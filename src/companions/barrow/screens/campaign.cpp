@@ -466,7 +466,8 @@ SceneObject& BuildCampaignOptions(SceneObject& parent) {
   body.Secondary("campaign.options.save")
       .Named("SaveAndQuit")
       .OnClick(menu, &CampaignEncounterOptionsMenu::OnSaveAndQuitClicked);
-  body.CancelButton().OnClick(menu, &ConfirmDialog::closeModal, 1);
+  // Every option ends or leaves the chapter: keys and pads start on the way back to it.
+  body.StartAt(body.CancelButton().Named("OptionsCancel").OnClick(menu, &ConfirmDialog::closeModal, 1));
   return body.Root();
 }
 
