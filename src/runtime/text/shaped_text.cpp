@@ -14,7 +14,6 @@ namespace runtime {
 namespace {
 
 constexpr float kTabWidth = 2;
-constexpr float kInlineSpriteGap = 0.15F;
 constexpr char32_t kFirstRightToLeftCharacter = 0x590;
 
 struct LineBreaker {
@@ -167,7 +166,7 @@ void ShapedText::addObject(TextCluster cluster) {
   const float size = span.style.size;
   if (span.sprite) {
     cluster.advance =
-        size * (kInlineSpriteHeight * span.sprite->Width() / span.sprite->Height() + kInlineSpriteGap);
+        size * (kInlineSpriteHeight * span.sprite->Width() / span.sprite->Height() + 2 * kInlineSpriteMargin);
   } else {
     const float middleOfLine = (cluster.ascent - cluster.descent) / 2 / size;
     cluster.face = span.icon.face;

@@ -54,5 +54,7 @@ class ShapedText {
 
 /// The height of an inline sprite, in ems.
 inline constexpr float kInlineSpriteHeight = 1.25F;
+/// The room on either side of an inline sprite, in ems, as a letter keeps beside its ink.
+inline constexpr float kInlineSpriteMargin = 0.075F;
 
 }  // namespace runtime

@@ -32,7 +32,7 @@ void PlaceCluster(const ShapedText& text, const TextCluster& cluster, Vector2 pe
   if (span.sprite) {
     const float middleOfLine = (cluster.ascent - cluster.descent) / 2 * scale;
     placed.push_back({.sprite = span.sprite.get(),
-                      .position = {pen.x, pen.y - middleOfLine},
+                      .position = {pen.x + size * kInlineSpriteMargin, pen.y - middleOfLine},
                       .size = size * kInlineSpriteHeight,
                       .character = cluster.firstCharacter});
   }

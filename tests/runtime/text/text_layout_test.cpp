@@ -1,5 +1,8 @@
 #include "runtime/text/text_layout.h"
 
+#include <cmath>
+
+#include "runtime/assets/resources.h"
 #include "runtime/text/draw_text.h"
 #include "support/runtime_test.h"
 
@@ -80,6 +83,40 @@ TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord) {
   EXPECT_NEAR(TextLayout::BestFit(Shape("Thornbury"), box, 0.1F, 1), 0.5F, 0.01F);
   EXPECT_EQ(TextLayout::BestFit(Shape("Thornbury"), box, 0.8F, 1), 0.8F);
   EXPECT_EQ(TextLayout::BestFit(Shape("T"), box, 0.1F, 1), 1);
+}
+
+// The room between a picture's left or right edge, as it is drawn, and the end of the word beside it.
+TEST_F(TextLayoutTest, APictureInALineHasAsMuchRoomAfterItAsBeforeIt) {
+  Resources::RegisterSprite("InlineSprites/Square",
+                            std::make_shared<Sprite>("Square", std::make_shared<Texture>(8, 8)));
+  Resources::RegisterSprite("InlineSprites/Wide",
+                            std::make_shared<Sprite>("Wide", std::make_shared<Texture>(30, 10)));
+  const std::vector<std::pair<std::string_view, float>> cases = {{"1 <sprite name=Square> coin", 1},
+                                                                 {"1 <sprite name=Wide> card", 1},
+                                                                 {"1 <sprite name=Square> coin", 2.5F},
+                                                                 {"1 <icon=casino> roll", 1}};
+  for (const auto& [markup, scale] : cases) {
+    SCOPED_TRACE(testing::Message() << markup << " at " << scale);
+    const ShapedText text(StyledText::FromMarkup(markup, {.size = 40}));
+    const TextLayout layout = TextLayout::Of(text, {.scale = scale});
+    const auto picture = std::ranges::find(layout.glyphs, 2, &PlacedGlyph::character);
+    ASSERT_NE(picture, layout.glyphs.end());
+
+    float left = picture->position.x;
+    float right = 0;
+    if (picture->sprite != nullptr) {
+      right = left + picture->size * picture->sprite->Width() / picture->sprite->Height();
+    } else {
+      const GlyphImage ink = picture->face->Paint(picture->id, picture->size, left - std::floor(left));
+      left = std::floor(left) + static_cast<float>(ink.left);
+      right = left + static_cast<float>(ink.region.width);
+    }
+    const float space = layout.CaretX(2) - layout.CaretX(1);
+    const float before = left - layout.CaretX(1);
+    const float after = layout.CaretX(4) - right;
+    EXPECT_GE(before, space);
+    EXPECT_NEAR(before, after, 1);
+  }
 }
 
 TEST_F(TextLayoutTest, CaretsAndPointsAgree) {
