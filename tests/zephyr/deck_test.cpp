@@ -3,8 +3,10 @@
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
+#include "runtime/ui/canvas.h"
 #include "shell/prompts/generic_prompter.h"
 #include "storage/settings/lodge_prefs.h"
+#include "theme/parts/graphics.h"
 #include "zephyr/table_test.h"
 
 namespace {
@@ -319,6 +321,19 @@ TEST_F(MorrowTable, EveryCardHasRoomForItsTexts) {
   RunFrames(2);
   for (const Ref<runtime::Label>& label : canvas.GetComponentsInChildren<runtime::Label>()) {
     EXPECT_FALSE(label->IsOverflowing() || label->IsTruncated()) << label->Text();
+  }
+  // A number stands clear of the picture that it counts, on the badge and among the gains.
+  const float scale = runtime::Canvas::Of(canvas)->ScaleFactor();
+  for (const Ref<theme::PictureView>& picture : canvas.GetComponentsInChildren<theme::PictureView>()) {
+    SceneObject& art = picture->sceneObject();
+    const Ref<runtime::Label> number =
+        art.SiblingIndex() > 0 ? art.Parent()->Child(art.SiblingIndex() - 1).GetComponent<runtime::Label>()
+                               : Ref<runtime::Label>();
+    if (number) {
+      const float gap = runtime::RectTransform::Of(art)->ScreenRect().x -
+                        runtime::RectTransform::Of(number->sceneObject())->ScreenRect().Max().x;
+      EXPECT_GE(gap / scale, number->FontSize() / 5) << number->Text() << " before " << art.Name();
+    }
   }
 }
 

@@ -26,8 +26,9 @@ struct Measures {
 constexpr Measures kFullSize{12, 180, 28, 56, 26, 19};
 constexpr Measures kTileSize{8, 84, 17, 30, 15, 14};
 
+/// The number stands a quarter of its size clear of the picture, at either size of card.
 Box AddAmount(Box parent, Symbol symbol, std::optional<int> amount, float symbolSize, float numberSize) {
-  const Box pair = parent.Row(2);
+  const Box pair = parent.Row(numberSize / 4);
   if (amount) {
     pair.Strong(Literal(std::to_string(*amount))).FontSize(numberSize);
   }
