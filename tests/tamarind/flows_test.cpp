@@ -3,12 +3,15 @@
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/widgets/image.h"
+#include "screen_query/screen_query.h"
 #include "tamarind/tamarind_test.h"
+#include "theme/palette.h"
 
 namespace {
 
 using namespace tamarind;
-using testing::Contains, testing::HasSubstr, testing::Not;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not;
 
 class TamarindFlows : public TamarindTest {
  protected:
@@ -21,6 +24,22 @@ class TamarindFlows : public TamarindTest {
     Type(std::string(name));
     ClickOn("Start");
     WaitFor("Chapter 1");
+  }
+
+  /// The captions of the buttons that can be pressed and are filled with the accent, as the screen's main
+  /// one is. The pointer moves away first, since it lightens what it hovers.
+  std::vector<std::string> MainButtons() {
+    Hover({0, 0});
+    std::vector<std::string> captions;
+    for (const drive::Control& control : drive::PressableControls()) {
+      const std::vector<Ref<SceneObject>> found = drive::FindTargets(control.path);
+      if (found.empty()) continue;
+      const Ref<runtime::Image> surface = found.front()->GetComponent<runtime::Image>();
+      if (surface && surface->GetColor() == theme::PaletteScope::Of(*found.front()).accent) {
+        captions.push_back(control.text);
+      }
+    }
+    return captions;
   }
 
   /// Answers the board's pop-ups as the table would, with wins, until the target shows.
@@ -115,6 +134,7 @@ TEST_F(TamarindFlows, LeadsANewCampaignThroughItsFirstChapter) {
   EXPECT_EQ(game.at("playerScores").at(0).at("horseshoes"), -2);
   EXPECT_EQ(game.at("playerScores").at(0).at("tombstones"), 6);
 
+  EXPECT_THAT(MainButtons(), ElementsAre("Next chapter"));
   ClickOn("Next chapter");
   WaitFor("Chapter 2");
   EXPECT_EQ(Read(CampaignFile("First")).at("chapters").size(), 2U);
@@ -484,10 +504,11 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
   ClickOn("Play");
   WaitFor("Complete the campaign");
   EXPECT_FALSE(Shows("Next chapter"));
+  EXPECT_THAT(MainButtons(), ElementsAre("Complete the campaign"));
   // With no next chapter, the pad's first press wakes it on completing the campaign rather than on playing
   // the chapter again.
   Pad({KeyCode::PadNorth});
-  EXPECT_EQ(Selected(), "Menu");
+  EXPECT_EQ(Selected(), "CompleteCampaign");
   ClickOn("Complete the campaign");
   WaitFor("This certificate is presented to");
   const runtime::JsonValue graded = Read(CampaignFile("Done"));

@@ -24,8 +24,9 @@ Routine TMDCampaignReadyPromptBehaviour::confirmResign() {
 
 void TMDChapterCompletePromptBehaviour::initialize() {
   const bool last = Campaign().chapterNumber == std::ssize(Campaign().campaignDefinition.chapters);
-  if (continueButton) continueButton->SetActive(!last);
-  SetLabel(menuButtonText, L::LT(last ? "TMD.chaptercomplete.button.completecampaign" : "main.menu"));
+  for (const Ref<SceneObject>& button : {continueButton, menuButton})
+    if (button) button->SetActive(!last);
+  if (completeButton) completeButton->SetActive(last);
 }
 
 void TMDCampaignCompleteDataRenderer::dirtyUpdate() {

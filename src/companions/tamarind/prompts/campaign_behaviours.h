@@ -24,9 +24,13 @@ class TMDChapterCompletePromptBehaviour : public TMDChoiceBehaviour<TMDChapterCo
   void Event_Continue() { Event_Choose(ChapterCompleteResult::Continue); }
   void Event_Restart() { Event_Choose(ChapterCompleteResult::Restart); }
   void Event_MainMenu() { Event_Choose(ChapterCompleteResult::Menu); }
+  /// The last chapter's flow reads leaving for the menu as completing the campaign.
+  void Event_CompleteCampaign() { Event_Choose(ChapterCompleteResult::Menu); }
 
+  /// The last chapter shows the one that completes the campaign in place of the other two.
   Ref<SceneObject> continueButton;
-  Ref<runtime::Label> menuButtonText;
+  Ref<SceneObject> menuButton;
+  Ref<SceneObject> completeButton;
 
  private:
   void initialize() override;

@@ -133,16 +133,22 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
       .Secondary("TMD.chaptercomplete.button.restart")
       .Named("Restart")
       .OnClick(prompt, &B::Event_Restart);
-  const ButtonWidget menu = body.Buttons().Secondary().Named("Menu").OnClick(prompt, &B::Event_MainMenu);
-  prompt.menuButtonText = menu.CaptionLabel();
+  prompt.menuButton =
+      body.Buttons().Secondary("main.menu").Named("Menu").OnClick(prompt, &B::Event_MainMenu).Object();
   const ButtonWidget next = body.Buttons()
                                 .Primary("TMD.chaptercomplete.button.continue")
                                 .Named("NextChapter")
                                 .OnClick(prompt, &B::Event_Continue);
   prompt.continueButton = next.Object();
+  // The last chapter has no next: there, completing the campaign is the way on, in the main button's place.
+  const ButtonWidget complete = body.Buttons()
+                                    .Primary("TMD.chaptercomplete.button.completecampaign")
+                                    .Named("CompleteCampaign")
+                                    .OnClick(prompt, &B::Event_CompleteCampaign)
+                                    .Hidden();
+  prompt.completeButton = complete.Object();
   body.StartAt(next);
-  // The last chapter has no next: there, on completing the campaign rather than on playing the chapter again.
-  body.StartAt(menu);
+  body.StartAt(complete);
   return body.Root().Object();
 }
 
