@@ -42,6 +42,15 @@ class TamarindFlows : public TamarindTest {
     return captions;
   }
 
+  static void LogTwoGamesOfAnn() {
+    Scores().AddPlayer("Ann");
+    for (int game = 0; game < 2; ++game) {
+      Scores().StartNewGame(1);
+      Scores().PlayerScores()[0].playerName = "Ann";
+      Scores().AddStandaloneGame();
+    }
+  }
+
   /// Answers the board's pop-ups as the table would, with wins, until the target shows.
   void PlayUntil(std::string_view target) {
     static constexpr std::string_view kAnswers[] = {"We won",     "Begin the next year", "On to the scores",
@@ -373,12 +382,7 @@ TEST_F(TamarindFlows, APadBeginsTheSheetOnACategoryToEnterAndReachesFinishByDown
 
 TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
   using enum runtime::KeyCode;
-  Scores().AddPlayer("Ann");
-  for (int game = 0; game < 2; ++game) {
-    Scores().StartNewGame(1);
-    Scores().PlayerScores()[0].playerName = "Ann";
-    Scores().AddStandaloneGame();
-  }
+  LogTwoGamesOfAnn();
   ClickOn("Player logs");
   WaitFor("Ann");
   // Its first press wakes the pad, on the screen's button rather than on the arrow back.
@@ -411,12 +415,7 @@ TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
 
 TEST_F(TamarindFlows, APadGoesUpFromCloseToThePagesOfTheGames) {
   using enum runtime::KeyCode;
-  Scores().AddPlayer("Ann");
-  for (int game = 0; game < 2; ++game) {
-    Scores().StartNewGame(1);
-    Scores().PlayerScores()[0].playerName = "Ann";
-    Scores().AddStandaloneGame();
-  }
+  LogTwoGamesOfAnn();
   ClickOn("Player logs");
   ClickOn("All games");
   WaitFor("Game 1 of 2");
@@ -432,6 +431,21 @@ TEST_F(TamarindFlows, APadGoesUpFromCloseToThePagesOfTheGames) {
   ASSERT_EQ(Selected(), "TMD.page.close");
   Pad({PadUp});
   EXPECT_EQ(Selected(), "PageBack");
+}
+
+TEST_F(TamarindFlows, TheGamesPageOnWithoutMovingTheArrowOn) {
+  LogTwoGamesOfAnn();
+  ClickOn("Player logs");
+  ClickOn("All games");
+  WaitFor("Game 1 of 2");
+  // Once the page has come in.
+  RunSeconds(1);
+  const auto arrowOn = [] { return Spot(*drive::FindTargets("/PageForward").at(0)).point; };
+  const Vector2 before = arrowOn();
+  ClickOn("/PageForward");
+  WaitFor("Game 2 of 2");
+  EXPECT_FLOAT_EQ(arrowOn().x, before.x);
+  EXPECT_FLOAT_EQ(arrowOn().y, before.y);
 }
 
 TEST_F(TamarindFlows, APadBeginsTheAcesOnTheFirstRowsAddAndGoesDownFromTheGridToClear) {

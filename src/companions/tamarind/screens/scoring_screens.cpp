@@ -28,6 +28,7 @@ using runtime::Animate;
 constexpr int kSheetRows = 6;
 constexpr float kNameWidth = 140;
 constexpr float kCellWidth = 84;
+constexpr float kPageCountWidth = 160;
 constexpr const char* kCategoryKeys[] = {
     "TMD.category.endofyear4", "TMD.category.horseshoes", "TMD.category.buildings", "TMD.category.tombstones",
     "TMD.category.aces",       "TMD.category.mining",     "TMD.category.partners"};
@@ -376,7 +377,8 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
   const Box bar = body.Row(kGap);
   prompt.pageBackButton =
       bar.IconButton("chevron_left").Named("PageBack").OnClick(prompt, &B::Event_PageBack);
-  prompt.pageCountText = bar.Heading();
+  // Of a width of its own, so that the arrow on and the game's kind keep their places as the count changes.
+  prompt.pageCountText = bar.Heading().Width(kPageCountWidth).Centered();
   prompt.pageForwardButton =
       bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &B::Event_PageForward);
   prompt.gameKindText = bar.Text().Tinted(Tone::Muted).Grow();
