@@ -95,6 +95,17 @@ TEST_F(ContextTest, TheFirstTabBeginsWhereThePanelSaysAsThePadDoes) {
   EXPECT_EQ(Selected(), "panel 1");
 }
 
+TEST_F(ContextTest, AControlMadeAfterItsPanelCanGoFirstWhereTheKeysStart) {
+  CreateInputContext& panel = OpenPanel("panel", 0);
+  panel.initialSelectionPriority = {panel.sceneObject().Find("panel 1")->GetComponent<Selectable>()};
+  const Ref<SceneObject> later = panel.sceneObject().Find("panel 2");
+  // From an object below the panel, and from one with no context on or above it, which changes nothing.
+  StartKeysAt(*later, later->GetComponent<Selectable>());
+  StartKeysAt(canvas, panel.sceneObject().Find("panel 1")->GetComponent<Selectable>());
+  PickUpPad();
+  EXPECT_EQ(Selected(), "panel 2");
+}
+
 /// Enter in a field is the keys in use, however the field was reached: what opens next starts on its button.
 TEST_F(ContextTest, ADialogOpenedAfterTypingStartsOnItsButtonUnlessThePointerCameBack) {
   CreateInputContext& form = OpenPanel("form", 0);

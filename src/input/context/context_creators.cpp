@@ -99,6 +99,17 @@ std::uint64_t CreateSubtreeInputContext::version() const {
 
 }  // namespace hfi::core::input::context
 
+namespace hfi::core::input {
+
+void StartKeysAt(const SceneObject& object, const Ref<Selectable>& control) {
+  const Ref<context::CreateInputContext> context = object.GetComponentInParent<context::CreateInputContext>();
+  if (!context || !control) return;
+  Selectables& start = context->initialSelectionPriority;
+  start.insert(start.begin(), control);
+}
+
+}  // namespace hfi::core::input
+
 namespace qiv::pomelo::ui {
 
 void CreateBlockingInputContextForCanvasGroup::Update() {

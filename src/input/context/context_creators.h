@@ -92,6 +92,15 @@ class CreateMultiHeirarchyInputContext : public CreateSubtreeInputContext {
 
 }  // namespace hfi::core::input::context
 
+namespace hfi::core::input {
+
+/// Puts the control first where the keys and the pad start, in the context made on or above `object`; and
+/// where they go when they lose their place, as when a panel over the screen closes. For a control made after
+/// its screen, which the screen's builder could not name.
+void StartKeysAt(const SceneObject& object, const Ref<Selectable>& control);
+
+}  // namespace hfi::core::input
+
 namespace qiv::pomelo::ui {
 
 /// Keeps a context without selectables in force while the canvas group on its object blocks the pointer.

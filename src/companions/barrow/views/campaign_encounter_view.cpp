@@ -9,6 +9,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/solo.h"
 #include "engine/screen/platform_util.h"
+#include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
@@ -116,7 +117,7 @@ void CampaignSoloEncounterView::Start() {
   }));
 
   chapterLabel->SetText(L::LT(played.data->encounterName));
-  StartKeysAt(endTurnButton);
+  hfi::core::input::StartKeysAt(sceneObject(), endTurnButton);
   dirty = true;
   if (played.currentTurn == -1) {
     played.ExecuteTrigger(Trigger::GameBegin);

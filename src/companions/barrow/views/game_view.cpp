@@ -3,7 +3,6 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/views/managers.h"
-#include "input/context/context_creators.h"
 
 namespace barrow {
 namespace {
@@ -24,14 +23,6 @@ bool GameView::runClickGuard() {
   clickGuard = true;
   StartRoutine(clearClickGuard());
   return false;
-}
-
-void GameView::StartKeysAt(const Ref<runtime::Selectable>& control) const {
-  const Ref<hfi::core::input::context::CreateInputContext> context =
-      GetComponentInParent<hfi::core::input::context::CreateInputContext>();
-  if (!context || !control) return;
-  auto& start = context->initialSelectionPriority;
-  start.insert(start.begin(), control);
 }
 
 Routine GameView::clearClickGuard() {

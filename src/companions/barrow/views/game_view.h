@@ -4,13 +4,11 @@
 
 #include "companions/framework/views/ui_view.h"
 
-namespace runtime {
-class Selectable;
-}
-
 namespace barrow {
 
-/// One step of a game, shown inside a `GameplayView`.
+/// One step of a game, shown inside a `GameplayView`. A step starts the keys and the pad on its main choice
+/// (`hfi::core::input::StartKeysAt`), rather than on the control nearest to a closing panel's button, which
+/// may end the game.
 class GameView : public companions::UIView {
  public:
   using Completion = std::function<void(GameView& step)>;
@@ -19,9 +17,6 @@ class GameView : public companions::UIView {
   virtual void confirmButtonClicked();
   /// True while a click shortly before is still being handled; the caller then ignores this one.
   bool runClickGuard();
-  /// Where the keys and the pad go when they lose their place on the step, as when a panel over it closes:
-  /// its main choice, rather than the control nearest to the panel's button, which may end the game.
-  void StartKeysAt(const Ref<runtime::Selectable>& control) const;
 
   Completion onGameViewComplete;
   bool clickGuard = false;

@@ -8,6 +8,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
+#include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
@@ -150,7 +151,7 @@ void EncounterView::Start() {
     hfi::core::input::LeadDownTo({view.button}, {endGameButton});
     eventViews.emplace_back(view);
   }
-  if (!eventViews.empty()) StartKeysAt(eventViews.front()->button);
+  if (!eventViews.empty()) hfi::core::input::StartKeysAt(sceneObject(), eventViews.front()->button);
   monsterView = Instantiate(*monsterTemplate, monsterContainer);
   monsterView->sceneObject().SetActive(true);
   monsterView->Init(*encounter->monster.data);

@@ -7,6 +7,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/view_helpers.h"
+#include "input/context/context_creators.h"
 #include "runtime/animation/animator.h"
 #include "runtime/assets/material.h"
 #include "runtime/core/random.h"
@@ -173,7 +174,7 @@ void EnemyEventDiscardView::onOKClicked() {
 }
 
 void SoloEncounterView::Start() {
-  StartKeysAt(nextTurnButton);
+  hfi::core::input::StartKeysAt(sceneObject(), nextTurnButton);
   StartRoutine(startUp());
 }
 

@@ -180,10 +180,7 @@ void CryptsRosterPromptBehaviour::initialize() {
   // The rows are made after the screen, which could name only the arrow back as the start: the keys and the
   // pad start on the newest player, and Down from the rows leads to All games, far to one side below them.
   if (!rows.empty()) {
-    if (const auto context = GetComponent<hfi::core::input::context::CreateInputContext>()) {
-      auto& start = context->initialSelectionPriority;
-      start.insert(start.begin(), rows.front());
-    }
+    hfi::core::input::StartKeysAt(sceneObject(), rows.front());
     hfi::core::input::LeadDownTo(rows, {allGamesButton});
   }
   if (noPlayersView) noPlayersView->SetActive(playerList.empty());

@@ -67,11 +67,7 @@ void TMDSaveSelectPromptBehaviour::initialize() {
   // A player with campaigns most likely goes on with one: the keys and the pad start on the first, which is
   // unfinished where any is, and on New campaign only while there is none. The rows are made after the
   // screen, which could name only the button as its start.
-  const auto context = GetComponent<hfi::core::input::context::CreateInputContext>();
-  if (context && !rows.empty()) {
-    auto& start = context->initialSelectionPriority;
-    start.insert(start.begin(), rows.front());
-  }
+  if (!rows.empty()) hfi::core::input::StartKeysAt(sceneObject(), rows.front());
 }
 
 void TMDSaveSelectPromptBehaviour::Event_Resolve(const std::shared_ptr<DataComposition>& data) {
