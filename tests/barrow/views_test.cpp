@@ -99,6 +99,22 @@ TEST_F(Views, UpFromTheFirstWayToPlayReachesTheHomeArrowInEitherEdition) {
   }
 }
 
+TEST_F(Views, LeftFromTheFirstWayToPlayAndUpFromTheOthersReachTheHomeArrow) {
+  using enum KeyCode;
+  ClickOn("Play");
+  WaitFor("/Multiplayer");
+  // Its first press wakes the pad, on Together; straight above each way and left of the first, nothing lies.
+  Pad({PadNorth});
+  for (const auto& keys : {std::vector{PadLeft}, {PadRight, PadUp}, {PadRight, PadRight, PadUp}}) {
+    SCOPED_TRACE(keys.size());
+    for (const KeyCode key : keys)
+      Pad({key});
+    ASSERT_EQ(Selected(), "Back");
+    Pad({PadDown});
+    ASSERT_EQ(Selected(), "Multiplayer");
+  }
+}
+
 TEST_F(Views, AGameTogetherStartsUnderTheNameOfItsEdition) {
   for (const auto& [adrift, name] : {std::pair{false, "Barrow"}, {true, "Barrow Adrift"}}) {
     SCOPED_TRACE(name);

@@ -89,6 +89,21 @@ TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
 }
 
+TEST_F(CryptsPlay, UpFromTheFirstCampaignReachesThePagesArrowAndDownLeadsBack) {
+  Saved("Deep", R"({"chapterNumber": 3, "currentRound": 1, "finalGrade": ""})");
+  Enter();
+  ClickOn("Play the campaign");
+  WaitFor("Deep");
+  // Its first press wakes the pad, on New campaign; Up leads to the campaign, a row as wide as the page with
+  // nothing straight above it.
+  Pad({KeyCode::PadNorth, KeyCode::PadUp});
+  ASSERT_EQ(Selected(), "Campaign");
+  Pad({KeyCode::PadUp});
+  ASSERT_EQ(Selected(), "Back");
+  Pad({KeyCode::PadDown});
+  EXPECT_EQ(Selected(), "Campaign");
+}
+
 TEST_F(CryptsPlay, APadAloneChoosesAColourAndGoesDownToContinue) {
   NewCampaign("Pad");
   WaitFor("Your colour");

@@ -127,6 +127,34 @@ TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {
   EXPECT_EQ(From(*rows[3], KeyCode::PadDown), "1");
 }
 
+TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn) {
+  SceneObject& screen = MakeRect(canvas, "Screen", {0, 0, 1280, 720});
+  Button& back = AddButton(screen, "back", {10, 660, 40, 40});
+  Button& tool = AddButton(screen, "tool", {1200, 660, 40, 40});
+  Button& wide = AddButton(screen, "wide", {300, 400, 900, 40});
+  Button& low = AddButton(screen, "low", {300, 150, 100, 40});
+  Button& foot = AddButton(screen, "foot", {100, 10, 40, 40});
+  PickUpPad();
+  EXPECT_EQ(From(wide, KeyCode::PadUp), "wide");
+  screen.AddComponent<WayBackNavigation>().wayBack = back;
+
+  // Only where the search finds nothing, and the way back lies wholly that way.
+  EXPECT_EQ(From(wide, KeyCode::PadUp), "back");
+  EXPECT_EQ(From(foot, KeyCode::PadLeft), "back");
+  EXPECT_EQ(From(low, KeyCode::PadUp), "wide");
+  EXPECT_EQ(From(tool, KeyCode::PadUp), "tool");
+  // Left, only from the leftmost.
+  Button& edge = AddButton(screen, "edge", {0, 250, 80, 40});
+  EXPECT_EQ(From(edge, KeyCode::PadLeft), "edge");
+  EXPECT_EQ(From(foot, KeyCode::PadLeft), "foot");
+
+  // Down from it, with nothing below, leads to the nearest control.
+  for (Button* gone : {&edge, &low, &foot})
+    gone->sceneObject().SetActive(false);
+  EXPECT_EQ(From(back, KeyCode::PadDown), "wide");
+  EXPECT_EQ(From(back, KeyCode::PadUp), "back");
+}
+
 TEST_F(NavigationTest, ASwitchedOffSelectionMovesToTheNearestLiveElement) {
   const auto rows = AddColumn(4);
   PickUpPad();

@@ -29,11 +29,21 @@ class AdvancedSelectableNavigation : public Component {
   DirectionalNavigationData NavigateDown;
 };
 
+/// On the top object of a screen with a way back in a corner, such as a page's arrow. Where a move finds
+/// nothing, Up from a control below it leads to the way back if that lies wholly above, and Left does the
+/// same from the leftmost controls; Down or Right from the way back lead into the screen, to where the keys
+/// and the pad start, or else to the control nearest to it.
+class WayBackNavigation : public Component {
+ public:
+  Ref<input::Selectable> wayBack;
+};
+
 }  // namespace hfi::core::input::ui::selectable::advancedNavigation
 
 namespace hfi::core::input {
 
 using ui::selectable::advancedNavigation::AdvancedSelectableNavigation;
+using ui::selectable::advancedNavigation::WayBackNavigation;
 
 /// Whether keys or a pad may bring the selection to rest on an element.
 bool IsValidForNavigation(const Ref<Selectable>& element);

@@ -75,7 +75,7 @@ std::optional<Ref<Selectable>> AxialSelectionNavigator::GetSelectionNavigation(
     return std::nullopt;
   }
 
-  const Ref<Selectable> found = findSelectable(*current, direction, move, valid);
+  const Ref<Selectable> found = findSelectable(*current, direction, move, valid, prioritized);
   consecutiveMoveCount = continues ? consecutiveMoveCount + 1 : 1;
   prevActionTime = Time::UnscaledNow();
   lastMoveVector = move;
@@ -117,7 +117,8 @@ bool AxialSelectionNavigator::isTimeToMove(const InputDetector& inputDetector, b
 }
 
 Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source, MoveDirection direction,
-                                                        Vector2 move, Candidates valid) {
+                                                        Vector2 move, Candidates valid,
+                                                        Candidates prioritized) {
   if (source.navigation.mode == Navigation::Mode::Explicit) {
     const Ref<Selectable> target = source.navigation.Target(direction);
     return target && target->IsActiveAndEnabled() && target->Interactable() ? target : nullptr;
@@ -133,7 +134,36 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
   Ref<Selectable> found =
       preferCardinalDirections ? bestInDirection(source, runtime::VectorOf(direction), valid) : nullptr;
   if (!found) found = bestInDirection(source, runtime::Normalized(move), valid);
-  return found || !data ? found : firstTarget(data->TargetsBeyondTheSearch, valid);
+  if (!found && data) found = firstTarget(data->TargetsBeyondTheSearch, valid);
+  return found ? found : wayBackFrom(source, direction, valid, prioritized);
+}
+
+Ref<Selectable> AxialSelectionNavigator::wayBackFrom(const Selectable& source, MoveDirection direction,
+                                                     Candidates valid, Candidates prioritized) {
+  const auto screen = source.GetComponentInParent<WayBackNavigation>();
+  if (!screen || !screen->wayBack) return nullptr;
+  const Ref<Selectable>& wayBack = screen->wayBack;
+  if (wayBack == &source) {
+    if (direction != MoveDirection::Down && direction != MoveDirection::Right) return nullptr;
+    const auto start = std::ranges::find_if(prioritized, [&](const Ref<Selectable>& control) {
+      return control != wayBack && IsValidForNavigation(control) && std::ranges::count(valid, control) != 0;
+    });
+    return start != prioritized.end() ? *start : nearestTo(source, valid);
+  }
+  if (direction != MoveDirection::Up && direction != MoveDirection::Left) return nullptr;
+  // All of it beyond the control's middle: not a neighbour in the same row or column.
+  const Rect box = screenBox(wayBack->transform());
+  const Rect from = screenBox(source.transform());
+  if (direction == MoveDirection::Up ? box.Min().y <= from.Center().y : box.Max().x >= from.Center().x) {
+    return nullptr;
+  }
+  // Left leads there only from the leftmost controls, not across the screen from a button on the right.
+  const auto liesFurtherLeft = [&](const Ref<Selectable>& other) {
+    return other != wayBack && other != &source && IsValidForNavigation(other) &&
+           screenBox(other->transform()).Center().x < from.Min().x;
+  };
+  if (direction == MoveDirection::Left && std::ranges::any_of(valid, liesFurtherLeft)) return nullptr;
+  return firstTarget(std::span(&wayBack, 1), valid);
 }
 
 Ref<Selectable> AxialSelectionNavigator::nearestTo(const Selectable& gone, Candidates valid) {

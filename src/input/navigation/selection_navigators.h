@@ -53,7 +53,9 @@ class AxialSelectionNavigator : public SelectionNavigator {
   bool isBlockedByKeyboard();
   bool isTimeToMove(const InputDetector& inputDetector, bool continues) const;
   Ref<Selectable> findSelectable(const Selectable& source, MoveDirection direction, Vector2 move,
-                                 Candidates valid);
+                                 Candidates valid, Candidates prioritized);
+  Ref<Selectable> wayBackFrom(const Selectable& source, MoveDirection direction, Candidates valid,
+                              Candidates prioritized);
   Ref<Selectable> nearestTo(const Selectable& gone, Candidates valid);
   Ref<Selectable> bestInDirection(const Selectable& source, Vector2 direction, Candidates valid);
   Ref<Selectable> bestInCone(Vector2 origin, Vector2 direction, float reach, Candidates candidates);

@@ -1,6 +1,7 @@
 #include "shell/screens/kit.h"
 
 #include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/canvas.h"
 #include "shell/prompts/prompt_animation.h"
@@ -47,6 +48,12 @@ ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme:
   body.context->layer = layer;
   body.Animator().SetBool("Visible", true);
   return body;
+}
+
+theme::ButtonWidget ScreenBody::BackButton() const {
+  const theme::ButtonWidget button = PressedByBackKey(Frame::BackButton());
+  Root().Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
+  return button;
 }
 
 theme::ButtonWidget ScreenBody::CancelButton(const theme::Words& words) const {

@@ -16,8 +16,9 @@ namespace shell {
 /// The body of a dialog or prompt: a frame that keeps the keys and the pad to itself while it is up.
 class ScreenBody : public theme::Frame {
  public:
-  /// The frame's arrow or cross, which the back key presses too.
-  theme::ButtonWidget BackButton() const { return PressedByBackKey(Frame::BackButton()); }
+  /// The frame's arrow or cross, which the back key presses too, and the keys and the pad reach from the edge
+  /// of the screen.
+  theme::ButtonWidget BackButton() const;
   /// A secondary button in the bottom row, which the back key presses too.
   theme::ButtonWidget CancelButton(const theme::Words& words = "generic.cancel") const;
   /// While the button is hidden or switched off, the key does nothing.

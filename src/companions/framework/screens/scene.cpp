@@ -5,6 +5,7 @@
 #include "companions/framework/views/managers.h"
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/scene/camera.h"
 #include "shell/screens/preview.h"
@@ -31,9 +32,11 @@ Box BuildBackdrop(SceneObject& scene, const Look& look) {
 }
 
 barrow::HomeButtonView& BuildHomeButton(Box canvas) {
-  // Alone in a holder, which each view lets its keys and pad reach (`UIManager::showView`).
+  // Alone in a holder, which each view lets its keys and pad reach (`UIManager::showView`), from the edge of
+  // the view too.
   const Box holder = canvas.Stack().Named("Home").Stretch();
   const ButtonWidget button = holder.IconButton("arrow_back").Named("Back").Sound(runtime::Sounds::kBack);
+  canvas.Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
   auto& view = button.Pin(Anchor::UpperLeft, {kPageMargin, -kWideGap}).Hidden().Add<barrow::HomeButtonView>();
   button.OnClick(view, &barrow::HomeButtonView::OnHomeButtonClicked);
   return view;
