@@ -6,7 +6,7 @@
 
 namespace {
 
-using testing::Contains, testing::EndsWith, testing::HasSubstr, testing::Not, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::EndsWith, testing::HasSubstr, testing::Not, testing::SizeIs;
 
 constexpr const char* kTokenPath = "/prod/account/v2/userpassauth";
 constexpr const char* kMarketingPath = "/prod/account/v2/setmarketingoptout";
@@ -151,6 +151,35 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
   app.Click(kFriendsSwitch);
   app.Wait("Friends can find you as");
   EXPECT_THAT(app.Texts(), Contains(rook.username));
+}
+
+TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTheyAreBack) {
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = LaunchSignedIn(rook);
+  // The lobby's session opens after the sign-in, and asks for the chat.
+  const auto sessionIsOpen = [this] {
+    return std::ranges::any_of(services.Requests("/lobby/"), [](const services::Request& request) {
+      return request.body.find("\"GetLobbyChat\"") != std::string::npos;
+    });
+  };
+  for (int step = 0; step < 300 && !sessionIsOpen(); ++step) {
+    app.Advance(0.1);
+  }
+  ASSERT_TRUE(sessionIsOpen());
+  services.Stop();
+  app.Click("OK");
+  app.Advance(5);
+  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in"))));
+
+  services.Start();
+  // The platform's socket tries again every ten seconds.
+  for (int step = 0; step < 300 && services.Requests(kTokenPath).empty(); ++step) {
+    app.Advance(0.1);
+  }
+  ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
+  app.Click("Lobby");
+  app.Wait("Open matches");
+  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
 }
 
 TEST_F(Account, SigningOutLeavesTheChat) {

@@ -39,17 +39,46 @@ void LodgeMainMenu::Start() {
 
 void LodgeMainMenu::Update() {
   const bool isInitialized = account && account->Initialized();
+  keepSignInThroughLoss(isInitialized);
+  accountWasInitialized = isInitialized;
+
+  const bool isShown = isInitialized || signInLost;
   std::string name;
   std::string id;
-  if (isInitialized) {
+  if (isShown) {
     name = Utils::StringUtil::Ellipsify(Prefs().RememberedScreenname.Get(), maxUsernameLength, "...");
     id = Prefs().RememberedScreennameID.Get();
   }
-  if (isInitialized == accountWasInitialized && name == cachedScreenName && id == cachedScreenNameID) return;
-  accountWasInitialized = isInitialized;
+  if (isShown == nameWasShown && name == cachedScreenName && id == cachedScreenNameID) return;
+  nameWasShown = isShown;
   cachedScreenName = name;
   cachedScreenNameID = id;
   updateUserName();
+}
+
+void LodgeMainMenu::keepSignInThroughLoss(bool isInitialized) {
+  // Signing out, and a sign-in that fails, end signing in by itself: then the player is signed out.
+  if (isInitialized || !Prefs().RememberAutoLogin.Get()) {
+    signInLost = false;
+  } else if (accountWasInitialized) {
+    signInLost = true;
+  }
+  // The socket that went down with the services may still read as open for a moment, and a sign-in that
+  // they do not answer ends signing in by itself.
+  constexpr double kSteadySeconds = 3;
+  // Where only the lobby is away, each sign-in opens a session that soon ends again.
+  constexpr double kRetrySeconds = 60;
+  const double now = Time::RealtimeSinceStartup();
+  if (!signInLost || !signIn.servicesAnswer()) {
+    answeringSince.reset();
+    return;
+  }
+  if (!answeringSince) answeringSince = now;
+  if (now - *answeringSince < kSteadySeconds || (lastSignInAgain && now - *lastSignInAgain < kRetrySeconds)) {
+    return;
+  }
+  lastSignInAgain = now;
+  signIn.silentLogin();
 }
 
 void LodgeMainMenu::updateUserName() {

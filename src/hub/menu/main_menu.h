@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime/ui/label.h"
@@ -18,6 +19,8 @@ struct SignInHooks {
   std::function<bool()> isLoggedIn = [] { return false; };
   /// Signs in with the remembered credentials, if the player wants that.
   Action silentLogin = [] {};
+  /// Whether the services can be reached, as far as the app can tell without asking them.
+  std::function<bool()> servicesAnswer = [] { return false; };
   /// These two keep the action until the form closes.
   std::function<void(Action)> whenCanceled = [](const Action&) {};
   std::function<void(Action)> whenFailed = [](const Action&) {};
@@ -70,6 +73,9 @@ class LodgeMainMenu : public DefaultDialogRenderer {
   void Start() override;
   void Update() override;
   void updateUserName();
+  /// A session that ends by itself takes the account with it, but not the player's sign-in: the name stays,
+  /// and the remembered credentials sign in again once the services answer.
+  void keepSignInThroughLoss(bool isInitialized);
 
   /// Closes the open sections. Without a network it answers false, and runs `retry` once there is one.
   bool beginOnlineChoice(Action retry);
@@ -90,6 +96,11 @@ class LodgeMainMenu : public DefaultDialogRenderer {
   std::vector<Ref<DialogRenderer>> openSections;
   Ref<hfi::core::account::AccountProvider> account;
   bool accountWasInitialized = false;
+  bool nameWasShown = false;
+  /// The account went with its session while the player was signed in.
+  bool signInLost = false;
+  std::optional<double> answeringSince;
+  std::optional<double> lastSignInAgain;
   RoutineHandle checkConnectivity;
 };
 

@@ -21,6 +21,11 @@ SignInHooks HooksOf(Ref<LoginForm> form) {
       .form = form,
       .isLoggedIn = AccountUtils::IsLoggedIn,
       .silentLogin = [form] { form->SilentLogin(); },
+      .servicesAnswer =
+          [] {
+            const auto platform = Finder::TryFind<PlatformProvider>();
+            return platform && platform->Connected();
+          },
       .whenCanceled = [form](Action action) { form->RegisterLoginCanceledAction(std::move(action), true); },
       .whenFailed = [form](Action action) { form->RegisterLoginFailedAction(std::move(action), true); }};
 }
