@@ -51,6 +51,23 @@ TEST_F(NewsScreensTest, TheLargeTileGoesToAFeaturedStoryThenToTheLowestPriorityT
   }
 }
 
+TEST_F(NewsScreensTest, OnATallerScreenTheRowsEndWithTheLargeStoryUnlessTheyWouldStretchTooFar) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  const auto bottomOf = [](const std::string& title) {
+    return runtime::RectTransform::Of(TileOf(title))->ScreenRect().Min().y;
+  };
+  LoadNews({feed::News("a"), feed::News("b"), feed::News("c"), feed::News("d"), feed::News("e")});
+  Choose(Nav().news);
+  EXPECT_NEAR(bottomOf("e"), bottomOf("a"), 1);
+
+  // One row beside the large story keeps the shape of a row.
+  LoadNews({feed::News("a"), feed::News("b")});
+  Choose(Nav().news);
+  const float rowHeight = runtime::RectTransform::Of(TileOf("b"))->ScreenRect().height;
+  EXPECT_LT(rowHeight, runtime::RectTransform::Of(TileOf("a"))->ScreenRect().height / 3);
+}
+
 TEST_F(NewsScreensTest, TheSubpageShowsEachStoryWithItsOwnTextPictureAndLink) {
   peer.Answer("/images/wide", {.body = feed::Picture(32)});
   peer.Answer("/images/pictures/b.svg", {.body = feed::Picture(16)});

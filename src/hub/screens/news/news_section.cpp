@@ -11,7 +11,10 @@
 #include "hub/screens/news/previews.h"
 #include "hub/screens/news/tiles.h"
 #include "runtime/assets/resources.h"
+#include "runtime/ui/layout/layout.h"
+#include "runtime/ui/layout/layout_element.h"
 #include "shell/screens/kit.h"
+#include "theme/parts/scroll_area.h"
 
 namespace hub {
 
@@ -31,6 +34,21 @@ constexpr float kAlertWidth = 600;
 constexpr float kBannerHeight = 170;
 constexpr float kWideTileGap = 12;
 
+/// Where the list is taller than its rows, as on a tablet, gives them the height that is left, so that they
+/// end with the large story beside them; but not where that would make them twice as tall.
+class RowsShareTheList : public Component {
+  void LateUpdate() override {
+    const ListView& list = *GetComponent<ListView>();
+    const Vector2 room = list.ViewRect().Size();
+    const float wanted = runtime::Layout::MeasureHeight(*list.content, room.x).preferred;
+    const float weight = wanted > 0 && room.y < 2 * wanted ? 1 : 0;
+    SceneObject& rows = list.content->sceneObject();
+    for (int index = 0; index < rows.ChildCount(); ++index) {
+      rows.Child(index).GetOrAddComponent<runtime::LayoutElement>().SetFlexibleHeight(weight);
+    }
+  }
+};
+
 LodgeQuillByteTilesMenu& BuildNewsDialog(SceneObject& canvas) {
   auto [dialog, body] = shell::Dialog<LodgeQuillByteTilesMenu>(canvas, Page("quillbytes.news.title"));
   dialog.tileTypes = {kNewsTile};
@@ -41,7 +59,13 @@ LodgeQuillByteTilesMenu& BuildNewsDialog(SceneObject& canvas) {
   // Rows as far apart as they are padded: then four of them end with the large story beside them.
   const auto list =
       panes.List({.empty = "quillbytes.news.empty", .emptyIcon = "auto_stories"}).Grow().Gap(kWideTileGap);
+  list.Add<RowsShareTheList>();
   dialog.tileTemplate = AddWideTile(list, displayType);
+  // Taller rows have taller pictures.
+  dialog.tileTemplate->sceneObject()
+      .Find("Picture")
+      ->GetComponent<runtime::LayoutElement>()
+      ->SetFlexibleHeight(1);
   dialog.featuredTemplate->sceneObject().SetActive(false);
   dialog.tileTemplate->sceneObject().SetActive(false);
 
