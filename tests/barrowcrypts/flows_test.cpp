@@ -168,6 +168,7 @@ TEST_F(CryptsPlay, EscapingLogsTheGameAndContinuesToTheNextChapter) {
   EXPECT_EQ(games[0]["status"], "Escaped");
   EXPECT_EQ(games[0]["artifacts"].dump(), "[0,0,1,0,0,0,0]");
 
+  EXPECT_THAT(MainButtons(), ElementsAre("Next chapter"));
   ClickOn("Next chapter");
   WaitFor("Chapter 2");
   EXPECT_THAT(ChapterNumbers("First"), ElementsAre(1, 2));
@@ -214,7 +215,12 @@ TEST_F(CryptsPlay, TheLastChapterEndsTheCampaignWithItsGrade) {
   ClickOn("Play");
   WaitFor("Chapter grade: Sunrise");
   EXPECT_FALSE(Shows("Next chapter"));
-  ClickOn("Menu");
+  EXPECT_THAT(MainButtons(), ElementsAre("Complete the campaign"));
+  // With no next chapter, the pad's first press wakes it on completing the campaign rather than on playing
+  // the chapter again.
+  Pad({KeyCode::PadNorth});
+  EXPECT_EQ(Selected(), "CRPT.result.completecampaign");
+  ClickOn("Complete the campaign");
   WaitFor("Campaign grade: Lantern");
   ClickOn("Continue");
   WaitFor("Play the campaign");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "companions/framework/screens/scene.h"
 #include "engine/app/memory_watchdog.h"
@@ -11,12 +13,15 @@
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/widgets/image.h"
+#include "screen_query/screen_query.h"
 #include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/scenes/scene_names.h"
 #include "shell/screens/furniture.h"
 #include "shell/screens/preview.h"
 #include "support/player_test.h"
+#include "theme/palette.h"
 #include "theme/screen_registry.h"
 
 /// What the app's start-up leaves for a companion: its services, the English texts, the standard sounds, the
@@ -56,6 +61,22 @@ class CompanionTest : public PlayerTest {
   static std::string Selected() {
     const Ref<SceneObject> object = runtime::EventSystem::Current()->SelectedObject();
     return object ? object->Name() : "";
+  }
+
+  /// The captions of the buttons that can be pressed and are filled with the accent, as the screen's main
+  /// one is. The pointer moves away first, since it lightens what it hovers.
+  std::vector<std::string> MainButtons() {
+    Hover({0, 0});
+    std::vector<std::string> captions;
+    for (const drive::Control& control : drive::PressableControls()) {
+      const std::vector<Ref<SceneObject>> found = drive::FindTargets(control.path);
+      if (found.empty()) continue;
+      const Ref<runtime::Image> surface = found.front()->GetComponent<runtime::Image>();
+      if (surface && surface->GetColor() == theme::PaletteScope::Of(*found.front()).accent) {
+        captions.push_back(control.text);
+      }
+    }
+    return captions;
   }
 
   /// A path below the data folder, such as "savedgames/zephyr.json".

@@ -3,10 +3,8 @@
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
-#include "runtime/ui/widgets/image.h"
 #include "screen_query/screen_query.h"
 #include "tamarind/tamarind_test.h"
-#include "theme/palette.h"
 
 namespace {
 
@@ -24,22 +22,6 @@ class TamarindFlows : public TamarindTest {
     Type(std::string(name));
     ClickOn("Start");
     WaitFor("Chapter 1");
-  }
-
-  /// The captions of the buttons that can be pressed and are filled with the accent, as the screen's main
-  /// one is. The pointer moves away first, since it lightens what it hovers.
-  std::vector<std::string> MainButtons() {
-    Hover({0, 0});
-    std::vector<std::string> captions;
-    for (const drive::Control& control : drive::PressableControls()) {
-      const std::vector<Ref<SceneObject>> found = drive::FindTargets(control.path);
-      if (found.empty()) continue;
-      const Ref<runtime::Image> surface = found.front()->GetComponent<runtime::Image>();
-      if (surface && surface->GetColor() == theme::PaletteScope::Of(*found.front()).accent) {
-        captions.push_back(control.text);
-      }
-    }
-    return captions;
   }
 
   static void LogTwoGamesOfAnn() {

@@ -108,7 +108,10 @@ void ChapterCompletePromptBehaviour::initialize() {
   if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
   ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
   const auto& data = *Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
-  if (nextChapterButton) nextChapterButton->SetActive(data.chapterNumber != 6);
+  const bool last = data.chapterNumber == 6;
+  for (const Ref<SceneObject>& button : {nextChapterButton, menuButton})
+    if (button) button->SetActive(!last);
+  if (completeButton) completeButton->SetActive(last);
 }
 
 void CampaignCompletePromptBehaviour::initialize() {

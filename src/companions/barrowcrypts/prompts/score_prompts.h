@@ -80,11 +80,16 @@ class ChapterCompletePromptBehaviour : public PromptBehaviour<ChapterCompletePro
   void Event_Restart() { Prompt()->Resolve(ChapterCompleteResult::Restart); }
   void Event_Continue() { Prompt()->Resolve(ChapterCompleteResult::Continue); }
   void Event_Menu() { Prompt()->Resolve(ChapterCompleteResult::Menu); }
+  /// The last chapter's flow reads leaving for the menu as completing the campaign.
+  void Event_CompleteCampaign() { Prompt()->Resolve(ChapterCompleteResult::Menu); }
 
   Ref<runtime::Label> titleText;
   Ref<runtime::Label> bodyText;
   Ref<theme::PictureView> illustration;
+  /// The last chapter shows the one that completes the campaign in place of these two.
   Ref<SceneObject> nextChapterButton;
+  Ref<SceneObject> menuButton;
+  Ref<SceneObject> completeButton;
 
  protected:
   void initialize() override;

@@ -87,16 +87,24 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
   result.illustration = body.Art().Height(200);
   result.bodyText = body.Lead();
   body.Buttons().Quiet("CRPT.result.restart").OnClick(result, &ChapterCompletePromptBehaviour::Event_Restart);
-  const ButtonWidget menu = body.Buttons()
-                                .Secondary("CRPT.result.menu")
-                                .OnClick(result, &ChapterCompletePromptBehaviour::Event_Menu);
+  result.menuButton = body.Buttons()
+                          .Secondary("CRPT.result.menu")
+                          .OnClick(result, &ChapterCompletePromptBehaviour::Event_Menu)
+                          .Object();
   const ButtonWidget next = body.Buttons()
                                 .Primary("CRPT.result.next")
                                 .Large()
                                 .OnClick(result, &ChapterCompletePromptBehaviour::Event_Continue);
   result.nextChapterButton = next.Object();
+  // The last chapter has no next: there, completing the campaign is the way on, in the main button's place.
+  const ButtonWidget complete = body.Buttons()
+                                    .Primary("CRPT.result.completecampaign")
+                                    .Large()
+                                    .OnClick(result, &ChapterCompletePromptBehaviour::Event_CompleteCampaign)
+                                    .Hidden();
+  result.completeButton = complete.Object();
   body.StartAt(next);
-  body.StartAt(menu);
+  body.StartAt(complete);
   return body.Root().Object();
 }
 
