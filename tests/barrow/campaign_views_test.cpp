@@ -563,5 +563,28 @@ TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
   }
 }
 
+TEST_F(CampaignJourney, TheEndOfAChapterStartsThePadOnTheWayOnWonOrLost) {
+  // Won, it also offers to play the chapter again; lost, the menu leaves the chapter behind.
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "lost" : "won");
+    PlayChapter(0);
+    if (lost) {
+      ClickOn("/CampaignOptions");
+      ClickOn("/ChapterLost");
+      ClickOn("I fell");
+      RunFrames(3);
+    } else {
+      Encounter().CompleteEncounter(PlayerStatus::Escaped);
+      RunFrames(3);
+      ScoreTheChapter(42);
+    }
+    WaitForTheGrade();
+    EXPECT_THAT(MainButtons(), testing::ElementsAre(lost ? "Try again" : "Continue"));
+    // Its first press wakes the pad.
+    Pad({KeyCode::PadNorth});
+    EXPECT_EQ(Selected(), "ChapterNext");
+  }
+}
+
 }  // namespace
 }  // namespace barrow

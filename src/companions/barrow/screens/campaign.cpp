@@ -211,6 +211,7 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   cancel.OnClick(step, &EncounterCompleteView::OnMenuClicked);
   const ButtonWidget confirm = buttons.Primary().Named("ChapterNext");
   step.confirmLabel = confirm.CaptionLabel();
+  step.nextButton = confirm;
   confirm.OnClick(step, kCloseWith, 0);
   step.anim = column.Animated();
   Animate(column)

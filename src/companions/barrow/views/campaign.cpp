@@ -11,6 +11,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
+#include "input/context/context_creators.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "theme/parts/graphics.h"
@@ -196,6 +197,7 @@ void EncounterCompleteView::Init(const VariableDialogChoiceData& setup) {
   const CampaignPtr& campaign = Data().campaignInProgress;
   const SoloCampaignEncounter& encounter = *campaign->encounter;
   restartButton->SetActive(!encounter.HasLost());
+  hfi::core::input::StartKeysAt(sceneObject(), nextButton);
   completedGoals.clear();
   for (const GoalData& goal : encounter.data->goals) {
     if (encounter.GetValueFor(goal.quantityField) > 0) completedGoals.push_back(&goal);

@@ -11,6 +11,7 @@
 namespace runtime {
 class Animator;
 class Label;
+class Selectable;
 }  // namespace runtime
 
 namespace theme {
@@ -135,6 +136,8 @@ class EncounterCompleteView : public GenericSetupStep {
   void OnMenuClicked() { confirmButtonClicked(1); }
 
   Ref<SceneObject> restartButton;
+  /// The way on, where the keys and the pad start, rather than on playing the chapter again or on leaving it.
+  Ref<runtime::Selectable> nextButton;
   Ref<EncounterCompleteGoalView> goalTemplate;
   Ref<SceneObject> goalContainer;
   Ref<SceneObject> buttonRow;
