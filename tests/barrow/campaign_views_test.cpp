@@ -586,5 +586,23 @@ TEST_F(CampaignJourney, TheEndOfAChapterStartsThePadOnTheWayOnWonOrLost) {
   }
 }
 
+TEST_F(CampaignJourney, APadPressWhileTheGoalsAreCountedMovesOnToTheWayOnOnceItShows) {
+  PlayChapter(2);
+  Encounter().SetValueFor(Encounter().data->goals.front().quantityField, 2);
+  Encounter().CompleteEncounter(PlayerStatus::Unknown);
+  RunFrames(3);
+  // The pad is awake in the status pop-up, which the mouse closes; while the goals come in, only the back
+  // arrow is there for the next press.
+  Pad({KeyCode::PadNorth});
+  ClickOn("/StatusEscaped");
+  RunFrames(3);
+  ASSERT_FALSE(Shown<EncounterCompleteView>().buttonRow->ActiveInHierarchy());
+  Press(KeyCode::PadDown);
+  ASSERT_EQ(Selected(), "Back");
+  RunSeconds(3);
+  ASSERT_TRUE(Shown<EncounterCompleteView>().buttonRow->ActiveInHierarchy());
+  EXPECT_EQ(Selected(), "ChapterNext");
+}
+
 }  // namespace
 }  // namespace barrow

@@ -219,7 +219,8 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
                  {Scale(step.titleLabel->sceneObject(), 1).From(1.25F).Over(0.35F, runtime::Ease::OutBack)})
       .Layer(AnimatorLayer()
                  .State("Goals", {Hide(buttons)})
-                 .State("Continue", {Show(buttons), Fade(buttons, 1).From(0).Over(kShowSeconds)})
+                 .State("Continue", {Show(buttons), Fade(buttons, 1).From(0).Over(kShowSeconds),
+                                     Call(step, &EncounterCompleteView::ButtonsShown).AtEnd()})
                  .Go("Goals", "Continue", {Triggered("Continue")}));
   return column;
 }

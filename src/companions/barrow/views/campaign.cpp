@@ -12,7 +12,9 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
 #include "input/context/context_creators.h"
+#include "input/module/event_system_extensions.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "theme/parts/graphics.h"
 
@@ -224,7 +226,16 @@ Routine EncounterCompleteView::nextGoal() {
     anim->SetTrigger("Continue");
   } else {
     buttonRow->SetActive(true);
+    ButtonsShown();
   }
+}
+
+void EncounterCompleteView::ButtonsShown() {
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  if (!events || !nextButton) return;
+  const Ref<SceneObject> selected = events->SelectedObject();
+  if (selected && !selected->IsChildOf(*buttonRow))
+    hfi::core::input::SelectIfAllowed(events, nextButton->sceneObject());
 }
 
 void EncounterCompleteGoalView::Init(EncounterCompleteView& shownOn, const GoalData& goal, int value) {

@@ -134,6 +134,9 @@ class EncounterCompleteView : public GenericSetupStep {
   void PlayNextGoalOrContinue();
   void OnRestartClicked();
   void OnMenuClicked() { confirmButtonClicked(1); }
+  /// Once the buttons are in, a pad or keys that were left on the back arrow while the goals were counted
+  /// move on to the way on.
+  void ButtonsShown();
 
   Ref<SceneObject> restartButton;
   /// The way on, where the keys and the pad start, rather than on playing the chapter again or on leaving it.
