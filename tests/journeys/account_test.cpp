@@ -11,6 +11,7 @@ using testing::AllOf, testing::Contains, testing::EndsWith, testing::HasSubstr, 
 constexpr const char* kTokenPath = "/prod/account/v2/userpassauth";
 constexpr const char* kMarketingPath = "/prod/account/v2/setmarketingoptout";
 constexpr const char* kFriendsSwitch = "Row/Friends";
+constexpr const char* kCannotReach = "The server cannot be reached. Check your connection and try again.";
 
 class Account : public Journey {
  protected:
@@ -167,9 +168,9 @@ TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTh
   }
   ASSERT_TRUE(sessionIsOpen());
   services.Stop();
-  app.Click("OK");
   app.Advance(5);
-  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in"))));
+  // The lobby's list was never opened: its lost connection is not the player's concern until it is.
+  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in")), Not(Contains(kCannotReach))));
 
   services.Start();
   // The platform's socket tries again every ten seconds.

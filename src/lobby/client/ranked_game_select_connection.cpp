@@ -162,7 +162,9 @@ void RankedGameSelect::disposeAndShowConnectionError() {
   if (const auto joinDialog = currentLobbyView.As<JoinDialog>()) {
     joinDialog->HandleConnectionLost();
   }
-  showConnectionError();
+  // A lobby that the player has not opened loses its connection without a word: opening it connects again,
+  // and tells the loss then if the server is still out of reach.
+  if (connectionActive) showConnectionError();
 }
 
 void RankedGameSelect::dispatch(const NetworkMessageEvent& message) {
