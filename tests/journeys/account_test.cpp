@@ -170,7 +170,8 @@ TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTh
   services.Stop();
   app.Advance(5);
   // The lobby's list was never opened: its lost connection is not the player's concern until it is.
-  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in")), Not(Contains(kCannotReach))));
+  EXPECT_THAT(app.Texts(),
+              AllOf(Contains(rook.username), Not(Contains("Sign in")), Not(Contains(kCannotReach))));
 
   services.Start();
   // The platform's socket tries again every ten seconds.

@@ -195,6 +195,24 @@ TEST_F(KitTest, APopupTooTallForTheScreenKeepsItsButtonsInReach) {
   EXPECT_GT(button.Rectangle().ScreenRect().y, 0);
 }
 
+TEST_F(KitTest, TheToolsOfEveryKindOfHeaderStandClearOfEachOthersFocusRing) {
+  // The ring of the keys lies four units outside its control: it needs twice that to stand clear.
+  constexpr float kClearGap = 16;
+  for (const FrameStyle& style : {Page("generic.ok"), Popup("generic.ok"), SidePanel("generic.ok")}) {
+    const Box own = ScreenCanvas(SceneObject::Create("Scene"), "Canvas");
+    const Frame frame(own, "Frame", style);
+    const ButtonWidget tool = frame.Header().Secondary("generic.yes");
+    const ButtonWidget close = frame.Header().IconButton("close");
+    frame.Animator().SetBool("Visible", true);
+    RunSeconds(0.5);
+
+    const float unit = own.Rectangle().ScreenRect().width / 1280;
+    const Rect left = tool.Rectangle().ScreenRect();
+    EXPECT_GE((close.Rectangle().ScreenRect().x - (left.x + left.width)) / unit, kClearGap)
+        << static_cast<int>(style.kind);
+  }
+}
+
 TEST_F(KitTest, AListExplainsWhyItShowsNoRows) {
   const auto list = canvas.Column().List();
   const auto shown = [&] {

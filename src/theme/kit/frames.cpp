@@ -56,9 +56,9 @@ Box AddPanel(Box stage, const FrameStyle& style) {
 }
 
 Box AddHeader(Box panel, const FrameStyle& style) {
-  // A page's arrow, and its tools, stand far enough from the title and from each other that a focus ring
-  // has clear space round it.
-  const Box header = panel.Row(IsPanel(style.kind) ? kSmallGap : kGap).Named("Header");
+  // The back arrow or close cross, and the tools, stand far enough from the title and from each other that a
+  // focus ring has clear space round it.
+  const Box header = panel.Row(kGap).Named("Header");
   const TextWidget title = header.Title(style.title).Named(std::string(kTitleName)).Grow();
   if (IsPanel(style.kind)) {
     title.FontSize(kPopupTitleSize);
