@@ -142,6 +142,27 @@ class CampaignJourney : public BarrowTest {
   }
 };
 
+// On a screen taller than the design, such as a tablet's, the art beside the campaigns stays level with them
+// rather than floating down to the middle of its column.
+TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextOnATablet) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  const auto top = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect().Max().y;
+  };
+  BeginANewCampaignForYsolde();
+  WaitFor("/ContinueCampaign");
+  RunFrames(3);
+  const auto& campaign = Shown<SoloCampaignView>();
+  EXPECT_NEAR(top(campaign.campaignImage->sceneObject()), top(campaign.nameLabel->sceneObject()), 2);
+
+  Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName);
+  RunFrames(3);
+  const auto& select = Shown<BarrowCampaignSelect>();
+  ASSERT_EQ(select.views.size(), 1);
+  EXPECT_NEAR(top(select.splash->sceneObject()), top(select.views.front()->sceneObject()), 2);
+}
+
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {
   StartAtTheTable();
   ASSERT_NE(Data().campaignInProgress->playerPiece, nullptr);

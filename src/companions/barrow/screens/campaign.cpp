@@ -382,7 +382,9 @@ SceneObject& BuildBoardPlacement(SceneObject& parent) {
 SceneObject& BuildCampaignSelect(SceneObject& parent) {
   auto [view, body] = companions::View<BarrowCampaignSelect>(parent, Page("campaign.select.title"));
   const Box panes = body.Panes(kWideGap).Grow();
-  view.splash = panes.Column().Centered().Picture().Size(kSplashSize, kSplashSize);
+  // The art stands at the top of its column, level with the first row of the list beside it.
+  view.splash =
+      panes.Column().Named("Art").Align(Anchor::UpperCenter).Picture().Size(kSplashSize, kSplashSize);
   const Box right = panes.Column(kSmallGap).Grow();
   view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
   view.emptyNotice = right.Caption("campaign.select.none").Tinted(Tone::Muted);
@@ -397,7 +399,7 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
 SceneObject& BuildCampaignView(SceneObject& parent) {
   auto [view, body] = companions::View<SoloCampaignView>(parent, Page({}));
   const Box panes = body.Panes(kWideGap).Grow();
-  const Box left = panes.Column(kSmallGap).Centered();
+  const Box left = panes.Column(kSmallGap).Named("Art").Align(Anchor::UpperCenter);
   view.campaignImage = left.Picture().Size(kSplashSize, kSplashSize * 2 / 3);
   view.campaignNameLabel = left.Heading().Centered().OneLine();
   const Box right = panes.Column(kGap).Grow();
