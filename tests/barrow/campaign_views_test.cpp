@@ -163,6 +163,18 @@ TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextOnATablet) {
   EXPECT_NEAR(top(select.splash->sceneObject()), top(select.views.front()->sceneObject()), 2);
 }
 
+TEST_F(CampaignJourney, TheBoardHangsLevelWithWhatCanBeDoneBesideItOnATablet) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  StartAtTheTable();
+  DismissPopups();
+  const auto top = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect().Max().y;
+  };
+  const SceneObject& side = *Shown<CampaignSoloEncounterView>().noEventsNotice->Parent();
+  EXPECT_NEAR(top(Board().sceneObject()), top(side), 2);
+}
+
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {
   StartAtTheTable();
   ASSERT_NE(Data().campaignInProgress->playerPiece, nullptr);

@@ -90,6 +90,9 @@ SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiec
 BoardView& BuildCampaignBoard(Box parent) {
   const Box room = parent.Stack().Named("BoardRoom").Grow();
   const Box board = AddSpot(room, "Board", kBoardSize, {});
+  // It hangs from the top of its room, level with what stands beside it, where the room is taller than the
+  // board, as on a tablet.
+  board.Rectangle().Pin({0.5F, 1}, kBoardSize);
   board.Add<companions::AspectRatioScaler>();
   auto& view = board.Add<BoardView>();
   view.backdrop = board.Art().Named("Backdrop");
