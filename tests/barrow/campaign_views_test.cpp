@@ -163,16 +163,22 @@ TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextOnATablet) {
   EXPECT_NEAR(top(select.splash->sceneObject()), top(select.views.front()->sceneObject()), 2);
 }
 
-TEST_F(CampaignJourney, TheBoardHangsLevelWithWhatCanBeDoneBesideItOnATablet) {
+// A tablet's screen is taller than the design: the board hangs level with what stands beside it, and the help
+// over the table is a card as tall as its text rather than a panel with an empty band below the text.
+TEST_F(CampaignJourney, OnATabletTheBoardHangsLevelWithItsSideAndTheHelpIsAsTallAsItsText) {
   device->display.width = 2048;
   device->display.height = 1536;
   StartAtTheTable();
-  DismissPopups();
-  const auto top = [](const SceneObject& object) {
-    return runtime::RectTransform::Of(object)->ScreenRect().Max().y;
+  const auto rect = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
   };
+  ASSERT_TRUE(Shown<CampaignSoloEncounterView>().helpView->IsOpen());
+  EXPECT_LT(rect(*runtime::FindObjectByPath("CampaignHelpPanel")).height, 1536 / 2);
+
+  ClickOn("/CampaignHelpClose");
+  DismissPopups();
   const SceneObject& side = *Shown<CampaignSoloEncounterView>().noEventsNotice->Parent();
-  EXPECT_NEAR(top(Board().sceneObject()), top(side), 2);
+  EXPECT_NEAR(rect(Board().sceneObject()).Max().y, rect(side).Max().y, 2);
 }
 
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {

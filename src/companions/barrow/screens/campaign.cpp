@@ -322,21 +322,19 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   step.enemyEventContainer = stage.Stack().Named("EnemyEvents").Refillable();
 
   const Box helpHolder = stage.Stack().Named("Help");
-  const Box help = helpHolder.Card().Named("CampaignHelpPanel").Pad(kWideGap).Gap(kSmallGap);
+  const RulesCard help = AddRulesCard(helpHolder, "CampaignHelpPanel", "campaign.help.title");
   auto& helpView = helpHolder.Add<CampaignHelpView>();
   helpView.anim = helpHolder.Animated();
   step.helpView = helpView;
-  help.Heading("campaign.help.title");
-  const Box helpText = help.Scroll().Grow().Content();
-  helpText.Text("campaign.help.board");
-  helpText.Text("campaign.help.events");
-  helpText.Text("campaign.help.turn");
-  help.Row()
+  help.text.Text("campaign.help.board");
+  help.text.Text("campaign.help.events");
+  help.text.Text("campaign.help.turn");
+  help.card.Row()
       .Centered()
       .Primary("campaign.help.close")
       .Named("CampaignHelpClose")
       .OnClick(step, &CampaignSoloEncounterView::onHelpViewComplete);
-  Animate(helpHolder).Layer(InAndOut(help));
+  Animate(helpHolder).Layer(InAndOut(help.veil));
 
   const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
   step.allyImage = card.Picture().Size(160, 160);

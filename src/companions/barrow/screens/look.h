@@ -18,6 +18,15 @@ Ref<T> TemplateComponent(runtime::TreeBuilder* build) {
 /// The column of a step of a game, below the home button.
 theme::Box StepColumn(SceneObject& parent, std::string name);
 
+/// A card of rules over a step, as tall as its text and in the middle of a veil that keeps the step behind it
+/// out of reach. The veil is what comes and goes; the text goes into `text`, and the card's button after it.
+struct RulesCard {
+  theme::Box veil;
+  theme::Box card;
+  theme::Box text;
+};
+RulesCard AddRulesCard(theme::Box holder, std::string name, const theme::Words& title);
+
 /// A campaign chapter's board, filling the room that it is given.
 BoardView& BuildCampaignBoard(theme::Box parent);
 /// The player's piece, below the text of a set-up step.

@@ -13,6 +13,16 @@ Box StepColumn(SceneObject& parent, std::string name) {
   return root;
 }
 
+RulesCard AddRulesCard(Box holder, std::string name, const Words& title) {
+  // Clear: it only stops the pointer, and the card stands over the step's own ground.
+  const Box veil = holder.Stack().Named(name + "Veil").Backed(Color::Black().WithAlpha(0));
+  const Box card = veil.Column().Centered().Card().Named(std::move(name)).MaxWidth(kWidePopup);
+  card.Object().GetComponent<runtime::LayoutElement>()->SetFlexibleHeight(0);
+  card.Pad(kWideGap).Gap(kGap);
+  card.Heading(title);
+  return {veil, card, card.Scroll().Content()};
+}
+
 template <bool kAdrift>
 SceneObject& BuildLanding(SceneObject& parent) {
   auto [screen, body] = companions::View<BarrowLandingScreen>(parent, Bare());

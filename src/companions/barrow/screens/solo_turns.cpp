@@ -167,18 +167,17 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
 
   // Its animator stays awake while the panel is hidden.
   const Box rulesHolder = stage.Stack().Named("RulesPanelPlace");
-  const Box rules = rulesHolder.Card().Named("RulesPanel").Pad(kWideGap).Gap(kSmallGap).Hidden();
-  rules.Heading("solo.rules.title");
-  const Box rulesText = rules.Scroll().Grow().Content();
-  rulesText.Text("solo.rules.quests");
-  rulesText.Text("solo.rules.turns");
-  rulesText.Text("solo.rules.threat");
-  rules.Row()
+  const RulesCard rules = AddRulesCard(rulesHolder, "RulesPanel", "solo.rules.title");
+  rules.veil.Hidden();
+  rules.text.Text("solo.rules.quests");
+  rules.text.Text("solo.rules.turns");
+  rules.text.Text("solo.rules.threat");
+  rules.card.Row()
       .Centered()
       .Primary("solo.rules.close")
       .Named("RulesClose")
       .OnClick(step, &SoloEncounterView::onRulesViewClicked);
-  Animate(rulesHolder).Layer(InAndOut(rules, questPlace));
+  Animate(rulesHolder).Layer(InAndOut(rules.veil, questPlace));
   step.rulesViewAnim = rulesHolder.Animated();
   return column;
 }
