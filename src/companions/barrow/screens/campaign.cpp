@@ -363,9 +363,11 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
 SceneObject& BuildBoardPlacement(SceneObject& parent) {
   const Box column = StepColumn(parent, "BoardPlacement");
   auto& step = column.Add<BoardPlacementView>();
-  step.titleLabel = column.Title().Centered().MaxLines(2);
-  step.descriptionLabel = column.Lead().Centered().MaxLines(4);
-  const Box pieces = column.Row(kGap).Named("Modules").Centered().Grow();
+  // The title, the description and the modules stand together in the middle, as the other steps' do.
+  const Box middle = column.Column().Centered().Grow();
+  step.titleLabel = middle.Title().Centered().MaxLines(2);
+  step.descriptionLabel = middle.Lead().Centered().MaxLines(4);
+  const Box pieces = middle.Row(kGap).Named("Modules").Centered();
   for (int index = 0; index < kBoardSlots; ++index) {
     const Box piece = pieces.Column(kSmallGap).Named("Module").Width(220).Centered();
     step.boardPieceImages.emplace_back(piece.Picture().Size(210, 140).Rounded(6));

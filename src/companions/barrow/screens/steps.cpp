@@ -39,9 +39,11 @@ Step& BuildInstructions(SceneObject& parent, const char* name, const char* icon,
 SceneObject& BuildDiscardArtifacts(SceneObject& parent) {
   const Box column = StepColumn(parent, "DiscardArtifacts");
   auto& step = column.Add<DiscardArtifactsView>();
+  // The heading and the artifacts stand together in the middle, as the other steps' do.
+  const Box middle = column.Column(kWideGap).Centered().Grow();
   // Its text sets the sizes of its two lines: a step's title, and a smaller one under it.
-  step.heading = column.Heading().Centered().MaxLines(3);
-  const Box artifacts = column.Row(kWideGap).Centered().Grow();
+  step.heading = middle.Heading().Centered().MaxLines(3);
+  const Box artifacts = middle.Row(kWideGap).Centered();
   step.artifactContainer = artifacts;
   // Centred, so that the picture keeps its square.
   const Box artifact = artifacts.Column(kSmallGap).Named("Artifact").Centered().Width(180).Hidden();
