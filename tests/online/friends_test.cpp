@@ -4,6 +4,7 @@
 #include "online/friends/create_friend_game.h"
 #include "online/screens/account.h"
 #include "online/social_test.h"
+#include "runtime/device/screen.h"
 
 namespace {
 
@@ -101,6 +102,22 @@ TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {
   provider->Invitations().Clear();
   RunFrames(4);
   EXPECT_THAT(Names(*list), ElementsAre(std::string(60, 'M')));
+}
+
+TEST_F(FriendsTest, TheButtonsOfARowStandClearOfEachOthersFocusRing) {
+  // The ring of the keys lies four units outside its control.
+  constexpr float kClearGap = 16;
+  AddInvitation("Moss", /*isSent=*/false);
+  AddFriend("Alder");
+  RunFrames(4);
+  const float unit = runtime::Screen::Size().x / 1280;
+  for (int index = 0; index < list->friendsList->ChildCount(); ++index) {
+    const auto buttons = Row(*list, index).GetComponentsInChildren<runtime::Button>();
+    ASSERT_EQ(buttons.size(), 2U) << Names(*list).at(index);
+    const Rect left = buttons[0]->rectTransform().ScreenRect();
+    EXPECT_GE((buttons[1]->rectTransform().ScreenRect().x - (left.x + left.width)) / unit, kClearGap)
+        << Names(*list).at(index);
+  }
 }
 
 TEST_F(FriendsTest, ASilentServiceEndsEachRequestWithItsMessage) {

@@ -79,7 +79,8 @@ void FillFriendRow(Box row, FriendListMenuItem& item) {
   row.Named("Friend").Gap(12).MinHeight(kRowHeight).Pad({.left = kGap, .right = 6, .top = 6, .bottom = 6});
   AddNameAndStatus(row, item);
 
-  const Box buttons = row.Row(4);
+  // As far apart as a header's tools, so that the ring of the keys on one stands clear of the other.
+  const Box buttons = row.Row(kGap);
   const Box play = AddFriendsOnly(buttons);
   play.Secondary("friends.play").HiddenWhen("DoesntOwnGame").OnClick(item, &Item::CreateGameWithFriend);
   play.Secondary("friends.invite").ShownWhen("DoesntOwnGame").OnClick(item, &Item::InviteToGame);
