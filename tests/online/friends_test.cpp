@@ -64,6 +64,21 @@ class FriendsTest : public SocialTest {
     return names;
   }
 
+  /// In units, between the two buttons that `row` shows side by side.
+  static float GapBetweenButtons(const Component& row) {
+    const auto buttons = row.GetComponentsInChildren<runtime::Button>();
+    if (buttons.size() != 2) {
+      ADD_FAILURE() << buttons.size() << " buttons";
+      return 0;
+    }
+    const Rect left = buttons[0]->rectTransform().ScreenRect();
+    return (buttons[1]->rectTransform().ScreenRect().x - (left.x + left.width)) /
+           (runtime::Screen::Size().x / 1280);
+  }
+
+  /// The ring of the keys lies four units outside its control: it needs twice that to stand clear.
+  static constexpr float kClearGap = 16;
+
   TestPlayer rook = services.Register("Rook");
   Ref<FriendListMenu> list;
 };
@@ -105,18 +120,11 @@ TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {
 }
 
 TEST_F(FriendsTest, TheButtonsOfARowStandClearOfEachOthersFocusRing) {
-  // The ring of the keys lies four units outside its control.
-  constexpr float kClearGap = 16;
   AddInvitation("Moss", /*isSent=*/false);
   AddFriend("Alder");
   RunFrames(4);
-  const float unit = runtime::Screen::Size().x / 1280;
   for (int index = 0; index < list->friendsList->ChildCount(); ++index) {
-    const auto buttons = Row(*list, index).GetComponentsInChildren<runtime::Button>();
-    ASSERT_EQ(buttons.size(), 2U) << Names(*list).at(index);
-    const Rect left = buttons[0]->rectTransform().ScreenRect();
-    EXPECT_GE((buttons[1]->rectTransform().ScreenRect().x - (left.x + left.width)) / unit, kClearGap)
-        << Names(*list).at(index);
+    EXPECT_GE(GapBetweenButtons(Row(*list, index)), kClearGap) << Names(*list).at(index);
   }
 }
 
@@ -212,6 +220,9 @@ TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
   Click(Row(picker, 0));
   RunTransition();
   EXPECT_TRUE(Shown("Wren"));
+  for (const auto& slot : setUp.GetComponentsInChildren<CreateFriendGameSlot>()) {
+    if (slot->slotNumber == 2) EXPECT_GE(GapBetweenButtons(*slot), kClearGap) << "The cross beside a seat";
+  }
 
   setUp.Event_SelectFriend(0);
   RunTransition();

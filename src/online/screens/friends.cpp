@@ -58,7 +58,7 @@ void AddOwnName(FriendListMenu& menu, Box body) {
 }
 
 void AddSlot(CreateFriendGame& dialog, Box parent, int number) {
-  const Box row = parent.Row().Named("Slot" + std::to_string(number));
+  const Box row = parent.Row(kGap).Named("Slot" + std::to_string(number));
   auto& slot = row.Add<CreateFriendGameSlot>();
   slot.slotNumber = number;
   slot.emptyNameText = "friends.match.emptySlot";
