@@ -8,6 +8,8 @@
 namespace crypts {
 namespace {
 
+constexpr const char* kChoose = "Choose a player to see how they have fared.";
+
 class CryptsRoster : public CryptsTest {
  protected:
   void OpenRoster() {
@@ -97,11 +99,29 @@ TEST_F(CryptsRoster, HidesTheLandingThatItOpensOverUntilItIsLeft) {
   WaitFor("Play the campaign");
 }
 
+TEST_F(CryptsRoster, ThePaneBesideTheListAsksForAPlayerWhileItShowsNothingElse) {
+  Write(ScoreFile(),
+        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
+  Enter();
+  OpenRoster();
+  EXPECT_TRUE(Shows(kChoose));
+  ClickOn("Ada");
+  WaitFor("Best score: 8");
+  EXPECT_FALSE(Shows(kChoose));
+  RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  WaitFor(kChoose);
+  ClickOn("All games");
+  WaitFor("1 of 1");
+  EXPECT_FALSE(Shows(kChoose));
+}
+
 TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {
   Enter();
   ClickOn("Roster");
   WaitFor("No one has played yet.");
   RunSeconds(0.5);
+  EXPECT_FALSE(Shows(kChoose));
   EXPECT_THROW(ClickOn("All games"), std::exception);  // switched off
   EXPECT_FALSE(Shows("1 of"));
   Press(KeyCode::Escape);

@@ -191,6 +191,14 @@ void CryptsRosterPromptBehaviour::initialize() {
   }
   if (playerView) playerView->sceneObject().SetActive(false);
   if (scoreView) scoreView->SetActive(false);
+  showHintWhilePaneIsFree();
+}
+
+void CryptsRosterPromptBehaviour::showHintWhilePaneIsFree() {
+  if (!chooseHint) return;
+  const bool open =
+      (playerView && playerView->sceneObject().ActiveSelf()) || (scoreView && scoreView->ActiveSelf());
+  chooseHint->SetActive(!playerList.empty() && !open);
 }
 
 void CryptsRosterPromptBehaviour::Event_ShowPlayerView(const CryptsPlayerModel& player) {
@@ -198,6 +206,7 @@ void CryptsRosterPromptBehaviour::Event_ShowPlayerView(const CryptsPlayerModel& 
   playerView->Init(player);
   playerView->sceneObject().SetActive(true);
   showingScreen = true;
+  showHintWhilePaneIsFree();
 }
 
 void CryptsRosterPromptBehaviour::Event_ShowAllGames() {
@@ -205,6 +214,7 @@ void CryptsRosterPromptBehaviour::Event_ShowAllGames() {
   if (scoreView) scoreView->SetActive(true);
   if (scoreViewChild) scoreViewChild->Init(playerList);
   showingScreen = true;
+  showHintWhilePaneIsFree();
 }
 
 void CryptsRosterPromptBehaviour::Event_Back() {
@@ -215,6 +225,7 @@ void CryptsRosterPromptBehaviour::Event_Back() {
   if (scoreView) scoreView->SetActive(false);
   if (playerView) playerView->sceneObject().SetActive(false);
   showingScreen = false;
+  showHintWhilePaneIsFree();
 }
 
 }  // namespace crypts

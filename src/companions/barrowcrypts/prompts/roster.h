@@ -96,6 +96,8 @@ class CryptsRosterPromptBehaviour : public CryptsContinuePromptBehaviour {
   Ref<CryptsRosterPlayerView> playerView;
   Ref<SceneObject> scoreView;
   Ref<CryptsScoreView> scoreViewChild;
+  /// Stands in the pane beside the list while neither a player nor all games are open in it.
+  Ref<SceneObject> chooseHint;
   Ref<runtime::Button> allGamesButton;
   /// The log's players, newest first.
   std::vector<CryptsPlayerModel> playerList;
@@ -103,6 +105,9 @@ class CryptsRosterPromptBehaviour : public CryptsContinuePromptBehaviour {
 
  protected:
   void initialize() override;
+
+ private:
+  void showHintWhilePaneIsFree();
 };
 
 }  // namespace crypts

@@ -263,6 +263,10 @@ SceneObject& BuildRoster(SceneObject& parent) {
   roster.rowTemplate = rowTemplate;
 
   const Box right = panes.Column().Grow();
+  const Box hint = right.Column(12).Centered().Named("ChooseAPlayer");
+  hint.Icon("person_search", 56).Tinted(Tone::Muted);
+  hint.Text("CRPT.roster.choose").Tinted(Tone::Muted);
+  roster.chooseHint = hint;
   const Box stats = right.Scroll(8).Named("PlayerView").Content();
   auto& player = stats.Add<CryptsRosterPlayerView>();
   player.titleLabel = stats.Heading().OneLine();
