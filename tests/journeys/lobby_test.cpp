@@ -12,6 +12,8 @@ using nlohmann::json;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
     testing::Not, testing::StartsWith;
 
+constexpr const char* kCannotReach = "The server cannot be reached. Check your connection and try again.";
+
 class Lobby : public Journey {
  protected:
   static void enterLobby(DriveClient& app, const TestPlayer& player) {
@@ -485,16 +487,43 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
+TEST_F(Lobby, AfterAVisitTheLobbyKeepsQuietAboutLosingTheServicesWhileThePlayerIsOnTheShelves) {
+  DriveClient app = launchInLobby(installation, first);
+  app.Click("Collection");
+  app.WaitUntilGone("Open matches");
+  app.Advance(1);
+  services.Stop();
+  app.Advance(5);
+  EXPECT_THAT(app.Texts(), AllOf(Contains(first.username), Not(Contains(kCannotReach))));
+
+  services.Start();
+  // Then the player is signed in again, and the lobby connects anew.
+  for (int step = 0; step < 300 && services.Requests("/prod/account/v2/userpassauth").empty(); ++step) {
+    app.Advance(0.5);
+  }
+  app.Click("Lobby");
+  app.Wait("Open matches");
+  createForTwo(app, "Meridian", "Live");
+}
+
+TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
+  DriveClient app = launchInLobby(installation, first);
+  createForTwo(app, "Meridian", "Live");
+  services.Drop("/lobby/");
+  services.DropSockets("/lobby/");
+  app.Wait(kCannotReach);
+}
+
 TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedIn) {
   DriveClient app = launchInLobby(installation, first);
   services.Drop("/lobby/");
   services.DropSockets("/lobby/");
-  app.Wait("The server cannot be reached. Check your connection and try again.");
+  app.Wait(kCannotReach);
   // Long enough for the session's own attempt to sign in again and reopen.
   app.Advance(5);
   const std::vector<std::string> texts = app.Texts();
-  EXPECT_THAT(texts, AllOf(Contains("The server cannot be reached. Check your connection and try again."),
-                           Not(Contains(HasSubstr("Sign in again"))), Contains(first.username)));
+  EXPECT_THAT(texts, AllOf(Contains(kCannotReach), Not(Contains(HasSubstr("Sign in again"))),
+                           Contains(first.username)));
   EXPECT_EQ(std::ranges::count(texts, "OK"), 1);
 }
 

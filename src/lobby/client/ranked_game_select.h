@@ -125,6 +125,8 @@ class RankedGameSelect : public DialogRenderer, public online::ILobbyClient {
   /// False when the connection has been given up.
   bool keepConnection();
   void disposeAndShowConnectionError();
+  /// Whether the player sees the lobby, or one of the dialogs that use its connection.
+  bool isInFront() const;
   void dispatch(const NetworkMessageEvent& message);
 
   void scrollToStart();

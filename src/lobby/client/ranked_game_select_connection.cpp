@@ -4,9 +4,11 @@
 #include "engine/app/hfi_application.h"
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/create/configure_game_dialog.h"
+#include "lobby/frame/game_lobby.h"
 #include "lobby/join/game_password_prompt_dialog.h"
 #include "platform/socket/hfi_web_socket.h"
 #include "platform/vocabulary.h"
+#include "runtime/animation/animator.h"
 #include "runtime/ui/canvas_group.h"
 #include "serialization/json/json.h"
 #include "shell/dialogs/dialog_services.h"
@@ -36,6 +38,11 @@ Routine WaitForNextTick() {
     co_yield NextFrame();
     calmFrames = clickShield->shield->BlocksRaycasts() ? 0 : calmFrames + 1;
   }
+}
+
+/// Shown, and not on its way out.
+bool IsShown(const DialogRenderer& dialog) {
+  return dialog.Visible() && dialog.animator && dialog.animator->GetBool("Visible");
 }
 
 }  // namespace
@@ -162,9 +169,16 @@ void RankedGameSelect::disposeAndShowConnectionError() {
   if (const auto joinDialog = currentLobbyView.As<JoinDialog>()) {
     joinDialog->HandleConnectionLost();
   }
-  // A lobby that the player has not opened loses its connection without a word: opening it connects again,
-  // and tells the loss then if the server is still out of reach.
-  if (connectionActive) showConnectionError();
+  // A lobby that the player is not looking at loses its connection without a word, also when it was opened
+  // before: opening it connects again, and tells the loss then if the server is still out of reach.
+  if (connectionActive && isInFront()) showConnectionError();
+}
+
+bool RankedGameSelect::isInFront() const {
+  if (IsShown(*this) || (lobbyParent && IsShown(*lobbyParent))) return true;
+  if (const auto view = currentLobbyView.As<DialogRenderer>(); view && IsShown(*view)) return true;
+  const auto create = Finder::TryFind<boardgames::menus::ConfigureGameDialog>();
+  return create && IsShown(*create);
 }
 
 void RankedGameSelect::dispatch(const NetworkMessageEvent& message) {
