@@ -184,6 +184,26 @@ TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTh
   EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
 }
 
+TEST_F(Account, ASignInThatTheServicesDidNotAnswerIsTriedAgainOnceTheyAreBack) {
+  const TestPlayer rook = services.Register("Rook");
+  DriveClient app = LaunchSignedIn(rook);
+  app.Click("Lobby");
+  app.Wait("Open matches");
+  // The lost session signs in again at once, which the services cannot answer, and then tells the loss.
+  services.Stop();
+  app.Click("OK");
+  EXPECT_EQ(installation.Preference("rememberLogin"), 1);
+
+  services.Start();
+  for (int step = 0; step < 300 && services.Requests(kTokenPath).empty(); ++step) {
+    app.Advance(0.5);
+  }
+  ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
+  app.Click("Lobby");
+  app.Wait("Open matches");
+  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+}
+
 TEST_F(Account, SigningOutLeavesTheChat) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = LaunchSignedIn(rook);

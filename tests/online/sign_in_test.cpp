@@ -95,19 +95,23 @@ TEST_F(SignInTest, ATokenWithoutAUsableAccountIsAFailureAndIsNotKept) {
 }
 
 TEST_F(SignInTest, EachFailureHasItsMessageAndOnlyARefusalForgetsThePlayer) {
+  constexpr int kNoAnswer = 0;
   struct Case {
     int status;
     std::string message;
     std::string key;
     bool forgets;
+    /// Services that are away have not turned the player down.
+    bool keepsSigningInByItself;
   };
   const std::vector<Case> cases{
-      {403, "Invalid username/password", "dialogmessages.login.errors.invalidlogin", true},
-      {403, "Account is Banned", "prompt.login.banned", true},
-      {403, "Account is banned.", "prompt.login.banned", true},
-      {401, "", "dialogmessages.login.errors.upgradeclient", true},
-      {503, "", "dialogmessages.login.errors.couldnotconnect", false},
-      {500, "", "dialogmessages.login.errors.default", false},
+      {403, "Invalid username/password", "dialogmessages.login.errors.invalidlogin", true, false},
+      {403, "Account is Banned", "prompt.login.banned", true, false},
+      {403, "Account is banned.", "prompt.login.banned", true, false},
+      {401, "", "dialogmessages.login.errors.upgradeclient", true, false},
+      {503, "", "dialogmessages.login.errors.couldnotconnect", false, true},
+      {500, "", "dialogmessages.login.errors.default", false, true},
+      {kNoAnswer, "", "dialogmessages.login.errors.default", false, true},
   };
   // An account that is left from an earlier sign-in must not make a failure look like a success.
   SignIn(rook);
@@ -117,14 +121,20 @@ TEST_F(SignInTest, EachFailureHasItsMessageAndOnlyARefusalForgetsThePlayer) {
   for (const Case& each : std::views::reverse(cases)) {
     SCOPED_TRACE(each.key);
     online::RememberedPlayer::Save({rook.email, rook.password, "Rook", "0001"});
-    services.Answer(kTokenPath,
-                    services::JsonResponse({{"error", each.status}, {"message", each.message}}, each.status),
-                    1);
+    if (each.status == kNoAnswer) {
+      // A request that is cut short is sent once more.
+      services.Drop(kTokenPath);
+    } else {
+      services.Answer(
+          kTokenPath,
+          services::JsonResponse({{"error", each.status}, {"message", each.message}}, each.status), 1);
+    }
     Submit(rook.password);
 
     EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT(each.key));
+    services.Recover();
     EXPECT_EQ(Prefs().RememberedUser.Get().empty(), each.forgets);
-    EXPECT_FALSE(Prefs().RememberAutoLogin.Get());
+    EXPECT_EQ(Prefs().RememberAutoLogin.Get(), each.keepsSigningInByItself);
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("failed"));
   }
   EXPECT_TRUE(form->Visible());

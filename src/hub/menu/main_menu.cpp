@@ -57,24 +57,28 @@ void LodgeMainMenu::Update() {
 }
 
 void LodgeMainMenu::keepSignInThroughLoss(bool isInitialized) {
-  // Signing out, and a sign-in that fails, end signing in by itself: then the player is signed out.
+  // Signing out, and a sign-in that is turned down, end signing in by itself: then the player is signed out.
   if (isInitialized || !Prefs().RememberAutoLogin.Get()) {
     signInLost = false;
   } else if (accountWasInitialized) {
     signInLost = true;
   }
-  // The socket that went down with the services may still read as open for a moment, and a sign-in that
-  // they do not answer ends signing in by itself.
+  // The socket that went down with the services may still read as open for a moment, when a sign-in would
+  // only fail and wait for the next try.
   constexpr double kSteadySeconds = 3;
-  // Where only the lobby is away, each sign-in opens a session that soon ends again.
+  // Where only the lobby is away, each sign-in opens a session that soon ends again; where nothing watches
+  // the services, each may find them still away.
   constexpr double kRetrySeconds = 60;
   const double now = Time::RealtimeSinceStartup();
-  if (!signInLost || !signIn.servicesAnswer()) {
+  // Where nothing would see the services come back, only signing in now and then finds out.
+  const bool isBlind = signInLost && !signIn.watchesServices();
+  if (!signInLost || (!isBlind && !signIn.servicesAnswer())) {
     answeringSince.reset();
     return;
   }
   if (!answeringSince) answeringSince = now;
-  if (now - *answeringSince < kSteadySeconds || (lastSignInAgain && now - *lastSignInAgain < kRetrySeconds)) {
+  const bool isSteady = isBlind || now - *answeringSince >= kSteadySeconds;
+  if (!isSteady || (lastSignInAgain && now - *lastSignInAgain < kRetrySeconds)) {
     return;
   }
   lastSignInAgain = now;

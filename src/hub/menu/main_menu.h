@@ -21,6 +21,9 @@ struct SignInHooks {
   Action silentLogin = [] {};
   /// Whether the services can be reached, as far as the app can tell without asking them.
   std::function<bool()> servicesAnswer = [] { return false; };
+  /// Whether the app would see by itself that the services are back. A sign-in that they did not answer
+  /// leaves no token for the platform's socket to try again with.
+  std::function<bool()> watchesServices = [] { return true; };
   /// These two keep the action until the form closes.
   std::function<void(Action)> whenCanceled = [](const Action&) {};
   std::function<void(Action)> whenFailed = [](const Action&) {};

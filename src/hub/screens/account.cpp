@@ -26,6 +26,7 @@ SignInHooks HooksOf(Ref<LoginForm> form) {
             const auto platform = Finder::TryFind<PlatformProvider>();
             return platform && platform->Connected();
           },
+      .watchesServices = [] { return IsValid(PlatformProvider::Token()); },
       .whenCanceled = [form](Action action) { form->RegisterLoginCanceledAction(std::move(action), true); },
       .whenFailed = [form](Action action) { form->RegisterLoginFailedAction(std::move(action), true); }};
 }

@@ -17,7 +17,9 @@ enum Code {
   kNotFound = 404,
   kUpgradeRequired = 426,
   kTooManyRequests = 429,
+  kFirstServerError = 500,
   kUnavailable = 503,
+  kLastServerError = 599,
   kNoNetwork = hfi::core::networking::commands::HfiWebRequestCommand::NetworkError,
   kGatewayDown = 1010000,
   kAddressBanned = 1010010,
@@ -71,6 +73,22 @@ std::optional<std::string> KeyOfLoginFailure(const ErrorInfo& failure) {
 
 bool IsRefusal(const ErrorInfo& failure) {
   return failure.Code == kUnauthorized || failure.Code == kForbidden || failure.Code == kUpgradeRequired;
+}
+
+bool IsOutage(const ErrorInfo& failure) {
+  switch (failure.Code) {
+    case kNotFound:
+    case kUnavailable:
+    case kUnreachable:
+    case kNoNetwork:
+    case kGatewayDown:
+    case kMaintenance:
+    case kMaintenanceSoon:
+    case kServerFull:
+      return true;
+    default:
+      return failure.Code >= kFirstServerError && failure.Code <= kLastServerError;
+  }
 }
 
 std::string TextOfRegistrationFailure(

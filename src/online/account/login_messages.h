@@ -18,6 +18,9 @@ std::optional<std::string> KeyOfLoginFailure(const hfi::core::ErrorInfo& failure
 
 /// Whether trying the same credentials again is pointless.
 bool IsRefusal(const hfi::core::ErrorInfo& failure);
+/// Whether the services could not be reached, or said that they cannot serve now: they have not judged the
+/// credentials.
+bool IsOutage(const hfi::core::ErrorInfo& failure);
 
 /// A finished text. Without details, the service gave no answer that could be read.
 std::string TextOfRegistrationFailure(

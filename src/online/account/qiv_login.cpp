@@ -4,6 +4,7 @@
 #include "engine/app/client_version.h"
 #include "engine/app/device_unique_identifier.h"
 #include "foundation/commands/decorators.h"
+#include "online/account/login_messages.h"
 #include "online/challenges/challenges.h"
 #include "online/games/game_requests.h"
 #include "platform/auth/authenticate.h"
@@ -77,7 +78,10 @@ Routine QivLogin::execute() {
   status = signIn->Status();
   if (status.Failed()) {
     PlatformProvider::ClearToken();
-    Prefs().RememberAutoLogin.Set(false);
+    // Services that are away have not turned the player down: signing in by itself tries again later.
+    if (authenticate->Answered() && !online::LoginMessages::IsOutage(status)) {
+      Prefs().RememberAutoLogin.Set(false);
+    }
     co_return;
   }
   Prefs().SelectedTray.Set(Prefs().GetLastAccountInt("SelectedTray", -1));

@@ -38,6 +38,9 @@ Routine AuthenticatePlatformNoSession::execute() {
   co_yield request;
 
   const auto answer = static_cast<ApiStatus>(request->ResponseCode());
+  constexpr int kFirstStatus = 100;
+  constexpr int kLastStatus = 599;
+  answered = request->ResponseCode() >= kFirstStatus && request->ResponseCode() <= kLastStatus;
   if (answer == ApiStatus::Success && IsValid(request->PlatformToken())) {
     PlatformProvider::SetToken(request->PlatformToken());
   } else if (answer == ApiStatus::Success || request->ResponseCode() == 0) {

@@ -13,12 +13,16 @@ class AuthenticatePlatformNoSession : public FailableCommand {
  public:
   AuthenticatePlatformNoSession(std::string platformAuthURL, std::string username, std::string password);
 
+  /// Whether the account service answered the request, whatever it said. False until then.
+  bool Answered() const { return answered; }
+
  private:
   Routine execute() override;
 
   std::string platformAuthURL;
   std::string username;
   std::string password;
+  bool answered = false;
 };
 
 }  // namespace hfi::platformCore::authentication
