@@ -36,6 +36,17 @@ const char* TextKeyOf(Reason why) {
   }
 }
 
+Routine SignInAgain() {
+  const Ref<LoginForm> form = Finder::FindOrThrow<LoginForm>();
+  form->SilentLogin();
+  const auto signIn = form->CurrentLoginCommand();
+  // The session opens only after the sign-in has ended.
+  const auto session = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
+  while ((signIn && !signIn->Completed()) || (session && session->Connecting())) {
+    co_yield NextFrame();
+  }
+}
+
 }  // namespace
 
 void DisconnectedMenuAlert::SetReason(Reason why) {
@@ -57,41 +68,24 @@ void DisconnectedMenuAlert::OnDestroy() {
 void DisconnectedMenuAlert::NoteLobbyLossTold() { lobbyLossToldAt = Time::RealtimeSinceStartup(); }
 
 void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
-  // A session that signing in again opens and loses is still the same loss.
-  if (event.reason != Reason::Logout && IsAListOpen() && !reconnecting.IsRunning()) {
+  if (event.reason != Reason::Logout && IsAListOpen()) {
     lostAt = Time::RealtimeSinceStartup();
-    reconnecting = StartRoutine(reconnectOrAlert(event.reason));
-  }
-}
-
-Routine DisconnectedMenuAlert::signInAgain() {
-  const Ref<LoginForm> form = Finder::FindOrThrow<LoginForm>();
-  form->SilentLogin();
-  const auto signIn = form->CurrentLoginCommand();
-  while (signIn && !signIn->Completed()) {
-    co_yield NextFrame();
-  }
-  signedInAgain = AccountUtils::IsLoggedIn();
-  // The session opens only after the sign-in has ended.
-  const auto session = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
-  while (session && session->Connecting()) {
-    co_yield NextFrame();
+    StartRoutine(reconnectOrAlert(event.reason));
   }
 }
 
 Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
   // The session reads as open until it has told all its listeners.
   co_yield NextFrame();
-  signedInAgain = false;
   if (why != Reason::DuplicateLogin) {
-    co_yield signInAgain();
+    co_yield SignInAgain();
   }
   if (SessionProvider::Find().Initialized()) co_return;
   // The lobby's own connection goes down with the services too, and its error closes the list: the player has
   // been told once. The list looks at its connection only every quarter of a second, so it may also be first.
   constexpr double kSameLossSeconds = 2;
   if (!IsAListOpen() || (lobbyLossToldAt && *lobbyLossToldAt >= lostAt - kSameLossSeconds)) co_return;
-  if (signedInAgain) {
+  if (why != Reason::DuplicateLogin && AccountUtils::IsLoggedIn()) {
     // Signing in again worked: it is the lobby that cannot be reached, and a sign-in would not help.
     reason->SetText(L::LT("rankedselect.errors.connectfailed"));
   } else {

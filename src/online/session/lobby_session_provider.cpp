@@ -63,8 +63,7 @@ void LobbySessionProvider::Logout() {
 }
 
 void LobbySessionProvider::Terminate(DisconnectReasons reason) {
-  // A session that could not be opened is as lost as one that dropped: whoever opens sessions again is told.
-  if (initialized || Connecting()) {
+  if (initialized) {
     dispatch(GenerateDisconnect(reason, hfi::core::kestServer::SocketError::Interrupted, nullptr, 0, 0),
              Unhandled::Warn);
   }
