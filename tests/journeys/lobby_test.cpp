@@ -371,6 +371,24 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   EXPECT_THAT(app.Texts(), Not(Contains("Alder's Game")));
 }
 
+TEST_F(Lobby, FiltersThatHideEveryOpenMatchSaySoWhereAnEmptyListSaysThereAreNone) {
+  constexpr const char* kNone = "No open matches here. Create one, and others can join you.";
+  constexpr const char* kNoneForFilters =
+      "No open match fits these filters. Change them, or create a match of your own.";
+  DriveClient app = launchInLobby(installation, first);
+  services.PushToSockets("/lobby/ProdLdg", openMatches({{"cobalt", "Alder"}}));
+  app.Wait("Alder's Game");
+
+  app.Click("Friends only");
+  app.Wait(kNoneForFilters);
+  EXPECT_THAT(app.Texts(), Not(Contains(kNone)));
+
+  // The services list no match of their own, so that nothing is left to filter.
+  app.Click("Refresh");
+  app.Wait(kNone);
+  EXPECT_THAT(app.Texts(), Not(Contains(kNoneForFilters)));
+}
+
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
   DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Live", "pirate");

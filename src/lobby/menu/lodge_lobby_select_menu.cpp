@@ -245,9 +245,14 @@ void LodgeLobbySelectMenu::updateListDisplay() {
 }
 
 void LodgeLobbySelectMenu::filterOpenGames() {
-  if (const auto anyShown = applyAllActiveFilters(*openGamesContainer, Filters::All)) {
+  const std::optional<bool> anyShown = applyAllActiveFilters(*openGamesContainer, Filters::All);
+  if (anyShown) {
     noAvailableGames->SetActive(!*anyShown);
   }
+  // There are matches, and the filters hide every one of them.
+  const bool hiddenByFilters = anyShown == false;
+  if (noMatchesText) noMatchesText->SetActive(!hiddenByFilters);
+  if (noMatchesForFiltersText) noMatchesForFiltersText->SetActive(hiddenByFilters);
 }
 
 void LodgeLobbySelectMenu::filterActiveGames() {

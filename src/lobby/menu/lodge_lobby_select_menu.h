@@ -54,6 +54,10 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   Ref<runtime::Dropdown> filterDropdown;
   /// The same object as `gameEntryList`.
   Ref<SceneObject> openGamesContainer;
+  /// The two lines of `noAvailableGames`: one for a list without matches, and one for matches that the
+  /// filters hide. Either may be missing.
+  Ref<SceneObject> noMatchesText;
+  Ref<SceneObject> noMatchesForFiltersText;
   /// Titles whose games get no row.
   std::vector<std::string> ignoreLobbyGames;
   /// Lists that are older are fetched again when the lobby is shown.

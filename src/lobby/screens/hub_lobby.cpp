@@ -161,7 +161,9 @@ void AddOpenGames(Lobby& menu, Box pane) {
       filters.Pill("lobby.friendsonly").OnChange(menu, &Lobby::Event_ToggleFriendsOnlyFilter);
   const Ref<runtime::Toggle> publicOnly =
       filters.Pill("lobby.publiconly").OnChange(menu, &Lobby::Event_TogglePublicGamesFilter);
-  AddOpenMatches(menu, pane, TemplateOf(BuildHubMatchRow));
+  const NoMatchesNotice none = AddOpenMatches(menu, pane, TemplateOf(BuildHubMatchRow));
+  menu.noMatchesText = none.text;
+  menu.noMatchesForFiltersText = none.marker.Text("lobby.nomatches.filtered").Tinted(Tone::Muted).Hidden();
   auto& down = menu.sceneObject().AddComponent<DownThroughTheLobby>();
   down.menu = menu;
   down.filters = {menu.filterDropdown, friendsOnly, publicOnly};

@@ -96,17 +96,19 @@ SceneObject& BuildHubContinueRow(SceneObject& parent) {
   return row;
 }
 
-void AddOpenMatches(qiv::src::menus::RankedGameSelect& client, Box column, SceneObject& rowTemplate) {
+NoMatchesNotice AddOpenMatches(qiv::src::menus::RankedGameSelect& client, Box column,
+                               SceneObject& rowTemplate) {
   const auto list = column.Scroll(kSmallGap).Named("OpenMatches").Grow();
   const Box none = list.Column(kSmallGap).Named("NoMatches").Grow().Centered().Hidden();
   none.Icon("event_seat", 40).Tinted({Tone::Muted, 0.6F});
-  none.Text("lobby.nomatches").Tinted(Tone::Muted);
+  const Ref<SceneObject> text = none.Text("lobby.nomatches").Tinted(Tone::Muted);
 
   client.scrollRect = list;
   client.gameEntryList = list.Content();
   client.noAvailableGames = none;
   client.gameEntryTemplate = rowTemplate.GetComponent<OnlineGameMenuItem>();
   client.activeGamesSpinnerAnimator = AddLoadingSign(list.Object());
+  return {none, text};
 }
 
 runtime::Animator& AddLoadingSign(Box box) {

@@ -13,8 +13,15 @@ SceneObject& BuildMatchRow(SceneObject& parent);
 SceneObject& BuildHubMatchRow(SceneObject& parent);
 SceneObject& BuildHubContinueRow(SceneObject& parent);
 
+/// The marker that stands in an empty list of open matches, and its line that says that there are none.
+struct NoMatchesNotice {
+  theme::Box marker;
+  Ref<SceneObject> text;
+};
+
 /// The list of open matches with its empty marker and spinner, which takes the room left in `column`.
-void AddOpenMatches(qiv::src::menus::RankedGameSelect& client, theme::Box column, SceneObject& rowTemplate);
+NoMatchesNotice AddOpenMatches(qiv::src::menus::RankedGameSelect& client, theme::Box column,
+                               SceneObject& rowTemplate);
 
 /// A spinner in the middle of `box`, shown while the result's "Visible" is set.
 runtime::Animator& AddLoadingSign(theme::Box box);
