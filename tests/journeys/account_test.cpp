@@ -261,7 +261,7 @@ TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   Invite(rooksApp, wren.username);
   rooksApp.Wait("Your invitation is on its way.");
   rooksApp.Click("OK");
-  rooksApp.Wait("Waiting for Wren");
+  rooksApp.Wait("Waiting for Wren to accept");
   rooksApp.Click("Row/Remove");
   rooksApp.Wait("Withdraw your invitation?");
   rooksApp.Wait("Wren+0002 will no longer find your invitation");
@@ -274,7 +274,7 @@ TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   wrensApp.Wait("Online");
   wrensApp.WaitUntilGone("Friends/Invitations");
   rooksApp.Wait("Online");
-  EXPECT_THAT(rooksApp.Texts(), Not(Contains("Waiting for Wren")));
+  EXPECT_THAT(rooksApp.Texts(), Not(Contains("Waiting for Wren to accept")));
 
   rooksApp.Click("Play");
   rooksApp.Wait("Start match");

@@ -90,13 +90,14 @@ TEST_F(FriendsTest, RowsFollowTheListsAndShowNamesLiterally) {
   AddFriend("<b>Wren", /*online=*/true);
   AddInvitation("<i>Moss", /*isSent=*/false);
   AddInvitation("Pike", /*isSent=*/true);
-  EXPECT_THAT(Names(*list), ElementsAre("Waiting for Pike", "<i>Moss invites you", "<b>Wren", "Alder"));
+  EXPECT_THAT(Names(*list),
+              ElementsAre("Waiting for Pike to accept", "<i>Moss invites you", "<b>Wren", "Alder"));
   EXPECT_TRUE(badge->sceneObject().ActiveSelf());
   EXPECT_EQ(badge->count->Text(), "1");
 
   list->displaySentInvitesFirst = false;
   provider->Friends().Clear();
-  EXPECT_THAT(Names(*list), ElementsAre("<i>Moss invites you", "Waiting for Pike"));
+  EXPECT_THAT(Names(*list), ElementsAre("<i>Moss invites you", "Waiting for Pike to accept"));
   provider->ClearUserData();
   EXPECT_THAT(Names(*list), IsEmpty());
 
