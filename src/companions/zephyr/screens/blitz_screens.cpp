@@ -94,8 +94,7 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
     toggle.Strong(Key(NameKeyOf(guild))).OneLine().ShrinksTo(12);
     prompt.factionToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleFaction));
   }
-  prompt.continueButton =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = AddContinue(body, prompt);
   StartAtButtonOrFirstChoice(body, prompt.continueButton,
                              {SelectablesOf(prompt.leaderButtons), SelectablesOf(prompt.factionToggles)});
   return body.Root().Object();
@@ -121,10 +120,7 @@ SceneObject& BuildSchemeReveal(SceneObject& parent) {
     once.Caption("zephyr.blitz.reveal.single");
     prompt.playerContainers.emplace_back(container);
   }
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -141,8 +137,7 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
     AddAvatar(toggle);
     prompt.opponentToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleOpponent));
   }
-  prompt.continueButton =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = AddContinue(body, prompt);
   StartAtButtonOrFirstChoice(body, prompt.continueButton,
                              {SelectablesOf(prompt.leaderButtons), SelectablesOf(prompt.opponentToggles)});
   return body.Root().Object();

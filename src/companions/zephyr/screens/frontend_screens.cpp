@@ -71,8 +71,7 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
                               .Named("Tidefall")
                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
   body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
-  prompt.continueButton =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = AddContinue(body, prompt);
   // Continue, once a base game is chosen; until then the first of them.
   body.StartAt(prompt.continueButton);
   body.StartAt(prompt.baseGameToggle);
@@ -93,8 +92,7 @@ SceneObject& BuildExpansionChoice(SceneObject& parent) {
   prompt.evergreenToggle = AddBoxToggle(boxes, Evergreen, "zephyr.box.Evergreen", "zephyr.box.Evergreen.note")
                                .Named("Evergreen")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  const ButtonWidget next =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  const ButtonWidget next = AddContinue(body, prompt);
   body.StartAt(next);
   LeadDownTo({prompt.gearworksToggle, prompt.evergreenToggle}, {next});
   return body.Root().Object();

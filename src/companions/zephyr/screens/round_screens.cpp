@@ -93,10 +93,7 @@ SceneObject& BuildMission(SceneObject& parent) {
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -107,10 +104,7 @@ SceneObject& BuildSale(SceneObject& parent) {
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -166,8 +160,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
     prompt.factionOptions.emplace_back(inside.Text().Grow());
     prompt.factionChosens.emplace_back(inside.Icon("check_circle").Tinted(Tone::Accent).Hidden());
   }
-  prompt.continueButton =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = AddContinue(body, prompt);
   StartAtButtonOrFirstChoice(body, prompt.continueButton, {missionButtons, factionButtons});
   return body.Root().Object();
 }
@@ -212,10 +205,7 @@ SceneObject& BuildEventCompletion(SceneObject& parent) {
   }
   prompt.turnOrderInstructions = body.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
   prompt.tieNotice = body.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -278,8 +268,7 @@ SceneObject& BuildAuction(SceneObject& parent) {
       stepper.IconButton("add").Named("Raise").OnClick(prompt, &Behaviour::Event_IncrementBid);
   bidding.Caption("zephyr.auction.lockHint").Tinted(Tone::Muted).Centered();
 
-  prompt.continueButton =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = AddContinue(body, prompt);
   StartAtButtonOrFirstChoice(body, prompt.continueButton, {SelectablesOf(prompt.bidButtons)});
   LeadDownTo({prompt.activeBidMinusButton, prompt.activeBidPlusButton}, {prompt.continueButton});
   return body.Root().Object();

@@ -95,8 +95,8 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
                              : std::ranges::lower_bound(kPageEnds, leader) - std::begin(kPageEnds);
     prompt.leaderToggles.push_back(AddLeaderToggle(grids[group], prompt, LeaderAt(leader)));
   }
-  const ButtonWidget next = body.Buttons().Primary("zephyr.continue").Named("Continue");
-  prompt.continueButton = next.OnClick(prompt, &Behaviour::Event_Continue);
+  const ButtonWidget next = AddContinue(body, prompt);
+  prompt.continueButton = next;
   StartAtButtonOrFirstChoice(body, next, {SelectablesOf(prompt.leaderToggles)});
   return body.Root().Object();
 }
@@ -127,8 +127,7 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
   for (int leader = 1; leader <= kLeaderCount; ++leader) {
     prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
   }
-  const ButtonWidget next =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  const ButtonWidget next = AddContinue(body, prompt);
   prompt.continueButton = next;
   StartAtButtonOrFirstChoice(body, next, {SelectablesOf(prompt.leaderToggles)});
   return body.Root().Object();
@@ -173,10 +172,7 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   prompt.chosenLeaderName = chosen;
   reel.reveal = chosen.Add<runtime::CanvasGroup>();
   body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -253,10 +249,7 @@ SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
   if (streamlined) {
     texts.Card().Text("zephyr.setup.rivalSetup.streamlined");
   }
-  body.StartAt(body.Buttons()
-                   .Primary("zephyr.continue")
-                   .Named("Continue")
-                   .OnClick(prompt, &Behaviour::Event_Continue));
+  body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
 
@@ -332,8 +325,7 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   }
   prompt.showForEvergreen.emplace_back(
       body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
-  const ButtonWidget next =
-      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  const ButtonWidget next = AddContinue(body, prompt);
   body.StartAt(next);
   LeadDownTo(SelectablesOf(prompt.difficultyOptions), {next});
   return body.Root().Object();

@@ -47,6 +47,15 @@ void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime
 /// A back button that shows only while the prompt can go back, in a place that it keeps while hidden.
 theme::ButtonWidget AddDynamicBack(const shell::ScreenBody& body);
 
+/// The screen's main button, "Continue", which calls the behaviour's `Event_Continue`.
+template <class Behaviour>
+theme::ButtonWidget AddContinue(const shell::ScreenBody& body, Behaviour& prompt) {
+  return body.Buttons()
+      .Primary("zephyr.continue")
+      .Named("Continue")
+      .OnClick(prompt, &Behaviour::Event_Continue);
+}
+
 /// One hidden panel for each beat, of which the behaviour shows one.
 std::vector<Ref<ScheduledBeatBehavior>> AddBeatPanels(
     theme::Box parent, const std::vector<const ScheduleBeatDefinition*>& beats);
