@@ -70,12 +70,10 @@ void RestoreQualityLevel() {
          std::clamp(Preferences::GetInt(kQualityKey), 0, DisplaySettings::kHighestQuality));
 }
 
-int TargetFrameRate() { return settings().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { change(&DisplaySettings::targetFrameRate, framesPerSecond); }
 void SetVerticalSync(bool enabled) { change(&DisplaySettings::verticalSync, enabled); }
 void SetKeepAwake(bool keepAwake) { change(&DisplaySettings::keepAwake, keepAwake); }
 
-bool IsCursorVisible() { return settings().cursorVisible; }
 void SetCursorVisible(bool visible) { change(&DisplaySettings::cursorVisible, visible); }
 void SetCursor(const CursorImage* image) { Device::Current().SetCursor(image); }
 

@@ -36,13 +36,11 @@ void SetQualityLevel(int level);
 /// Does nothing when no level was ever set.
 void RestoreQualityLevel();
 
-int TargetFrameRate();
 /// `DisplaySettings::kPlatformFrameRate` leaves the rate to the device.
 void SetTargetFrameRate(int framesPerSecond);
 void SetVerticalSync(bool enabled);
 void SetKeepAwake(bool keepAwake);
 
-bool IsCursorVisible();
 void SetCursorVisible(bool visible);
 /// Null brings back the system's arrow.
 void SetCursor(const CursorImage* image);

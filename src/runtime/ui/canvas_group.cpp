@@ -8,10 +8,6 @@ void CanvasGroup::SetInteractable(bool value) {
   if (SetVisibleProperty(interactable, value)) tellSelectables();
 }
 
-void CanvasGroup::SetIgnoresParentGroups(bool value) {
-  if (SetVisibleProperty(ignoresParentGroups, value)) tellSelectables();
-}
-
 void CanvasGroup::tellSelectables() {
   if (!IsAwake() || !sceneObject().ActiveInHierarchy()) return;
   for (const Ref<Selectable>& selectable : GetComponentsInChildren<Selectable>()) {
@@ -28,10 +24,9 @@ GroupEffect GroupEffect::On(const SceneObject& object) {
 
 GroupEffect GroupEffect::Within(const CanvasGroup* group) const {
   if (!group || !group->Enabled()) return *this;
-  const GroupEffect above = group->IgnoresParentGroups() ? GroupEffect{} : *this;
-  return {.alpha = above.alpha * group->Alpha(),
-          .interactable = above.interactable && group->Interactable(),
-          .blocksRaycasts = above.blocksRaycasts && group->BlocksRaycasts()};
+  return {.alpha = alpha * group->Alpha(),
+          .interactable = interactable && group->Interactable(),
+          .blocksRaycasts = blocksRaycasts && group->BlocksRaycasts()};
 }
 
 }  // namespace runtime

@@ -14,8 +14,6 @@ class CanvasGroup : public UIComponent {
   /// While false, the pointer passes through. Fading to nothing does not have that effect.
   bool BlocksRaycasts() const { return blocksRaycasts; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
-  bool IgnoresParentGroups() const { return ignoresParentGroups; }
-  void SetIgnoresParentGroups(bool value);
 
  private:
   void OnEnable() override { tellSelectables(); }
@@ -25,7 +23,6 @@ class CanvasGroup : public UIComponent {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
-  bool ignoresParentGroups = false;
 };
 
 /// What all the groups on and above an object come to.

@@ -8,8 +8,4 @@ namespace hfi::core::match {
 enum class MatchType { PBM, Tutorial, Solo, Friend, PassAndPlay };
 BOOST_DESCRIBE_ENUM(MatchType, PBM, Tutorial, Solo, Friend, PassAndPlay)
 
-constexpr bool IsOffline(MatchType type) {
-  return type == MatchType::Tutorial || type == MatchType::Solo || type == MatchType::PassAndPlay;
-}
-
 }  // namespace hfi::core::match
