@@ -124,6 +124,16 @@ auto SelectWhere(Items&& items, Condition condition, Selector selector) {
          std::views::transform(std::move(selector));
 }
 
+/// Pointers to the items that pass the test, in their order.
+template <class Item, class Condition>
+std::vector<const Item*> PointersWhere(const std::vector<Item>& items, Condition condition) {
+  std::vector<const Item*> passed;
+  for (const Item& item : items) {
+    if (std::invoke(condition, item)) passed.push_back(&item);
+  }
+  return passed;
+}
+
 /// The first `count` matches. Nothing beyond the last of them is looked at.
 template <class Items, class Condition>
 std::vector<Element<Items>> TakeWhere(Items&& items, Condition condition, int count) {

@@ -6,11 +6,14 @@
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/framework/content.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/statics.h"
 #include "runtime/json/members.h"
 
 namespace crypts {
 namespace {
+
+using Utils::ListUtil::PointersWhere;
 
 bool AllHold(const std::vector<Condition>& conditions, const CryptsCampaignDataController& dc) {
   return std::ranges::all_of(conditions,
@@ -20,15 +23,6 @@ bool AllHold(const std::vector<Condition>& conditions, const CryptsCampaignDataC
 /// Empty lists never disable.
 bool AllHoldAndAny(const std::vector<Condition>& conditions, const CryptsCampaignDataController& dc) {
   return !conditions.empty() && AllHold(conditions, dc);
-}
-
-template <class Item, class Test>
-std::vector<const Item*> Filter(const std::vector<Item>& items, Test test) {
-  std::vector<const Item*> valid;
-  for (const Item& item : items) {
-    if (test(item)) valid.push_back(&item);
-  }
-  return valid;
 }
 
 void RequireKey(const ContentCheck& check, const std::string& key) {
@@ -439,35 +433,35 @@ void CryptsCampaignChapterDefinition::Check(const ContentCheck& check) const {
 
 std::vector<const EventDefinition*> CryptsCampaignChapterDefinition::ValidEvents(
     const CryptsCampaignDataController& dc) const {
-  return Filter(events, [&dc](const EventDefinition& event) { return event.IsEventValid(dc); });
+  return PointersWhere(events, [&dc](const EventDefinition& event) { return event.IsEventValid(dc); });
 }
 
 std::vector<const EventDefinition*> CryptsCampaignChapterDefinition::ValidExtras(
     const CryptsCampaignDataController& dc) const {
-  return Filter(extras, [&dc](const EventDefinition& event) { return event.IsEventValid(dc); });
+  return PointersWhere(extras, [&dc](const EventDefinition& event) { return event.IsEventValid(dc); });
 }
 
 std::vector<const PortalDefinition*> CryptsCampaignChapterDefinition::ValidPortals(
     const CryptsCampaignDataController& dc) const {
-  return Filter(portals, [&dc](const PortalDefinition& portal) { return portal.IsPortalValid(dc); });
+  return PointersWhere(portals, [&dc](const PortalDefinition& portal) { return portal.IsPortalValid(dc); });
 }
 
 std::vector<const CollapseDefinition*> CryptsCampaignChapterDefinition::ValidCollapses(
     const CryptsCampaignDataController& dc) const {
-  return Filter(collapses,
-                [&dc](const CollapseDefinition& collapse) { return collapse.IsCollapseValid(dc); });
+  return PointersWhere(collapses,
+                       [&dc](const CollapseDefinition& collapse) { return collapse.IsCollapseValid(dc); });
 }
 
 std::vector<const RageIncreaseDefinition*> CryptsCampaignChapterDefinition::ValidRageIncreases(
     const CryptsCampaignDataController& dc) const {
-  return Filter(rageIncreases,
-                [&dc](const RageIncreaseDefinition& rage) { return rage.IsRageIncreaseValid(dc); });
+  return PointersWhere(rageIncreases,
+                       [&dc](const RageIncreaseDefinition& rage) { return rage.IsRageIncreaseValid(dc); });
 }
 
 std::vector<const ScoringDefinition*> CryptsCampaignChapterDefinition::ValidScoringScreens(
     const CryptsCampaignDataController& dc) const {
-  return Filter(scoringScreens,
-                [&dc](const ScoringDefinition& scoring) { return scoring.IsScoringValid(dc); });
+  return PointersWhere(scoringScreens,
+                       [&dc](const ScoringDefinition& scoring) { return scoring.IsScoringValid(dc); });
 }
 
 const EventDefinition* CryptsCampaignChapterDefinition::FindEvent(std::string_view eventID) const {

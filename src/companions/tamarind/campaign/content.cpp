@@ -7,6 +7,7 @@
 
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/campaign/predicates.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/exceptions.h"
 #include "runtime/core/random.h"
 #include "runtime/json/enum_table.h"
@@ -15,6 +16,7 @@
 namespace tamarind {
 
 using runtime::MemberList;
+using Utils::ListUtil::PointersWhere;
 
 std::string TitleName(Titles title) {
   return runtime::EnumTableOf<Titles>().NameOf(static_cast<std::int64_t>(title)).value_or("Sidekick");
@@ -199,15 +201,6 @@ void TMDCampaignChapterDefinition::Describe(MemberList& members) {
 
 namespace {
 
-template <class Item, class Test>
-std::vector<const Item*> Filter(const std::vector<Item>& items, Test test) {
-  std::vector<const Item*> kept;
-  for (const Item& item : items) {
-    if (test(item)) kept.push_back(&item);
-  }
-  return kept;
-}
-
 /// An event id may stand in one list only, or the completed list could not tell them apart.
 void RequireUniqueEvents(const companions::ContentCheck& check, const TMDCampaignChapterDefinition& chapter) {
   std::set<std::string> seen;
@@ -262,31 +255,32 @@ void TMDCampaignChapterDefinition::Check(const companions::ContentCheck& check) 
 
 std::vector<const EventDefinition*> TMDCampaignChapterDefinition::ValidEvents(
     TMDCampaignDataController& dataController) const {
-  return Filter(events, [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
+  return PointersWhere(events,
+                       [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
 }
 
 std::vector<const EventDefinition*> TMDCampaignChapterDefinition::ValidCactusEvents(
     TMDCampaignDataController& dataController) const {
-  return Filter(cactusEvents,
-                [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
+  return PointersWhere(cactusEvents,
+                       [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
 }
 
 std::vector<const EventDefinition*> TMDCampaignChapterDefinition::ValidEndOfYearEvents(
     TMDCampaignDataController& dataController) const {
-  return Filter(endOfYearEvents,
-                [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
+  return PointersWhere(endOfYearEvents,
+                       [&](const EventDefinition& event) { return event.IsEventValid(dataController); });
 }
 
 std::vector<const BanditCardDefinition*> TMDCampaignChapterDefinition::ValidBanditCards(
     TMDCampaignDataController& dataController) const {
-  return Filter(banditDeck,
-                [&](const BanditCardDefinition& card) { return card.IsBanditCardValid(dataController); });
+  return PointersWhere(
+      banditDeck, [&](const BanditCardDefinition& card) { return card.IsBanditCardValid(dataController); });
 }
 
 std::vector<const ScoringDefinition*> TMDCampaignChapterDefinition::ValidScoringScreens(
     TMDCampaignDataController& dataController) const {
-  return Filter(scoringScreens,
-                [&](const ScoringDefinition& screen) { return screen.IsScoringValid(dataController); });
+  return PointersWhere(
+      scoringScreens, [&](const ScoringDefinition& screen) { return screen.IsScoringValid(dataController); });
 }
 
 const BanditCardDefinition* TMDCampaignChapterDefinition::DrawBanditCard(
