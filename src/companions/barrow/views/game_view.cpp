@@ -1,6 +1,9 @@
 #include "companions/barrow/views/game_view.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/gameplay.h"
+#include "companions/barrow/views/player_select.h"
+#include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/views/managers.h"
 
@@ -60,6 +63,25 @@ void GameplayView::returnToLanding(GameView& /*view*/) {
 void GameplayView::goBack() {
   BarrowDataManager::Get().clearGameInProgress();
   BarrowScreenController::Get().showViewTemplate(backTemplate);
+}
+
+void ScoredGameplayView::Start() {
+  if (!backTemplate) {
+    backTemplate =
+        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
+  }
+}
+
+void ScoredGameplayView::displayScoreView(GameView* /*view*/) {
+  ScoreEntryView& sheet = displaySubView(
+      scoreTemplate, [gameplay = Ref(*this)](GameView& view) { gameplay->displayVictoryView(&view); });
+  sheet.Init(Data().gameInProgress, false);
+}
+
+void ScoredGameplayView::displayVictoryView(GameView* /*view*/) {
+  Data().saveGameInProgress();
+  displaySubView(victoryTemplate,
+                 [gameplay = Ref(*this)](GameView& view) { gameplay->returnToLanding(view); });
 }
 
 }  // namespace barrow

@@ -6,6 +6,9 @@
 
 namespace barrow {
 
+class GameOverView;
+class ScoreEntryView;
+
 /// One step of a game, shown inside a `GameplayView`. A step starts the keys and the pad on its main choice
 /// (`hfi::core::input::StartKeysAt`), rather than on the control nearest to a closing panel's button, which
 /// may end the game.
@@ -48,6 +51,20 @@ class GameplayView : public companions::UIView {
 
  protected:
   void Awake() override;
+};
+
+/// A game that ends on the score sheet and then the result, and that backs out to the choice of players.
+class ScoredGameplayView : public GameplayView {
+ public:
+  void displayScoreView(GameView* view);
+  /// Files the game before it shows the result.
+  void displayVictoryView(GameView* view);
+
+  Ref<ScoreEntryView> scoreTemplate;
+  Ref<GameOverView> victoryTemplate;
+
+ private:
+  void Start() override;
 };
 
 }  // namespace barrow

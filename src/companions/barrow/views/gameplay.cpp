@@ -4,8 +4,6 @@
 
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/rules/draws.h"
-#include "companions/barrow/views/player_select.h"
-#include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "content/audio/audio_util.h"
 #include "input/context/context_creators.h"
@@ -331,13 +329,6 @@ void GameOverView::Start() {
   }
 }
 
-void MultiplayerGameplay::Start() {
-  if (!backTemplate) {
-    backTemplate =
-        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
-  }
-}
-
 void MultiplayerGameplay::displayInitialView() {
   const auto players = std::ssize(Data().gameInProgress->playerData);
   const int count = players == 2 ? 2 : players == 3 ? 1 : 0;
@@ -368,18 +359,6 @@ void MultiplayerGameplay::displayEncounterView(GameView* /*view*/) {
 void MultiplayerGameplay::displayEncounterSelectView(GameView* /*view*/) {
   displaySubView(encounterSelectTemplate,
                  [gameplay = Ref(*this)](GameView& view) { gameplay->displayEncounterView(&view); });
-}
-
-void MultiplayerGameplay::displayScoreView(GameView* /*view*/) {
-  ScoreEntryView& sheet = displaySubView(
-      scoreTemplate, [gameplay = Ref(*this)](GameView& view) { gameplay->displayVictoryView(&view); });
-  sheet.Init(Data().gameInProgress, false);
-}
-
-void MultiplayerGameplay::displayVictoryView(GameView* /*view*/) {
-  Data().saveGameInProgress();
-  displaySubView(victoryTemplate,
-                 [gameplay = Ref(*this)](GameView& view) { gameplay->returnToLanding(view); });
 }
 
 }  // namespace barrow

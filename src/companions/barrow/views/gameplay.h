@@ -193,7 +193,7 @@ class GameOverView : public GameView {
 };
 
 /// A game for several players: set-up, the encounter, the score sheet and the result.
-class MultiplayerGameplay : public GameplayView {
+class MultiplayerGameplay : public ScoredGameplayView {
  public:
   void displayInitialView();
   void displayDiscardArtifactsView(int count);
@@ -201,18 +201,11 @@ class MultiplayerGameplay : public GameplayView {
   /// Also resumes a saved game, without a view.
   void displayEncounterView(GameView* view);
   void displayEncounterSelectView(GameView* view);
-  void displayScoreView(GameView* view);
-  void displayVictoryView(GameView* view);
 
   Ref<DiscardArtifactsView> discardArtifactsTemplate;
   Ref<ChooseFirstPlayerView> chooseFirstPlayerTemplate;
   Ref<EncounterView> encounterTemplate;
   Ref<EncounterSelectView> encounterSelectTemplate;
-  Ref<ScoreEntryView> scoreTemplate;
-  Ref<GameOverView> victoryTemplate;
-
- private:
-  void Start() override;
 };
 
 }  // namespace barrow

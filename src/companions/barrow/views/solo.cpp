@@ -3,8 +3,6 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/gameplay.h"
-#include "companions/barrow/views/player_select.h"
-#include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "input/context/context_creators.h"
@@ -449,13 +447,6 @@ void SoloEncounterView::onRulesViewClicked() {
   Panel(*rulesViewAnim, kOut);
 }
 
-void SoloGameplay::Start() {
-  if (!backTemplate) {
-    backTemplate =
-        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
-  }
-}
-
 void SoloGameplay::displayDiscardArtifactsView(int numOfArtifactsToDiscard) {
   DiscardArtifactsView& step =
       displaySubView(discardArtifactsTemplate,
@@ -481,18 +472,6 @@ void SoloGameplay::displayThreatSetupView(GameView* /*view*/) {
 void SoloGameplay::displaySoloEncounterView(GameView* /*view*/) {
   displaySubView(soloEncounterTemplate,
                  [gameplay = Ref(*this)](GameView& view) { gameplay->displayScoreView(&view); });
-}
-
-void SoloGameplay::displayScoreView(GameView* /*view*/) {
-  ScoreEntryView& sheet = displaySubView(
-      scoreTemplate, [gameplay = Ref(*this)](GameView& view) { gameplay->displayVictoryView(&view); });
-  sheet.Init(Data().gameInProgress, false);
-}
-
-void SoloGameplay::displayVictoryView(GameView* /*view*/) {
-  Data().saveGameInProgress();
-  displaySubView(victoryTemplate,
-                 [gameplay = Ref(*this)](GameView& view) { gameplay->returnToLanding(view); });
 }
 
 }  // namespace barrow

@@ -214,7 +214,7 @@ class SoloEncounterView : public GameView {
 };
 
 /// A solo game: set-up, the turns, the score sheet and the result.
-class SoloGameplay : public GameplayView {
+class SoloGameplay : public ScoredGameplayView {
  public:
   void displayDiscardArtifactsView(int numOfArtifactsToDiscard);
   void displayPlaceSecretsView(GameView* view);
@@ -222,19 +222,12 @@ class SoloGameplay : public GameplayView {
   void displayThreatSetupView(GameView* view);
   /// Also resumes a saved game, without a view.
   void displaySoloEncounterView(GameView* view);
-  void displayScoreView(GameView* view);
-  void displayVictoryView(GameView* view);
 
   Ref<DiscardArtifactsView> discardArtifactsTemplate;
   Ref<GameView> placeSecretsTemplate;
   Ref<GameView> placeDragonTemplate;
   Ref<ThreatSetupView> threatSetupTemplate;
   Ref<SoloEncounterView> soloEncounterTemplate;
-  Ref<ScoreEntryView> scoreTemplate;
-  Ref<GameOverView> victoryTemplate;
-
- private:
-  void Start() override;
 };
 
 }  // namespace barrow
