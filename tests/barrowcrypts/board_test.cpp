@@ -95,6 +95,24 @@ TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
   EXPECT_FALSE(board->Resolved());
 }
 
+TEST_F(CryptsBoard, TheStepsOfARoundStartTheirTextsInOneLine) {
+  Chapter(1, 1);
+  ShowBoard();
+  ClickOn("/Menu");
+  ClickOn("Instructions");
+  ClickOn("How a round goes");
+  RunSeconds(0.5);
+  std::vector<float> starts;
+  for (const char* step : {"Move your meeple", "Reveal the rooms", "When the board shows an event",
+                           "Buy cards from the row", "Press End round"}) {
+    const auto found = drive::FindTargets(step);
+    ASSERT_FALSE(found.empty()) << step;
+    starts.push_back(runtime::RectTransform::Of(*found.front())->ScreenRect().x);
+  }
+  for (const float start : starts)
+    EXPECT_NEAR(start, starts.front(), 0.5F);
+}
+
 TEST_F(CryptsBoard, AnEventsBoxesStartWithOnlyTheTicksThatItsTextSpeaksOf) {
   for (const auto& [chapter, event, boxes, ticked] : {std::tuple{1, "EV_1_02", 3, 0}, {4, "EV_4_02", 3, 1}}) {
     SCOPED_TRACE(event);

@@ -106,9 +106,7 @@ SceneObject& BuildInstructions(SceneObject& parent) {
   auto [screen, body] =
       companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.instructions.title"));
   for (int part = 1; part <= 5; ++part) {
-    const Box row = body.Row(12).Align(Anchor::UpperLeft);
-    row.Badge(Literal(std::to_string(part)));
-    row.Text(Key(fmt::format("CRPT.instructions.{}", part))).Grow();
+    companions::AddNumberedStep(body, part, Key(fmt::format("CRPT.instructions.{}", part)));
   }
   AddWizardButtons(screen, body);
   return body.Root().Object();

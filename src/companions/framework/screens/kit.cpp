@@ -11,6 +11,7 @@ using Kind = FrameStyle::Kind;
 
 constexpr float kLandingMenuWidth = 400;
 constexpr float kLandingTitleSize = 56;
+constexpr float kStepNumberWidth = 24;
 
 bool IsPage(const FrameStyle& style) { return style.kind == Kind::Page || style.kind == Kind::ScrollingPage; }
 
@@ -69,6 +70,14 @@ Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Word
   const Box card = side.Card().Tinted({Tone::Panel, 0.92F});
   card.Object().GetOrAddComponent<runtime::LayoutElement>().SetFlexibleHeight(0);
   return {card.Scroll(12).Named("Menu").Content(), tools, back, keyArt};
+}
+
+Box AddNumberedStep(Box parent, int number, const Words& words) {
+  // At the top, beside the first line of a step that takes more.
+  const Box row = parent.Row(kGap).Align(Anchor::UpperLeft);
+  row.Column(0).Centered().Width(kStepNumberWidth).Badge(Literal(std::to_string(number)));
+  row.Text(words).Grow();
+  return row;
 }
 
 Box AddSpot(Box parent, std::string name, Vector2 size, Vector2 offset) {

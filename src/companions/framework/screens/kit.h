@@ -59,6 +59,9 @@ struct Landing {
   Ref<theme::PictureView> keyArt;
 };
 
+/// One of a list of numbered steps, whose numbers keep places of one width so that the texts start in line.
+theme::Box AddNumberedStep(theme::Box parent, int number, const theme::Words& words);
+
 /// A box of a fixed size whose middle is that far from its parent's, for a board laid out in its own units.
 theme::Box AddSpot(theme::Box parent, std::string name, Vector2 size, Vector2 offset = {});
 

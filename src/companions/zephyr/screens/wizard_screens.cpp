@@ -24,7 +24,6 @@ constexpr float kSlotPortrait = 112;
 constexpr int kReelSlots = 7;
 constexpr float kReelPortrait = 128;
 constexpr float kReelPitch = 136;
-constexpr float kStepNumberWidth = 24;
 /// The last leaders of the first two pages of the leader screen, in the base game's order.
 constexpr int kPageEnds[] = {8, 14, kLeaderCount};
 
@@ -218,10 +217,7 @@ SceneObject& BuildMorrowSetup(SceneObject& parent) {
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Lead("zephyr.setup.morrow.body");
   for (int step = 1; step <= 3; ++step) {
-    const Box row = body.Row(kGap);
-    // Each number keeps a place of one width, so that the steps' texts start in one line.
-    row.Column(0).Centered().Width(kStepNumberWidth).Badge(Literal(std::to_string(step)));
-    row.Text(Key(fmt::format("zephyr.setup.morrow.step{}", step))).Grow();
+    companions::AddNumberedStep(body, step, Key(fmt::format("zephyr.setup.morrow.step{}", step)));
   }
   body.StartAt(body.Buttons()
                    .Primary("zephyr.setup.begin")
