@@ -129,6 +129,25 @@ TEST_F(FriendsTest, TheButtonsOfARowStandClearOfEachOthersFocusRing) {
   }
 }
 
+TEST_F(FriendsTest, TheRingOnARowsLastButtonStaysInsideTheRow) {
+  // The ring of the keys lies four units outside its control, and keeps as far again from the row's edge.
+  constexpr float kRingReach = 4;
+  AddInvitation("Moss", /*isSent=*/false);
+  AddFriend("Alder");
+  RunFrames(4);
+  const float unit = runtime::Screen::Size().x / 1280;
+  for (int index = 0; index < list->friendsList->ChildCount(); ++index) {
+    const FriendListMenuItem& item = Row(*list, index);
+    const Rect row = runtime::RectTransform::Of(item.sceneObject())->ScreenRect();
+    const Rect last = item.GetComponentsInChildren<runtime::Button>().back()->rectTransform().ScreenRect();
+    const float clearances[] = {(row.x + row.width - (last.x + last.width)) / unit,
+                                (row.y + row.height - (last.y + last.height)) / unit,
+                                (last.y - row.y) / unit};
+    for (const float clearance : clearances)
+      EXPECT_GE(clearance, 2 * kRingReach) << Names(*list).at(index);
+  }
+}
+
 TEST_F(FriendsTest, ASilentServiceEndsEachRequestWithItsMessage) {
   AddInvitation("Moss", /*isSent=*/false);
   AddFriend("Wren");

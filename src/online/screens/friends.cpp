@@ -46,7 +46,8 @@ SceneObject& BuildPickRow(SceneObject& parent) {
 }
 
 void AddOwnName(FriendListMenu& menu, Box body) {
-  const Box card = body.Row().Pad({.left = kGap, .right = 6, .top = kSmallGap, .bottom = kSmallGap});
+  // Its button ends in line with those of the rows.
+  const Box card = body.Row().Pad({.left = kGap, .right = kSmallGap, .top = kSmallGap, .bottom = kSmallGap});
   card.Backed(Tone::Ground).Rounded();
   const Box texts = card.Column(0).Grow();
   texts.Caption("friends.yourName");
@@ -76,7 +77,9 @@ void AddSlot(CreateFriendGame& dialog, Box parent, int number) {
 
 void FillFriendRow(Box row, FriendListMenuItem& item) {
   using Item = FriendListMenuItem;
-  row.Named("Friend").Gap(12).MinHeight(kRowHeight).Pad({.left = kGap, .right = 6, .top = 6, .bottom = 6});
+  // The ring of the keys on the last button keeps as far inside the row's edge as it reaches out of it.
+  row.Named("Friend").Gap(12).MinHeight(kRowHeight);
+  row.Pad({.left = kGap, .right = kSmallGap, .top = 6, .bottom = 6});
   AddNameAndStatus(row, item);
 
   // As far apart as a header's tools, so that the ring of the keys on one stands clear of the other.
