@@ -181,6 +181,36 @@ TEST_F(CampaignJourney, OnATabletTheBoardHangsLevelWithItsSideAndTheHelpIsAsTall
   EXPECT_NEAR(rect(Board().sceneObject()).Max().y, rect(side).Max().y, 2);
 }
 
+// The board is as large as the height allows, with room for what can be done beside it; on a tablet it grows
+// into the height, and the heading, with no home button above it, stands at the top.
+TEST_F(CampaignJourney, TheBoardTakesTheHeightThatTheRowBesideItLeaves) {
+  for (const auto& [width, height, leastBoardHeight] : {std::tuple{1280, 720, 520}, {2048, 1536, 580}}) {
+    SCOPED_TRACE(height);
+    device->display.width = width;
+    device->display.height = height;
+    if (!IsShown<CampaignSoloEncounterView>()) {
+      StartAtTheTable();
+      ClickOn("/CampaignHelpClose");
+    }
+    DismissPopups();
+    RunFrames(3);
+    const float unit = static_cast<float>(width) / 1280;
+    const auto rect = [unit](const SceneObject& object) {
+      const Rect shown = runtime::RectTransform::Of(object)->ScreenRect();
+      return Rect(shown.x / unit, shown.y / unit, shown.width / unit, shown.height / unit);
+    };
+    const auto& view = Shown<CampaignSoloEncounterView>();
+    const Rect board = rect(Board().sceneObject());
+    const Rect column = rect(*Board().sceneObject().Parent()->Parent());
+    EXPECT_GE(rect(*view.noEventsNotice->Parent()).width, 299);
+    EXPECT_NEAR(board.width, column.width, 1);
+    EXPECT_LE(board.height, column.height + 1);
+    EXPECT_GE(board.height, leastBoardHeight);
+    EXPECT_NEAR(static_cast<float>(height) / unit - rect(*view.chapterLabel->sceneObject().Parent()).Max().y,
+                theme::kWideGap, 1);
+  }
+}
+
 TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAndQuit) {
   StartAtTheTable();
   ASSERT_NE(Data().campaignInProgress->playerPiece, nullptr);

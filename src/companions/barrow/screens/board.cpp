@@ -1,10 +1,16 @@
 #include "companions/barrow/views/board.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
 #include "companions/framework/behaviours/layout.h"
 #include "runtime/animation/clips.h"
+#include "runtime/ui/layout/layout_element.h"
+#include "runtime/ui/layout/linear_layout_group.h"
+#include "runtime/ui/rect_transform.h"
 #include "runtime/ui/ui_clips.h"
 
 namespace barrow {
@@ -29,6 +35,27 @@ constexpr Vector2 kStockPlaces[] = {{-264, 0}, {0, 0}, {264, 0}};
 constexpr Vector2 kModulePlaces[] = {{-132, 180}, {132, 180}, {-132, -180}, {132, -180}};
 constexpr Vector2 kMeepleSize{88, 88};
 constexpr float kIconSize = 48;
+
+/// Keeps the column of the board as wide as the board is at the column's height, where the row leaves enough
+/// beside it: on a tall screen the board grows into the height, rather than leaving a band below it.
+class BoardColumnWidth : public Component {
+ public:
+  float besideWidth = 0;
+
+ private:
+  void LateUpdate() override {
+    const runtime::RectTransform& column = *runtime::RectTransform::Of(sceneObject());
+    const runtime::RectTransform* row = column.ParentRect();
+    const Ref<runtime::LinearLayoutGroup> rowLayout =
+        sceneObject().Parent()->GetComponent<runtime::LinearLayoutGroup>();
+    if (!row || !rowLayout || column.Size().y <= 0 || row->Size().x <= 0) return;
+    const float wanted = column.Size().y * kBoardSize.x / kBoardSize.y;
+    const float room = row->Size().x - rowLayout->Spacing() - besideWidth;
+    const float width = std::max(0.0F, std::min(wanted, room));
+    auto& element = sceneObject().GetOrAddComponent<runtime::LayoutElement>();
+    if (std::abs(element.Width().preferred - width) > 0.5F) element.SetWidth({width, width, 0});
+  }
+};
 
 SceneObject& BuildBoardIcon(SceneObject& parent) {
   const Box badge = Box(parent).Stack().Named("BoardIcon").Backed({Tone::Ground, 0.85F}).Rounded(kRound);
@@ -87,8 +114,10 @@ SceneObject& BuildPlayerPiece(SceneObject& parent, float size) {
 
 SceneObject& BuildLargePlayerPiece(SceneObject& parent) { return BuildPlayerPiece(parent, 144); }
 
-BoardView& BuildCampaignBoard(Box parent) {
-  const Box room = parent.Stack().Named("BoardRoom").Grow();
+BoardView& BuildCampaignBoard(Box panes, float besideWidth) {
+  const Box column = panes.Column(0).Grow(2);
+  column.Add<BoardColumnWidth>().besideWidth = besideWidth;
+  const Box room = column.Stack().Named("BoardRoom").Grow();
   const Box board = AddSpot(room, "Board", kBoardSize, {});
   // It hangs from the top of its room, level with what stands beside it, where the room is taller than the
   // board, as on a tablet.

@@ -25,6 +25,8 @@ constexpr float kAllySize = 64;
 constexpr float kGoalSeconds = 0.6F;
 constexpr float kAllyCardSize = 120;
 constexpr float kCrawlWidth = 720;
+/// Enough for the words of what can be done, beside the board.
+constexpr float kBesideBoardWidth = 300;
 /// The height of the shades into which the crawl fades at the top and the bottom.
 constexpr float kCrawlFade = 120;
 constexpr Shade kCrawlBar{Tone::Ground, 0.85F};
@@ -270,7 +272,8 @@ void BuildBoardSide(CampaignSoloEncounterView& step, Box side) {
 }
 
 SceneObject& BuildCampaignEncounter(SceneObject& parent) {
-  const Box column = StepColumn(parent, "CampaignEncounter");
+  // It shows no home button, so its heading stands at the top.
+  const Box column = StepColumn(parent, "CampaignEncounter", HomeButton::Hidden);
   auto& step = column.Add<CampaignSoloEncounterView>();
   step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
   step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
@@ -291,7 +294,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
       .Named("CampaignOptions")
       .OnClick(step, &CampaignSoloEncounterView::OnOptionsMenuButtonClicked);
   const Box panes = content.Panes(kWideGap).Grow();
-  BoardView& board = BuildCampaignBoard(panes.Column(0).Grow(2));
+  BoardView& board = BuildCampaignBoard(panes, kBesideBoardWidth);
   board.parent = step;
   step.boardView = board;
   BuildBoardSide(step, panes.Column(kSmallGap).Grow(1));

@@ -15,8 +15,11 @@ Ref<T> TemplateComponent(runtime::TreeBuilder* build) {
   return runtime::TemplateOf(build).GetComponent<T>();
 }
 
-/// The column of a step of a game, below the home button.
-theme::Box StepColumn(SceneObject& parent, std::string name);
+/// Whether a step shows the home button in the top left corner.
+enum class HomeButton { Shown, Hidden };
+
+/// The column of a step of a game, below the home button where the step shows it.
+theme::Box StepColumn(SceneObject& parent, std::string name, HomeButton homeButton = HomeButton::Shown);
 
 /// A card of rules over a step, as tall as its text and in the middle of a veil that keeps the step behind it
 /// out of reach. The veil is what comes and goes; the text goes into `text`, and the card's button after it.
@@ -27,8 +30,9 @@ struct RulesCard {
 };
 RulesCard AddRulesCard(theme::Box holder, std::string name, const theme::Words& title);
 
-/// A campaign chapter's board, filling the room that it is given.
-BoardView& BuildCampaignBoard(theme::Box parent);
+/// A campaign chapter's board, in the first column of `panes`. It takes the width that its shape asks at the
+/// row's height, and leaves the rest, but at least `besideWidth`, to the columns after it.
+BoardView& BuildCampaignBoard(theme::Box panes, float besideWidth);
 /// The player's piece, below the text of a set-up step.
 SceneObject& BuildMeepleSubView(SceneObject& parent);
 SceneObject& BuildLargePlayerPiece(SceneObject& parent);

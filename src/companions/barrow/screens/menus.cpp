@@ -7,9 +7,9 @@ namespace barrow {
 
 using namespace theme;
 
-Box StepColumn(SceneObject& parent, std::string name) {
+Box StepColumn(SceneObject& parent, std::string name, HomeButton homeButton) {
   const Box root = Box(parent).Column(kGap).Named(std::move(name)).Stretch().Pad(kPageMargin, kWideGap);
-  root.Space(kTarget);
+  if (homeButton == HomeButton::Shown) root.Space(kTarget);
   return root;
 }
 
