@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "crypts_test.h"
+#include "engine/screen/platform_util.h"
+#include "runtime/core/scope_exit.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/rect_transform.h"
 
 namespace crypts {
 namespace {
@@ -114,6 +117,32 @@ TEST_F(CryptsRoster, ThePaneBesideTheListAsksForAPlayerWhileItShowsNothingElse) 
   ClickOn("All games");
   WaitFor("1 of 1");
   EXPECT_FALSE(Shows(kChoose));
+}
+
+TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEvenOnAPhone) {
+  namespace platform = hfi::core::platformdependent;
+  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
+  const runtime::ScopeExit restore([running] { platform::PlatformUtil::SetCurrentPlatform(running); });
+  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+  device->display.width = 2340;
+  device->display.height = 1080;
+  Write(ScoreFile(),
+        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
+  Enter();
+  OpenRoster();
+  ClickOn("Ada");
+  WaitFor("Best score: 8");
+  RunFrames(2);
+  const auto top = [](const Ref<runtime::Label>& label) {
+    return runtime::RectTransform::Of(label->sceneObject())->ScreenRect().Max().y;
+  };
+  const auto views = runtime::FindComponentsOfType<CryptsRosterPlayerView>();
+  ASSERT_EQ(views.size(), 1U);
+  const CryptsRosterPlayerView& player = *views.front();
+  EXPECT_NEAR(top(player.gamesPlayedLabel), top(player.averageScoreLabel), 1);
+  EXPECT_NEAR(top(player.highestScoreLabel), top(player.artifactsCollectedLabel), 1);
+  for (const Ref<runtime::Label>& count : player.artifactsIndividualLabels)
+    EXPECT_NEAR(top(count), top(player.artifactsIndividualLabels.front()), 1);
 }
 
 TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {

@@ -270,15 +270,22 @@ SceneObject& BuildRoster(SceneObject& parent) {
   const Box stats = right.Scroll(8).Named("PlayerView").Content();
   auto& player = stats.Add<CryptsRosterPlayerView>();
   player.titleLabel = stats.Heading().OneLine();
-  player.gamesPlayedLabel = stats.Text();
-  player.victoriesLabel = stats.Text();
-  player.deathsLabel = stats.Text();
-  player.highestScoreLabel = stats.Text();
-  player.averageScoreLabel = stats.Text();
-  player.totalGemsLabel = stats.Text();
-  player.totalTomesLabel = stats.Text();
-  player.artifactsCollectedLabel = stats.Text();
-  const Box each = stats.Grid({72, 64}, 6);
+  // In two columns on a card, which a tall screen would otherwise leave as a sparse column of lines.
+  const Box card = stats.Card().Pad(kGap).Gap(kGap);
+  const Box columns = card.Row(kWideGap).Align(Anchor::UpperLeft);
+  const Box played = columns.Column(kSmallGap).Grow();
+  player.gamesPlayedLabel = played.Text();
+  player.victoriesLabel = played.Text();
+  player.deathsLabel = played.Text();
+  player.highestScoreLabel = played.Text();
+  const Box gathered = columns.Column(kSmallGap).Grow();
+  player.averageScoreLabel = gathered.Text();
+  player.totalGemsLabel = gathered.Text();
+  player.totalTomesLabel = gathered.Text();
+  player.artifactsCollectedLabel = gathered.Text();
+  card.Divider();
+  // Narrow enough for all seven artifacts in one row on a phone.
+  const Box each = card.Grid({56, 64}, 6);
   for (const char* id : kScoringArtifacts) {
     const Box slot = each.Column(2).Centered();
     slot.Art(ArtPath(id)).Size(32, 32);
