@@ -1,6 +1,8 @@
 #include "hub/hub_test.h"
 #include "hub/menu/games_menu.h"
 #include "runtime/device/application.h"
+#include "runtime/device/screen.h"
+#include "runtime/ui/widgets/selectable.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "storage/settings/prefs.h"
 
@@ -51,6 +53,22 @@ class MainMenuTest : public HubTest {
     return texts;
   }
 };
+
+TEST_F(MainMenuTest, TheControlsOfTheBarStandClearOfEachOthersFocusRing) {
+  // The ring of the keys lies four units outside its control.
+  constexpr float kRingReach = 4;
+  std::vector<Rect> controls;
+  for (const auto& control : runtime::FindObjectByPath("Bar")->GetComponentsInChildren<runtime::Selectable>()) {
+    if (control->sceneObject().ActiveInHierarchy()) controls.push_back(control->rectTransform().ScreenRect());
+  }
+  std::ranges::sort(controls, {}, &Rect::x);
+  ASSERT_GE(controls.size(), 8U);
+  const float unit = runtime::Screen::Size().x / 1280;
+  for (std::size_t index = 1; index < controls.size(); ++index) {
+    const Rect& left = controls[index - 1];
+    EXPECT_GE((controls[index].x - (left.x + left.width)) / unit, 2 * kRingReach) << index;
+  }
+}
 
 TEST_F(MainMenuTest, TheGamesMenuListsSortedRowsAndDescribesTheChosenOne) {
   Choose("Games");

@@ -57,7 +57,9 @@ NavigationBar BuildNavigationBar(Box canvas) {
   menu.toggleGroup->allowSwitchOff = true;
 
   bar.Row().Grow().Heading("hub.name").FontSize(24).OneLine();
-  const Box tabs = bar.Row(4);
+  // Controls in the bar stand as far apart as twice the reach of the ring of the keys, so that the ring on
+  // one stays clear of the next.
+  const Box tabs = bar.Row(kSmallGap);
   nav.collection = AddTab(tabs, "menu.collection", menu, &LodgeMainMenu::Event_GoToCollection).On();
   nav.games = AddTab(tabs, "menu.games", menu, &LodgeMainMenu::Event_GotoGames);
   nav.lobby = AddTab(tabs, "menu.lobby", menu, &LodgeMainMenu::Event_GoToLobby);
@@ -67,7 +69,7 @@ NavigationBar BuildNavigationBar(Box canvas) {
   menu.defaultPromptToggle = nav.collection;
 
   const Box account = bar.Row().Grow().Align(Anchor::MiddleRight);
-  const Box icons = account.Row(0);
+  const Box icons = account.Row(kSmallGap);
   const ToggleWidget promos = AddTab(icons, IconNamed("local_offer"), menu, &LodgeMainMenu::Event_GoToPromos);
   AddTooltip(promos.Named("Promotions").FontSize(22).Pad(0).Width(48), "menu.promotions");
   menu.usernameField = account.Text().Named("Player").Tinted(Tone::Muted).OneLine();
