@@ -1,6 +1,8 @@
 #include "companions/tamarind/board/gameplay.h"
 #include "companions/tamarind/prompts/round_behaviours.h"
+#include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/rect_transform.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -65,6 +67,21 @@ TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
   const Rect bandit = results.banditAdded->Child(1).GetComponent<runtime::RectTransform>()->ScreenRect();
   const Rect income = results.incomeText->rectTransform().ScreenRect();
   EXPECT_NEAR(bandit.x, income.x, 0.5F);
+}
+
+TEST_F(Board, TheTownStandsOnTheBottomOfItsPanelOnATallScreen) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  Chapter(1, 1);
+  ShowBoard();
+  RunFrames(3);
+  const SceneObject& picture = *runtime::FindObjectByPath("TownPicture");
+  const Rect town = runtime::RectTransform::Of(picture)->ScreenRect();
+  const Rect panel = runtime::RectTransform::Of(*picture.Parent()->Parent())->ScreenRect();
+  // The picture is as large as its art's shape allows, with the panel's padding below it and the room that
+  // it leaves above it.
+  EXPECT_NEAR(town.width / town.height, 960.0F / 440, 0.01F);
+  EXPECT_NEAR((town.y - panel.y) / 1.6F, 16, 1);
 }
 
 TEST_F(Board, APadStartsTheTussleOnAWin) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "companions/framework/behaviours/layout.h"
 #include "companions/tamarind/board/gameplay.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/prompts/round_behaviours.h"
@@ -25,6 +26,8 @@ constexpr int kMostWrangled = 8;
 constexpr int kCowsAtFirst = 3;
 constexpr float kSlotSize = 70;
 constexpr float kEventPictureHeight = 170;
+/// The shape of the town's picture, in the units of its art.
+constexpr Vector2 kTownPictureSize{960, 440};
 
 /// A place in town: empty, or held by a figure that pops in.
 Box AddSlot(Box row, std::string name, std::string_view figure, const char* flag) {
@@ -113,8 +116,12 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
     shown.Icon("grid_view").Tinted(Tone::Accent);
     shown.Text("TMD.board.tilereminder").MaxLines(3).Grow();
   }
-  // The town itself fills what the rows leave of the panel.
-  town.Art(ArtPath("millbrook")).Named("TownPicture").Grow();
+  // The town itself, as large as what the rows leave of the panel allows, stands on the panel's bottom rather
+  // than in the middle of a tall one.
+  const Box ground = town.Stack().Named("TownGround").Grow();
+  const auto picture = ground.Art(ArtPath("millbrook")).Named("TownPicture");
+  picture.Rectangle().Pin({0.5F, 0}, kTownPictureSize);
+  picture.Add<companions::AspectRatioScaler>();
 
   const Box events = panes.Column(kSmallGap).Grow(2);
   events.Heading("TMD.board.events");
