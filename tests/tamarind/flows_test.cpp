@@ -1,8 +1,10 @@
 #include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
+#include "runtime/device/screen.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/rect_transform.h"
 #include "screen_query/screen_query.h"
 #include "tamarind/tamarind_test.h"
 
@@ -253,7 +255,7 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
             log.at("players").at(1).at("games").at(0).at("gameID"));
 }
 
-TEST_F(TamarindFlows, EachScoreStandsUnderItsColumn) {
+TEST_F(TamarindFlows, EachScoreStandsUnderItsColumnAndTheColumnsShareTheWholeRow) {
   ClickOn("Score a game");
   ClickOn("/Players2");
   ClickOn("/EnterHorseshoes");
@@ -267,6 +269,12 @@ TEST_F(TamarindFlows, EachScoreStandsUnderItsColumn) {
   const Rect cell = value.rectTransform().ScreenRect();
   EXPECT_NEAR(cell.x + (cell.width / 2), column.x + (column.width / 2), 0.5F);
   EXPECT_EQ(value.Alignment(), runtime::TextAnchor::MiddleCenter);
+
+  // The total ends where the row's padding begins, with no empty band after it.
+  const TMDPlayerScoreEntry& entry = *sheet.playerScoreEntries.at(0);
+  const Rect row = runtime::RectTransform::Of(entry.sceneObject())->ScreenRect();
+  const Rect total = entry.totalScoreText->rectTransform().ScreenRect();
+  EXPECT_NEAR((row.x + row.width - (total.x + total.width)) / (runtime::Screen::Size().x / 1280), 6, 1);
 }
 
 TEST_F(TamarindFlows, APadAloneEntersTheScores) {

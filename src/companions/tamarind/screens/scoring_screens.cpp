@@ -39,7 +39,8 @@ constexpr const char* kCategoryIcons[] = {"history", "layers", "grid_view", "sta
 /// column.
 constexpr float kRowPad = 6;
 
-TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).OneLine().Centered(); }
+/// The columns of a score sheet share the width of the screen, each at least as wide as its figures need.
+TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).Grow().OneLine().Centered(); }
 
 /// Points may fall below nothing, as far as typing can take them; a count may not.
 constexpr int kFewestPoints = std::numeric_limits<int>::min();
@@ -72,13 +73,13 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   hfi::core::input::Selectables enterButtons;
   hfi::core::input::Selectables chooseButtons;
   const Box head = columns.Row(kSmallGap).Named("Categories").Pad(kRowPad, 0);
-  head.Caption("TMD.scoreentry.player").Width(kNameWidth);
+  head.Caption("TMD.scoreentry.player").Width(kNameWidth).Grow();
   for (int index = 0; index < kCategoryCount; ++index) {
     const auto category = TMDScoringCategories(index);
-    const Box cell = head.Column(4).Width(kCellWidth).Named(CategoryName(category));
+    const Box cell = head.Column(4).Width(kCellWidth).Grow().Named(CategoryName(category));
     cell.Icon(kCategoryIcons[index]).Tinted(Tone::Accent);
     // On one line, so that every column's buttons sit at the same height.
-    cell.Caption(kCategoryKeys[index]).OneLine().ShrinksTo(10);
+    cell.Caption(kCategoryKeys[index]).OneLine().ShrinksTo(10).Centered();
     B::CategoryButtons buttons{.category = category};
     for (const bool edit : {false, true}) {
       const ButtonWidget button =
@@ -95,7 +96,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     }
     sheet.scoringCategoryButtons.push_back(buttons);
   }
-  head.Caption("TMD.scoreentry.total").Width(kCellWidth).Centered();
+  head.Caption("TMD.scoreentry.total").Width(kCellWidth).Grow().Centered();
 
   for (int row = 0; row < kSheetRows; ++row) {
     const Box line = columns.Row(kSmallGap)
@@ -104,7 +105,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                          .Rounded()
                          .Pad(kRowPad);
     auto& entry = line.Add<TMDPlayerScoreEntry>();
-    const Box name = line.Row(4).Width(kNameWidth);
+    const Box name = line.Row(4).Width(kNameWidth).Grow();
     entry.nameText = name.Strong().OneLine().Grow();
     const ButtonWidget choose = name.IconButton("person_search")
                                     .Named(fmt::format("ChoosePlayer{}", row))
@@ -383,14 +384,17 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
       bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &B::Event_PageForward);
   prompt.gameKindText = bar.Text().Tinted(Tone::Muted).Grow();
   const Box table = body.ScrollRow(0).Content().Column(kSmallGap);
-  const Box head = table.Row(kSmallGap);
+  const Box head = table.Row(kSmallGap).Pad(kRowPad, 0);
   head.Caption("TMD.scoreentry.player").Width(kNameWidth);
   for (const char* key : kCategoryKeys)
-    head.Caption(key).Width(kCellWidth).MaxLines(2);
+    head.Caption(key).Width(kCellWidth).OneLine().ShrinksTo(10);
   head.Caption("TMD.scoreentry.total").Width(kCellWidth);
   for (int row = 0; row < kSheetRows; ++row) {
-    const Box line =
-        table.Row(kSmallGap).Named(fmt::format("Row{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(6);
+    const Box line = table.Row(kSmallGap)
+                         .Named(fmt::format("Row{}", row))
+                         .Backed({Tone::Panel, 0.8F})
+                         .Rounded()
+                         .Pad(kRowPad);
     auto& entry = line.Add<TMDCompletedGameScoreEntry>();
     const auto cell = [&](float width) { return line.Row(0).Width(width).Strong().OneLine().Grow(); };
     entry.nameText = cell(kNameWidth);
