@@ -1,5 +1,6 @@
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/prompts/prompts.h"
+#include "runtime/ui/rect_transform.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST_F(CategoryScreens, AcesStartAFreshGridWithFreshCounts) {
   ClickOn("/Add0");
   ClickOn("/Confirm");
   EXPECT_THAT(edited->Result(), ElementsAre(18));
+}
+
+TEST_F(CategoryScreens, TheAcesGridStandsInTheMiddleOfItsPopup) {
+  PlayerScore row;
+  Show(row, false, "Aces");
+  RunFrames(3);
+  const auto rect = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  const SceneObject& line = *runtime::FindObjectByPath("Grid/Row0");
+  const Rect first = rect(line.Child(0));
+  const Rect last = rect(line.Child(line.ChildCount() - 1));
+  const Rect body = rect(*runtime::FindObjectByPath("Grid")->Parent()->Parent());
+  EXPECT_NEAR((first.x + last.x + last.width) / 2, body.x + (body.width / 2), 1);
 }
 
 TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {

@@ -209,7 +209,8 @@ SceneObject& BuildAces(SceneObject& parent) {
   prompt.backButton = back.Object();
   prompt.playerNameText = body.Heading().Tinted(Tone::Accent);
   body.Text("TMD.acesscore.prompt.body").Tinted(Tone::Muted);
-  const Box grid = body.Column(6).Named("Grid");
+  // In the middle of the popup, which is wider than the grid, and its rows in line with each other.
+  const Box grid = body.Row(0).Centered().Column(6).Named("Grid");
   hfi::core::input::Selectables gridButtons;
   for (int row = 0; row < B::kRows; ++row) {
     const Box line = grid.Row(6).Named(fmt::format("Row{}", row));
@@ -248,7 +249,7 @@ SceneObject& BuildAces(SceneObject& parent) {
     Animate(score).Flag("Show", {Scale(text, 1).From(1.5F).Over(0.2F)}, {});
     prompt.columnScoreTexts.push_back(text);
   }
-  const Box total = body.Row(kGap);
+  const Box total = body.Row(kGap).Centered();
   total.Heading("TMD.acesscore.prompt.total");
   prompt.totalScoreText = total.Display();
   const ButtonWidget clear =
