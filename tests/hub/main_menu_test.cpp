@@ -2,6 +2,7 @@
 #include "hub/menu/games_menu.h"
 #include "runtime/device/application.h"
 #include "runtime/device/screen.h"
+#include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/selectable.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "storage/settings/prefs.h"
@@ -54,19 +55,28 @@ class MainMenuTest : public HubTest {
   }
 };
 
-TEST_F(MainMenuTest, TheControlsOfTheBarStandClearOfEachOthersFocusRing) {
+TEST_F(MainMenuTest, TheControlsOfTheBarsStandClearOfEachOthersFocusRing) {
   // The ring of the keys lies four units outside its control.
   constexpr float kRingReach = 4;
-  std::vector<Rect> controls;
-  for (const auto& control : runtime::FindObjectByPath("Bar")->GetComponentsInChildren<runtime::Selectable>()) {
-    if (control->sceneObject().ActiveInHierarchy()) controls.push_back(control->rectTransform().ScreenRect());
-  }
-  std::ranges::sort(controls, {}, &Rect::x);
-  ASSERT_GE(controls.size(), 8U);
   const float unit = runtime::Screen::Size().x / 1280;
-  for (std::size_t index = 1; index < controls.size(); ++index) {
-    const Rect& left = controls[index - 1];
-    EXPECT_GE((controls[index].x - (left.x + left.width)) / unit, 2 * kRingReach) << index;
+  for (const auto& [bar, least] : {std::pair{"Bar", 8U}, {"ShelfToggles", 3U}}) {
+    const SceneObject& row = *runtime::FindObjectByPath(bar);
+    std::vector<Rect> controls;
+    for (const auto& control : row.GetComponentsInChildren<runtime::Selectable>()) {
+      if (control->sceneObject().ActiveInHierarchy())
+        controls.push_back(control->rectTransform().ScreenRect());
+    }
+    std::ranges::sort(controls, {}, &Rect::x);
+    ASSERT_GE(controls.size(), least) << bar;
+    for (std::size_t index = 1; index < controls.size(); ++index) {
+      const Rect& left = controls[index - 1];
+      EXPECT_GE((controls[index].x - (left.x + left.width)) / unit, 2 * kRingReach) << bar << " " << index;
+    }
+    // A bar with an edge of its own keeps the rings inside it.
+    if (row.GetComponent<runtime::Image>()) {
+      const Rect edge = runtime::RectTransform::Of(row)->ScreenRect();
+      EXPECT_GE((controls.front().x - edge.x) / unit, 2 * kRingReach) << bar;
+    }
   }
 }
 

@@ -96,8 +96,13 @@ runtime::Clip Bump(const GameboxShelf& shelf, float rise) {
 }
 
 Box AddToggles(Box stage, ShelfVirtualCameraController& controller, GameShelfCycle& cycle) {
-  const Box toggles =
-      stage.Row(4).Named("ShelfToggles").Pin(Anchor::UpperCenter, {0, -kGap}).Pad(4).Exclusive();
+  // As far apart, and as far inside the edge, as twice the reach of the ring of the keys, which then stands
+  // clear of the next pill and of the edge.
+  const Box toggles = stage.Row(kSmallGap)
+                          .Named("ShelfToggles")
+                          .Pin(Anchor::UpperCenter, {0, -kGap})
+                          .Pad(kSmallGap)
+                          .Exclusive();
   toggles.Backed(Tone::Ground).Outlined(Tone::Line).Rounded(kRound);
   toggles.Shadowed({.color = Color::Black().WithAlpha(0.6F), .blur = 32});
   const auto add = [&](Shelf shelf, const char* key, auto handler) {
