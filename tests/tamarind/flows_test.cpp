@@ -1,5 +1,6 @@
 #include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/prompts/landing_behaviours.h"
+#include "companions/tamarind/prompts/score_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/device/screen.h"
 #include "runtime/scene/world.h"
@@ -368,6 +369,23 @@ TEST_F(TamarindFlows, APadBeginsTheSheetOnACategoryToEnterAndReachesFinishByDown
   ASSERT_EQ(Selected(), "ChoosePlayer0");
   Pad({PadDown});
   EXPECT_EQ(Selected(), "Finish");
+}
+
+TEST_F(TamarindFlows, AFinishedGamesFiguresStandUnderTheirHeadingsAcrossThePage) {
+  LogTwoGamesOfAnn();
+  ClickOn("Player logs");
+  ClickOn("All games");
+  WaitFor("Game 1 of 2");
+  RunSeconds(0.5);
+  const auto& games = *runtime::FindComponentOfType<TMDCompletedGamesPromptBehaviour>();
+  const TMDCompletedGameScoreEntry& entry = *games.playerScoreEntries.at(0);
+  const Rect row = runtime::RectTransform::Of(entry.sceneObject())->ScreenRect();
+  const Rect total = entry.totalScoreText->rectTransform().ScreenRect();
+  const Rect heading = runtime::RectTransform::Of(*drive::FindTargets("Total").at(0))->ScreenRect();
+  EXPECT_NEAR(total.x + (total.width / 2), heading.x + (heading.width / 2), 0.5F);
+  // The rows reach the page's margin, as on the score sheet.
+  const float width = runtime::Screen::Size().x;
+  EXPECT_NEAR((width - (row.x + row.width)) / (width / 1280), theme::kPageMargin, 1);
 }
 
 TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {

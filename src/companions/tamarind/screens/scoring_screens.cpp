@@ -384,12 +384,13 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
   prompt.pageForwardButton =
       bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &B::Event_PageForward);
   prompt.gameKindText = bar.Text().Tinted(Tone::Muted).Grow();
-  const Box table = body.ScrollRow(0).Content().Column(kSmallGap);
+  // Laid out as the score sheet is.
+  const Box table = body.Scroll(kSmallGap).Content();
   const Box head = table.Row(kSmallGap).Pad(kRowPad, 0);
-  head.Caption("TMD.scoreentry.player").Width(kNameWidth);
+  head.Caption("TMD.scoreentry.player").Width(kNameWidth).Grow();
   for (const char* key : kCategoryKeys)
-    head.Caption(key).Width(kCellWidth).OneLine().ShrinksTo(10);
-  head.Caption("TMD.scoreentry.total").Width(kCellWidth);
+    head.Caption(key).Width(kCellWidth).Grow().OneLine().ShrinksTo(10).Centered();
+  head.Caption("TMD.scoreentry.total").Width(kCellWidth).Grow().Centered();
   for (int row = 0; row < kSheetRows; ++row) {
     const Box line = table.Row(kSmallGap)
                          .Named(fmt::format("Row{}", row))
@@ -397,16 +398,15 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
                          .Rounded()
                          .Pad(kRowPad);
     auto& entry = line.Add<TMDCompletedGameScoreEntry>();
-    const auto cell = [&](float width) { return line.Row(0).Width(width).Strong().OneLine().Grow(); };
-    entry.nameText = cell(kNameWidth);
-    entry.endOfYear4Text = cell(kCellWidth);
-    entry.horseshoesText = cell(kCellWidth);
-    entry.buildingsText = cell(kCellWidth);
-    entry.tombstonesText = cell(kCellWidth);
-    entry.acesText = cell(kCellWidth);
-    entry.miningText = cell(kCellWidth);
-    entry.partnersText = cell(kCellWidth);
-    entry.totalScoreText = cell(kCellWidth).Tinted(Tone::Accent);
+    entry.nameText = line.Strong().Width(kNameWidth).Grow().OneLine();
+    entry.endOfYear4Text = Cell(line);
+    entry.horseshoesText = Cell(line);
+    entry.buildingsText = Cell(line);
+    entry.tombstonesText = Cell(line);
+    entry.acesText = Cell(line);
+    entry.miningText = Cell(line);
+    entry.partnersText = Cell(line);
+    entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
     prompt.playerScoreEntries.push_back(entry);
   }
   const ButtonWidget close =
