@@ -80,10 +80,13 @@ class SocialTest : public ScreenTest {
  private:
   void configure() const {
     const std::filesystem::path file = folder.Path() / "game.cfg";
-    runtime::ReplaceFile(file, runtime::Format("PlatformAuthURL = {0}\nPlatformScoreboardURL = {0}\n"
-                                               "GameURL = {0}/game/v1/\nSocialService = {1}/platform/Prod\n"
-                                               "LobbyURL = {1}/lobby/Prod\n",
-                                               services.Url("/prod"), services.SocketUrl()));
+    // No catalog is served: port 1 refuses at once, where the default port may be held by services that
+    // another program on this machine runs.
+    runtime::ReplaceFile(
+        file, runtime::Format("PlatformAuthURL = {0}\nPlatformScoreboardURL = {0}\n"
+                              "GameURL = {0}/game/v1/\nSocialService = {1}/platform/Prod\n"
+                              "LobbyURL = {1}/lobby/Prod\nCatalogURL = http://127.0.0.1:1/catalog\n",
+                              services.Url("/prod"), services.SocketUrl()));
     runtime::Application::SetConfigPath(file);
   }
 };
