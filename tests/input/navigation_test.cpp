@@ -3,6 +3,7 @@
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "input/navigation/selectors.h"
 #include "input/navigation/tab_navigation.h"
+#include "runtime/ui/widgets/scroll_view.h"
 
 namespace hfi::core::input {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn)
   Button& tool = AddButton(screen, "tool", {1200, 660, 40, 40});
   Button& wide = AddButton(screen, "wide", {300, 400, 900, 40});
   Button& low = AddButton(screen, "low", {300, 150, 100, 40});
+  Button& side = AddButton(screen, "side", {100, 500, 40, 40});
   Button& foot = AddButton(screen, "foot", {100, 10, 40, 40});
   PickUpPad();
   EXPECT_EQ(From(wide, KeyCode::PadUp), "wide");
@@ -140,19 +142,46 @@ TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn)
 
   // Only where the search finds nothing, and the way back lies wholly that way.
   EXPECT_EQ(From(wide, KeyCode::PadUp), "back");
-  EXPECT_EQ(From(foot, KeyCode::PadLeft), "back");
+  EXPECT_EQ(From(side, KeyCode::PadLeft), "back");
   EXPECT_EQ(From(low, KeyCode::PadUp), "wide");
   EXPECT_EQ(From(tool, KeyCode::PadUp), "tool");
-  // Left, only from the leftmost.
-  Button& edge = AddButton(screen, "edge", {0, 250, 80, 40});
-  EXPECT_EQ(From(edge, KeyCode::PadLeft), "edge");
+  // Left, only from the leftmost in the upper half: from the foot of the page, the way back is far above.
   EXPECT_EQ(From(foot, KeyCode::PadLeft), "foot");
+  Button& edge = AddButton(screen, "edge", {0, 380, 80, 40});
+  EXPECT_EQ(From(edge, KeyCode::PadLeft), "edge");
+  EXPECT_EQ(From(side, KeyCode::PadLeft), "side");
 
-  // Down from it, with nothing below, leads to the nearest control.
-  for (Button* gone : {&edge, &low, &foot})
+  // Down from it, with nothing below, leads to the nearest control below it, not to a tool beside it.
+  for (Button* gone : {&edge, &low, &side, &foot})
     gone->sceneObject().SetActive(false);
   EXPECT_EQ(From(back, KeyCode::PadDown), "wide");
   EXPECT_EQ(From(back, KeyCode::PadUp), "back");
+  wide.sceneObject().SetActive(false);
+  EXPECT_EQ(From(back, KeyCode::PadDown), "back");
+  EXPECT_EQ(From(back, KeyCode::PadRight), "tool");
+}
+
+TEST_F(NavigationTest, UpAndDownThatFindNoControlPageThroughWhatLiesBeyondThem) {
+  SceneObject& screen = MakeRect(canvas, "Screen", {0, 0, 1280, 720});
+  Button& back = AddButton(screen, "back", {10, 660, 40, 40});
+  screen.AddComponent<WayBackNavigation>().wayBack = back;
+  // A page of pictures beneath the header, four views tall, with nothing in it to select.
+  auto& page = MakeRect(screen, "Page", {0, 0, 1280, 640}).AddComponent<runtime::ScrollView>();
+  page.content = runtime::RectTransform::Of(MakeRect(page.sceneObject(), "Content"));
+  page.content->Pin({0, 1}, {1280, 2560});
+  PickUpPad();
+  RunFrames();
+  const auto scrolled = [&] { return page.VerticalNormalizedPosition(); };
+  ASSERT_FLOAT_EQ(scrolled(), 1);
+
+  EXPECT_EQ(From(back, KeyCode::PadDown), "back");
+  EXPECT_FLOAT_EQ(scrolled(), 0.75F);
+  for (int press = 0; press < 4; ++press)
+    Press(KeyCode::DownArrow);
+  EXPECT_FLOAT_EQ(scrolled(), 0);
+  Press(KeyCode::PadUp);
+  EXPECT_FLOAT_EQ(scrolled(), 0.25F);
+  EXPECT_EQ(Selected(), "back");
 }
 
 TEST_F(NavigationTest, ASwitchedOffSelectionMovesToTheNearestLiveElement) {

@@ -31,8 +31,8 @@ class AdvancedSelectableNavigation : public Component {
 
 /// On the top object of a screen with a way back in a corner, such as a page's arrow. Where a move finds
 /// nothing, Up from a control below it leads to the way back if that lies wholly above, and Left does the
-/// same from the leftmost controls; Down or Right from the way back lead into the screen, to where the keys
-/// and the pad start, or else to the control nearest to it.
+/// same from the leftmost controls in the upper half of the screen; Down or Right from the way back lead into
+/// the screen, to where the keys and the pad start, or else to the nearest control that lies that way.
 class WayBackNavigation : public Component {
  public:
   Ref<input::Selectable> wayBack;

@@ -6,11 +6,12 @@
 #include "runtime/scene/camera.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/widgets/input_field.h"
+#include "runtime/ui/widgets/scroll_view.h"
 
 namespace hfi::core::input::compositeModule::navigation {
 namespace {
 
-using runtime::Camera, runtime::RectTransform;
+using runtime::Camera, runtime::RectTransform, runtime::ScrollView;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -135,7 +136,25 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
       preferCardinalDirections ? bestInDirection(source, runtime::VectorOf(direction), valid) : nullptr;
   if (!found) found = bestInDirection(source, runtime::Normalized(move), valid);
   if (!found && data) found = firstTarget(data->TargetsBeyondTheSearch, valid);
-  return found ? found : wayBackFrom(source, direction, valid, prioritized);
+  if (!found) found = wayBackFrom(source, direction, valid, prioritized);
+  if (!found) pageThrough(source, direction);
+  return found;
+}
+
+void AxialSelectionNavigator::pageThrough(const Selectable& source, MoveDirection direction) {
+  if (direction != MoveDirection::Up && direction != MoveDirection::Down) return;
+  const Vector2 pages(0, direction == MoveDirection::Down ? 1 : -1);
+  // The list that holds the control, or else any part of its screen that no control leads into, such as a
+  // page of cards or of text beneath a header.
+  for (Ref<SceneObject> object = &source.sceneObject(); object; object = object->Parent()) {
+    const auto view = object->GetComponent<ScrollView>();
+    if (view && view->IsActiveAndEnabled() && view->vertical && view->Page(pages)) return;
+  }
+  const auto screen = source.GetComponentInParent<WayBackNavigation>();
+  if (!screen) return;
+  for (const Ref<ScrollView>& view : screen->GetComponentsInChildren<ScrollView>()) {
+    if (view->vertical && view->Page(pages)) return;
+  }
 }
 
 Ref<Selectable> AxialSelectionNavigator::wayBackFrom(const Selectable& source, MoveDirection direction,
@@ -143,26 +162,40 @@ Ref<Selectable> AxialSelectionNavigator::wayBackFrom(const Selectable& source, M
   const auto screen = source.GetComponentInParent<WayBackNavigation>();
   if (!screen || !screen->wayBack) return nullptr;
   const Ref<Selectable>& wayBack = screen->wayBack;
+  const Rect box = screenBox(wayBack->transform());
   if (wayBack == &source) {
     if (direction != MoveDirection::Down && direction != MoveDirection::Right) return nullptr;
-    const auto start = std::ranges::find_if(prioritized, [&](const Ref<Selectable>& control) {
-      return control != wayBack && IsValidForNavigation(control) && std::ranges::count(valid, control) != 0;
-    });
-    return start != prioritized.end() ? *start : nearestTo(source, valid);
+    // Only that way: Down does not lead to a tool beside the way back in its header.
+    const auto liesThatWay = [&](const Ref<Selectable>& control) {
+      if (control == wayBack || !IsValidForNavigation(control) || std::ranges::count(valid, control) == 0) {
+        return false;
+      }
+      const Rect other = screenBox(control->transform());
+      return direction == MoveDirection::Down ? other.Max().y < box.Center().y
+                                              : other.Min().x > box.Center().x;
+    };
+    const auto start = std::ranges::find_if(prioritized, liesThatWay);
+    if (start != prioritized.end()) return *start;
+    Selectables ahead;
+    std::ranges::copy_if(valid, std::back_inserter(ahead), liesThatWay);
+    return nearestTo(source, ahead);
   }
   if (direction != MoveDirection::Up && direction != MoveDirection::Left) return nullptr;
   // All of it beyond the control's middle: not a neighbour in the same row or column.
-  const Rect box = screenBox(wayBack->transform());
   const Rect from = screenBox(source.transform());
   if (direction == MoveDirection::Up ? box.Min().y <= from.Center().y : box.Max().x >= from.Center().x) {
     return nullptr;
   }
-  // Left leads there only from the leftmost controls, not across the screen from a button on the right.
-  const auto liesFurtherLeft = [&](const Ref<Selectable>& other) {
-    return other != wayBack && other != &source && IsValidForNavigation(other) &&
-           screenBox(other->transform()).Center().x < from.Min().x;
-  };
-  if (direction == MoveDirection::Left && std::ranges::any_of(valid, liesFurtherLeft)) return nullptr;
+  if (direction == MoveDirection::Left) {
+    // Left leads there only from the leftmost controls, not across the screen from a button on the right,
+    // and only in the upper half of the screen: from the buttons at its foot, the way back is far above.
+    const auto liesFurtherLeft = [&](const Ref<Selectable>& other) {
+      return other != wayBack && other != &source && IsValidForNavigation(other) &&
+             screenBox(other->transform()).Center().x < from.Min().x;
+    };
+    const Rect page = screenBox(screen->transform());
+    if (from.Center().y < page.Center().y || std::ranges::any_of(valid, liesFurtherLeft)) return nullptr;
+  }
   return firstTarget(std::span(&wayBack, 1), valid);
 }
 

@@ -56,6 +56,8 @@ class AxialSelectionNavigator : public SelectionNavigator {
                                  Candidates valid, Candidates prioritized);
   Ref<Selectable> wayBackFrom(const Selectable& source, MoveDirection direction, Candidates valid,
                               Candidates prioritized);
+  /// Where a move up or down finds nothing, what lies beyond the controls scrolls into view.
+  void pageThrough(const Selectable& source, MoveDirection direction);
   Ref<Selectable> nearestTo(const Selectable& gone, Candidates valid);
   Ref<Selectable> bestInDirection(const Selectable& source, Vector2 direction, Candidates valid);
   Ref<Selectable> bestInCone(Vector2 origin, Vector2 direction, float reach, Candidates candidates);

@@ -53,6 +53,18 @@ void ScrollView::Reveal(const RectTransform& item) {
   if (shift != Vector2{}) jumpTo(content->AnchoredPosition() + shift);
 }
 
+bool ScrollView::Page(Vector2 pages) {
+  if (!content) return false;
+  Layout::RebuildNow();
+  // Enough of the last view stays in sight to read on from.
+  constexpr float kShareOfView = 0.75F;
+  const Vector2 before = content->AnchoredPosition();
+  const Vector2 step = ViewRect().LocalRect().Size() * kShareOfView;
+  // The content moves the other way along X: towards the right end is to the left.
+  jumpTo(before + Vector2(-pages.x * step.x, pages.y * step.y));
+  return content->AnchoredPosition() != before;
+}
+
 void ScrollView::SetScrollbar(Axis axis, Ref<Scrollbar> bar) {
   if (bars[axis] == bar) return;
   bars[axis] = std::move(bar);

@@ -40,6 +40,10 @@ class ScrollView : public UIComponent,
 
   /// Scrolls at once, and no further than needed, to show a descendant of the content.
   void Reveal(const RectTransform& item);
+  /// Scrolls at once by most of a view along the axes that scroll, as a key or the pad pages through what no
+  /// control marks: `pages` is +1 towards the bottom or the right and -1 back. False where the content
+  /// already rests at that end, or fits.
+  bool Page(Vector2 pages);
 
   const Ref<Scrollbar>& HorizontalScrollbar() const { return bars[kHorizontal]; }
   const Ref<Scrollbar>& VerticalScrollbar() const { return bars[kVertical]; }
