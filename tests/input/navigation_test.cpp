@@ -145,7 +145,7 @@ TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn)
   EXPECT_EQ(From(side, KeyCode::PadLeft), "back");
   EXPECT_EQ(From(low, KeyCode::PadUp), "wide");
   EXPECT_EQ(From(tool, KeyCode::PadUp), "tool");
-  // Left, only from the leftmost in the upper half: from the foot of the page, the way back is far above.
+  // Left, only from the leftmost, and not from the foot of the page, far below the way back.
   EXPECT_EQ(From(foot, KeyCode::PadLeft), "foot");
   Button& edge = AddButton(screen, "edge", {0, 380, 80, 40});
   EXPECT_EQ(From(edge, KeyCode::PadLeft), "edge");
@@ -159,6 +159,16 @@ TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn)
   wide.sceneObject().SetActive(false);
   EXPECT_EQ(From(back, KeyCode::PadDown), "back");
   EXPECT_EQ(From(back, KeyCode::PadRight), "tool");
+}
+
+TEST_F(NavigationTest, AScreenThatNamesNoStartBeginsAtItsFirstControlButTheWayBack) {
+  SceneObject& screen = MakeRect(canvas, "Screen", {0, 0, 1280, 720});
+  Button& back = AddButton(screen, "back", {10, 660, 40, 40});
+  AddButton(screen, "first", {300, 400, 100, 40});
+  AddButton(screen, "second", {300, 300, 100, 40});
+  screen.AddComponent<WayBackNavigation>().wayBack = back;
+  PickUpPad();
+  EXPECT_EQ(Selected(), "first");
 }
 
 TEST_F(NavigationTest, UpAndDownThatFindNoControlPageThroughWhatLiesBeyondThem) {

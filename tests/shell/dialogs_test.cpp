@@ -12,6 +12,7 @@ using theme::Literal;
 class Home : public DefaultDialogRenderer {};
 class Library : public DialogRenderer {};
 class Cellar : public DialogRenderer {};
+class Study : public DialogRenderer {};
 
 class Dialogs : public ScreenTest {
  protected:
@@ -169,6 +170,21 @@ TEST_F(Dialogs, DestructionInMidTransitionLeavesNothingBlocked) {
   RunFrames();
   EXPECT_FALSE(ClicksAreBlocked());
   EXPECT_FALSE(InputIsBlocked());
+}
+
+TEST_F(Dialogs, TheKeysBeginAtAPagesFirstControlRatherThanAtItsArrow) {
+  Ref<Study> study;
+  Assemble([&] {
+    auto [dialog, body] = shell::Dialog<Study>(*canvas, theme::Page(Literal("Study")));
+    body.BackButton();
+    body.Secondary(Literal("Read"));
+    study = dialog;
+  });
+  Go(*study);
+  Press(KeyCode::PadNorth);
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->GetComponentInChildren<runtime::Label>(), Shown("Read"));
 }
 
 TEST_F(Dialogs, TheStackGivesEachDialogItsOwnDepth) {

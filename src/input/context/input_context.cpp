@@ -6,6 +6,7 @@
 
 #include "foundation/lookup/finder.h"
 #include "input/module/event_system_extensions.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "input/navigation/selection_navigators.h"
 #include "runtime/device/application.h"
 
@@ -59,7 +60,10 @@ Ref<Selectable> InputContext::GetInitialSelection() const {
         "InputContext.GetInitialSelection: Input context cannot have an initial selection outside of its "
         "available selection context!");
   }
-  return FirstUsable(availableSelectables);
+  const auto start = std::ranges::find_if(availableSelectables, [](const Ref<Selectable>& control) {
+    return control && control->IsUsable() && !IsWayBack(control);
+  });
+  return start != availableSelectables.end() ? *start : FirstUsable(availableSelectables);
 }
 
 void InputContext::ExecuteInput(const std::string& inputId, float value) {

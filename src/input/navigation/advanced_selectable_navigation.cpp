@@ -33,6 +33,11 @@ bool IsValidForNavigation(const Ref<Selectable>& element) {
   return advanced && advanced->AllowSelectionWhenNoninteractable;
 }
 
+bool IsWayBack(const Ref<Selectable>& control) {
+  const auto screen = control ? control->GetComponentInParent<WayBackNavigation>() : nullptr;
+  return screen && screen->wayBack == control;
+}
+
 void LeadDownTo(const Selectables& controls, const Selectables& next) {
   for (const Ref<Selectable>& control : controls) {
     control->sceneObject()

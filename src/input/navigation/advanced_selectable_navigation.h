@@ -31,8 +31,8 @@ class AdvancedSelectableNavigation : public Component {
 
 /// On the top object of a screen with a way back in a corner, such as a page's arrow. Where a move finds
 /// nothing, Up from a control below it leads to the way back if that lies wholly above, and Left does the
-/// same from the leftmost controls in the upper half of the screen; Down or Right from the way back lead into
-/// the screen, to where the keys and the pad start, or else to the nearest control that lies that way.
+/// same from the leftmost controls but those at the foot of the screen; Down or Right from the way back lead
+/// into the screen, to where the keys and the pad start, or else to the nearest control that lies that way.
 class WayBackNavigation : public Component {
  public:
   Ref<input::Selectable> wayBack;
@@ -47,6 +47,10 @@ using ui::selectable::advancedNavigation::WayBackNavigation;
 
 /// Whether keys or a pad may bring the selection to rest on an element.
 bool IsValidForNavigation(const Ref<Selectable>& element);
+
+/// Whether the control is its screen's way back. A screen that names no start does not begin there, where a
+/// press would leave it at once, unless nothing else can be selected.
+bool IsWayBack(const Ref<Selectable>& control);
 
 /// Down from one of `controls`, with nothing below it, leads on to the first of `next` that can be reached:
 /// a screen's main button, which a search straight down misses where it lies far to one side.

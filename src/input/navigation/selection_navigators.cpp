@@ -20,6 +20,14 @@ Ref<Selectable> firstValid(std::span<const Ref<Selectable>> candidates) {
   return found == candidates.end() ? nullptr : *found;
 }
 
+/// Where a screen that names no start begins: not at its way back while there is anything else.
+Ref<Selectable> firstBesidesTheWayBack(std::span<const Ref<Selectable>> candidates) {
+  const auto found = std::ranges::find_if(candidates, [](const Ref<Selectable>& control) {
+    return IsValidForNavigation(control) && !IsWayBack(control);
+  });
+  return found == candidates.end() ? firstValid(candidates) : *found;
+}
+
 /// The first of an element's own targets that the context lets the selection reach.
 Ref<Selectable> firstTarget(std::span<const Ref<Selectable>> targets,
                             std::span<const Ref<Selectable>> valid) {
@@ -58,7 +66,7 @@ std::optional<Ref<Selectable>> AxialSelectionNavigator::GetSelectionNavigation(
     // A control that the screen has just switched off hands the selection to its nearest neighbour rather
     // than to whatever comes first, which is often the way back.
     if (!first && current) first = nearestTo(*current, valid);
-    if (!first) first = firstValid(valid);
+    if (!first) first = firstBesidesTheWayBack(valid);
     return first.Get() == current.Get() ? std::nullopt : std::optional(first);
   }
 
@@ -188,13 +196,14 @@ Ref<Selectable> AxialSelectionNavigator::wayBackFrom(const Selectable& source, M
   }
   if (direction == MoveDirection::Left) {
     // Left leads there only from the leftmost controls, not across the screen from a button on the right,
-    // and only in the upper half of the screen: from the buttons at its foot, the way back is far above.
+    // and not from the buttons at the foot of the screen, far below the way back.
     const auto liesFurtherLeft = [&](const Ref<Selectable>& other) {
       return other != wayBack && other != &source && IsValidForNavigation(other) &&
              screenBox(other->transform()).Center().x < from.Min().x;
     };
     const Rect page = screenBox(screen->transform());
-    if (from.Center().y < page.Center().y || std::ranges::any_of(valid, liesFurtherLeft)) return nullptr;
+    const bool isAtTheFoot = from.Center().y < page.Min().y + page.Size().y / 4;
+    if (isAtTheFoot || std::ranges::any_of(valid, liesFurtherLeft)) return nullptr;
   }
   return firstTarget(std::span(&wayBack, 1), valid);
 }

@@ -43,7 +43,9 @@ SceneObject& BuildSettings(SceneObject& parent) {
 SceneObject& BuildInspectPile(SceneObject& parent) {
   using Behaviour = ZephyrInspectPilePromptBehavior;
   auto [prompt, body] = shell::Prompt<Behaviour>(parent, ScrollingPage("zephyr.inspect.title", 1100));
-  body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
+  // The keys start at the arrow rather than at Reshuffle, which would end the look at the pile; Down and Up
+  // from it scroll through the cards.
+  body.StartAt(body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack));
   prompt.reshuffleButton = body.Header()
                                .Secondary("zephyr.deck.reshuffle")
                                .WithIcon("shuffle")
