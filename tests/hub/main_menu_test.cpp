@@ -1,9 +1,11 @@
 #include "hub/hub_test.h"
 #include "hub/menu/games_menu.h"
+#include "hub/options/lodge_options_menu.h"
 #include "runtime/device/application.h"
 #include "runtime/device/screen.h"
 #include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/selectable.h"
+#include "shell/audio/amber_audio_controller.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "storage/settings/prefs.h"
 
@@ -110,6 +112,19 @@ TEST_F(MainMenuTest, EscapeLeadsBackToTheCollectionAndThenAsksAboutQuitting) {
     RunTransition();
     EXPECT_EQ(quit.Visible(), asks);
   }
+}
+
+TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetting) {
+  SpawnService<amber::AmberAudioController>();
+  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
+  CommandUtil::Execute(options.Show());
+  RunTransition();
+  ASSERT_TRUE(options.Visible());
+  // Not the cross, and then not the language at the foot of the page, nearest below the tab on the slant.
+  Press(KeyCode::PadNorth);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &options.MusicMuted->sceneObject());
 }
 
 TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {

@@ -4,6 +4,7 @@
 #include "hub/screens/display_settings.h"
 #include "hub/screens/hints.h"
 #include "hub/screens/previews.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "online/account/login_form.h"
 #include "runtime/device/application.h"
 #include "shell/app/app_components.h"
@@ -19,6 +20,7 @@ namespace {
 
 using namespace theme;
 using Menu = ldg::menus::LodgeOptionsMenuRenderer;
+using hfi::core::input::AdvancedSelectableNavigation;
 using qiv::src::match::behaviours::renderers::dialogs::OptionsMenuButton;
 
 constexpr float kPanelWidth = 620;
@@ -116,6 +118,14 @@ void BuildOptionsMenu(SceneObject& canvas) {
   AddAccount(AddPage(tabs, pages, "Account", "options.tab.account"), menu);
   AddFeedback(AddPage(tabs, pages, "Feedback", "options.tab.feedback"), menu);
   AddAbout(AddPage(tabs, pages, "About", "options.tab.about"), menu);
+
+  // Down from a tab leads to the first control of the page shown, the first live one of all the pages',
+  // rather than to whichever lies nearest below in a column of settings that keeps its controls at the right.
+  const auto controls = pages.Object().GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
+  for (const auto& tab : tabs.Object().GetComponentsInChildren<runtime::Toggle>(Inactive::Include)) {
+    tab->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateDown.TargetSelectables =
+        controls;
+  }
 }
 
 Routine ShowPage(std::string name) {
