@@ -8,6 +8,7 @@
 #include "runtime/physics/collider.h"
 #include "runtime/render/renderer.h"
 #include "runtime/scene/camera.h"
+#include "runtime/ui/rect_transform.h"
 #include "shell/scenes/change_scene.h"
 
 namespace {
@@ -68,6 +69,25 @@ TEST_F(ShelvesTest, BoxesStandSideBySideInTitleOrderAndAnUnknownAliasLeavesNoGap
     return BoxOf(path).GetComponent<runtime::Collider>()->WorldBounds();
   };
   EXPECT_NEAR(boundsOf("MyGames/qiv").Min().x - boundsOf("MyGames/quartz").Max().x, 0.13F, 1e-3F);
+}
+
+TEST_F(ShelvesTest, BothFullRowsStandWholeAboveTheBarOnAPhonesWideScreen) {
+  using namespace hfi::core::platformdependent;
+  PlatformUtil::SetCurrentPlatform(QivPlatformUtil::PHONE);
+  device->display.width = 2340;
+  device->display.height = 1080;
+  LoadHub(ldg::catalog::BuiltInTitles());
+  const Rect aboveBar = runtime::RectTransform::Of(*runtime::FindObjectByPath("AboveBar"))->ScreenRect();
+
+  ASSERT_TRUE(Cameras().IsShelfActive(Shelf::MyGames));
+  for (const Ref<Gamebox>& box : runtime::FindComponentsOfType<Gamebox>()) {
+    const runtime::Bounds bounds = box->GetComponent<runtime::Collider>()->WorldBounds();
+    for (const Vector3& corner : {bounds.Min(), bounds.Max()}) {
+      const Vector2 point = runtime::Camera::Main()->WorldToScreenPoint(corner);
+      EXPECT_TRUE(aboveBar.Contains(point))
+          << box->Model()->Name() << " reaches " << point.x << ", " << point.y;
+    }
+  }
 }
 
 TEST_F(ShelvesTest, OneBoxAtATimeHoldsTheViewUntilItsShelfIsBack) {

@@ -35,6 +35,9 @@ constexpr ShelfPlan kGamesPlan{"MyGames", Shelf::MyGames, -6.5F, 0.875F, 0.455F,
 constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.7F, 0.37F, 13.5F};
 constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.7F, 0.37F, 13.5F};
 constexpr float kTilt = 6;
+/// The room is laid out for a desktop's screen: a wider one sees the same rows, and more of the room beside
+/// them.
+constexpr float kWidestFramedAspect = 16.0F / 9;
 
 template <std::derived_from<GameboxShelf> Kind>
 GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
@@ -53,6 +56,7 @@ GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
   camera.fieldOfView = 28;
   camera.group = shelf.targetGroup;
   camera.framing = {plan.widthOnScreen, 1};
+  camera.widestFramingAspect = kWidestFramedAspect;
   camera.groupPosition = {0.5F, plan.heightOnScreen};
   camera.minDistance = 10;
   auto& shelfCamera = view.AddComponent<GameboxShelfVirtualCamera>();

@@ -85,7 +85,11 @@ CameraPose VirtualCamera::Pose(float aspect) const {
 
 Vector3 VirtualCamera::positionFraming(const Bounds& bounds, float aspect) const {
   const Vector2 viewPerDistance = Vector2(aspect, 1) * (2 * std::tan(glm::radians(fieldOfView) / 2));
-  const Vector2 needed = Vector2(bounds.size) / (viewPerDistance * framing);
+  Vector2 framedPerDistance = viewPerDistance;
+  if (widestFramingAspect > 0 && aspect > widestFramingAspect) {
+    framedPerDistance.x *= widestFramingAspect / aspect;
+  }
+  const Vector2 needed = Vector2(bounds.size) / (framedPerDistance * framing);
   const float fitting = std::max(needed.x, needed.y) + bounds.Extents().z;
   const float distance = std::min(std::max(fitting, minDistance), maxDistance);
   return bounds.center - Vector3((groupPosition - 0.5F) * viewPerDistance, 1) * distance;

@@ -48,6 +48,9 @@ class VirtualCamera : public Component {
   /// Moves the view, without turning it, until the group fills `framing` of the width or of the height.
   Ref<TargetGroup> group;
   Vector2 framing{0.8F, 0.8F};
+  /// Past this width-to-height ratio the group is framed as at it, so that a wider screen shows more at
+  /// the sides rather than less above and below. 0 for none.
+  float widestFramingAspect = 0;
   /// Where the group's centre appears, as a viewport point.
   Vector2 groupPosition{0.5F, 0.5F};
   float minDistance = 1;
