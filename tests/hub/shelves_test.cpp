@@ -1,4 +1,5 @@
 #include "hub/hub_test.h"
+#include "hub/screens/landing_scene.h"
 #include "hub/screens/room/stage.h"
 #include "hub/shelf/game_shelf_cycle.h"
 #include "runtime/assets/material.h"
@@ -9,6 +10,7 @@
 #include "runtime/render/renderer.h"
 #include "runtime/scene/camera.h"
 #include "runtime/ui/rect_transform.h"
+#include "shell/lodge_scenes.h"
 #include "shell/scenes/change_scene.h"
 
 namespace {
@@ -197,6 +199,22 @@ TEST_F(ShelvesTest, ACompanionOpensItsSceneWhateverTheCaseOfItsAliasAndAStranger
   Click(Shown("Open"));
   EXPECT_TRUE(RunUntil([] { return runtime::Scenes::ActiveName() == "barrow"; }));
   EXPECT_THAT(device->openedUrls, IsEmpty());
+}
+
+TEST_F(ShelvesTest, TheLandingsBackKeyAndPadLeadToTheShelvesAsItsButtonDoes) {
+  SpawnService<SceneChangeEndorser>().sceneObject().AddComponent<MemoryWatchdog>();
+  SpawnService<SceneChangeModel>();
+  runtime::Scenes::Register("Landing", hub::BuildLandingScene);
+  runtime::Scenes::Register(LodgeScenes().Companions, [](SceneObject&) {});
+  for (const auto& [key, name] : {std::pair{KeyCode::Escape, "Escape"}, {KeyCode::PadEast, "pad B"}}) {
+    runtime::Scenes::LoadNow("Landing");
+    RunTransition();
+    ASSERT_TRUE(Shown("Companions"));
+
+    Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+    Press(key);
+    EXPECT_TRUE(RunUntil([] { return runtime::Scenes::ActiveName() == LodgeScenes().Companions; })) << name;
+  }
 }
 
 TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {

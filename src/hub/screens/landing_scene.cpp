@@ -18,7 +18,9 @@ void BuildLandingMenu(SceneObject& canvas) {
   auto [menu, body] = shell::Dialog<LodgeLandingSelectMenu>(canvas, Popup("hub.name", 420));
   body.Text("landing.welcome").Tinted(Tone::Muted);
   body.Primary("landing.lobby").OnClick(menu, &LodgeLandingSelectMenu::Event_GoToLobby);
-  body.Secondary("shelf.myapps").OnClick(menu, &LodgeLandingSelectMenu::Event_GoToCompanions);
+  // The shelves are the way back from here, so the back key goes there too.
+  body.PressedByBackKey(
+      body.Secondary("shelf.myapps").OnClick(menu, &LodgeLandingSelectMenu::Event_GoToCompanions));
   body.Secondary("landing.explore").OnClick(menu, &LodgeLandingSelectMenu::Event_OpenExploreGames);
   body.Secondary("landing.halcyon").OnClick(menu, &LodgeLandingSelectMenu::Event_LaunchHalcyon);
 }
