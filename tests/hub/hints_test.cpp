@@ -1,8 +1,7 @@
-#include "hub/screens/hints.h"
-
 #include "hub/hints/pointer_enter_exit_button.h"
 #include "shell/hints/tooltip.h"
 #include "shell/screen_test.h"
+#include "shell/screens/tooltip.h"
 
 namespace {
 
@@ -11,14 +10,14 @@ using namespace ldg::moz;
 class HintsTest : public ScreenTest {
  protected:
   HintsTest() {
-    Assemble([] { hub::BuildHintOverlay(SceneObject::Create("Scene")); });
+    Assemble([] { shell::BuildHintOverlay(SceneObject::Create("Scene")); });
   }
 
   SceneObject& AddTarget(SceneObject& parent, Rect area, const std::string& key = {}) {
     SceneObject& target = MakeRect(parent, "Target", area);
     target.AddComponent<runtime::EmptyImage>();
     if (!key.empty()) {
-      hub::AddTooltip(target, key);
+      shell::AddTooltip(target, key);
     }
     RunFrames();
     return target;

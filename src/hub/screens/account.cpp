@@ -1,10 +1,10 @@
 #include "hub/screens/account.h"
 
-#include "hub/screens/hints.h"
 #include "hub/widgets/account_widgets.h"
 #include "hub/widgets/friend_widgets.h"
 #include "online/screens/account.h"
 #include "online/screens/friends.h"
+#include "shell/screens/tooltip.h"
 
 namespace hub {
 namespace {
@@ -80,7 +80,7 @@ void AddFriends(const HubScene& hub) {
   menu.friendsList = list;
   menu.friendsToggle = toggle.OnChange(menu, SwitchFriendsList);
   TieToDialog(*toggle, list);
-  AddTooltip(toggle, "friends.title");
+  shell::AddTooltip(toggle, "friends.title");
   online::AddInvitationsBadge(toggle);
 }
 

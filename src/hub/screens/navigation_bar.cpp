@@ -1,9 +1,9 @@
 #include "hub/screens/navigation_bar.h"
 
-#include "hub/screens/hints.h"
 #include "hub/widgets/toggle_widgets.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "shell/screens/kit.h"
+#include "shell/screens/tooltip.h"
 
 namespace hub {
 
@@ -71,7 +71,7 @@ NavigationBar BuildNavigationBar(Box canvas) {
   const Box account = bar.Row().Grow().Align(Anchor::MiddleRight);
   const Box icons = account.Row(kSmallGap);
   const ToggleWidget promos = AddTab(icons, IconNamed("local_offer"), menu, &LodgeMainMenu::Event_GoToPromos);
-  AddTooltip(promos.Named("Promotions").FontSize(22).Pad(0).Width(48), "menu.promotions");
+  shell::AddTooltip(promos.Named("Promotions").FontSize(22).Pad(0).Width(48), "menu.promotions");
   menu.usernameField = account.Text().Named("Player").Tinted(Tone::Muted).OneLine();
   menu.loginButton = account.Secondary("menu.signin").OnClick(menu, &LodgeMainMenu::Event_GoToLogin);
   return {root, menu, nav, promos, icons};

@@ -2,7 +2,6 @@
 
 #include "hub/options/lodge_options_menu.h"
 #include "hub/screens/display_settings.h"
-#include "hub/screens/hints.h"
 #include "hub/screens/previews.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "online/account/login_form.h"
@@ -11,6 +10,7 @@
 #include "shell/screens/kit.h"
 #include "shell/screens/rules.h"
 #include "shell/screens/startup_screens.h"
+#include "shell/screens/tooltip.h"
 #include "storage/settings/prefs.h"
 #include "theme/screen_registry.h"
 
@@ -156,7 +156,7 @@ void AddOptions(const HubScene& hub) {
 
   const ButtonWidget gear = hub.bar.icons.IconButton("settings").Named("Options");
   gear.OnClick(gear.Add<OptionsMenuButton>(), &OptionsMenuButton::OpenOptions);
-  AddTooltip(gear, "options.title");
+  shell::AddTooltip(gear, "options.title");
 }
 
 void RegisterOptionsScreens() {

@@ -2,7 +2,6 @@
 
 #include "hub/screens/account.h"
 #include "hub/screens/games_menu.h"
-#include "hub/screens/hints.h"
 #include "hub/screens/lobby_section.h"
 #include "hub/screens/news/news_section.h"
 #include "hub/screens/options.h"
@@ -10,6 +9,7 @@
 #include "input/context/context_creators.h"
 #include "online/screens/games.h"
 #include "shell/screens/orders.h"
+#include "shell/screens/tooltip.h"
 
 namespace hub {
 
@@ -44,7 +44,7 @@ void LetPagesReachTheBar(const HubScene& hub) {
 
 HubScene BuildHub(SceneObject& scene, Shelf firstShelf) {
   ldg::catalog::BuildCatalogProviders(scene);
-  BuildHintOverlay(scene);
+  shell::BuildHintOverlay(scene);
   SceneObject& services = scene.CreateChild("Services");
   services.SetTag(Finder::TAG);
 

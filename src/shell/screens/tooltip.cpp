@@ -1,7 +1,10 @@
 #include "shell/screens/tooltip.h"
 
+#include "foundation/vocabulary.h"
 #include "runtime/scene/templates.h"
 #include "runtime/ui/canvas_group.h"
+#include "shell/hints/tooltip.h"
+#include "shell/screens/orders.h"
 #include "theme/kit.h"
 
 namespace shell {
@@ -22,5 +25,21 @@ SceneObject& BuildTooltip(SceneObject& parent) {
 }  // namespace
 
 SceneObject& TooltipTemplate() { return runtime::TemplateOf(BuildTooltip); }
+
+void BuildHintOverlay(SceneObject& scene) {
+  constexpr int kOrder = Orders::kSpinners - 1;
+  SceneObject& hints = scene.CreateChild("Hints");
+  hints.SetTag(Finder::TAG);
+  hints.AddComponent<ldg::moz::MozManager>();
+  auto& overlay = hints.AddComponent<ldg::moz::OverlayUI>();
+  overlay.mozCanvas = ScreenCanvas(hints, "Moz", kOrder);
+  overlay.tooltipCanvas = ScreenCanvas(hints, "Tooltips", kOrder);
+}
+
+void AddTooltip(SceneObject& control, std::string key) {
+  auto& tooltip = control.AddComponent<ldg::moz::LdgTooltip>();
+  tooltip.tooltipTemplate = TooltipTemplate();
+  tooltip.SetLocKey(std::move(key));
+}
 
 }  // namespace shell
