@@ -148,6 +148,27 @@ TEST_F(FriendsTest, TheRingOnARowsLastButtonStaysInsideTheRow) {
   }
 }
 
+TEST_F(FriendsTest, TheIconButtonsOfARowSayWhatTheyDoWhileThePointerRestsOnThem) {
+  AddInvitation("Moss", /*isSent=*/false);
+  AddFriend("Alder");
+  RunFrames(4);
+  const std::pair<const char*, const char*> cases[] = {{"Decline", "Decline"}, {"Remove", "Remove"}};
+  for (int index = 0; index < 2; ++index) {
+    const auto& [button, hint] = cases[index];
+    const auto buttons = Row(*list, index).GetComponentsInChildren<runtime::Button>();
+    const auto pressed =
+        std::ranges::find(buttons, button, [](const auto& each) { return each->sceneObject().Name(); });
+    ASSERT_NE(pressed, buttons.end()) << button;
+    EXPECT_FALSE(Shown(hint));
+
+    Hover(*pressed);
+    RunSeconds(0.7);
+    EXPECT_TRUE(Shown(hint)) << button;
+    Hover(Vector2(1, 1));
+    RunSeconds(0.2);
+  }
+}
+
 TEST_F(FriendsTest, ASilentServiceEndsEachRequestWithItsMessage) {
   AddInvitation("Moss", /*isSent=*/false);
   AddFriend("Wren");

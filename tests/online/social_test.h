@@ -17,6 +17,7 @@
 #include "shell/dialogs/confirm_dialogs.h"
 #include "shell/screen_test.h"
 #include "shell/screens/status_signs.h"
+#include "shell/screens/tooltip.h"
 #include "storage/account/account_provider.h"
 #include "storage/settings/prefs.h"
 #include "support/local_services.h"
@@ -37,8 +38,10 @@ class SocialTest : public ScreenTest {
             Tessel::RQAttributes::DefinitionsList()));
     SpawnService<hfi::core::notifications::Notifications>().SetSource(
         std::make_shared<platformCore::notifications::PlatformNotificationsSource>("", "ldg"));
-    Assemble(
-        [this] { shell::BuildStatusSigns(theme::ScreenCanvas(*main, "Signs", shell::Orders::kSpinners)); });
+    Assemble([this] {
+      shell::BuildStatusSigns(theme::ScreenCanvas(*main, "Signs", shell::Orders::kSpinners));
+      shell::BuildHintOverlay(*main);
+    });
   }
 
   void Build(const std::function<void(theme::Box canvas)>& build) {

@@ -1,6 +1,7 @@
 #include "online/screens/friends.h"
 
 #include "online/friends/create_friend_game.h"
+#include "shell/screens/tooltip.h"
 
 namespace online {
 namespace {
@@ -71,6 +72,7 @@ void AddSlot(CreateFriendGame& dialog, Box parent, int number) {
   slot.nameLabel = pick.Strong().OneLine().Grow();
   slot.removeButton =
       row.IconButton("close").Named("Remove").OnClick(dialog, &CreateFriendGame::Event_RemoveFriend, number);
+  shell::AddTooltip(*slot.removeButton, "friends.match.clearSeat");
 }
 
 }  // namespace
@@ -88,8 +90,10 @@ void FillFriendRow(Box row, FriendListMenuItem& item) {
   play.Secondary("friends.play").HiddenWhen("DoesntOwnGame").OnClick(item, &Item::CreateGameWithFriend);
   play.Secondary("friends.invite").ShownWhen("DoesntOwnGame").OnClick(item, &Item::InviteToGame);
   buttons.Secondary("friends.accept").ShownWhen("Invitation").OnClick(item, &Item::AcceptInvite);
-  buttons.IconButton("close").Named("Decline").ShownWhen("Invitation").OnClick(item, &Item::DeclineInvite);
-  buttons.IconButton("delete").Named("Remove").HiddenWhen("Invitation").OnClick(item, &Item::RemoveFriend);
+  const auto decline = buttons.IconButton("close").Named("Decline").ShownWhen("Invitation");
+  shell::AddTooltip(decline.OnClick(item, &Item::DeclineInvite), "friends.decline");
+  const auto remove = buttons.IconButton("delete").Named("Remove").HiddenWhen("Invitation");
+  shell::AddTooltip(remove.OnClick(item, &Item::RemoveFriend), "friends.remove.confirm");
 }
 
 void AddFriendRows(FriendListRenderer& renderer, Box parent, SceneObject& rowTemplate) {

@@ -4,7 +4,9 @@
 #include "engine/pooling/pool_manager.h"
 #include "foundation/commands/command_executor.h"
 #include "shell/dialogs/dialog_services.h"
+#include "shell/hints/moz.h"
 #include "shell/screens/furniture.h"
+#include "shell/screens/tooltip.h"
 #include "theme/screen_registry.h"
 
 namespace shell {
@@ -29,6 +31,9 @@ void AddPreviewServices(SceneObject& parent) {
   }
   if (!Finder::TryFind<qiv::src::menus::ClickShield>()) {
     BuildClickShield(parent);
+  }
+  if (!Finder::TryFind<ldg::moz::MozManager>()) {
+    BuildHintOverlay(parent);
   }
 }
 
