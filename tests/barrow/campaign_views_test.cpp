@@ -182,7 +182,8 @@ TEST_F(CampaignJourney, OnATabletTheBoardHangsLevelWithItsSideAndTheHelpIsAsTall
 }
 
 // The board is as large as the height allows, with room for what can be done beside it; on a tablet it grows
-// into the height, and the heading, with no home button above it, stands at the top.
+// into the height, as far as the width lets it, and stands in the middle of what is left. The heading, with
+// no home button above it, stands at the top.
 TEST_F(CampaignJourney, TheBoardTakesTheHeightThatTheRowBesideItLeaves) {
   for (const auto& [width, height, leastBoardHeight] : {std::tuple{1280, 720, 520}, {2048, 1536, 580}}) {
     SCOPED_TRACE(height);
@@ -202,10 +203,12 @@ TEST_F(CampaignJourney, TheBoardTakesTheHeightThatTheRowBesideItLeaves) {
     const auto& view = Shown<CampaignSoloEncounterView>();
     const Rect board = rect(Board().sceneObject());
     const Rect column = rect(*Board().sceneObject().Parent()->Parent());
+    const Rect row = rect(*Board().sceneObject().Parent()->Parent()->Parent());
     EXPECT_GE(rect(*view.noEventsNotice->Parent()).width, 299);
     EXPECT_NEAR(board.width, column.width, 1);
     EXPECT_LE(board.height, column.height + 1);
     EXPECT_GE(board.height, leastBoardHeight);
+    EXPECT_NEAR(board.Center().y, row.Center().y, 1);
     EXPECT_NEAR(static_cast<float>(height) / unit - rect(*view.chapterLabel->sceneObject().Parent()).Max().y,
                 theme::kWideGap, 1);
   }

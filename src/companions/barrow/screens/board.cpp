@@ -36,24 +36,32 @@ constexpr Vector2 kModulePlaces[] = {{-132, 180}, {132, 180}, {-132, -180}, {132
 constexpr Vector2 kMeepleSize{88, 88};
 constexpr float kIconSize = 48;
 
-/// Keeps the column of the board as wide as the board is at the column's height, where the row leaves enough
-/// beside it: on a tall screen the board grows into the height, rather than leaving a band below it.
+/// Keeps the column of the board as wide as the board is at the row's height, where the row leaves enough
+/// beside it: on a tall screen the board grows into the height, rather than leaving a band below it. Where
+/// the width still holds the board back, as on a tablet, the row keeps the band that is left half above and
+/// half below, so that the board and what stands beside it stand in the middle of the height.
 class BoardColumnWidth : public Component {
  public:
   float besideWidth = 0;
 
  private:
   void LateUpdate() override {
-    const runtime::RectTransform& column = *runtime::RectTransform::Of(sceneObject());
-    const runtime::RectTransform* row = column.ParentRect();
+    const runtime::RectTransform* row = runtime::RectTransform::Of(sceneObject())->ParentRect();
     const Ref<runtime::LinearLayoutGroup> rowLayout =
         sceneObject().Parent()->GetComponent<runtime::LinearLayoutGroup>();
-    if (!row || !rowLayout || column.Size().y <= 0 || row->Size().x <= 0) return;
-    const float wanted = column.Size().y * kBoardSize.x / kBoardSize.y;
+    if (!row || !rowLayout || row->Size().y <= 0 || row->Size().x <= 0) return;
+    const float wanted = row->Size().y * kBoardSize.x / kBoardSize.y;
     const float room = row->Size().x - rowLayout->Spacing() - besideWidth;
     const float width = std::max(0.0F, std::min(wanted, room));
     auto& element = sceneObject().GetOrAddComponent<runtime::LayoutElement>();
     if (std::abs(element.Width().preferred - width) > 0.5F) element.SetWidth({width, width, 0});
+    const float band = std::floor(std::max(0.0F, row->Size().y - width * kBoardSize.y / kBoardSize.x) / 2);
+    runtime::RectOffset padding = rowLayout->Padding();
+    if (std::abs(padding.top - band) > 0.5F || std::abs(padding.bottom - band) > 0.5F) {
+      padding.top = band;
+      padding.bottom = band;
+      rowLayout->SetPadding(padding);
+    }
   }
 };
 
@@ -119,8 +127,8 @@ BoardView& BuildCampaignBoard(Box panes, float besideWidth) {
   column.Add<BoardColumnWidth>().besideWidth = besideWidth;
   const Box room = column.Stack().Named("BoardRoom").Grow();
   const Box board = AddSpot(room, "Board", kBoardSize, {});
-  // It hangs from the top of its room, level with what stands beside it, where the room is taller than the
-  // board, as on a tablet.
+  // It hangs from the top of its room, level with what stands beside it, should the room be taller than the
+  // board.
   board.Rectangle().Pin({0.5F, 1}, kBoardSize);
   board.Add<companions::AspectRatioScaler>();
   auto& view = board.Add<BoardView>();
