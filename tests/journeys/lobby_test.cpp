@@ -524,6 +524,19 @@ TEST_F(Lobby, AfterAVisitTheLobbyKeepsQuietAboutLosingTheServicesWhileThePlayerI
   createForTwo(app, "Meridian", "Live");
 }
 
+TEST_F(Lobby, ALossWhileTheLobbyFadesOutIsLeftToTheShelves) {
+  DriveClient app = launchInLobby(installation, first);
+  app.Advance(1);
+  services.ForgetRequests();
+  // The lobby is on its way out for a few frames after the click, and time stands still until the next
+  // command.
+  app.Click("Collection");
+  services.DropSockets("/lobby/");
+  app.Advance(1);
+  EXPECT_EQ(services.Requests("/prod/account/v2/userpassauth").size(), 0);
+  EXPECT_THAT(app.Texts(), AllOf(Contains(first.username), Not(Contains("OK"))));
+}
+
 TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
   DriveClient app = launchInLobby(installation, first);
   createForTwo(app, "Meridian", "Live");

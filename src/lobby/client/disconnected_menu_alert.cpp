@@ -13,13 +13,14 @@ namespace {
 using hfi::core::session::SessionProvider;
 using Reason = DisconnectedMenuAlert::Reason;
 
+/// A list that is on its way out is left to the screen that takes its place.
 template <class List>
-bool IsPresentAndOpen() {
+bool IsPresentAndShown() {
   const auto list = Finder::TryFind<List>();
-  return list && list->Visible();
+  return list && list->IsShown();
 }
 
-bool IsAListOpen() { return IsPresentAndOpen<RankedGameSelect>() || IsPresentAndOpen<ContinueGameMenu>(); }
+bool IsAListOpen() { return IsPresentAndShown<RankedGameSelect>() || IsPresentAndShown<ContinueGameMenu>(); }
 
 const char* TextKeyOf(Reason why) {
   switch (why) {

@@ -8,7 +8,6 @@
 #include "lobby/join/game_password_prompt_dialog.h"
 #include "platform/socket/hfi_web_socket.h"
 #include "platform/vocabulary.h"
-#include "runtime/animation/animator.h"
 #include "runtime/ui/canvas_group.h"
 #include "serialization/json/json.h"
 #include "shell/dialogs/dialog_services.h"
@@ -38,11 +37,6 @@ Routine WaitForNextTick() {
     co_yield NextFrame();
     calmFrames = clickShield->shield->BlocksRaycasts() ? 0 : calmFrames + 1;
   }
-}
-
-/// Shown, and not on its way out.
-bool IsShown(const DialogRenderer& dialog) {
-  return dialog.Visible() && dialog.animator && dialog.animator->GetBool("Visible");
 }
 
 }  // namespace
@@ -175,10 +169,10 @@ void RankedGameSelect::disposeAndShowConnectionError() {
 }
 
 bool RankedGameSelect::isInFront() const {
-  if (IsShown(*this) || (lobbyParent && IsShown(*lobbyParent))) return true;
-  if (const auto view = currentLobbyView.As<DialogRenderer>(); view && IsShown(*view)) return true;
+  if (IsShown() || (lobbyParent && lobbyParent->IsShown())) return true;
+  if (const auto view = currentLobbyView.As<DialogRenderer>(); view && view->IsShown()) return true;
   const auto create = Finder::TryFind<boardgames::menus::ConfigureGameDialog>();
-  return create && IsShown(*create);
+  return create && create->IsShown();
 }
 
 void RankedGameSelect::dispatch(const NetworkMessageEvent& message) {

@@ -93,6 +93,8 @@ void DialogRenderer::ToggleVisibility(bool visible) { animator->SetBool("Visible
 
 bool DialogRenderer::Visible() const { return data->model && data->model->IsShowing(); }
 
+bool DialogRenderer::IsShown() const { return Visible() && animator && animator->GetBool("Visible"); }
+
 std::shared_ptr<DialogRendererViewModel> DialogRenderer::GetViewModel() {
   if (!data->model) {
     configureData();

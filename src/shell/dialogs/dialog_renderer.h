@@ -56,6 +56,8 @@ class DialogRenderer : public Component {
 
   /// True until the dialog has finished hiding.
   bool Visible() const;
+  /// Visible, and not on its way out: no hide has begun since it was last shown.
+  bool IsShown() const;
   template <class T>
   static bool IsOpen() {
     return Finder::FindOrThrow<T>().Visible();
