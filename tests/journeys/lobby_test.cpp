@@ -553,7 +553,8 @@ TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedI
   // Long enough for the session's own attempt to sign in again and reopen.
   app.Advance(5);
   const std::vector<std::string> texts = app.Texts();
-  EXPECT_THAT(texts, AllOf(Contains(kCannotReach), Not(Contains(HasSubstr("Sign in again"))),
+  // Nor is the player, who is still signed in, told of signing in again.
+  EXPECT_THAT(texts, AllOf(Contains(kCannotReach), Not(Contains(HasSubstr("sign you in"))),
                            Contains(first.username)));
   EXPECT_EQ(std::ranges::count(texts, "OK"), 1);
 }
