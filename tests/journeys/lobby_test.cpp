@@ -545,6 +545,18 @@ TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
   app.Wait(kCannotReach);
 }
 
+TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {
+  DriveClient app = launchInLobby(installation, first);
+  createForTwo(app, "Meridian", "Live");
+  app.Click("Chat");
+  app.Wait("Meridian chat");
+  services.Drop("/lobby/");
+  services.DropSockets("/lobby/");
+  app.Click("OK");
+  app.Advance(2);
+  EXPECT_THAT(app.Texts(), AllOf(Contains("Collection"), Not(Contains("Leave match")), Not(Contains("OK"))));
+}
+
 TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedIn) {
   DriveClient app = launchInLobby(installation, first);
   services.Drop("/lobby/");

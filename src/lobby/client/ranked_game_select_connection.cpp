@@ -6,6 +6,7 @@
 #include "lobby/create/configure_game_dialog.h"
 #include "lobby/frame/game_lobby.h"
 #include "lobby/join/game_password_prompt_dialog.h"
+#include "lobby/room/waiting_for_players_dialog.h"
 #include "platform/socket/hfi_web_socket.h"
 #include "platform/vocabulary.h"
 #include "runtime/ui/canvas_group.h"
@@ -165,7 +166,14 @@ void RankedGameSelect::disposeAndShowConnectionError() {
   }
   // A lobby that the player is not looking at loses its connection without a word, also when it was opened
   // before: opening it connects again, and tells the loss then if the server is still out of reach.
-  if (connectionActive && isInFront()) showConnectionError();
+  if (!connectionActive || !isInFront()) return;
+  showConnectionError();
+  // The notice takes the place of the top dialog only, which may be a panel over the room, such as its chat:
+  // the room, whose match has gone with the connection, closes too.
+  if (const auto room = currentLobbyView.As<boardgames::menus::WaitingForPlayersDialog>();
+      room && room->IsShown()) {
+    room->Hide();
+  }
 }
 
 bool RankedGameSelect::isInFront() const {
