@@ -42,6 +42,19 @@ constexpr float kRowPad = 6;
 /// The columns of a score sheet share the width of the screen, each at least as wide as its figures need.
 TextWidget Cell(Box row) { return row.Strong().Width(kCellWidth).Grow().OneLine().Centered(); }
 
+/// The figures of a row, in the order of the sheet's headings, for a row of the sheet or of a finished game.
+template <typename Entry>
+void AddScoreCells(Box line, Entry& entry) {
+  entry.endOfYear4Text = Cell(line);
+  entry.horseshoesText = Cell(line);
+  entry.buildingsText = Cell(line);
+  entry.tombstonesText = Cell(line);
+  entry.acesText = Cell(line);
+  entry.miningText = Cell(line);
+  entry.partnersText = Cell(line);
+  entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
+}
+
 /// Points may fall below nothing, as far as typing can take them; a count may not.
 constexpr int kFewestPoints = std::numeric_limits<int>::min();
 constexpr int kMostPoints = std::numeric_limits<int>::max();
@@ -112,14 +125,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                                     .OnClick(sheet, &B::Event_AddPlayer, row);
     entry.playerName = choose.Object();
     chooseButtons.emplace_back(choose);
-    entry.endOfYear4Text = Cell(line);
-    entry.horseshoesText = Cell(line);
-    entry.buildingsText = Cell(line);
-    entry.tombstonesText = Cell(line);
-    entry.acesText = Cell(line);
-    entry.miningText = Cell(line);
-    entry.partnersText = Cell(line);
-    entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
+    AddScoreCells(line, entry);
     sheet.playerScoreEntries.push_back(entry);
   }
   const ButtonWidget finish = body.Buttons()
@@ -399,14 +405,7 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
                          .Pad(kRowPad);
     auto& entry = line.Add<TMDCompletedGameScoreEntry>();
     entry.nameText = line.Strong().Width(kNameWidth).Grow().OneLine();
-    entry.endOfYear4Text = Cell(line);
-    entry.horseshoesText = Cell(line);
-    entry.buildingsText = Cell(line);
-    entry.tombstonesText = Cell(line);
-    entry.acesText = Cell(line);
-    entry.miningText = Cell(line);
-    entry.partnersText = Cell(line);
-    entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
+    AddScoreCells(line, entry);
     prompt.playerScoreEntries.push_back(entry);
   }
   const ButtonWidget close =
