@@ -1,18 +1,18 @@
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
 #include "runtime/core/log.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/test_device.h"
 #include "runtime/runtime.h"
 #include "runtime/text/text_layout.h"
+#include "save_checks.h"
 
 using namespace runtime;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static const Runtime app(std::make_shared<SteppedClock>());
-  Device::Install(std::make_shared<TestDevice>(std::filesystem::temp_directory_path()));
+  Device::Install(std::make_shared<TestDevice>(ScratchFolder()));
   Log::SetPrinting(false);
   DefineMarkupStyle("H2", {.family = "Vollkorn", .sizeFactor = 2});
   return 0;
