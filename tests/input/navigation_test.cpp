@@ -126,6 +126,7 @@ TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {
   rows[3]->sceneObject().AddComponent<AdvancedSelectableNavigation>().NavigateDown.TargetsBeyondTheSearch = {
       rows[1]};
   EXPECT_EQ(From(*rows[3], KeyCode::PadDown), "1");
+
 }
 
 TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn) {
@@ -192,6 +193,44 @@ TEST_F(NavigationTest, UpAndDownThatFindNoControlPageThroughWhatLiesBeyondThem) 
   Press(KeyCode::PadUp);
   EXPECT_FLOAT_EQ(scrolled(), 0.25F);
   EXPECT_EQ(Selected(), "back");
+}
+
+TEST_F(NavigationTest, AViewThatNoControlFillsIsEnteredAndScrolledBeforeTheMoveLeadsOn) {
+  AddButton(canvas, "above", {0, 650, 600, 40});
+  Button& field = AddButton(canvas, "field", {0, 100, 600, 40});
+  // A history of lines, four views tall, that rests at its end, as a chat does.
+  auto& history = Add<runtime::ScrollView>(canvas, "history", {0, 200, 600, 400});
+  history.content = runtime::RectTransform::Of(MakeRect(history.sceneObject(), "Content"));
+  history.content->Pin({0, 1}, {600, 1600});
+  history.sceneObject().AddComponent<Selectable>();
+  history.sceneObject().AddComponent<ScrolledWhileSelected>();
+  PickUpPad();
+  RunFrames();
+  history.SetVerticalNormalizedPosition(0);
+  const auto scrolled = [&] { return history.VerticalNormalizedPosition(); };
+
+  EXPECT_EQ(From(field, KeyCode::PadUp), "history");
+  EXPECT_FLOAT_EQ(scrolled(), 0);
+  for (const float expected : {0.25F, 0.5F, 0.75F, 1.0F}) {
+    Press(KeyCode::PadUp);
+    EXPECT_EQ(Selected(), "history");
+    EXPECT_FLOAT_EQ(scrolled(), expected);
+  }
+  Press(KeyCode::PadUp);
+  EXPECT_EQ(Selected(), "above");
+
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "history");
+  Press(KeyCode::PadDown);
+  EXPECT_FLOAT_EQ(scrolled(), 0.75F);
+  history.SetVerticalNormalizedPosition(0);
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "field");
+
+  // All of it in view: nothing to read there, so the move passes it by.
+  history.content->SetSizeDelta({600, 300});
+  RunFrames();
+  EXPECT_EQ(From(field, KeyCode::PadUp), "above");
 }
 
 TEST_F(NavigationTest, ASwitchedOffSelectionMovesToTheNearestLiveElement) {

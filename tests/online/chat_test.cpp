@@ -237,6 +237,36 @@ TEST_F(ChatTest, TheListFollowsNewLinesUnlessThePlayerHasScrolledBack) {
   EXPECT_NEAR(view->scrollRect->VerticalNormalizedPosition(), 1, 0.01);
 }
 
+TEST_F(ChatTest, ThePadReadsBackThroughTheHistoryFromTheFieldAndReturnsToIt) {
+  Unfold();
+  for (int stamp = 0; stamp < 30; ++stamp) {
+    Receive(stamp, "line");
+  }
+  Press(KeyCode::PadNorth);
+  view->messageInput->Select();
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
+  const auto scrolled = [this] { return view->scrollRect->VerticalNormalizedPosition(); };
+  const Ref<SceneObject> history = view->scrollRect->sceneObject();
+
+  Press(KeyCode::PadUp);
+  ASSERT_EQ(selected(), history);
+  EXPECT_NEAR(scrolled(), 0, 0.01);
+  int pages = 0;
+  for (; scrolled() < 0.99F && pages < 10; ++pages) {
+    Press(KeyCode::PadUp);
+    EXPECT_EQ(selected(), history);
+  }
+  EXPECT_GT(pages, 1);
+  EXPECT_NEAR(scrolled(), 1, 0.01);
+  for (int page = 0; page < pages; ++page) {
+    Press(KeyCode::PadDown);
+    EXPECT_EQ(selected(), history);
+  }
+  EXPECT_NEAR(scrolled(), 0, 0.01);
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(selected(), &view->messageInput->sceneObject());
+}
+
 using PresenceTest = SocialTest;
 
 TEST_F(PresenceTest, TheMonitorFollowsJoinsAndLeaves) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "runtime/ui/widgets/scroll_view.h"
+
 namespace hfi::core::input {
 namespace ui::selectable::advancedNavigation {
 
@@ -28,6 +30,10 @@ const DirectionalNavigationData& AdvancedSelectableNavigation::GetNavDataByDirec
 bool IsValidForNavigation(const Ref<Selectable>& element) {
   if (!element || !element->IsActiveAndEnabled() || element->navigation.mode == Navigation::Mode::None)
     return false;
+  if (element->GetComponent<ScrolledWhileSelected>()) {
+    const auto view = element->GetComponent<runtime::ScrollView>();
+    if (!view || !view->Overflows(runtime::kVertical)) return false;
+  }
   if (element->IsInteractable()) return true;
   const auto advanced = element->GetComponent<AdvancedSelectableNavigation>();
   return advanced && advanced->AllowSelectionWhenNoninteractable;

@@ -38,11 +38,17 @@ class WayBackNavigation : public Component {
   Ref<input::Selectable> wayBack;
 };
 
+/// Beside the selectable of a scroll view that no control fills, such as the history of a chat, so that the
+/// keys and the pad can read all of it. While it is selected, Up and Down scroll it, and lead on out of it
+/// only once it rests at that end. It can be reached only while it holds more than it shows.
+class ScrolledWhileSelected : public Component {};
+
 }  // namespace hfi::core::input::ui::selectable::advancedNavigation
 
 namespace hfi::core::input {
 
 using ui::selectable::advancedNavigation::AdvancedSelectableNavigation;
+using ui::selectable::advancedNavigation::ScrolledWhileSelected;
 using ui::selectable::advancedNavigation::WayBackNavigation;
 
 /// Whether keys or a pad may bring the selection to rest on an element.

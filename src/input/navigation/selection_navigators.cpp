@@ -133,6 +133,7 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
     return target && target->IsActiveAndEnabled() && target->Interactable() ? target : nullptr;
   }
   if (!source.navigation.Searches(direction)) return nullptr;
+  if (scrollsInPlace(source, direction)) return nullptr;
 
   const auto advanced = source.GetComponent<AdvancedSelectableNavigation>();
   const auto* data = advanced ? &advanced->GetNavDataByDirection(direction) : nullptr;
@@ -147,6 +148,13 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
   if (!found) found = wayBackFrom(source, direction, valid, prioritized);
   if (!found) pageThrough(source, direction);
   return found;
+}
+
+bool AxialSelectionNavigator::scrollsInPlace(const Selectable& source, MoveDirection direction) {
+  if (direction != MoveDirection::Up && direction != MoveDirection::Down) return false;
+  if (!source.GetComponent<ScrolledWhileSelected>()) return false;
+  const auto view = source.GetComponent<ScrollView>();
+  return view && view->vertical && view->Page(Vector2(0, direction == MoveDirection::Down ? 1 : -1));
 }
 
 void AxialSelectionNavigator::pageThrough(const Selectable& source, MoveDirection direction) {

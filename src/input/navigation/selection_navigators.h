@@ -56,6 +56,8 @@ class AxialSelectionNavigator : public SelectionNavigator {
                                  Candidates valid, Candidates prioritized);
   Ref<Selectable> wayBackFrom(const Selectable& source, MoveDirection direction, Candidates valid,
                               Candidates prioritized);
+  /// Whether a move up or down scrolls the selected view rather than leaving it.
+  bool scrollsInPlace(const Selectable& source, MoveDirection direction);
   /// Where a move up or down finds nothing, what lies beyond the controls scrolls into view.
   void pageThrough(const Selectable& source, MoveDirection direction);
   Ref<Selectable> nearestTo(const Selectable& gone, Candidates valid);

@@ -1,5 +1,6 @@
 #include "theme/kit/element.h"
 
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "input/versioned_parent_transform.h"
 #include "runtime/ui/layout/fitters.h"
 #include "runtime/ui/layout/grid_layout_group.h"
@@ -102,6 +103,16 @@ void Element::align(runtime::TextAnchor anchor) const {
 
 void Element::announceChildren() const {
   inside->GetOrAddComponent<hfi::core::input::VersionedParentTransform>();
+}
+
+void Element::readByKeys() const {
+  auto& look = Add<ControlLook>();
+  // Only the ring: the rows and the bar take the pointer as before, and scrolling makes no sound.
+  look.SetRaycastTarget(false);
+  look.sound.clear();
+  auto& selectable = Add<runtime::Selectable>();
+  look.Watch(selectable);
+  Add<hfi::core::input::ScrolledWhileSelected>();
 }
 
 runtime::Image& Element::backing() const {

@@ -47,6 +47,7 @@ class Element {
   void setGap(float gap) const;
   void align(runtime::TextAnchor anchor) const;
   void announceChildren() const;
+  void readByKeys() const;
 
   /// The image behind the widget, which is added if need be.
   runtime::Image& backing() const;

@@ -186,6 +186,14 @@ class Widget : public Container {
     announceChildren();
     return *this;
   }
+  /// For a view that no control fills, such as a chat's history: while it holds more than it shows, the keys
+  /// and the pad can come into it, and then scroll it with Up and Down. It wears the focus ring meanwhile.
+  Widget ReadByKeys() const
+    requires kScrolls
+  {
+    readByKeys();
+    return *this;
+  }
   /// Of the radios, pills, tabs and card toggles that are then added below it, one at a time is on.
   Widget Exclusive() const {
     inside->GetOrAddComponent<runtime::ToggleGroup>();

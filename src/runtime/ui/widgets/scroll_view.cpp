@@ -65,6 +65,8 @@ bool ScrollView::Page(Vector2 pages) {
   return content->AnchoredPosition() != before;
 }
 
+bool ScrollView::Overflows(Axis axis) const { return content && range().Length()[axis] > 0; }
+
 void ScrollView::SetScrollbar(Axis axis, Ref<Scrollbar> bar) {
   if (bars[axis] == bar) return;
   bars[axis] = std::move(bar);

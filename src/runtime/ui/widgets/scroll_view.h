@@ -44,6 +44,8 @@ class ScrollView : public UIComponent,
   /// control marks: `pages` is +1 towards the bottom or the right and -1 back. False where the content
   /// already rests at that end, or fits.
   bool Page(Vector2 pages);
+  /// Whether the content is larger than the view along that axis, as of the last layout.
+  bool Overflows(Axis axis) const;
 
   const Ref<Scrollbar>& HorizontalScrollbar() const { return bars[kHorizontal]; }
   const Ref<Scrollbar>& VerticalScrollbar() const { return bars[kVertical]; }
