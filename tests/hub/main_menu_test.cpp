@@ -114,7 +114,7 @@ TEST_F(MainMenuTest, EscapeLeadsBackToTheCollectionAndThenAsksAboutQuitting) {
   }
 }
 
-TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetting) {
+TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSettingAndBack) {
   SpawnService<amber::AmberAudioController>();
   auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
   CommandUtil::Execute(options.Show());
@@ -125,6 +125,9 @@ TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetti
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
   Press(KeyCode::PadDown);
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &options.MusicMuted->sceneObject());
+  // Up leads back to the tab of the page shown, not to the tab that stands above the switch at the right.
+  Press(KeyCode::PadUp);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
 }
 
 TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {

@@ -127,6 +127,15 @@ TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {
       rows[1]};
   EXPECT_EQ(From(*rows[3], KeyCode::PadDown), "1");
 
+  // A replacement stands in for what the search finds, while it can be reached.
+  auto& up = rows[3]->sceneObject().GetComponent<AdvancedSelectableNavigation>()->NavigateUp;
+  up = {.Replaced = {rows[1], rows[2]}, .Replacements = {rows[0]}};
+  EXPECT_EQ(From(*rows[3], KeyCode::PadUp), "0");
+  up.Replaced = {rows[0]};
+  EXPECT_EQ(From(*rows[3], KeyCode::PadUp), "1");
+  up.Replaced = {rows[1]};
+  rows[0]->SetInteractable(false);
+  EXPECT_EQ(From(*rows[3], KeyCode::PadUp), "1");
 }
 
 TEST_F(NavigationTest, TheWayBackIsReachedFromTheEdgesOfItsScreenAndLeadsBackIn) {

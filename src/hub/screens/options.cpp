@@ -121,10 +121,21 @@ void BuildOptionsMenu(SceneObject& canvas) {
 
   // Down from a tab leads to the first control of the page shown, the first live one of all the pages',
   // rather than to whichever lies nearest below in a column of settings that keeps its controls at the right.
+  // Up from the top of the page leads back to its own tab, rather than to whichever tab lies above.
   const auto controls = pages.Object().GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
+  hfi::core::input::Selectables allTabs;
   for (const auto& tab : tabs.Object().GetComponentsInChildren<runtime::Toggle>(Inactive::Include)) {
     tab->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateDown.TargetSelectables =
         controls;
+    allTabs.push_back(tab);
+  }
+  for (const auto& tab : allTabs) {
+    const Ref<SceneObject> page = pages.Object().Find(tab->sceneObject().Name() + "Page");
+    for (const auto& control : page->GetComponentsInChildren<runtime::Selectable>(Inactive::Include)) {
+      auto& up = control->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateUp;
+      up.Replaced = allTabs;
+      up.Replacements = {tab};
+    }
   }
 }
 

@@ -11,6 +11,10 @@ struct DirectionalNavigationData {
   /// Tried as the targets are when the search finds nothing, as from the last row of a grid to the button
   /// that lies far to one side below it.
   Selectables TargetsBeyondTheSearch;
+  /// Where the search lands on one of these, the first of `Replacements` that can be reached is taken
+  /// instead: from a page's settings up to the tab of the page shown, not to whichever tab lies above.
+  Selectables Replaced;
+  Selectables Replacements;
 };
 
 /// Refines navigation from and to the selectable on its object.

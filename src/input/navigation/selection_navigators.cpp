@@ -144,6 +144,9 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
   Ref<Selectable> found =
       preferCardinalDirections ? bestInDirection(source, runtime::VectorOf(direction), valid) : nullptr;
   if (!found) found = bestInDirection(source, runtime::Normalized(move), valid);
+  if (found && data && std::ranges::count(data->Replaced, found) != 0) {
+    if (Ref<Selectable> replacement = firstTarget(data->Replacements, valid)) found = replacement;
+  }
   if (!found && data) found = firstTarget(data->TargetsBeyondTheSearch, valid);
   if (!found) found = wayBackFrom(source, direction, valid, prioritized);
   if (!found) pageThrough(source, direction);
