@@ -3,6 +3,7 @@
 #include "shell/dialogs/app_dialogs.h"
 #include "shell/dialogs/confirm_dialogs.h"
 #include "shell/dialogs/multi_result_dialog.h"
+#include "shell/hints/tooltip.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ class Home : public DefaultDialogRenderer {};
 class Library : public DialogRenderer {};
 class Cellar : public DialogRenderer {};
 class Study : public DialogRenderer {};
+class Attic : public DialogRenderer {};
 
 class Dialogs : public ScreenTest {
  protected:
@@ -185,6 +187,37 @@ TEST_F(Dialogs, TheKeysBeginAtAPagesFirstControlRatherThanAtItsArrow) {
   const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
   ASSERT_TRUE(selected);
   EXPECT_EQ(selected->GetComponentInChildren<runtime::Label>(), Shown("Read"));
+}
+
+TEST_F(Dialogs, APanelsCrossSaysThatItClosesWhileThePointerRestsOnIt) {
+  Ref<Study> study;
+  Assemble([&] {
+    auto [dialog, body] = shell::Dialog<Study>(*canvas, theme::Popup(Literal("Study")));
+    body.BackButton();
+    study = dialog;
+  });
+  Go(*study);
+  const auto cross = study->GetComponentsInChildren<runtime::Button>();
+  ASSERT_EQ(cross.size(), 1U);
+  Hover(*cross.front());
+  RunSeconds(0.7);
+  EXPECT_TRUE(Shown("Close"));
+
+  // A scene with nowhere to show hints, such as a companion's, shows none, and nothing fails.
+  Hover(Vector2(1, 1));
+  RunSeconds(0.2);
+  Destroy(Finder::FindOrThrow<ldg::moz::OverlayUI>().sceneObject());
+  RunFrames();
+  Ref<Attic> attic;
+  Assemble([&] {
+    auto [dialog, body] = shell::Dialog<Attic>(*canvas, theme::Popup(Literal("Attic")));
+    body.BackButton();
+    attic = dialog;
+  });
+  Go(*attic);
+  Hover(*attic->GetComponentInChildren<runtime::Button>());
+  RunSeconds(0.7);
+  EXPECT_FALSE(Shown("Close"));
 }
 
 TEST_F(Dialogs, TheStackGivesEachDialogItsOwnDepth) {

@@ -5,6 +5,7 @@
 #include "input/context/context_creators.h"
 #include "runtime/audio/standard_sounds.h"
 #include "shell/screens/back_key.h"
+#include "shell/screens/tooltip.h"
 #include "shell/vocabulary.h"
 
 namespace hub {
@@ -52,6 +53,7 @@ SceneObject& BuildGameboxPrompt(Box stage, SceneObject& navigation) {
   AddTitleName(header.Title().Grow()).ShrinksTo(22);
   const ButtonWidget close = header.IconButton("close").Named("Close").Sound(runtime::Sounds::kBack);
   close.OnClick(prompt, &CatalogGameboxPrompt::Event_HidePrompt);
+  shell::AddTooltip(close, "generic.close");
   card.Divider();
   AddTitleDescription(card).MaxLines(8);
   const ButtonWidget action = AddTitleAction(card.Row(kGap).Align(Anchor::MiddleRight));

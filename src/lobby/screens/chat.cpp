@@ -4,6 +4,7 @@
 #include "lobby/screens/match_rows.h"
 #include "online/screens/chat.h"
 #include "online/screens/friends.h"
+#include "shell/screens/tooltip.h"
 
 namespace lobby {
 namespace {
@@ -44,7 +45,8 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
   const Box card = panes.Card().Named("Messages").Grow();
   const Box header = card.Row();
   chat.chatHeader = header.Heading().OneLine().Grow();
-  body.PressedByBackKey(header.IconButton("close").Named("Close")).OnClick(chat, &LodgeChatView::Event_Close);
+  const auto close = body.PressedByBackKey(header.IconButton("close").Named("Close"));
+  shell::AddTooltip(close.OnClick(chat, &LodgeChatView::Event_Close), "generic.close");
   const Box lines = card.Column(12).Grow().ShownWhen("SubmenuVisible");
   chat.chatMessagesContainer = online::AddChatView(chat.sceneObject(), lines).messageParent;
   chat.spinnerAnimator = AddLoadingSign(card);

@@ -11,9 +11,14 @@ namespace ldg::moz {
 
 using runtime::Input, runtime::RectTransform;
 
-void BaseMoz::Start() {
-  mozManager = Finder::FindOrThrow<MozManager>();
-  mozManager->RegisterMoz(*this);
+void BaseMoz::Start() { attach(); }
+
+void BaseMoz::attach() {
+  // The shared screens also show in scenes that have no hints, such as a companion's: there they have none.
+  mozManager = Finder::TryFind<MozManager>();
+  if (mozManager) {
+    mozManager->RegisterMoz(*this);
+  }
 }
 
 void BaseMoz::OnDestroy() {
@@ -29,6 +34,9 @@ void BaseMoz::OnPointerEnter(runtime::PointerEventData& event) {
 }
 
 void BaseMoz::OnPointerEnter() {
+  if (!mozManager) {
+    attach();
+  }
   isPointerEntered = true;
   HoldBack(mozDelay);
 }

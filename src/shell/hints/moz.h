@@ -13,8 +13,8 @@ namespace ldg::moz {
 class DisableMoz;
 class MozManager;
 
-/// A hover hint: something that shows once the pointer has rested on its object. Its scene needs a
-/// `MozManager`. All times are unscaled.
+/// A hover hint: something that shows once the pointer has rested on its object, where a `MozManager` is
+/// awake. All times are unscaled.
 class BaseMoz : public Component, public runtime::IPointerEnterHandler, public runtime::IPointerExitHandler {
  public:
   void OnPointerEnter(runtime::PointerEventData& event) override;
@@ -47,6 +47,7 @@ class BaseMoz : public Component, public runtime::IPointerEnterHandler, public r
   virtual void endMoz() = 0;
 
  private:
+  void attach();
   void hide();
 
   std::optional<runtime::PointerEventData> enterEventData;

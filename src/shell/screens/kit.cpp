@@ -5,6 +5,7 @@
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/canvas.h"
 #include "shell/prompts/prompt_animation.h"
+#include "shell/screens/tooltip.h"
 
 namespace shell {
 
@@ -53,6 +54,9 @@ ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme:
 theme::ButtonWidget ScreenBody::BackButton() const {
   const theme::ButtonWidget button = PressedByBackKey(Frame::BackButton());
   Root().Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
+  if (ClosesWithCross()) {
+    AddTooltip(button, "generic.close");
+  }
   return button;
 }
 

@@ -157,6 +157,8 @@ Box Frame::Header() const {
   return *header;
 }
 
+bool Frame::ClosesWithCross() const { return IsPanel(kind); }
+
 ButtonWidget Frame::BackButton() const {
   const ButtonWidget button = Header().IconButton(IsPanel(kind) ? "close" : "arrow_back");
   if (!IsPanel(kind)) {

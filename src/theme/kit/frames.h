@@ -61,6 +61,8 @@ class Frame : public Box {
   Box Header() const;
   /// Adds an arrow before a page's title, or a cross after a panel's.
   ButtonWidget BackButton() const;
+  /// Whether its way back is a cross, as on a popup or a side panel, rather than an arrow.
+  bool ClosesWithCross() const;
   /// The row at the bottom, which never scrolls away. Put the primary button last.
   Box Buttons() const;
 
