@@ -382,6 +382,34 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
   }
 }
 
+TEST_F(LobbyClientTest, UpFromTheTopRowOfTheSettingsLeadsToCreateRatherThanToTheArrow) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
+  catalog.Request();
+  Await([&] { return catalog.Initialized() && configurations->Get("pomelo"); });
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
+  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  // Corsair Tides sets its seats with the counts, Cascade with a column of choices of its own.
+  for (const char* title : {"pomelo", "cobalt"}) {
+    menu.SetActiveClient(title);
+    RunToEnd(menu.Show());
+    RunTransition();
+    Press(KeyCode::PadNorth);
+    const auto settings = menu.GetComponentsInChildren<runtime::Selectable>();
+    const auto top = std::ranges::max_element(settings, {}, [&](const Ref<runtime::Selectable>& control) {
+      const bool inSetup = control->sceneObject().IsChildOf(
+          title == std::string("pomelo") ? *menu.standardSetupParent : *menu.customSetupParent);
+      return inSetup && control->IsUsable() ? control->rectTransform().ScreenRect().Max().y : -1.0F;
+    });
+    ASSERT_NE(top, settings.end());
+    (*top)->Select();
+    Press(KeyCode::PadUp);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &menu.CreateGameButton->sceneObject())
+        << title << " " << (*top)->sceneObject().Path();
+  }
+}
+
 class LaunchTest : public GamesTest {
  protected:
   json Payload(const std::string& url, const std::string& scheme) const {

@@ -52,4 +52,12 @@ void LeadDownTo(const Selectables& controls, const Selectables& next) {
   }
 }
 
+void LeadUpTo(const Selectables& controls, const Selectables& next) {
+  for (const Ref<Selectable>& control : controls) {
+    control->sceneObject()
+        .GetOrAddComponent<AdvancedSelectableNavigation>()
+        .NavigateUp.TargetsBeyondTheSearch = next;
+  }
+}
+
 }  // namespace hfi::core::input

@@ -65,5 +65,8 @@ bool IsWayBack(const Ref<Selectable>& control);
 /// Down from one of `controls`, with nothing below it, leads on to the first of `next` that can be reached:
 /// a screen's main button, which a search straight down misses where it lies far to one side.
 void LeadDownTo(const Selectables& controls, const Selectables& next);
+/// The same upwards: to a button in the header, far to the right above the top row, rather than to the way
+/// back at its left.
+void LeadUpTo(const Selectables& controls, const Selectables& next);
 
 }  // namespace hfi::core::input

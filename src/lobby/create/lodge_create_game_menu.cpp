@@ -4,6 +4,7 @@
 
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/menu/lodge_ranked_game_select.h"
 #include "online/catalog/catalog.h"
@@ -117,6 +118,10 @@ void LodgeCreateGameMenu::updateMatchSetup() {
   if (!isStandard) {
     renderCustomOptions();
   }
+  // Up from the top row of the settings leads to Create above them, not across the page to the arrow.
+  const SceneObject& setup = isStandard ? *standardSetupParent : *customSetupParent;
+  hfi::core::input::LeadUpTo(setup.GetComponentsInChildren<runtime::Selectable>(Inactive::Include),
+                             {CreateGameButton});
 }
 
 void LodgeCreateGameMenu::showArt() {
