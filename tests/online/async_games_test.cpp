@@ -1,3 +1,4 @@
+#include "foundation/util/unix_time_util.h"
 #include "online/games/game_records.h"
 #include "online/games/game_requests.h"
 #include "online/games_test.h"
@@ -136,6 +137,31 @@ TEST_F(AsyncGames, RowsShowNamesAsTheyStandAndFillTheTimer) {
     EXPECT_TRUE(Shown(text)) << text;
   }
   EXPECT_EQ(Rows().at(0)->timerProgress->GetFloat("Progress"), 1);
+  EXPECT_TRUE(Shown("No time left"));
+}
+
+TEST_F(AsyncGames, ATurnsBarSaysHowLongTheMoveMayStillTake) {
+  using namespace std::chrono_literals;
+  using services::Json;
+  const std::pair<std::chrono::minutes, const char*> cases[] = {{5h + 30min, "2 days left"},
+                                                                {40h + 30min, "1 day left"},
+                                                                {59h + 30min, "12 hours left"},
+                                                                {70h + 30min, "1 hour left"},
+                                                                {71h + 30min, "Less than an hour left"}};
+  Json games = Json::array();
+  for (const auto& [since, text] : cases) {
+    const Json names{{{"accountID", wren.accountID}, {"username", "Wren"}},
+                     {{"accountID", pike.accountID}, {"username", "Pike"}}};
+    games.push_back({{"gameID", GameID::New().ToString()},
+                     {"activePlayer", pike.accountID},
+                     {"names", names},
+                     {"lastMove", UnixTimeUtil::ToUnixTimeMilliseconds(Time::UtcNow() - since)}});
+  }
+  services.Answer(kGames + "getgames", {.body = games.dump()});
+  OpenMenu();
+  for (const auto& [since, text] : cases) {
+    EXPECT_TRUE(Shown(text)) << text;
+  }
 }
 
 TEST_F(AsyncGames, ResigningAsksFirstAndKeepsTheRowUntilItHasWorked) {

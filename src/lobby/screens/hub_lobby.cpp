@@ -182,16 +182,14 @@ void AddGameDetails(Lobby& menu, Box page) {
   const auto body = shell::ScreenBody::Shown(page, "GameDetails", Popup(), shell::Orders::kPages + 1);
   auto& details = body.Root().Hidden().Add<Details>();
   details.title = body.TitleLabel().OneLine();
-  details.animator = details.timerProgress = body.Animator();
+  details.animator = body.Animator();
   details.onReconnect.Bind(menu, &Lobby::CloseContinueGameSubmenu);
   body.BackButton().OnClick(menu, &Lobby::CloseContinueGameSubmenu);
 
   details.playerListRenderer = online::AddPlayerList(body.Column(4));
 
   const When isOver = Equals("GameStatus", Details::Over);
-  const Box timer = body.Column(kSmallGap).HiddenWhen(isOver);
-  details.timerLabel = timer.Caption().OneLine();
-  runtime::Animate(body.Root()).Follow("Progress", *timer.Progress(), &runtime::Image::SetFillAmount);
+  online::AddTurnTimer(body.Column(kSmallGap).HiddenWhen(isOver), details);
 
   const Box buttons = body.Buttons();
   buttons.Secondary("lobby.details.remove").ShownWhen(isOver).OnClick(details, &Details::DismissGame);

@@ -16,6 +16,17 @@ namespace {
 using runtime::EscapeMarkup;
 
 constexpr double kThreeDays = std::chrono::milliseconds(std::chrono::days(3)).count();
+constexpr double kHour = std::chrono::milliseconds(std::chrono::hours(1)).count();
+
+/// What is left of the three days, in whole days while there are two or more, and else in whole hours.
+std::string TimeLeft(double milliseconds) {
+  if (milliseconds <= 0) return L::LT("turn.left.none");
+  const auto hours = static_cast<int>(milliseconds / kHour);
+  if (hours >= 48) return L::LT("turn.left.days", hours / 24);
+  if (hours >= 24) return L::LT("turn.left.day");
+  if (hours >= 2) return L::LT("turn.left.hours", hours);
+  return L::LT(hours == 1 ? "turn.left.hour" : "turn.left.minutes");
+}
 
 std::string Styled(std::string_view style, std::string_view name) {
   return runtime::Format("<style={0}>{1}</style>", style, EscapeMarkup(name));
@@ -61,6 +72,9 @@ void ContinueGameMenuItem::showTimer() {
   timerProgress->SetFloat("Progress", static_cast<float>(std::clamp(elapsed / kThreeDays, 0.0, 1.0)));
   const std::string name = SaveMetaData.NameForAccountID(SaveMetaData.activePlayer);
   timerLabel->SetText(L::LT("turn.indicator", EscapeMarkup(name)));
+  if (timeLeft) {
+    timeLeft->SetText(TimeLeft(kThreeDays - elapsed));
+  }
 }
 
 amber::PlayerListData ContinueGameMenuItem::rowFor(

@@ -43,9 +43,10 @@ class ContinueGameMenuItem : public Component {
   Ref<runtime::Animator> animator;
   Ref<amber::PlayerListRenderer> playerListRenderer;
   /// Its float "Progress" runs from 0 to 1 in the three days after a move. May be missing, and then so may
-  /// `timerLabel`.
+  /// `timerLabel`, which names who is to move, and `timeLeft`, which says how long the move may still take.
   Ref<runtime::Animator> timerProgress;
   Ref<runtime::Label> timerLabel;
+  Ref<runtime::Label> timeLeft;
   /// May be missing.
   Ref<runtime::Label> title;
   Event<> onReconnect;

@@ -18,13 +18,6 @@ SceneObject& BuildPlayerName(SceneObject& parent) {
   return name;
 }
 
-void AddTurnTimer(Box column, ContinueGameMenuItem& item) {
-  item.timerLabel = column.Caption().Named("Turn").OneLine();
-  const auto bar = column.Progress();
-  runtime::Animate(bar).Follow("Progress", *bar, &runtime::Image::SetFillAmount);
-  item.timerProgress = bar.Animated();
-}
-
 SceneObject& BuildContinueRow(SceneObject& parent) {
   using namespace runtime::clips;
   using Item = ContinueGameMenuItem;
@@ -75,6 +68,15 @@ NotificationPopupDialog& BuildPopup(SceneObject& canvas, Dismiss dismiss) {
 }
 
 }  // namespace
+
+void AddTurnTimer(Box column, ContinueGameMenuItem& item) {
+  const Box above = column.Row(kSmallGap);
+  item.timerLabel = above.Caption().Named("Turn").OneLine().Grow();
+  item.timeLeft = above.Caption().Named("TimeLeft").Tinted(Tone::Muted).OneLine();
+  const auto bar = column.Progress();
+  runtime::Animate(bar).Follow("Progress", *bar, &runtime::Image::SetFillAmount);
+  item.timerProgress = bar.Animated();
+}
 
 amber::PlayerListRenderer& AddPlayerList(Box box) {
   auto& list = box.Add<amber::PlayerListRenderer>();

@@ -10,6 +10,9 @@ namespace online {
 /// Makes a row or column the list of a game's players.
 amber::PlayerListRenderer& AddPlayerList(theme::Box box);
 
+/// Who is to move, how long the move may still take, and a bar that fills as that time runs out.
+void AddTurnTimer(theme::Box column, qiv::src::menus::ContinueGameMenuItem& item);
+
 /// The page of a client's active games.
 qiv::src::menus::ContinueGameMenu& BuildContinueGameMenu(SceneObject& canvas, std::string client);
 
