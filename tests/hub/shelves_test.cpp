@@ -167,6 +167,15 @@ TEST_F(ShelvesTest, SwipesStepThroughTheShelvesAndBumpAtTheEnds) {
   EXPECT_TRUE(Shown("Nothing left to sell you"));
 }
 
+TEST_F(ShelvesTest, TheEmptyShopsSignHasWordsOnlyWhileTheShopIsInView) {
+  LoadHub({Game("Cave", "pomelo")});
+  for (const auto& [pill, words] : {std::pair("Companions", false), {"Shop", true}, {"Companions", false}}) {
+    Click(Shown(pill));
+    RunTransition();
+    EXPECT_EQ(Shown("Nothing left to sell you") != nullptr, words) << pill;
+  }
+}
+
 TEST_F(ShelvesTest, AnUnownedTitleShowsItsPriceAndLeadsToItsStore) {
   auto forSale = Game("Cave", "pomelo", GameStatus::Unowned);
   forSale.StoreURL = "https://store.example/cave";

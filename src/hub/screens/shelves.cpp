@@ -65,7 +65,8 @@ GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
   return shelf;
 }
 
-/// A slate that stands where the boxes for sale would.
+/// A slate that stands where the boxes for sale would. Its words show only while the row is in view: the
+/// view of the row above sees no more than the top of the slate, which would cut them through.
 SceneObject& AddEmptyShopSign(SceneObject& row) {
   constexpr Vector2 kSize{4.2F, 1.6F};
   constexpr float kUnitsPerLength = 130;
@@ -83,6 +84,8 @@ SceneObject& AddEmptyShopSign(SceneObject& row) {
   const Box lines = Box(sheet).Column(kSmallGap).Pad(kWideGap).Centered();
   lines.Title("shelf.shop.empty.title").Tinted(Tone::Accent);
   lines.Lead("shelf.shop.empty.body");
+  sheet.SetActive(false);
+  row.GetComponentInChildren<GameboxShelfVirtualCamera>()->shownWhileLive = sheet;
   return sign;
 }
 

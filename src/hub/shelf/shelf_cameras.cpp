@@ -28,6 +28,14 @@ void GameboxShelfVirtualCamera::Start() {
 
 namespace ldg::ui::shelf {
 
+void GameboxShelfVirtualCamera::setLive(bool live) {
+  vCam->SetPriority(live ? gamebox::VCamPriorities::ShelfCamActive
+                         : gamebox::VCamPriorities::ShelfCamInactive);
+  if (shownWhileLive) {
+    shownWhileLive->SetActive(live);
+  }
+}
+
 void ShelfVirtualCameraController::Awake() {
   for (const ShelfCamera& camera : shelfCameras) {
     shelfCamMap[camera.Shelf] = camera.ShelfVCam;

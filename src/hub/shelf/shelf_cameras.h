@@ -39,10 +39,15 @@ namespace ldg::ui::shelf {
 /// The view of one shelf, as the controller switches it.
 class GameboxShelfVirtualCamera : public Component {
  public:
-  void SetCameraActive() { vCam->SetPriority(gamebox::VCamPriorities::ShelfCamActive); }
-  void SetCameraInactive() { vCam->SetPriority(gamebox::VCamPriorities::ShelfCamInactive); }
+  void SetCameraActive() { setLive(true); }
+  void SetCameraInactive() { setLive(false); }
 
   Ref<runtime::VirtualCamera> vCam;
+  /// Optional. Shown only while this view is live, for what would be cut off at the edge of another's.
+  Ref<SceneObject> shownWhileLive;
+
+ private:
+  void setLive(bool live);
 };
 
 /// Keeps at most one shelf live. None is while a box is selected.
