@@ -1,5 +1,6 @@
 #include "companions/tamarind/board/gameplay.h"
 #include "companions/tamarind/prompts/round_behaviours.h"
+#include "engine/screen/platform_util.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
@@ -9,6 +10,7 @@ namespace {
 
 using namespace tamarind;
 using testing::ElementsAre;
+namespace platform = hfi::core::platformdependent;
 
 class Board : public TamarindTest {
  protected:
@@ -114,6 +116,58 @@ TEST_F(Board, APadStartsTheWrangleOnItsCountAndGoesDownToConfirm) {
     Press(key);
   }
   EXPECT_EQ(Selected(), "Confirm");
+}
+
+/// The board's scene laid out for a phone, whose screen is the lowest.
+class PhoneBoard : public TamarindTest {
+ protected:
+  PhoneBoard() {
+    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+    device->display.width = 2340;
+    device->display.height = 1080;
+    EnterQuietly();
+    Campaign().StartNewCampaign("Board");
+  }
+  void TearDown() override {
+    platform::PlatformUtil::SetCurrentPlatform(running);
+    TamarindTest::TearDown();
+  }
+
+  static constexpr float kScreenHeight = 1080;
+
+ private:
+  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
+};
+
+TEST_F(PhoneBoard, TheWrangleAndTheTussleShowTheirPicturesAsLargeAsAnEventsAndStayOnTheScreen) {
+  const TMDCampaignDataController& campaign = Campaign();
+  const auto rectOf = [](std::string_view target) {
+    const auto found = drive::FindTargets(target);
+    EXPECT_FALSE(found.empty()) << target;
+    return found.empty() ? Rect{} : runtime::RectTransform::Of(*found.front())->ScreenRect();
+  };
+  const auto event = [&campaign](int chapter, std::string_view id) {
+    return std::make_shared<TMDEventPrompt>(*campaign.GetChapterData(chapter)->FindEvent(id));
+  };
+  std::vector<float> heights;
+  const auto measure = [&](const auto& prompt, std::string_view title, std::string_view lowest) {
+    SCOPED_TRACE(title);
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(), prompt));
+    WaitFor(title);
+    RunSeconds(0.5);
+    const Rect picture = rectOf("/Picture");
+    heights.push_back(picture.height);
+    EXPECT_LE(picture.Max().y, kScreenHeight);
+    EXPECT_GE(rectOf(lowest).y, 0);
+    ClickOn(lowest);
+    WaitUntilGone(title);
+  };
+  measure(event(1, "EV_1_01"), "The Tin Star", "/Continue");
+  measure(event(4, "EV_4_05c"), "How many did you wrangle?", "/Confirm");
+  measure(std::make_shared<TMDTusslePrompt>(2), "The tussle of year 2", "/Won");
+  EXPECT_GT(heights.front(), kScreenHeight / 4);
+  for (const float height : heights)
+    EXPECT_NEAR(height, heights.front(), 1);
 }
 
 TEST_F(Board, APadTicksATallyAgainAndAgainWithoutLeavingIt) {

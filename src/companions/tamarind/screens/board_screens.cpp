@@ -25,6 +25,8 @@ constexpr int kMostWrangled = 8;
 /// The count that a wrangle offers before it is touched.
 constexpr int kCowsAtFirst = 3;
 constexpr float kSlotSize = 70;
+/// The picture of every popup of the year, an event's as a wrangle's or a tussle's: as large as a phone
+/// leaves.
 constexpr float kEventPictureHeight = 170;
 /// The shape of the town's picture, in the units of its art.
 constexpr Vector2 kTownPictureSize{960, 440};
@@ -156,7 +158,7 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
 
 void BuildEventText(TMDEventPromptBehaviour& prompt, const shell::ScreenBody& body) {
   prompt.titleText = body.TitleLabel();
-  prompt.illustration = body.Art().Height(kEventPictureHeight);
+  prompt.illustration = body.Art().Named("Picture").Height(kEventPictureHeight);
   prompt.bodyText = body.Text();
   const Box game = body.Card().Named("GameText").Backed(Tone::Raised);
   prompt.gameTextArea = game.Object();
@@ -189,7 +191,7 @@ SceneObject& BuildWrangleEvent(SceneObject& parent) {
   using B = TMDEventWranglePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.wrangle.title", kWidePopup));
   body.BackButton().OnClick(prompt, &B::Event_Back);
-  body.Art(ArtPath("wrangle")).Height(130);
+  body.Art(ArtPath("wrangle")).Named("Picture").Height(kEventPictureHeight);
   body.Text("TMD.wrangle.body");
   const Box counts = body.Row(kSmallGap).Centered().Exclusive();
   hfi::core::input::Selectables pills;
@@ -255,7 +257,7 @@ SceneObject& BuildTussle(SceneObject& parent) {
   using B = TMDTusslePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
-  body.Art(ArtPath("tussle")).Height(140);
+  body.Art(ArtPath("tussle")).Named("Picture").Height(kEventPictureHeight);
   body.Text("TMD.tussle.prompt.body");
   body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &B::Event_Lost);
   body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &B::Event_Tied);
