@@ -382,7 +382,7 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
   }
 }
 
-TEST_F(LobbyClientTest, UpFromTheTopRowOfTheSettingsLeadsToCreateRatherThanToTheArrow) {
+TEST_F(LobbyClientTest, TheKeysCrossTheCreateDialogToTheNearestControlsThatWay) {
   Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
   auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
   catalog.Request();
@@ -407,6 +407,18 @@ TEST_F(LobbyClientTest, UpFromTheTopRowOfTheSettingsLeadsToCreateRatherThanToThe
     Press(KeyCode::PadUp);
     EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &menu.CreateGameButton->sceneObject())
         << title << " " << (*top)->sceneObject().Path();
+
+    // Across the page, between the choice of title and the settings, rather than nowhere or to the foot.
+    (*top)->Select();
+    Press(KeyCode::PadLeft);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &menu.gameDropdown->sceneObject())
+        << title << " " << runtime::EventSystem::Current()->SelectedObject()->Path();
+    Press(KeyCode::PadRight);
+    const Ref<SceneObject> setting = runtime::EventSystem::Current()->SelectedObject();
+    EXPECT_TRUE(setting &&
+                setting->GetComponent<runtime::Selectable>()->rectTransform().ScreenRect().Max().y >=
+                    (*top)->rectTransform().ScreenRect().Min().y)
+        << title << " " << (setting ? setting->Path() : "");
   }
 }
 

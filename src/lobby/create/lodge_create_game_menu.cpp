@@ -118,10 +118,25 @@ void LodgeCreateGameMenu::updateMatchSetup() {
   if (!isStandard) {
     renderCustomOptions();
   }
-  // Up from the top row of the settings leads to Create above them, not across the page to the arrow.
+  // Up from the top row of the settings leads to Create above them, not across the page to the arrow; Left
+  // from one with nothing beside it leads to the choice of title rather than up to the arrow, and Right from
+  // the title into the settings.
+  using hfi::core::input::AdvancedSelectableNavigation;
   const SceneObject& setup = isStandard ? *standardSetupParent : *customSetupParent;
-  hfi::core::input::LeadUpTo(setup.GetComponentsInChildren<runtime::Selectable>(Inactive::Include),
-                             {CreateGameButton});
+  const auto settings = setup.GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
+  const auto page = GetComponentInChildren<hfi::core::input::WayBackNavigation>(Inactive::Include);
+  hfi::core::input::LeadUpTo(settings, {CreateGameButton});
+  for (const Ref<runtime::Selectable>& setting : settings) {
+    auto& left = setting->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateLeft;
+    left.Replaced = {page ? page->wayBack : nullptr};
+    left.Replacements = {gameDropdown};
+    left.TargetsBeyondTheSearch = {gameDropdown};
+  }
+  for (const Ref<runtime::Selectable>& title :
+       {gameDropdown.As<runtime::Selectable>(), password.As<runtime::Selectable>()}) {
+    title->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateRight.TargetSelectables =
+        settings;
+  }
 }
 
 void LodgeCreateGameMenu::showArt() {
