@@ -543,6 +543,7 @@ TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
   services.Drop("/lobby/");
   services.DropSockets("/lobby/");
   app.Wait(kCannotReach);
+  EXPECT_THAT(app.Texts(), Contains("Lobby out of reach"));
 }
 
 TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {

@@ -131,6 +131,9 @@ TEST_F(SignInTest, EachFailureHasItsMessageAndOnlyARefusalForgetsThePlayer) {
     }
     Submit(rook.password);
 
+    auto& notice = Finder::FindOrThrow<ErrorDialog>();
+    Await([&] { return notice.Visible(); });
+    EXPECT_EQ(notice.title->VisibleText(), "Could not sign in");
     EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT(each.key));
     services.Recover();
     EXPECT_EQ(Prefs().RememberedUser.Get().empty(), each.forgets);

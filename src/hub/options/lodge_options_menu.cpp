@@ -169,7 +169,8 @@ Routine LodgeOptionsMenuRenderer::runDeleteAccountFlow() {
   co_yield deletion;
 
   if (deletion->Status().Failed()) {
-    Push<ErrorDialog>().WithMessage(L::LT("deleteaccount.failed.message"));
+    Push<ErrorDialog>().WithMessage(L::LT("deleteaccount.failed.message"),
+                                    L::LT("deleteaccount.failed.title"));
     co_return;
   }
   ForgetAccount();

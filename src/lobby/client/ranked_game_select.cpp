@@ -102,7 +102,10 @@ void RankedGameSelect::showConnectionError() {
 DialogRenderer& RankedGameSelect::gotoConnectionError() {
   DialogRenderer& top = Top() ? *Top() : *this;
   auto& error = Finder::FindOrThrow<ErrorDialog>();
-  error.WithMessage(L::LT("rankedselect.errors.connectfailed")).SetContinueTo(nullptr);
+  error
+      .WithMessage(L::LT("rankedselect.errors.connectfailed"),
+                   L::LT("rankedselect.errors.connectfailed.title"))
+      .SetContinueTo(nullptr);
   if (&top != &error) {
     top.Goto(error);
   } else {

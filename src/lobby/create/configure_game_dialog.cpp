@@ -32,7 +32,8 @@ Routine SelectNextFrame(Ref<runtime::Button> button) {
 std::string OwnMatchName() { return Prefs().RememberedScreenname.Get() + "'s Game"; }
 
 void PushError(const std::string& messageKey) {
-  DialogRenderer::Push<qiv::src::menus::ErrorDialog>().WithMessage(L::LT(messageKey));
+  DialogRenderer::Push<qiv::src::menus::ErrorDialog>().WithMessage(L::LT(messageKey),
+                                                                   L::LT("game.creation.error.title"));
 }
 
 Routine ConfigureGameDialog::Show() {

@@ -18,10 +18,12 @@ void BaseGameLobbyView::Init(const HFIPendingGameMetadata& game, lobby::SocketPt
 
 void BaseGameLobbyView::TryGoto(bool /*skipOnReturn*/) { Top()->Goto(*this); }
 
-void BaseGameLobbyView::HandleJoinFailure() { failToLobby("playonline.joinFailed"); }
+void BaseGameLobbyView::HandleJoinFailure() {
+  failToLobby("playonline.joinFailed", "playonline.joinFailed.title");
+}
 
 void BaseGameLobbyView::HandleLobbyJoinFailed(const LobbyJoinFailed& message) {
-  failToLobby(message.message.value_or("playonline.joinFailed"));
+  failToLobby(message.message.value_or("playonline.joinFailed"), "playonline.joinFailed.title");
 }
 
 bool BaseGameLobbyView::ReceivedPBMTurnReady(const PBMTurnReady& message) {
@@ -39,7 +41,7 @@ bool BaseGameLobbyView::ReceivedPBMMatchFound(const PBMMatchFound& message) {
 
 void BaseGameLobbyView::HandleLobbyGameRemoved(const LobbyGameRemoved& message) {
   if (holds(message.gameID) && IsVisible()) {
-    failToLobby("multiplayer.matchremoved");
+    failToLobby("multiplayer.matchremoved", "multiplayer.matchremoved.title");
   }
 }
 
@@ -51,8 +53,8 @@ bool BaseGameLobbyView::holds(const std::optional<GameID>& game) const {
   return game && GameMetadata && GameMetadata->gameID == game;
 }
 
-void BaseGameLobbyView::failToLobby(const std::string& messageKey) {
-  auto& error = Goto<ErrorDialog>(/*skipOnReturn=*/true).WithMessage(L::LT(messageKey));
+void BaseGameLobbyView::failToLobby(const std::string& messageKey, const std::string& titleKey) {
+  auto& error = Goto<ErrorDialog>(/*skipOnReturn=*/true).WithMessage(L::LT(messageKey), L::LT(titleKey));
   error.ThenContinueTo<RankedGameSelect>([self = Ref(this)] {
     if (!self) return;
     self->Hide();

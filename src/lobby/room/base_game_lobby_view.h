@@ -38,7 +38,7 @@ class BaseGameLobbyView : public DialogRenderer, public IGameLobbyView {
   lobby::SocketPtr socket;
 
  private:
-  void failToLobby(const std::string& messageKey);
+  void failToLobby(const std::string& messageKey, const std::string& titleKey);
   void playTurn(const GameID& game) const;
 };
 

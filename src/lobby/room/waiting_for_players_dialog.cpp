@@ -53,7 +53,8 @@ void WaitingForPlayersDialog::TryGoto(bool skipOnReturn) {
     Top()->Goto(*this, skipOnReturn);
     return;
   }
-  auto& error = Top()->Goto<qiv::src::menus::ErrorDialog>().WithMessage(L::LT("multiplayer.matchremoved"));
+  auto& error = Top()->Goto<qiv::src::menus::ErrorDialog>().WithMessage(
+      L::LT("multiplayer.matchremoved"), L::LT("multiplayer.matchremoved.title"));
   error.ThenContinueTo<qiv::src::menus::RankedGameSelect>();
 }
 

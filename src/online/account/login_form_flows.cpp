@@ -113,7 +113,8 @@ void LoginForm::onLoginFailed(const ErrorInfo& failure) {
     Logging::Debug::LogErrorFormat("Got unexpected login failure: {0}{1}", failure.Code, cause);
   }
   loginFailedActions.RunAndDropOneShots();
-  Push<ErrorDialog>().WithMessage(L::LT(key.value_or(LoginMessages::kUnexpectedFailure)));
+  Push<ErrorDialog>().WithMessage(L::LT(key.value_or(LoginMessages::kUnexpectedFailure)),
+                                  L::LT("dialogmessages.login.failed.title"));
   if (returnToDefaultPostError) {
     StartRoutine(returnToDefault());
   }
@@ -190,7 +191,8 @@ Routine LoginForm::registerAccount() {
 
   if (attempt->Status().Failed()) {
     registering = false;
-    Push<ErrorDialog>().WithMessage(LoginMessages::TextOfRegistrationFailure(registration->ErrorDetails()));
+    Push<ErrorDialog>().WithMessage(LoginMessages::TextOfRegistrationFailure(registration->ErrorDetails()),
+                                    L::LT("dialogmessages.registration.failed.title"));
     co_return;
   }
   auto& thanks = Finder::FindOrThrow<OkDialog>();

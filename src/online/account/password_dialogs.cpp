@@ -19,6 +19,7 @@ namespace {
 using online::InputRules::IsEmail, online::InputRules::IsPassword;
 
 constexpr const char* kPasswordPolicy = "dialogmessages.passwordpolicy";
+constexpr const char* kNotChangedTitle = "dialogmessages.changepassword.failed.title";
 
 const char* KeyOfFailure(const std::string& body) {
   const auto error = Tessel::json::JSON::Deserialize<boardgames::menus::data::ErrorResponse>(body);
@@ -60,7 +61,8 @@ bool ChangePasswordDialog::canChange() const { return !oldPassword->Text().empty
 Routine ChangePasswordDialog::changePassword() {
   const std::string password = password1->Text();
   if (!IsPassword(password)) {
-    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.changepassword.failure", L::LT(kPasswordPolicy)));
+    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.changepassword.failure", L::LT(kPasswordPolicy)),
+                                    L::LT(kNotChangedTitle));
     co_return;
   }
 
@@ -68,7 +70,7 @@ Routine ChangePasswordDialog::changePassword() {
   const Failable attempt = WithSpinner(change, QivSpinner::Type::Blocking);
   co_yield attempt;
   if (attempt->Status().Failed()) {
-    Push<ErrorDialog>().WithMessage(L::LT(KeyOfFailure(change->ErrorMessage())));
+    Push<ErrorDialog>().WithMessage(L::LT(KeyOfFailure(change->ErrorMessage())), L::LT(kNotChangedTitle));
     co_return;
   }
   Prefs().RememberedPassword.Set(password);

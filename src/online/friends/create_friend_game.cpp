@@ -99,7 +99,8 @@ Routine CreateFriendGame::sendChallenge() {
                                        QivSpinner::Type::Blocking);
   co_yield attempt;
   if (attempt->Status().Failed()) {
-    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.continuegame.failure"));
+    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.continuegame.failure"),
+                                    L::LT("dialogmessages.friendmatch.failed.title"));
   }
 }
 

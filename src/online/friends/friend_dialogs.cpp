@@ -32,7 +32,9 @@ Routine boardgames::menus::SendFriendInvitationUIFlow::execute() {
   if (request->Status().Failed()) {
     const char* const key = request->Status().Code == kNotFound ? "dialogmessages.addfriend.accountnotfound"
                                                                 : "dialogmessages.addfriend.invitefailure";
-    co_yield Finder::FindOrThrow<ErrorDialog>().WithMessage(L::LT(key)).ShowOnStack();
+    co_yield Finder::FindOrThrow<ErrorDialog>()
+        .WithMessage(L::LT(key), L::LT("dialogmessages.invitation.failed.title"))
+        .ShowOnStack();
     co_return;
   }
   auto& notice = Finder::FindOrThrow<OkDialog>();
@@ -110,7 +112,8 @@ Routine RemoveFriendConfirmation::removeFriend() {
   if (request->Status().Succeeded()) {
     GoBack();
   } else {
-    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.removefriend.failure"));
+    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.removefriend.failure"),
+                                    L::LT("dialogmessages.removefriend.failed.title"));
   }
 }
 
@@ -126,9 +129,11 @@ Routine InviteToGameConfirmation::inviteToGame() {
   if (result.Succeeded()) {
     Goto<OkDialog>().WithMessage(L::LT("dialogmessages.invitetogame.success"));
   } else if (result.Code == kForbidden && result.Exception) {
-    Goto<ErrorDialog>().WithMessage(L::LT(runtime::MessageOf(result.Exception)));
+    Goto<ErrorDialog>().WithMessage(L::LT(runtime::MessageOf(result.Exception)),
+                                    L::LT("dialogmessages.invitation.failed.title"));
   } else {
-    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.invitetogame.failure"));
+    Goto<ErrorDialog>().WithMessage(L::LT("dialogmessages.invitetogame.failure"),
+                                    L::LT("dialogmessages.invitation.failed.title"));
   }
 }
 

@@ -90,7 +90,8 @@ Routine FriendListMenu::inviteToGame(std::string accountID) {
   if (request->Status().Succeeded()) {
     Push<OkDialog>().WithMessage(L::LT("dialogmessages.invitefriend.success"));
   } else {
-    Push<ErrorDialog>().WithMessage(L::LT(KeyOfInvitationFailure(request->Status())));
+    Push<ErrorDialog>().WithMessage(L::LT(KeyOfInvitationFailure(request->Status())),
+                                    L::LT("dialogmessages.invitation.failed.title"));
   }
 }
 

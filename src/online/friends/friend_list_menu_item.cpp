@@ -25,7 +25,8 @@ Routine AnswerInvitation(Routine answer, const char* failureKey) {
   const Failable request = AsFriendRequest(answer);
   co_yield request;
   if (request->Status().Failed()) {
-    DialogRenderer::Push<ErrorDialog>().WithMessage(L::LT(failureKey));
+    DialogRenderer::Push<ErrorDialog>().WithMessage(L::LT(failureKey),
+                                                    L::LT("dialogmessages.answerfriend.failed.title"));
   }
 }
 

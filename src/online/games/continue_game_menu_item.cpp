@@ -126,7 +126,10 @@ Routine ContinueGameMenuItem::dismissGame() {
     DismissComplete();
   } else {
     auto& error = Finder::FindOrThrow<ErrorDialog>();
-    CommandUtil::Execute(error.WithMessage(L::LT("dialogmessages.continuegame.failure")).ShowOnStack());
+    CommandUtil::Execute(error
+                             .WithMessage(L::LT("dialogmessages.continuegame.failure"),
+                                          L::LT("dialogmessages.resign.failed.title"))
+                             .ShowOnStack());
   }
 }
 

@@ -52,7 +52,8 @@ Routine BrambleLeaderboardDialogRenderer::Show() {
   for (const Page& page : {overall.top, overall.friends, product.top, product.friends}) {
     if (page->Status().Failed()) {
       Goto<ErrorDialog>()
-          .WithMessage(L::LT("dialogmessages.leaderboard.failure"))
+          .WithMessage(L::LT("dialogmessages.leaderboard.failure"),
+                       L::LT("dialogmessages.leaderboard.failed.title"))
           .ThenContinueTo<GameSelectMenu>();
       co_return;
     }
