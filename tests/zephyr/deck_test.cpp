@@ -3,7 +3,9 @@
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
+#include "runtime/device/screen.h"
 #include "runtime/ui/canvas.h"
+#include "runtime/ui/rect_transform.h"
 #include "shell/prompts/generic_prompter.h"
 #include "storage/settings/lodge_prefs.h"
 #include "theme/parts/graphics.h"
@@ -243,6 +245,39 @@ TEST_F(MorrowTable, ExplanationsFollowTheSwitchExceptDuringAMove) {
   ClickOn("Explain cards");
   WaitUntilGone("sends an officer");
   EXPECT_FALSE(LodgePrefs().ZephyrVerboseMode.Get());
+}
+
+TEST_F(MorrowTable, OnATallScreenTheExplanationStandsBelowTheCardAndTheTableGrowsIntoTheRoom) {
+  Stack({IdOf("tollgate")});
+  Deck().Draw();
+  FinishMove();
+  WaitFor("sends an officer to The Tollgate");
+  struct Measures {
+    Rect card, explanation;
+    float units;  // pixels in a unit of the layout
+    float height;
+  };
+  const auto measure = [] {
+    const auto rectOf = [](const Ref<SceneObject>& object) {
+      return runtime::RectTransform::Of(*object)->ScreenRect();
+    };
+    const Ref<SceneObject> present = Deck().presentArea;
+    return Measures{rectOf(present), rectOf(Deck().verboseInfoArea),
+                    runtime::Canvas::Of(*present)->ScaleFactor(),
+                    static_cast<float>(runtime::Screen::Size().y)};
+  };
+  const Measures wide = measure();
+  EXPECT_GE(wide.explanation.x, wide.card.Max().x);
+
+  device->display.width = 2048;
+  device->display.height = 1536;
+  RunFrames(2);
+  const Measures tall = measure();
+  EXPECT_LE(tall.explanation.Max().y, tall.card.y);
+  EXPECT_GE(tall.explanation.y, 0);
+  EXPECT_GT(tall.card.height / tall.units, wide.card.height / wide.units * 1.1F);
+  // From the top of the card to the foot of the explanation, the table takes most of the screen's height.
+  EXPECT_GT(tall.card.Max().y - tall.explanation.y, tall.height * 0.6F);
 }
 
 TEST_F(MorrowTable, RivalsAreShrewdOnlyOnTheHigherDifficulties) {

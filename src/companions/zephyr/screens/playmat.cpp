@@ -1,5 +1,7 @@
 #include "companions/zephyr/screens/playmat.h"
 
+#include <algorithm>
+
 #include "companions/framework/behaviours/layout.h"
 #include "companions/zephyr/deck/morrow_deck.h"
 #include "companions/zephyr/game/zephyr_screen_controller.h"
@@ -8,6 +10,8 @@
 #include "companions/zephyr/screens/look.h"
 #include "content/audio/audio_util.h"
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/ui_component.h"
 
 namespace zephyr {
 namespace {
@@ -19,6 +23,14 @@ namespace Parameters = DeckParameters;
 
 /// The table is laid out at this size around its middle, and scaled to the room between the controls.
 constexpr Vector2 kStageSize{1120, 430};
+/// A room too tall for that row, as a tablet's, gets the explanation below the piles and the card instead,
+/// and the table as large as the narrower arrangement allows. Its middle is this far from the row's.
+constexpr Vector2 kTallStageSize{720, 660};
+constexpr Vector2 kTallOffset{205, 102};
+constexpr Vector2 kExplanationSize{385, kCardSize.y};
+constexpr Vector2 kExplanationAt{367, 0};
+constexpr Vector2 kTallExplanationSize{700, 200};
+constexpr Vector2 kTallExplanationAt{-205, -329};
 constexpr float kControlsHeight = 80;
 
 /// Where a card can be, and how large it is there.
@@ -193,13 +205,14 @@ void AddDiscardPile(MorrowDeck& deck, Box stage) {
   pile.touchArea.Add<ZephyrInspectablePile>().pileType = ZephyrInspectablePile::PileType::Discard;
 }
 
-void AddPresentArea(MorrowDeck& deck, Box stage) {
+/// Returns the place of the explanation.
+Box AddPresentArea(MorrowDeck& deck, Box stage) {
   const Box outline = AddPlace(stage, "Present", kPresented);
   outline.Backed({Tone::Ground, 0.4F}).Outlined(Tone::Line, 2).Rounded(kCardCorner);
   outline.Column().Pad(kPageMargin).Centered().Lead("zephyr.deck.empty").Tinted(Tone::Muted);
   deck.presentArea = AddSpot(outline, "Top", kCardSize);
 
-  const Box side = AddSpot(stage, "Verbose", {385, kCardSize.y}, {367, 0});
+  const Box side = AddSpot(stage, "Verbose", kExplanationSize, kExplanationAt);
   deck.verboseInfoArea = side.Stack().Named("Panel");
   const Box hint = AddSpot(stage, "SmartPolitics", {365, 122}, {-372, -144}).Card().Outlined(Tone::Accent);
   hint.Align(Anchor::MiddleLeft).Text("zephyr.deck.smartPolitics");
@@ -207,7 +220,38 @@ void AddPresentArea(MorrowDeck& deck, Box stage) {
       .Flag(Parameters::kVerbose, {Fade(side, 1).Over(kShowSeconds)}, {Fade(side, 0).Over(kHideSeconds)})
       .Flag(Parameters::kSmartPolitics, {Show(hint), Fade(hint, 1).Over(kShowSeconds)},
             {Fade(hint, 0).Over(kHideSeconds), Hide(hint).After(kHideSeconds)});
+  return side;
 }
+
+/// Picks the row or the tall arrangement, whichever shows the table larger in the room, and scales it to fit.
+class PlaymatArrangement : public runtime::UIComponent {
+ public:
+  Ref<runtime::RectTransform> row;
+  Ref<runtime::RectTransform> explanation;
+
+ private:
+  void OnEnable() override {
+    UIComponent::OnEnable();
+    arrange();
+  }
+  void Update() override { arrange(); }
+  void OnRectSizeChanged() override { arrange(); }
+
+  void arrange() {
+    runtime::RectTransform& rect = rectTransform();
+    const Vector2 room = rect.ParentRect() ? rect.ParentRect()->Size() : Vector2();
+    if (room.x <= 0 || room.y <= 0 || !row || !explanation) return;
+    const auto fit = [room](Vector2 size) { return std::min(room.x / size.x, room.y / size.y); };
+    // A margin keeps a room near the balance from switching back and forth.
+    constexpr float kTallGain = 1.05F;
+    const bool tall = fit(kTallStageSize) > fit(kStageSize) * kTallGain;
+    rect.SetSizeDelta(tall ? kTallStageSize : kStageSize);
+    rect.SetLocalScale(Vector3(fit(tall ? kTallStageSize : kStageSize)));
+    row->SetAnchoredPosition(tall ? kTallOffset : Vector2());
+    explanation->SetSizeDelta(tall ? kTallExplanationSize : kExplanationSize);
+    explanation->SetAnchoredPosition(tall ? kTallExplanationAt : kExplanationAt);
+  }
+};
 
 void AddVariantReminder(Box table) {
   const Box reminder =
@@ -231,12 +275,15 @@ runtime::Animator& BuildPlaymat(SceneObject& scene) {
   const Box table = holder.Stack().Named("Table").Hidden();
   const Box room =
       table.Stack().Named("Room").Stretch(runtime::RectOffset::Symmetric(kPageMargin, kControlsHeight));
-  const Box stage = AddSpot(room, "Stage", kStageSize);
-  stage.Add<companions::AspectRatioScaler>();
+  const Box frame = AddSpot(room, "Stage", kStageSize);
+  auto& arrangement = frame.Add<PlaymatArrangement>();
+  const Box stage = AddSpot(frame, "Row", kStageSize);
+  arrangement.row = *runtime::RectTransform::Of(stage.Object());
   AddDeckPile(deck, stage);
   AddDiscardPile(deck, stage);
-  AddPresentArea(deck, stage);
+  const Box explanation = AddPresentArea(deck, stage);
   AnimateDeck(deck, stage);
+  arrangement.explanation = *runtime::RectTransform::Of(explanation.Object());
   AddVariantReminder(table);
 
   constexpr float kArrivalSeconds = 1.4F;
