@@ -118,6 +118,30 @@ TEST_F(Board, APadStartsTheWrangleOnItsCountAndGoesDownToConfirm) {
   EXPECT_EQ(Selected(), "Confirm");
 }
 
+TEST_F(Board, TheCactusShowsTheRowsOfWhatArrivesAndNoEmptyOnes) {
+  struct Night {
+    int bandits, bullets, cows;
+    bool banditRow, cowRow;
+  };
+  for (const auto& [bandits, bullets, cows, banditRow, cowRow] : {Night{0, 0, 0, false, false},
+                                                                  {2, 1, 0, true, false},
+                                                                  {0, 1, 0, true, false},
+                                                                  {0, 0, 2, false, true},
+                                                                  {1, 0, 1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << bandits << " bandits, " << bullets << " bullets, " << cows << " cows");
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(),
+                                 std::make_shared<TMDCactusPrompt>(2, bandits, bullets, cows, cows)));
+    WaitFor("Turn 2: the cactus");
+    RunSeconds(0.5);
+    EXPECT_EQ(Shows("Arriving in Millbrook"), banditRow || cowRow);
+    EXPECT_EQ(Shows("/BanditTokens"), banditRow);
+    EXPECT_EQ(Shows("/CowTokens"), cowRow);
+    EXPECT_EQ(Shows("A quiet night. Nothing arrives."), !banditRow && !cowRow);
+    ClickOn("/NextRound");
+    WaitUntilGone("Turn 2: the cactus");
+  }
+}
+
 /// The board's scene laid out for a phone, whose screen is the lowest.
 class PhoneBoard : public TamarindTest {
  protected:

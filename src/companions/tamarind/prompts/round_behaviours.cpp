@@ -84,9 +84,12 @@ void TMDCactusPromptBehaviour::initialize() {
   if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
   SceneObjectUtil::SetAllActive(wrangleButtons, offersWrangle);
   if (dismissButton) dismissButton->SetActive(!offersWrangle);
-  if (nothingAddedText) {
-    nothingAddedText->SetActive(shown.BanditsAdded == 0 && shown.BulletsAdded == 0 && shown.CowsAdded == 0);
-  }
+  const bool banditsArrive = shown.BanditsAdded > 0 || shown.BulletsAdded > 0;
+  const bool cowsArrive = shown.CowsAdded > 0;
+  if (arrivals) arrivals->SetActive(banditsArrive || cowsArrive);
+  if (banditContainer) banditContainer->SetActive(banditsArrive);
+  if (cowContainer) cowContainer->SetActive(cowsArrive);
+  if (nothingAddedText) nothingAddedText->SetActive(!banditsArrive && !cowsArrive);
   addTokens(banditContainer, shown.BanditsAdded, "Bandit");
   addTokens(banditContainer, shown.BulletsAdded, "Bullet");
   addTokens(cowContainer, shown.CowsAdded, "Cow");

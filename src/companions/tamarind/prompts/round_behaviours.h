@@ -82,6 +82,8 @@ class TMDCactusPromptBehaviour : public TMDChoiceBehaviour<TMDCactusPrompt> {
   void Event_NoWrangle() { Event_Choose(CactusResult::NoWrangle); }
 
   Ref<runtime::Label> headerText;
+  /// The heading and the rows of the figures that arrive, shown only when some do.
+  Ref<SceneObject> arrivals;
   Ref<SceneObject> banditContainer;
   Ref<SceneObject> cowContainer;
   Ref<SceneObject> tokenTemplate;

@@ -227,9 +227,12 @@ SceneObject& BuildCactus(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   prompt.tokenTemplate = tokenTemplate;
-  body.Caption("TMD.cactus.prompt.arrivals").Tinted(Tone::Muted);
-  prompt.banditContainer = body.Row(4).Named("BanditTokens").MinHeight(48).Object();
-  prompt.cowContainer = body.Row(4).Named("CowTokens").MinHeight(48).Object();
+  // Only what arrives takes room: a quiet night shows its line alone, not the empty rows of the figures.
+  const Box arrivals = body.Column(kSmallGap).Named("Arrivals");
+  prompt.arrivals = arrivals.Object();
+  arrivals.Caption("TMD.cactus.prompt.arrivals").Tinted(Tone::Muted);
+  prompt.banditContainer = arrivals.Row(4).Named("BanditTokens").MinHeight(48).Object();
+  prompt.cowContainer = arrivals.Row(4).Named("CowTokens").MinHeight(48).Object();
   prompt.nothingAddedText = body.Text("TMD.cactus.prompt.nothing").Object();
   const Box wrangle = body.Row(kSmallGap).Named("WrangleText");
   wrangle.Icon("refresh").Tinted(Tone::Accent);
