@@ -143,10 +143,11 @@ TEST_F(AsyncGames, RowsShowNamesAsTheyStandAndFillTheTimer) {
 TEST_F(AsyncGames, ATurnsBarSaysHowLongTheMoveMayStillTake) {
   using namespace std::chrono_literals;
   using services::Json;
-  const std::pair<std::chrono::minutes, const char*> cases[] = {{5h + 30min, "2 days left"},
-                                                                {40h + 30min, "1 day left"},
+  const std::pair<std::chrono::minutes, const char*> cases[] = {{-1min, "3 days left"},
+                                                                {5h + 30min, "More than 2 days left"},
+                                                                {40h + 30min, "More than a day left"},
                                                                 {59h + 30min, "12 hours left"},
-                                                                {70h + 30min, "1 hour left"},
+                                                                {70h + 30min, "More than an hour left"},
                                                                 {71h + 30min, "Less than an hour left"}};
   Json games = Json::array();
   for (const auto& [since, text] : cases) {

@@ -18,10 +18,12 @@ using runtime::EscapeMarkup;
 constexpr double kThreeDays = std::chrono::milliseconds(std::chrono::days(3)).count();
 constexpr double kHour = std::chrono::milliseconds(std::chrono::hours(1)).count();
 
-/// What is left of the three days, in whole days while there are two or more, and else in whole hours.
+/// What is left of the three days: the whole days or hours that it is more than. A clock a little ahead of
+/// the service's can leave the whole three.
 std::string TimeLeft(double milliseconds) {
   if (milliseconds <= 0) return L::LT("turn.left.none");
   const auto hours = static_cast<int>(milliseconds / kHour);
+  if (hours >= 72) return L::LT("turn.left.all");
   if (hours >= 48) return L::LT("turn.left.days", hours / 24);
   if (hours >= 24) return L::LT("turn.left.day");
   if (hours >= 2) return L::LT("turn.left.hours", hours);
