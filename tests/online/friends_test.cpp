@@ -1,5 +1,7 @@
 #include "online/screens/friends.h"
 
+#include <set>
+
 #include "engine/app/clipboard.h"
 #include "online/friends/create_friend_game.h"
 #include "online/screens/account.h"
@@ -261,9 +263,13 @@ TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
   Click(Row(picker, 0));
   RunTransition();
   EXPECT_TRUE(Shown("Wren"));
+  std::set<float> seatEnds;
   for (const auto& slot : setUp.GetComponentsInChildren<CreateFriendGameSlot>()) {
     if (slot->slotNumber == 2) EXPECT_GE(GapBetweenButtons(*slot), kClearGap) << "The cross beside a seat";
+    const Rect seat = slot->GetComponentInChildren<runtime::Button>()->rectTransform().ScreenRect();
+    seatEnds.insert(std::round(seat.x + seat.width));
   }
+  EXPECT_EQ(seatEnds.size(), 1U) << "A seat taken and an empty one end in one line.";
 
   setUp.Event_SelectFriend(0);
   RunTransition();

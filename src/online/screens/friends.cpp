@@ -70,8 +70,10 @@ void AddSlot(CreateFriendGame& dialog, Box parent, int number) {
   const ButtonWidget pick = row.RowButton().Named("Pick").Grow().MinHeight(52);
   pick.OnClick(dialog, &CreateFriendGame::Event_SelectFriend, number).Icon("person").Tinted(Tone::Muted);
   slot.nameLabel = pick.Strong().OneLine().Grow();
-  slot.removeButton =
-      row.IconButton("close").Named("Remove").OnClick(dialog, &CreateFriendGame::Event_RemoveFriend, number);
+  // The cross keeps its place while the seat is empty, so that every seat ends in one line.
+  const Box cross = row.Stack().Named("Cross").Size(kTarget, kTarget);
+  slot.removeButton = cross.IconButton("close").Named("Remove").OnClick(
+      dialog, &CreateFriendGame::Event_RemoveFriend, number);
   shell::AddTooltip(*slot.removeButton, "friends.match.clearSeat");
 }
 
