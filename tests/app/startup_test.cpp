@@ -8,6 +8,7 @@
 #include "runtime/device/preferences.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/widgets/button.h"
 #include "shell/app/app_commands.h"
 #include "shell/app/cleanup_install.h"
 #include "shell/scenes/change_scene.h"
@@ -108,13 +109,22 @@ TEST_F(StartedApp, ConfirmingALanguageReloadsTheSceneAndARestartKeepsIt) {
   const Ref<runtime::Dropdown> languages = runtime::FindComponentsOfType<runtime::Dropdown>().at(0);
   EXPECT_THAT(languages->Options(), testing::ElementsAre("English", "Français"));
   const auto chooser = languages->GetComponent<ChangeLocale>();
+  const Ref<runtime::Button> apply =
+      languages->sceneObject().Parent()->GetComponentInChildren<runtime::Button>();
+  // The language in use needs no confirming, whether it stands from the start or is chosen again.
+  EXPECT_FALSE(apply->IsInteractable());
+  languages->SetValue(1);
+  EXPECT_TRUE(apply->IsInteractable());
+  languages->SetValue(0);
+  EXPECT_FALSE(apply->IsInteractable());
   languages->SetValue(1);
   chooser->SetLocaleToConfirm(-1);
   chooser->SetLocaleToConfirm(2);
   EXPECT_EQ(log.TakeErrors().size(), 2);
+  EXPECT_TRUE(apply->IsInteractable());
   EXPECT_EQ(Sample(), "Yes");
 
-  Click(languages->sceneObject().Parent()->GetComponentInChildren<runtime::Button>());
+  Click(apply);
   ASSERT_TRUE(RunUntil([&] { return !languages && !AmberCameraFade::IsBlack(); }));
   EXPECT_EQ(Sample(), "Oui");
 

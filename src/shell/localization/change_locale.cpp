@@ -7,6 +7,7 @@
 #include "foundation/util/enum_util.h"
 #include "runtime/assets/resources.h"
 #include "runtime/scene/scenes.h"
+#include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/dropdown.h"
 #include "shell/localization/init_localization.h"
 #include "shell/scenes/change_scene.h"
@@ -39,6 +40,11 @@ void ChangeLocale::OnEnable() {
     dropdown->SetValueWithoutNotify(
         saved == supportedLocales.end() ? -1 : static_cast<int>(saved - supportedLocales.begin()));
   }
+  refreshConfirmButton();
+}
+
+void ChangeLocale::refreshConfirmButton() const {
+  if (confirmButton) confirmButton->SetInteractable(localeToConfirm != Prefs().SavedLocale.Get());
 }
 
 std::optional<ChangeLocale::Locale> ChangeLocale::SupportedLocaleAt(const std::vector<Locale>& locales,
@@ -54,6 +60,7 @@ std::optional<ChangeLocale::Locale> ChangeLocale::SupportedLocaleAt(const std::v
 
 void ChangeLocale::SetLocaleToConfirm(int localeIndex) {
   localeToConfirm = SupportedLocaleAt(supportedLocales, localeIndex).value_or(localeToConfirm);
+  refreshConfirmButton();
 }
 
 void ChangeLocale::ConfirmLocaleChange() {

@@ -64,7 +64,8 @@ ChangeLocale& BuildLanguageSetting(Box parent) {
   auto& chooser = dropdown.Add<ChangeLocale>();
   chooser.supportedLocales = locales;
   dropdown.OnChange(chooser, &ChangeLocale::SetLocaleToConfirm);
-  row.Secondary("language.apply").OnClick(chooser, &ChangeLocale::ConfirmLocaleChange);
+  chooser.confirmButton =
+      row.Secondary("language.apply").OnClick(chooser, &ChangeLocale::ConfirmLocaleChange);
   return chooser;
 }
 
