@@ -199,6 +199,28 @@ TEST_F(ConfigurationTest, ADropdownWithAPreferenceRemembersItsChoice) {
   EXPECT_EQ(seat->Option->Value, "gameoptions.aiplayer.label");
 }
 
+TEST_F(ConfigurationTest, ASeatThatAFilterEmptiesForAWhileGetsThePlayersOwnChoiceBack) {
+  const auto seat = provider->Get("tundra")->CreateCustomChoices().at(2);
+  auto& renderer = Instantiate(lobby::ChoiceTemplate());
+  renderer.Render(seat->Option);
+  renderer.dropdown->SetValue(1);
+  // The duel for two leaves the seat empty, and the player's choice is kept for after it.
+  seat->Option->FilteredOptions = Texts{"gameoptions.noplayer.label"};
+  renderer.UpdateOptions();
+  EXPECT_EQ(seat->Option->Value, "gameoptions.noplayer.label");
+  EXPECT_EQ(LodgePrefs().tundraPlayerThreeType.Get(), "gameoptions.aiplayer.label");
+  seat->Option->FilteredOptions.reset();
+  renderer.UpdateOptions();
+  EXPECT_EQ(seat->Option->Value, "gameoptions.aiplayer.label");
+  EXPECT_EQ(renderer.dropdown->Value(), 1);
+
+  // Once chosen by the player, an empty seat is remembered as any choice is.
+  renderer.dropdown->SetValue(2);
+  renderer.UpdateOptions();
+  EXPECT_EQ(seat->Option->Value, "gameoptions.noplayer.label");
+  EXPECT_EQ(LodgePrefs().tundraPlayerThreeType.Get(), "gameoptions.noplayer.label");
+}
+
 TEST_F(ConfigurationTest, PicksKeepToTheirLimitWhateverIsPressedWhileTheyAreOff) {
   const auto bans = provider->Get("cobalt")->CreateMultiChoices().at(0);
   bans->Option->maxChoices = 2;

@@ -45,8 +45,9 @@ void MatchConfigStringChoiceRenderer::Render(std::shared_ptr<StringCustomChoiceC
 }
 
 void MatchConfigStringChoiceRenderer::UpdateOptions() {
+  const bool wasForced = shownOptions.size() == 1;
   SetDropdownOptions();
-  choose(configValue->ValueText());
+  choose(wasForced && shownOptions.size() > 1 ? initialOption() : configValue->ValueText());
 }
 
 void MatchConfigStringChoiceRenderer::SetDropdownOptions() {
@@ -65,6 +66,8 @@ void MatchConfigStringChoiceRenderer::SetDropdownOptions() {
 void MatchConfigStringChoiceRenderer::SetConfigValue(int index) {
   const std::string& option = shownOptions.at(index);
   configValue->Value = option;
+  // What a filter forces is no choice of the player's.
+  if (shownOptions.size() < 2) return;
   if (TextSetting* preference = PreferenceOf(*configValue); preference && preference->Get() != option) {
     preference->Set(option);
   }

@@ -38,10 +38,13 @@ class MatchConfigStringChoiceRenderer
       public IMatchConfigRenderer<data::configs::StringCustomChoiceConfigValue> {
  public:
   void Render(std::shared_ptr<data::configs::StringCustomChoiceConfigValue> value) override;
-  /// After filtering: keeps the choice if it is still offered, and else takes the first. Raises no event.
+  /// After filtering: keeps the choice if it is still offered, and else takes the first. A filter that left
+  /// no choice but one gives way to the remembered or the default choice, once it offers more again. Raises
+  /// no event.
   void UpdateOptions();
   void SetDropdownOptions();
-  /// Stores the choice at a position of the dropdown, also in the value's preference.
+  /// Stores the choice at a position of the dropdown, also in the value's preference unless it was the only
+  /// one offered.
   void SetConfigValue(int index);
   void Event_DropdownValueChanged(int index) { SetConfigValue(index); }
 
