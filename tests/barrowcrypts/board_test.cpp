@@ -81,6 +81,17 @@ TEST_F(CryptsBoard, AnEventDoneWithThePadHandsItToTheEventThatTakesItsPlaceRathe
       << selected->Name();
 }
 
+TEST_F(CryptsBoard, TheHeadingOfWhatIsInForceStandsOnlyOverSomething) {
+  Chapter(1, 1);
+  ShowBoard();
+  EXPECT_TRUE(Shows("In force"));
+  ClickOn("Light the first candle");
+  ClickOn("Continue");
+  WaitFor("The Weeping Stair");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("In force"));
+}
+
 TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
   using enum KeyCode;
   Chapter(1, 1);

@@ -216,6 +216,7 @@ void GameplayPromptBehaviour::updateReminderText() {
       if (!event->gameplayReminderKey.empty()) keys.push_back(event->gameplayReminderKey);
     }
   }
+  if (remindersHeading) remindersHeading->SetActive(!keys.empty());
   for (std::size_t line = 0; line < reminderTexts.size(); ++line) {
     if (!reminderTexts[line]) continue;
     const bool shown = line < keys.size();

@@ -62,6 +62,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   Ref<SceneObject> portalPanel;
   Ref<runtime::Button> portalButton;
   Ref<runtime::Label> portalReminderText;
+  /// The heading of the reminders, which stands only over some.
+  Ref<SceneObject> remindersHeading;
   std::vector<Ref<runtime::Label>> reminderTexts;
   /// All of the board, which is hidden while some screens are up.
   Ref<SceneObject> canvasGroup;

@@ -98,7 +98,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
   portalButton.OnClick(board, &Board::Event_PortalClicked);
   board.portalButton = portalButton;
   board.portalReminderText = portal.Caption().Tinted(Tone::Muted).MaxLines(3);
-  right.Caption("CRPT.board.reminders").Tinted(Tone::Muted);
+  board.remindersHeading = right.Caption("CRPT.board.reminders").Tinted(Tone::Muted).Object();
   const Box reminders = right.Scroll(6).Named("Reminders").Content();
   for (int line = 0; line < kReminderLines; ++line) {
     board.reminderTexts.emplace_back(reminders.Text().Named(fmt::format("Reminder{}", line)).Hidden());
