@@ -171,6 +171,31 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   EXPECT_EQ(Data().model.players.front()->victories, 1);
 }
 
+TEST_F(Views, WhatTheScoreSheetStillLacksOpensOnceItsMessageIsRead) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  Shown<EncounterView>().confirmGameOver();
+  ClickOn("Count the score");
+  WaitFor("/ConfirmScores");
+  ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  // First how the game ended, then, for one who got out, what came home: neither need be in view.
+  for (const auto& [status, asked] :
+       {std::pair{PlayerStatus::Unknown, "How did it end for"}, {PlayerStatus::Surfaced, "bring home?"}}) {
+    SCOPED_TRACE(asked);
+    for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
+      if (column->data) column->SetStatus(status);
+    }
+    RunFrames();
+    ClickOn("/ConfirmScores");
+    WaitFor("Something is missing");
+    ClickOn("OK");
+    WaitFor(asked);
+    ClickOn("Cancel");
+    RunSeconds(0.5);
+  }
+}
+
 // A name is the player's own text: tags in it are shown, not followed.
 TEST_F(Views, ANameWovenIntoAHeadingShowsAsItWasTyped) {
   const std::string name = "Asa <b>O'Neil</b>";

@@ -340,12 +340,27 @@ void ScoreEntryView::Init(GamePtr gd, bool ro) {
 }
 
 bool ScoreEntryView::DataIsValid() const {
-  for (const auto& player : gameData->playerData) {
-    const std::string problem = Data().dataIsValid(*player);
-    if (!problem.empty()) {
-      Screen().okDialog({}, "more.info.needed", problem, "OK");
-      return false;
+  for (std::size_t index = 0; index < gameData->playerData.size(); ++index) {
+    const PlayerGameData& player = *gameData->playerData[index];
+    const std::string problem = Data().dataIsValid(player);
+    if (problem.empty()) continue;
+    // Once the message is read, the choice that it asks for opens, wherever its cell lies in the sheet.
+    Ref<BaseScoreCellView> missing;
+    if (index < playerScoreViews.size()) {
+      for (const Ref<BaseScoreCellView>& cell : playerScoreViews[index]->scoreCellViews) {
+        const bool asked = player.status == PlayerStatus::Unknown
+                               ? static_cast<bool>(cell->GetComponent<StatusCell>())
+                               : static_cast<bool>(cell->GetComponent<ArtifactCell>());
+        if (asked) missing = cell;
+      }
     }
+    Screen().okDialog(
+        [missing](companions::UIView& /*dialog*/, int /*answer*/) {
+          if (missing) missing->OnClick();
+          return true;
+        },
+        "more.info.needed", problem, "OK");
+    return false;
   }
   return true;
 }
