@@ -3,6 +3,8 @@
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
+#include "runtime/assets/image_codec.h"
+#include "runtime/assets/resources.h"
 #include "runtime/device/screen.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/rect_transform.h"
@@ -369,6 +371,66 @@ TEST_F(MorrowTable, EveryCardHasRoomForItsTexts) {
                         runtime::RectTransform::Of(number->sceneObject())->ScreenRect().Max().x;
       EXPECT_GE(gap / scale, number->FontSize() / 5) << number->Text() << " before " << art.Name();
     }
+  }
+}
+
+/// The first object of that name below this one, looking through each child before the next.
+Ref<SceneObject> Named(const SceneObject& parent, std::string_view name) {
+  for (const Ref<SceneObject>& child : parent.Children()) {
+    if (child->Name() == name) return child;
+    if (const Ref<SceneObject> found = Named(*child, name)) return found;
+  }
+  return {};
+}
+
+/// How far a pixel of the art is from the same pixel of its bare sky, in its most different channel.
+int DistanceFromSky(runtime::Pixel art, runtime::Pixel sky) {
+  return std::max({std::abs(art.r - sky.r), std::abs(art.g - sky.g), std::abs(art.b - sky.b)});
+}
+
+TEST_F(MorrowTable, TheSquallBadgeCoversOnlySkyOnEveryCardAtBothSizes) {
+  SceneObject& canvas = MakeCanvas();
+  std::vector<std::pair<const CardDesign*, Ref<SceneObject>>> faces;
+  for (const CardDesign& design : CardCatalog::Get().designs) {
+    SceneObject& face = Instantiate(Deck().templateOf({&design, &design.copies.front()}), canvas);
+    face.SetActive(true);
+    faces.emplace_back(&design, face);
+    faces.emplace_back(&design, Instantiate(*face.GetComponent<MorrowCard>()->UIVersion, canvas));
+  }
+  RunFrames(2);
+  // Faint wisps of wind may pass under the badge; a moon, a building or a crate may not, nor come near it.
+  constexpr int kFaint = 90;
+  constexpr float kClearance = 2;  // pixels
+  for (const auto& [design, face] : faces) {
+    const std::string svg = runtime::Resources::LoadText(design->Art() + ".svg").value_or("");
+    const std::string::size_type skyEnd = svg.find("/>", svg.find("url(#sky)"));
+    ASSERT_NE(skyEnd, std::string::npos) << design->key;
+    const runtime::TexturePtr art = runtime::DecodeImage(svg);
+    const runtime::TexturePtr sky = runtime::DecodeImage(svg.substr(0, skyEnd + 2) + "</svg>");
+    ASSERT_TRUE(art && sky) << design->key;
+
+    const Rect picture = runtime::RectTransform::Of(*Named(*face, "Art"))->ScreenRect();
+    const Rect badge = runtime::RectTransform::Of(*Named(*face, "Squall"))->ScreenRect();
+    // The art covers its box, cropped about its middle.
+    const float scale = std::max(picture.width / static_cast<float>(art->Width()),
+                                 picture.height / static_cast<float>(art->Height()));
+    const float left = picture.x + (picture.width - scale * static_cast<float>(art->Width())) / 2;
+    const float top = picture.Max().y - (picture.height - scale * static_cast<float>(art->Height())) / 2;
+    const auto column = [&](float x) {
+      return std::clamp(static_cast<int>((x - left) / scale), 0, art->Width());
+    };
+    const auto row = [&](float y) {
+      return std::clamp(static_cast<int>((top - y) / scale), 0, art->Height());
+    };
+    const int clearance = static_cast<int>(std::ceil(kClearance / scale));
+    int covered = 0;
+    for (int y = row(badge.Max().y) - clearance; y < row(badge.y) + clearance; ++y) {
+      for (int x = column(badge.x) - clearance; x < column(badge.Max().x); ++x) {
+        if (x < 0 || y < 0 || y >= art->Height()) continue;
+        if (DistanceFromSky(art->At(x, y), sky->At(x, y)) > kFaint) ++covered;
+      }
+    }
+    EXPECT_EQ(covered, 0) << design->key << " at " << picture.height << " pixels high";
   }
 }
 

@@ -43,8 +43,9 @@ Box AddFace(Box face, const Card& card, const Measures& measures) {
   face.Outlined(design.marker == CardMarker::None ? Tone::Line : Tone::Accent, 2);
 
   const Box picture = face.Stack().Height(measures.artHeight);
-  picture.Picture(design.Art()).Rounded(measures.padding * 0.75F);
+  picture.Picture(design.Art()).Named("Art").Rounded(measures.padding * 0.75F);
   AddAmount(picture, Symbol::Squall, card.copy->squall, measures.numberSize * 1.2F, measures.numberSize)
+      .Named("Squall")
       .Pad(measures.padding * 0.75F, 2)
       .Backed({Tone::Ground, 0.8F})
       .Rounded(kRound)
