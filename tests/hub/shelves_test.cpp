@@ -226,6 +226,34 @@ TEST_F(ShelvesTest, TheLandingsBackKeyAndPadLeadToTheShelvesAsItsButtonDoes) {
   }
 }
 
+TEST_F(ShelvesTest, TheKeysEnterABoxsDetailsFromTheBarAtItsButtonAndLeftStaysInTheCard) {
+  LoadHub({Game("Cave", "pomelo")});
+  Open("MyGames/pomelo");
+  ASSERT_TRUE(PromptIsOpen());
+  const Ref<SceneObject> action = runtime::FindObjectByPath("Card/Row/Action");
+  const Ref<SceneObject> close = runtime::FindObjectByPath("Card/Row/Close");
+  const auto select = [&](const Ref<SceneObject>& control) {
+    control->GetComponent<runtime::Selectable>()->Select();
+    RunSeconds(0.5);  // as long as the pad waits between two moves
+  };
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  ASSERT_EQ(runtime::EventSystem::Current()->SelectedObject(), action);
+
+  // The tabs below the card, and the tools and the sign-in beyond its right edge.
+  for (const char* tab :
+       {"Bar/Row/menu.lobby", "Bar/Row/menu.news", "Row/Row/Options", "Bar/Row/menu.signin"}) {
+    select(runtime::FindObjectByPath(tab));
+    Press(KeyCode::PadUp);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), action)
+        << tab << " " << runtime::EventSystem::Current()->SelectedObject()->Path();
+  }
+  for (const Ref<SceneObject>& control : {close, action}) {
+    select(control);
+    Press(KeyCode::PadLeft);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), control) << control->Path();
+  }
+}
+
 TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {
   LoadHub({Game("Cave", "Pomelo")});
   Open("MyGames/pomelo");

@@ -3,6 +3,7 @@
 #include "hub/gamebox/action_renderer.h"
 #include "hub/gamebox/gamebox.h"
 #include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "shell/screens/back_key.h"
 #include "shell/screens/tooltip.h"
@@ -66,6 +67,22 @@ SceneObject& BuildGameboxPrompt(Box stage, SceneObject& navigation) {
   context.hierarchyParents = {card.Object().transform(), navigation.transform()};
   context.initialSelectionPriority = {action};
   context.inputActions.emplace_back("Cancel").Action->Bind(back, &shell::BackKey::Press);
+
+  // Up from any tab of the bar leads to the box's button, the card's lowest control, rather than over it to
+  // the cross or nowhere; Left from the card has nothing beside it, where the search slid down to the bar.
+  using hfi::core::input::AdvancedSelectableNavigation;
+  for (const Ref<runtime::Selectable>& tab :
+       navigation.GetComponentsInChildren<runtime::Selectable>(Inactive::Include)) {
+    auto& up = tab->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateUp;
+    up.Replaced.push_back(close);
+    up.Replacements.push_back(action);
+    up.TargetsBeyondTheSearch.push_back(action);
+  }
+  for (runtime::Button& control : {std::ref(*close), std::ref(*action)}) {
+    control.sceneObject()
+        .GetOrAddComponent<AdvancedSelectableNavigation>()
+        .NavigateLeft.FallbackToAutomaticSearchBehaviour = false;
+  }
   return root;
 }
 
