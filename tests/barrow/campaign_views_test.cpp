@@ -144,7 +144,7 @@ class CampaignJourney : public BarrowTest {
 
 // On a screen taller than the design, such as a tablet's, the art beside the campaigns stays level with them
 // rather than floating down to the middle of its column.
-TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextOnATablet) {
+TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextAndTheChaptersFillsTheRoomOnATablet) {
   device->display.width = 2048;
   device->display.height = 1536;
   const auto top = [](const SceneObject& object) {
@@ -155,6 +155,16 @@ TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextOnATablet) {
   RunFrames(3);
   const auto& campaign = Shown<SoloCampaignView>();
   EXPECT_NEAR(top(campaign.campaignImage->sceneObject()), top(campaign.nameLabel->sceneObject()), 2);
+  // The chapter's picture grows into the room below the texts, clear of the buttons.
+  const Rect chapter = runtime::RectTransform::Of(campaign.encounterImage->sceneObject())->ScreenRect();
+  const Rect side = runtime::RectTransform::Of(campaign.campaignImage->sceneObject())->ScreenRect();
+  EXPECT_GT(chapter.width, side.width * 2);
+  EXPECT_NEAR(chapter.width / chapter.height, side.width / side.height, 0.01);
+  EXPECT_GT(
+      chapter.y,
+      runtime::RectTransform::Of(*drive::FindTargets("/ContinueCampaign").front())->ScreenRect().Max().y);
+  EXPECT_LT(chapter.Max().y,
+            runtime::RectTransform::Of(campaign.chapterLabel->sceneObject())->ScreenRect().y);
 
   Screen().Show<BarrowCampaignSelect>(Screen().campaignSelectViewName);
   RunFrames(3);

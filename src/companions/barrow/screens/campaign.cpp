@@ -6,6 +6,7 @@
 #include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/solo.h"
+#include "companions/framework/behaviours/layout.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/ui_clips.h"
@@ -409,7 +410,12 @@ SceneObject& BuildCampaignView(SceneObject& parent) {
   view.nameLabel = right.Title();
   view.descriptionLabel = right.Lead().Tinted(Tone::Muted).MaxLines(6);
   view.chapterLabel = right.Strong();
-  view.encounterImage = right.Row().Picture().Size(kSplashSize, kSplashSize * 2 / 3);
+  // The chapter's picture takes the room that the texts leave, as large as it fits, from the top left.
+  const Box ground = right.Stack().Named("ChapterArt").Grow();
+  const auto chapterPicture = ground.Picture().Named("ChapterPicture");
+  chapterPicture.Rectangle().Pin({0, 1}, {kSplashSize, kSplashSize * 2 / 3});
+  chapterPicture.Add<companions::AspectRatioScaler>();
+  view.encounterImage = chapterPicture;
   const Box buttons = body.Buttons();
   buttons.Danger("solo.campaign.delete")
       .Named("DeleteCampaign")
