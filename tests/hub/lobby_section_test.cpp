@@ -79,6 +79,16 @@ TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBot
   EXPECT_EQ(ScreenRectOf(Chat()).y, barTop);
 }
 
+// The chat's pane of friends has no button to add one, so its empty list points to the one that does.
+TEST_F(LobbySectionTest, TheChatsEmptyListOfFriendsSaysWhereOneIsAdded) {
+  OpenChat();
+  const auto empty = Shown(
+      "No friends here yet.\nAdd one with Friends in the main bar, or pass your name on so that they can add "
+      "you.");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->sceneObject().ActiveInHierarchy());
+}
+
 TEST_F(LobbySectionTest, AChatFirstOpenedInARoomIsAboutItsMatchAndATitleWithoutAChannelChangesNothing) {
   OpenChatInRoom("qiv");
   EXPECT_TRUE(Shown("Meridian chat"));

@@ -53,7 +53,9 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
 
   const Box friends = panes.Column(12).Named("Friends").Width(kFriendsWidth);
   friends.Heading("friends.title");
-  online::AddFriendRows(chat.sceneObject().AddComponent<ChatFriendList>(), friends, friendRowTemplate);
+  // The pane has no button to add a friend, so its empty list says where that is done.
+  online::AddFriendRows(chat.sceneObject().AddComponent<ChatFriendList>(), friends, friendRowTemplate,
+                        "friends.none.chat");
   return {chat, body};
 }
 

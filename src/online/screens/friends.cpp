@@ -98,9 +98,9 @@ void FillFriendRow(Box row, FriendListMenuItem& item) {
   shell::AddTooltip(remove.OnClick(item, &Item::RemoveFriend), "friends.remove.confirm");
 }
 
-void AddFriendRows(FriendListRenderer& renderer, Box parent, SceneObject& rowTemplate) {
+void AddFriendRows(FriendListRenderer& renderer, Box parent, SceneObject& rowTemplate, const Words& empty) {
   renderer.friendTemplate = rowTemplate;
-  renderer.friendsList = parent.List({.empty = "friends.none", .emptyIcon = "group"}).Grow().Content();
+  renderer.friendsList = parent.List({.empty = empty, .emptyIcon = "group"}).Grow().Content();
 }
 
 void AddInvitationsBadge(Box control) {

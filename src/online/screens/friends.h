@@ -21,9 +21,10 @@ SceneObject& BuildFriendRow(SceneObject& parent) {
   return row;
 }
 
-/// A list in `parent` for the renderer to fill.
+/// A list in `parent` for the renderer to fill, which says `empty` while there is no one in it.
 void AddFriendRows(friendList::FriendListRenderer& renderer, theme::Box parent,
-                   SceneObject& rowTemplate = runtime::TemplateOf(BuildFriendRow<>));
+                   SceneObject& rowTemplate = runtime::TemplateOf(BuildFriendRow<>),
+                   const theme::Words& empty = "friends.none");
 
 /// The number of invitations that wait for an answer, at the top right of a control.
 void AddInvitationsBadge(theme::Box control);
