@@ -47,6 +47,19 @@ TEST_F(MessagesTest, EveryRegisteredMessageReadsBackAsItsOwnClass) {
   }
 }
 
+TEST_F(MessagesTest, WhoCameAndWentKeepTheirNamesAndMembers) {
+  for (const std::string name : {"GameSessionJoined", "GameSessionLeft"}) {
+    const std::string text = R"({"name":")" + name +
+                             R"(","value":{"gameSessionID":"g7",)"
+                             R"("playerAccountID":"0f8fad5b-d9cb-469f-a165-70867728950e",)"
+                             R"("playerScreenName":"Wren"}})";
+    const auto message = JSON::Deserialize<WireObject>(text);
+    ASSERT_TRUE(message) << name;
+    EXPECT_EQ(TypeOf(*message).ShortName(), name);
+    EXPECT_EQ(JSON::ToJSON(*message), text);
+  }
+}
+
 TEST_F(MessagesTest, WritesEmptyAndSimpleMessages) {
   EXPECT_EQ(JSON::ToJSON(Networking::lobby::GetLobbyGames()), R"({"name":"GetLobbyGames","value":{}})");
   EXPECT_EQ(JSON::ToJSON(Tessel::json::Envelope("Ping")), R"({"name":"Ping","value":null})");

@@ -40,8 +40,8 @@ struct ReJoinGameSession : NetworkMessageEvent {
   }
 };
 
-/// A player has connected to the match.
-struct GameSessionJoined : NetworkMessageEvent {
+/// Who came into the match or went from it; the message's own type says which.
+struct GameSessionPresence : NetworkMessageEvent {
   std::optional<std::string> gameSessionID;
   std::optional<AccountID> playerAccountID;
   std::optional<std::string> playerScreenName;
@@ -52,19 +52,12 @@ struct GameSessionJoined : NetworkMessageEvent {
         .Add("playerScreenName", playerScreenName);
   }
 };
+
+/// A player has connected to the match.
+struct GameSessionJoined : GameSessionPresence {};
 
 /// A player has disconnected from the match.
-struct GameSessionLeft : NetworkMessageEvent {
-  std::optional<std::string> gameSessionID;
-  std::optional<AccountID> playerAccountID;
-  std::optional<std::string> playerScreenName;
-
-  void Describe(MemberList& members) override {
-    members.Add("gameSessionID", gameSessionID)
-        .Add("playerAccountID", playerAccountID)
-        .Add("playerScreenName", playerScreenName);
-  }
-};
+struct GameSessionLeft : GameSessionPresence {};
 
 /// The server has refused a join or rejoin.
 struct JoinGameError : NetworkMessageEvent {
