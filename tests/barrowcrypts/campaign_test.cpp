@@ -122,16 +122,6 @@ TEST_F(CryptsCampaign, TheCampaignGradeIsTheRoundedAverageOfItsChapters) {
   }
 }
 
-TEST_F(CryptsCampaign, NamesThatCannotBeAFileAreRefused) {
-  for (const std::string& name :
-       {std::string("../x"), std::string("a.b"), std::string(101, 'n'), std::string(""), std::string("a/b"),
-        std::string("a\\b"), std::string("tab\there")}) {
-    EXPECT_FALSE(CryptsCampaignDataController::IsUsableName(name)) << name;
-  }
-  EXPECT_TRUE(CryptsCampaignDataController::IsUsableName("Hollowmere 2"));
-  EXPECT_TRUE(CryptsCampaignDataController::IsUsableName("Ærø"));
-}
-
 class CryptsScoreLog : public CryptsTest {};
 
 TEST_F(CryptsScoreLog, AnUnreadableLogIsKeptAsideAndPlayGoesOn) {

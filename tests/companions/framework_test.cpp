@@ -1,4 +1,5 @@
 #include "companions/framework/content.h"
+#include "companions/framework/data_controller.h"
 #include "companions/framework/screens/shared_screens.h"
 #include "companions/sample_companion.h"
 #include "runtime/ui/events/event_system.h"
@@ -37,6 +38,18 @@ TEST_F(Framework, ADamagedFileIsLoggedAndKeptButCountsAsNoGame) {
     EXPECT_THAT(log.Lines().back(), StartsWith("Error during deserialize:"));
     EXPECT_TRUE(Data().GameProgessExistsOnDisk());
   }
+}
+
+TEST(SaveNames, NamesThatCannotBeAFileAreRefused) {
+  for (const std::string& name :
+       {std::string("../x"), std::string("a.b"), std::string(101, 'n'), std::string(""), std::string("a/b"),
+        std::string("a\\b"), std::string("tab\there"), std::string("del\x7F")}) {
+    EXPECT_FALSE(companions::IsUsableSaveName(name)) << name;
+  }
+  EXPECT_TRUE(companions::IsUsableSaveName("Hollowmere 2"));
+  EXPECT_TRUE(companions::IsUsableSaveName("Ærø"));
+  EXPECT_TRUE(companions::IsUsableSaveName(std::string(100, 'n')));
+  EXPECT_EQ(companions::ListedSaveName("/data/savedgames/Yew.json.bak"), "Yew");
 }
 
 TEST_F(Framework, TheSoundSwitchSilencesTheCompanion) {

@@ -1,12 +1,35 @@
 #include "companions/framework/data_controller.h"
 
+#include <algorithm>
+
 #include "companions/framework/companions_manager.h"
 #include "engine/files/hfi_file_io.h"
 #include "runtime/core/unicode.h"
 
 namespace companions {
 
-namespace File = hfi::core::fileio::HFIFileIO::File;
+namespace IO = hfi::core::fileio::HFIFileIO;
+namespace File = IO::File;
+
+namespace {
+
+/// File systems take 255 bytes for a name; the rest is room for what the system adds.
+constexpr std::size_t kLongestName = 100;
+
+}  // namespace
+
+bool IsUsableSaveName(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName) return false;
+  // A separator would lead out of the folder, and a dot would cut the name short when listed.
+  return std::ranges::none_of(name, [](char c) {
+    return c == '.' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+}
+
+std::string ListedSaveName(const std::string& path) {
+  const std::string name = IO::Path::GetFileName(path);
+  return name.substr(0, name.find('.'));
+}
 
 void DataController::Start() {
   compMan = CompanionsManager::Instance();

@@ -2,12 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/vocabulary.h"
 
 namespace companions {
 
 class CompanionsManager;
+
+/// A name that can be a save file of a companion's folder: not empty, no dot, no separator or control
+/// character, and short enough for any file system.
+bool IsUsableSaveName(std::string_view name);
+/// The save file's name cut at its first dot, as saves are listed.
+std::string ListedSaveName(const std::string& path);
 
 /// Keeps a companion's model in one JSON file. A file that cannot be read is logged, counts as no saved game,
 /// and stays until the next save or delete.

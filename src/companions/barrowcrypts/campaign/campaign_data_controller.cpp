@@ -17,9 +17,6 @@ namespace {
 
 namespace IO = hfi::core::fileio::HFIFileIO;
 
-/// File systems take 255 bytes for a name; the rest is room for what the system adds.
-constexpr std::size_t kLongestName = 100;
-
 }  // namespace
 
 void CryptsCampaignChapterModel::Describe(runtime::MemberList& members) {
@@ -42,18 +39,6 @@ void CryptsCampaignModel::Describe(runtime::MemberList& members) {
       .Add("chapters", chapters);
 }
 
-bool CryptsCampaignDataController::IsUsableName(std::string_view name) {
-  if (name.empty() || name.size() > kLongestName) return false;
-  return std::ranges::none_of(name, [](char c) {
-    return c == '.' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-}
-
-std::string CryptsCampaignDataController::ListedName(const std::string& path) {
-  const std::string name = IO::Path::GetFileName(path);
-  return name.substr(0, name.find('.'));
-}
-
 void CryptsCampaignDataController::Start() {
   baseSavePath = Paths::AppDataPath("savedgames/crypts/");
   IO::Directory::CreateDirectory(baseSavePath);
@@ -67,8 +52,9 @@ std::vector<std::string> CryptsCampaignDataController::GetSaveFileNames() const 
 }
 
 bool CryptsCampaignDataController::IsExistingCampaign(std::string_view name) const {
-  return std::ranges::any_of(GetSaveFileNames(),
-                             [name](const std::string& path) { return ListedName(path) == name; });
+  return std::ranges::any_of(GetSaveFileNames(), [name](const std::string& path) {
+    return companions::ListedSaveName(path) == name;
+  });
 }
 
 void CryptsCampaignDataController::StartNewCampaign(const std::string& fileName) {

@@ -14,12 +14,6 @@ namespace crypts {
 /// read and change in place. Each campaign is one file, named as the player named the campaign.
 class CryptsCampaignDataController : public companions::DataController {
  public:
-  /// A name that can be a file of the campaign folder: not empty, no dot, no separator or control
-  /// character, and short enough for any file system.
-  static bool IsUsableName(std::string_view name);
-  /// The file name cut at its first dot, as campaigns are listed.
-  static std::string ListedName(const std::string& path);
-
   std::vector<std::string> GetSaveFileNames() const;
   bool IsExistingCampaign(std::string_view name) const;
 

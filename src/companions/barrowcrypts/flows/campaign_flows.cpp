@@ -41,7 +41,7 @@ Routine CryptsCampaignSaveFlow::execute() {
     RunFlow(Make<CryptsCampaignReadyFlow>());
     co_return;
   }
-  if (!CryptsCampaignDataController::IsUsableName(*name)) {
+  if (!companions::IsUsableSaveName(*name)) {
     // The screen refuses such names; one that comes another way writes nothing.
     Log::Warning(fmt::format("\"{}\" cannot name a campaign.", *name));
     RunFlow(Make<CryptsCampaignSaveFlow>());

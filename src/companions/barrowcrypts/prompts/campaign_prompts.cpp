@@ -44,7 +44,7 @@ void CryptsCampaignSelectPromptBehaviour::initialize() {
       SceneObject& made = runtime::Instantiate(*rowTemplate, listContainer);
       made.SetActive(true);
       const Ref<CryptsCampaignRow> row = made.GetComponent<CryptsCampaignRow>();
-      row->Init(CryptsCampaignDataController::ListedName(path), *this);
+      row->Init(companions::ListedSaveName(path), *this);
       ++listed;
     }
   }
@@ -75,7 +75,7 @@ void CryptsNewCampaignPromptBehaviour::Event_Resolve() {
   if (!input || input->Text().empty()) return;
   const std::string name = input->Text();
   // The name becomes a file of the campaign folder, so it may not lead out of it or be cut when listed.
-  if (!CryptsCampaignDataController::IsUsableName(name)) {
+  if (!companions::IsUsableSaveName(name)) {
     if (badNameNotice) badNameNotice->SetActive(true);
     return;
   }

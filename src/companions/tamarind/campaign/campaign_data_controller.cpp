@@ -49,10 +49,8 @@ void TMDCampaignDataController::Start() {
 
 std::vector<std::string> TMDCampaignDataController::GetSaveFileNames() const {
   std::vector<std::string> names;
-  for (const std::string& path : Directory::EnumerateFiles(baseSavePath)) {
-    const std::string file = path.substr(path.find_last_of('/') + 1);
-    names.push_back(file.substr(0, file.find('.')));
-  }
+  for (const std::string& path : Directory::EnumerateFiles(baseSavePath))
+    names.push_back(companions::ListedSaveName(path));
   return names;
 }
 

@@ -92,12 +92,7 @@ Routine TMDSaveSelectPromptBehaviour::newSave() {
 }
 
 bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken) {
-  // Well within the 255 bytes that a file system takes for a name: a longer one could never be saved.
-  constexpr std::size_t kLongestName = 100;
-  if (name.empty() || name.size() > kLongestName || std::ranges::find(taken, name) != taken.end())
-    return false;
-  // The name is a file's: it may not lead out of the folder, and a dot would cut it short when listed.
-  return name.find_first_of("/\\.") == std::string::npos;
+  return companions::IsUsableSaveName(name) && std::ranges::find(taken, name) == taken.end();
 }
 
 void TMDNewSavePromptBehaviour::Update() {

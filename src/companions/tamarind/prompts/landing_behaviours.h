@@ -47,7 +47,8 @@ class TMDSaveSelectPromptBehaviour : public PromptBehaviour<TMDSaveSelectPrompt>
   RoutineHandle newSaveCommand;
 };
 
-/// Whether a typed name can name a campaign file: not empty, not too long, not taken, and no path.
+/// Whether a typed name can name a new campaign file: one that `companions::IsUsableSaveName` takes, and
+/// not taken.
 bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken);
 
 class TMDNewSavePromptBehaviour : public PromptBehaviour<TMDNewSavePrompt> {
