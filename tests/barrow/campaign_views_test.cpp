@@ -7,6 +7,7 @@
 #include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/landing.h"
+#include "companions/barrow/views/score_dialogs.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/standard_sounds.h"

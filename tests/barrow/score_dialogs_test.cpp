@@ -1,3 +1,5 @@
+#include "companions/barrow/views/score_dialogs.h"
+
 #include <gmock/gmock.h>
 
 #include "barrow_test.h"

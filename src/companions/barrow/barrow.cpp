@@ -12,6 +12,7 @@
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
+#include "companions/barrow/views/score_dialogs.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/solo.h"

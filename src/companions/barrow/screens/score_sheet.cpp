@@ -3,6 +3,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
+#include "companions/barrow/views/score_dialogs.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 
 namespace barrow {
