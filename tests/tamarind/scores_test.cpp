@@ -1,6 +1,7 @@
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/prompts/score_behaviours.h"
+#include "companions/tamarind/scoring/categories.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "tamarind/tamarind_test.h"
 

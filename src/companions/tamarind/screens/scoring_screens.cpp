@@ -6,6 +6,7 @@
 #include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/prompts/score_behaviours.h"
+#include "companions/tamarind/scoring/categories.h"
 #include "companions/tamarind/scoring/score_sheet.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
