@@ -1,6 +1,7 @@
 #include "companions/zephyr/blitz/blitz.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/game/zephyr_screen_controller.h"
@@ -58,6 +59,36 @@ void MarkDone(ZephyrSchemeAvatar& avatar) {
   avatar.GetComponent<runtime::Selectable>()->SetInteractable(false);
 }
 
+// The scheme and the shadow backer are chosen the same way: one player after another, each picking their
+// face first, and then what they choose; the two screens' animators take the same parameters for it.
+using Choosing = ZephyrSchemeChoicePromptBehavior;
+static_assert(std::string_view(Choosing::leaderSelectParam) ==
+                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::leaderSelectParam) &&
+              std::string_view(Choosing::allChosenParam) ==
+                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::allChosenParam));
+
+/// Nobody has chosen yet; or, back at a choice that is over, everyone has, and there is no way back from it.
+/// Returns whether everyone has chosen.
+bool BeginTurns(runtime::Animator& anim, const std::vector<Ref<ZephyrSchemeAvatar>>& leaderButtons,
+                std::vector<bool>& chosen, bool& canBack, bool returned) {
+  canBack = !returned;
+  chosen.assign(Data().playerCount, false);
+  ShowPlayers(leaderButtons, returned);
+  anim.SetBool(Choosing::leaderSelectParam, returned);
+  anim.SetBool(Choosing::allChosenParam, returned);
+  return returned;
+}
+
+/// The player's turn is over. Returns whether everyone has chosen now, which lets Continue on.
+bool EndTurn(runtime::Animator& anim, ZephyrSchemeAvatar& avatar, runtime::Button& continueButton,
+             const std::vector<bool>& chosen) {
+  const bool everyone = std::ranges::all_of(chosen, [](bool done) { return done; });
+  anim.SetBool(Choosing::allChosenParam, everyone);
+  MarkDone(avatar);
+  continueButton.SetInteractable(everyone);
+  return everyone;
+}
+
 }  // namespace
 
 void ZephyrSchemeAvatar::Show(ZephyrLeaders leader) {
@@ -112,19 +143,9 @@ void ZephyrBlitzProgressionPromptBehavior::Event_Help() { ShowHelp(ModeAndExpans
 void ZephyrSchemeChoicePromptBehavior::Start() {
   dataController = Finder::FindOrThrow<ZephyrDataController>();
   ZephyrSchemeChoicePrompt& prompt = *Prompt();
-  anim->SetBool(leaderSelectParam, false);
   anim->SetBool(factionSelectParam, false);
-  anim->SetBool(allChosenParam, false);
-  prompt.canBack = true;
-  schemesSelected.assign(dataController->playerCount, false);
   const bool returned = prompt.State == SchemeState::Return;
-  ShowPlayers(leaderButtons, returned);
-  if (returned) {
-    prompt.canBack = false;
-    allSchemesSelected = true;
-    anim->SetBool(allChosenParam, true);
-    anim->SetBool(leaderSelectParam, true);
-  }
+  allSchemesSelected = BeginTurns(*anim, leaderButtons, schemesSelected, prompt.canBack, returned);
 }
 
 void ZephyrSchemeChoicePromptBehavior::Event_Continue() {
@@ -175,10 +196,7 @@ void ZephyrSchemeChoicePromptBehavior::finishPlayer(int player) {
   if (second >= 0) {
     dataController->blitz.SetSecondSchemeChoice(player, second);
   }
-  allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
-  anim->SetBool(allChosenParam, allSchemesSelected);
-  MarkDone(*leaderButtons.at(player));
-  continueButton->SetInteractable(allSchemesSelected);
+  allSchemesSelected = EndTurn(*anim, *leaderButtons.at(player), *continueButton, schemesSelected);
   choosingPlayer = -1;
   prompt.State = SchemeState::LeaderSelect;
   prompt.canBack = false;
@@ -251,25 +269,15 @@ void ZephyrSchemeRevealPromptBehavior::Event_Continue() {
 void ZephyrShadowBackerChoicePromptBehavior::Start() {
   dataController = Finder::FindOrThrow<ZephyrDataController>();
   ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
-  anim->SetBool(leaderSelectParam, false);
   anim->SetBool(opponentSelectParam, false);
-  anim->SetBool(allChosenParam, false);
-  prompt.canBack = true;
-  schemesSelected.assign(dataController->playerCount, false);
   const bool returned = prompt.State == ShadowBackerState::Return;
-  ShowPlayers(leaderButtons, returned);
+  allSchemesSelected = BeginTurns(*anim, leaderButtons, schemesSelected, prompt.canBack, returned);
   for (size_t slot = 0; slot < opponentToggles.size(); ++slot) {
     const bool playing = static_cast<int>(slot) < dataController->playerCount;
     opponentToggles[slot]->sceneObject().SetActive(playing);
     if (playing) {
       opponentToggles[slot]->GetComponent<ZephyrSchemeAvatar>()->Show(dataController->leaders.at(slot));
     }
-  }
-  if (returned) {
-    prompt.canBack = false;
-    allSchemesSelected = true;
-    anim->SetBool(allChosenParam, true);
-    anim->SetBool(leaderSelectParam, true);
   }
 }
 
@@ -294,10 +302,8 @@ void ZephyrShadowBackerChoicePromptBehavior::Event_Continue() {
       if (const int backed = TakeChoice(opponentToggles); backed >= 0) {
         dataController->blitz.SetShadowBackerChoice(choosingPlayer, backed);
       }
-      allSchemesSelected = std::ranges::all_of(schemesSelected, [](bool done) { return done; });
-      anim->SetBool(allChosenParam, allSchemesSelected);
-      MarkDone(*leaderButtons.at(choosingPlayer));
-      continueButton->SetInteractable(allSchemesSelected);
+      allSchemesSelected =
+          EndTurn(*anim, *leaderButtons.at(choosingPlayer), *continueButton, schemesSelected);
       choosingPlayer = -1;
       prompt.State = ShadowBackerState::LeaderSelect;
       anim->SetBool(opponentSelectParam, false);
