@@ -150,6 +150,16 @@ TEST_F(StartupPrompts, TheTutorialIsOfferedAfterItsDelayUntilTheAnswerIsNever) {
   EXPECT_THAT(events.bodies, ElementsAre(HasSubstr("SkipTutorial"), HasSubstr("\"occured\":")));
 }
 
+TEST_F(StartupPrompts, TheTutorialOfferStartsThePadOnTeachMeRatherThanOnNeverAsking) {
+  Assemble([this] { shell::BuildTutorialOffer(theme::ScreenCanvas(*main, "Pages")); });
+  Start(Make<GameInitStartupPrompts>());
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Shown("Teach me")); }));
+  RunTransition();
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  EXPECT_EQ(selected ? selected->Name() : "", "tutorialprompt.yes");
+}
+
 TEST_F(StartupPrompts, EveryThirdEventAsksForARating) {
   using namespace hfi::core::rateprompt::RatePromptHandler;
   SetupRatePromptText({"H", "B", "R", "L", "N"});

@@ -49,7 +49,8 @@ void FillTutorialOffer(PromptForTutorialMenu& dialog, const ScreenBody& body) {
   body.Text("tutorialprompt.body");
   body.Buttons().Quiet("tutorialprompt.never").OnClick(dialog, &PromptForTutorialMenu::Never);
   body.CancelButton("tutorialprompt.later").OnClick(dialog, &PromptForTutorialMenu::NotRightNow);
-  body.Buttons().Primary("tutorialprompt.yes").OnClick(dialog, &PromptForTutorialMenu::Yes);
+  // Not on the first button, where a press at once would refuse the lessons for good.
+  body.StartAt(body.Buttons().Primary("tutorialprompt.yes").OnClick(dialog, &PromptForTutorialMenu::Yes));
 }
 
 ChangeLocale& BuildLanguageSetting(Box parent) {
