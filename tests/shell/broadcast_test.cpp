@@ -55,6 +55,15 @@ class Broadcast : public ScreenTest {
   Ref<MOTDRenderer> notice;
 };
 
+TEST_F(Broadcast, TheMessageStartsThePadOnOkRatherThanOnTheBoxThatAPressWouldTick) {
+  Go(*notice);
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  EXPECT_EQ(selected ? selected->Name() : "", "generic.ok");
+  Press(KeyCode::PadSouth);
+  EXPECT_FALSE(notice->dontShowAgain->IsOn());
+}
+
 TEST_F(Broadcast, OnlyAMessageThatIsNotSevereCanBeDismissedForGood) {
   notice->dontShowAgain->SetIsOn(true);
   for (const auto& [urgency, stored] : {std::pair("severe", "0"), {"mild", "1700000000000"}}) {

@@ -39,7 +39,9 @@ MOTDRenderer& BuildMessageOfTheDay(SceneObject& parent) {
   dialog.urgentColor = Color::Hex(0x6B271C);
   dialog.messageLabel = notice.Text();
   dialog.dontShowAgain = body.Checkbox("motd.dontshowagain");
-  body.PressedByBackKey(body.Buttons().Primary("generic.ok")).OnClick(dialog, &MOTDRenderer::Ok);
+  // Not on the box above, which a press at once would tick.
+  body.StartAt(
+      body.PressedByBackKey(body.Buttons().Primary("generic.ok")).OnClick(dialog, &MOTDRenderer::Ok));
   return dialog;
 }
 
