@@ -143,6 +143,13 @@ class CampaignJourney : public BarrowTest {
   }
 };
 
+TEST_F(CampaignJourney, ACampaignStartsThePadOnContinueRatherThanOnDelete) {
+  BeginANewCampaignForYsolde();
+  WaitFor("/ContinueCampaign");
+  Pad({runtime::KeyCode::PadDown});  // The pad's first press only shows where it stands.
+  EXPECT_EQ(Selected(), "ContinueCampaign");
+}
+
 // On a screen taller than the design, such as a tablet's, the art beside the campaigns stays level with them
 // rather than floating down to the middle of its column.
 TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextAndTheChaptersFillsTheRoomOnATablet) {

@@ -423,6 +423,7 @@ SceneObject& BuildCampaignView(SceneObject& parent) {
   const ButtonWidget play = buttons.Primary().Named("ContinueCampaign");
   view.buttonLabel = play.CaptionLabel();
   play.OnClick(view, &SoloCampaignView::continueCampaign);
+  body.StartAt(play);  // not on Delete, the first button
   return body.Root();
 }
 
