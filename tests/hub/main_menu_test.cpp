@@ -130,6 +130,21 @@ TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetti
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
 }
 
+TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAboveRatherThanToATab) {
+  SpawnService<amber::AmberAudioController>();
+  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
+  CommandUtil::Execute(options.Show());
+  RunTransition();
+  ASSERT_TRUE(options.Visible());
+  Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
+  runtime::FindObjectByPath("GeneralPage/language.title/Language")
+      ->GetComponent<runtime::Selectable>()
+      ->Select();
+  RunSeconds(0.5);
+  Press(KeyCode::PadUp);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "Windowed");
+}
+
 TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {
   // The choices of each round are made in one frame, before the games menu has come in.
   for (const bool gamesAgain : {false, true}) {

@@ -129,12 +129,25 @@ void BuildOptionsMenu(SceneObject& canvas) {
         controls;
     allTabs.push_back(tab);
   }
+  // Where the search from lower down still finds a tab, as from the language at the foot of the page, Up
+  // leads to the lowest setting above instead.
   for (const auto& tab : allTabs) {
     const Ref<SceneObject> page = pages.Object().Find(tab->sceneObject().Name() + "Page");
+    const auto rowOf = [&](const Ref<runtime::Selectable>& control) {
+      Ref<SceneObject> row = &control->sceneObject();
+      while (row->Parent() != page)
+        row = row->Parent();
+      return row;
+    };
+    hfi::core::input::Selectables above;
     for (const auto& control : page->GetComponentsInChildren<runtime::Selectable>(Inactive::Include)) {
       auto& up = control->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateUp;
       up.Replaced = allTabs;
-      up.Replacements = {tab};
+      up.Replacements.clear();
+      std::ranges::copy_if(above | std::views::reverse, std::back_inserter(up.Replacements),
+                           [&](const auto& higher) { return rowOf(higher) != rowOf(control); });
+      up.Replacements.push_back(tab);
+      above.push_back(control);
     }
   }
 }
