@@ -56,6 +56,19 @@ class LobbySectionTest : public HubTest {
   }
 };
 
+TEST_F(LobbySectionTest, DownFromTheChatsCrossLeadsThePadToTheFieldRatherThanDownToTheBar) {
+  OpenChat();
+  Click(Shown("Halcyon"));
+  RunTransition();
+  ASSERT_TRUE(Shown("Halcyon chat"));
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  runtime::FindObjectByPath("Messages/Row/Close")->GetComponent<runtime::Selectable>()->Select();
+  RunSeconds(0.5);
+  Press(KeyCode::PadDown);
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  EXPECT_EQ(selected ? selected->Name() : "", "ChatInput");
+}
+
 TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {
   OpenChat();
   Click(Shown("Halcyon"));

@@ -1,5 +1,6 @@
 #include "lobby/screens/chat.h"
 
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/chat/chat_channel.h"
 #include "lobby/screens/match_rows.h"
 #include "online/screens/chat.h"
@@ -48,7 +49,14 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
   const auto close = body.PressedByBackKey(header.IconButton("close").Named("Close"));
   shell::AddTooltip(close.OnClick(chat, &LodgeChatView::Event_Close), "generic.close");
   const Box lines = card.Column(12).Grow().ShownWhen("SubmenuVisible");
-  chat.chatMessagesContainer = online::AddChatView(chat.sceneObject(), lines).messageParent;
+  const amber::ChatView& view = online::AddChatView(chat.sceneObject(), lines);
+  chat.chatMessagesContainer = view.messageParent;
+  // Down from the cross leads into the room, to its history while that scrolls and else to the field, rather
+  // than past both down to the bar.
+  close->sceneObject()
+      .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
+      .NavigateDown.TargetSelectables = {view.scrollRect->GetComponent<runtime::Selectable>(),
+                                         view.messageInput};
   chat.spinnerAnimator = AddLoadingSign(card);
 
   const Box friends = panes.Column(12).Named("Friends").Width(kFriendsWidth);
