@@ -194,6 +194,18 @@ TEST_F(PhoneBoard, TheWrangleAndTheTussleShowTheirPicturesAsLargeAsAnEventsAndSt
     EXPECT_NEAR(height, heights.front(), 1);
 }
 
+// A reminder above the town leaves a phone's picture of it only a sliver, a stamp too small to read, and then
+// it gives way.
+TEST_F(PhoneBoard, TheTownGivesWayWhereAReminderLeavesItOnlyASliver) {
+  Campaign().chapterNumber = 6;
+  Campaign().currentRound = 2;
+  CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(),
+                               std::make_shared<TMDGameplayPrompt>(Flavors{"TMDTileReminder"})));
+  WaitFor("Events");
+  RunFrames(3);
+  EXPECT_EQ(runtime::RectTransform::Of(*runtime::FindObjectByPath("TownPicture"))->ScreenRect().height, 0);
+}
+
 TEST_F(Board, APadTicksATallyAgainAndAgainWithoutLeavingIt) {
   TMDCampaignDataController& campaign = Chapter(1, 2);
   campaign.CompleteEvent("EV_1_01");

@@ -23,7 +23,8 @@ void AspectRatioScaler::fit() {
   const Vector2 size = rect.SizeDelta();
   if (size.x <= 0 || size.y <= 0) return;
   const Vector2 room = rect.ParentRect() ? rect.ParentRect()->Size() : Vector2();
-  rect.SetLocalScale(Vector3(std::min(room.x / size.x, room.y / size.y)));
+  const float scale = std::min(room.x / size.x, room.y / size.y);
+  rect.SetLocalScale(Vector3(scale < minimumScale ? 0 : scale));
 }
 
 bool PhoneSpecificTransformChanges::IsPhone() {

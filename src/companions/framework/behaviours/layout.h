@@ -11,6 +11,11 @@ namespace companions {
 
 /// Scales a rectangle of a fixed size, in proportion, until it just fits inside its parent.
 class AspectRatioScaler : public runtime::UIComponent {
+ public:
+  /// Below this scale the rectangle would be too small to read, and it is not shown at all.
+  float minimumScale = 0;
+
+ private:
   void OnEnable() override;
   void Update() override { fit(); }
   void OnRectSizeChanged() override { fit(); }

@@ -30,6 +30,8 @@ constexpr float kSlotSize = 70;
 constexpr float kEventPictureHeight = 170;
 /// The shape of the town's picture, in the units of its art.
 constexpr Vector2 kTownPictureSize{960, 440};
+/// A town drawn smaller than this, a stamp beside the rows, is left out.
+constexpr float kSmallestTown = 0.2F;
 
 /// A place in town: empty, or held by a figure that pops in.
 Box AddSlot(Box row, std::string name, std::string_view figure, const char* flag) {
@@ -119,11 +121,11 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
     shown.Text("TMD.board.tilereminder").MaxLines(3).Grow();
   }
   // The town itself, as large as what the rows leave of the panel allows, stands on the panel's bottom rather
-  // than in the middle of a tall one.
+  // than in the middle of a tall one. Where a reminder leaves it only a sliver, as on a phone, it gives way.
   const Box ground = town.Stack().Named("TownGround").Grow();
   const auto picture = ground.Art(ArtPath("millbrook")).Named("TownPicture");
   picture.Rectangle().Pin({0.5F, 0}, kTownPictureSize);
-  picture.Add<companions::AspectRatioScaler>();
+  picture.Add<companions::AspectRatioScaler>().minimumScale = kSmallestTown;
 
   const Box events = panes.Column(kSmallGap).Grow(2);
   events.Heading("TMD.board.events");
