@@ -6,6 +6,7 @@
 #include "companions/barrowcrypts/prompts/records.h"
 #include "crypts_test.h"
 #include "runtime/ui/events/event_system.h"
+#include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 
@@ -170,6 +171,24 @@ TEST_F(CryptsBoard, AnEventShowsItsWarningLineOnlyWhenItHasAWarning) {
     prompt->Resolve(0);
     RunSeconds(1);
   }
+}
+
+// A grade's texts stand on the middle line of their picture and title, not from the left of a wide page.
+TEST_F(CryptsBoard, TheTextsOfAChapterAndACampaignGradeStandOnTheMiddleLine) {
+  Chapter(2, 1);
+  const auto alignmentOf = [this](const auto& prompt, const std::string& body) {
+    CommandUtil::Execute(Display(Finder::Find<CryptsScreenController>().MenusScope(), prompt));
+    WaitFor(body);
+    return drive::FindTargets(body).front()->GetComponent<runtime::Label>()->Alignment();
+  };
+  const auto campaign = std::make_shared<CampaignCompletePrompt>("Lantern");
+  EXPECT_EQ(alignmentOf(campaign, L::LT("CRPT.campaigncomplete.body")), runtime::TextAnchor::MiddleCenter);
+  campaign->Dismiss();
+  RunSeconds(1);
+  const ScoringDefinition& scoring = CampaignContent().Chapters()[1].scoringScreens.front();
+  EXPECT_EQ(
+      alignmentOf(std::make_shared<ChapterCompletePrompt>("Lantern", scoring), L::LT(scoring.scoringTextKey)),
+      runtime::TextAnchor::MiddleCenter);
 }
 
 TEST_F(CryptsBoard, ARoundEndsWithItsCollapseTheCardsToTrashAndAnEntryForTheRound) {

@@ -83,9 +83,10 @@ SceneObject& BuildBadResult(SceneObject& parent) {
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
   auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, ScrollingPage());
+  // The grade, its picture and what it means stand on one middle line.
   result.titleText = body.Display().Centered();
   result.illustration = body.Art().Height(200);
-  result.bodyText = body.Lead();
+  result.bodyText = body.Lead().Centered();
   body.Buttons().Quiet("CRPT.result.restart").OnClick(result, &ChapterCompletePromptBehaviour::Event_Restart);
   result.menuButton = body.Buttons()
                           .Secondary("CRPT.result.menu")
@@ -112,7 +113,7 @@ SceneObject& BuildCampaignComplete(SceneObject& parent) {
   auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, ScrollingPage());
   body.Art(ArtPath("campaign_end")).Height(220);
   result.titleText = body.Display().Centered();
-  body.Lead("CRPT.campaigncomplete.body");
+  body.Lead("CRPT.campaigncomplete.body").Centered();
   const ButtonWidget ok = body.Buttons()
                               .Primary("CRPT.continue")
                               .Large()

@@ -97,7 +97,7 @@ SceneObject& BuildPrologue(SceneObject& parent) {
   auto [prologue, body] = companions::Prompt<CryptsProloguePromptBehaviour>(parent, ScrollingPage());
   prologue.illustration = body.Art().Height(220);
   prologue.titleText = body.Display().Centered();
-  prologue.bodyText = body.Lead();
+  prologue.bodyText = body.Lead().Centered();
   AddWizardButtons(prologue, body, "CRPT.prologue.begin");
   return body.Root().Object();
 }
