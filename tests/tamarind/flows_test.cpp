@@ -371,6 +371,18 @@ TEST_F(TamarindFlows, APadBeginsTheSheetOnACategoryToEnterAndReachesFinishByDown
   EXPECT_EQ(Selected(), "Finish");
 }
 
+// An empty log says so, in place of a blank page, and makes way for the players once a game is scored.
+TEST_F(TamarindFlows, ThePlayerLogsSayWhenNobodyIsInThem) {
+  const std::string none = L::LT("TMD.playerlogs.none");
+  ClickOn("Player logs");
+  WaitFor(none);
+  ClickOn("/Back");
+  LogTwoGamesOfAnn();
+  ClickOn("Player logs");
+  WaitFor("Ann");
+  EXPECT_FALSE(Shows(none));
+}
+
 TEST_F(TamarindFlows, AFinishedGamesFiguresStandUnderTheirHeadingsAcrossThePage) {
   LogTwoGamesOfAnn();
   ClickOn("Player logs");

@@ -18,6 +18,7 @@ void TMDPlayerLogsPromptBehaviour::initialize() {
                if (self) self->Event_PlayerDetails(data);
              });
   }
+  if (emptyNotice) emptyNotice->SetActive(Prompt()->PromptData.empty());
 }
 
 void TMDPlayerLogsPromptBehaviour::showNoGames() {

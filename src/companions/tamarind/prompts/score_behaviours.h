@@ -13,6 +13,8 @@ class TMDPlayerLogsPromptBehaviour : public PromptBehaviour<TMDPlayerLogsPrompt>
   void Event_Back();
 
   Ref<ChildTemplateInstantiator> providerInstantiator;
+  /// Shown while nobody is in the log.
+  Ref<SceneObject> emptyNotice;
 
  private:
   void initialize() override;

@@ -337,6 +337,11 @@ SceneObject& BuildPlayerLogs(SceneObject& parent) {
   auto& list = body.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
+  // Before the first game is scored the list says so, rather than leaving the page blank.
+  const Box none = body.Column(kSmallGap).Named("NoPlayers").Centered();
+  none.Icon("history", 40).Tinted(Tone::Muted);
+  none.Text("TMD.playerlogs.none").Tinted(Tone::Muted).Centered();
+  prompt.emptyNotice = none.Object();
   // On the button rather than on the arrow back; the players' rows lie above it.
   body.StartAt(body.Buttons()
                    .Primary("TMD.playerlogs.allgames")
