@@ -1,4 +1,5 @@
 #include "engine/app/memory_watchdog.h"
+#include "foundation/util/unix_time_util.h"
 #include "online/games_test.h"
 #include "online/menus/auto_scroll_on_select.h"
 #include "online/menus/menu_commands.h"
@@ -7,6 +8,7 @@
 #include "online/screens/menus.h"
 #include "online/screens/standings.h"
 #include "runtime/scene/scenes.h"
+#include "runtime/ui/layout/layout.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/scenes/scene_names.h"
 #include "shell/scenes/scene_transition.h"
@@ -135,6 +137,27 @@ TEST_F(GameMenus, PassAndPlayRemembersItsPlayers) {
   EXPECT_EQ(Prefs().NumPnPPlayers.Get(), 3);
   EXPECT_EQ(Prefs().RememberedPassAndPlayUser1.Get(), "Player 1");
   EXPECT_EQ(Prefs().RememberedPassAndPlayUser2.Get(), "Moss");
+}
+
+// A row of Your games has room beside its buttons for whose move it is and how long is left, both in full.
+TEST_F(GameMenus, AGameRowShowsWhoseMoveItIsInFull) {
+  Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
+  auto& menu = Finder::FindOrThrow<ContinueGameMenu>();
+  saves::SaveMetaData game;
+  game.gameName = "Alder's Game";
+  game.lastMove = UnixTimeUtil::ToUnixTimeMilliseconds(Time::UtcNow() - std::chrono::hours(5));
+  game.names = {{{AccountID::New(), "Wren", std::nullopt}, {AccountID::New(), "Alder", std::nullopt}}};
+  game.activePlayer = game.names->back().accountID;
+  RunToEnd(menu.Show());
+  RunTransition();
+  Instantiate(*menu.itemTemplate, menu.gameEntryList).Configure(game, "ldg", menu);
+  runtime::Layout::RebuildNow();
+
+  for (const std::string text : {"Alder to move", "More than 2 days left"}) {
+    const auto label = Shown(text);
+    ASSERT_TRUE(label) << text;
+    EXPECT_FALSE(label->IsTruncated()) << text;
+  }
 }
 
 TEST_F(GameMenus, LeavingAMatchEndsInTheMenus) {

@@ -34,7 +34,7 @@ SceneObject& BuildContinueRow(SceneObject& parent) {
   const Box about = row.Column(4).Grow();
   item.title = about.Strong().Named("Title").OneLine();
   item.playerListRenderer = AddPlayerList(about.Row(kGap));
-  AddTurnTimer(row.Column(6).Width(220).HiddenWhen(over), item);
+  AddTurnTimer(row.Column(6).Width(320).HiddenWhen(over), item);
   row.Caption("continuegames.over").ShownWhen(over);
   row.Secondary("continuegames.open").HiddenWhen(over).OnClick(item, &Item::StartGame);
   row.Quiet("continuegames.resign").HiddenWhen(over).OnClick(item, &Item::DismissGame);
