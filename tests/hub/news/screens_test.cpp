@@ -227,6 +227,16 @@ TEST_F(NewsScreensTest, TheTilesPromptShowsThreeStoriesAndOpensThem) {
   RunTransition();
   EXPECT_EQ(TileOf("a").Name(), "Vertical");
   EXPECT_FALSE(Shown("d"));
+  // The tiles fill the board to its edges, as the page's heading and button reach them, with gaps only
+  // between.
+  const auto rectOf = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  const Rect board = rectOf(*TileOf("a").Parent());
+  EXPECT_EQ(rectOf(TileOf("a")).x, board.x);
+  EXPECT_EQ(rectOf(TileOf("b")).Max(), board.Max());
+  EXPECT_EQ(rectOf(TileOf("c")).y, board.y);
+  EXPECT_EQ(rectOf(TileOf("c")).x - rectOf(TileOf("a")).Max().x, 2 * theme::kSmallGap);
 
   Choose(Shown("c"));
   EXPECT_TRUE(Shown("The story of c"));

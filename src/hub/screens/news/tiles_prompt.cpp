@@ -19,23 +19,26 @@ using hfi::core::prefabLookup::PrefabByFlavorLoader, hfi::core::prefabLookup::Pr
 std::shared_ptr<const PrefabByFlavorLookup> MakeTileLookup() {
   static constexpr const char* kPlace = SendQuillByteTileAnalytics::displayTypePrompt;
   const auto lookup = std::make_shared<PrefabByFlavorLookup>();
-  lookup->Add("QuillBytes_Tiles/Vertical", {layoutVertical, kNewsTile}, [](SceneObject& parent) -> auto& {
-    return AddTallTile(parent, layoutVertical, kPlace).sceneObject();
-  });
-  lookup->Add("QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject& parent) -> auto& {
-    SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
-    Box(*tile.Find("Picture"))
-        .Width(240)
-        .Object()
-        .GetComponent<runtime::LayoutElement>()
-        ->SetFlexibleHeight(1);
-    return tile;
-  });
+  lookup->Add(
+      "QuillBytes_Tiles/Vertical", {layoutVertical, kNewsTile}, [](SceneObject & parent) -> auto& {
+        return AddTallTile(parent, layoutVertical, kPlace).sceneObject();
+      });
+  lookup->Add(
+      "QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject & parent) -> auto& {
+        SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
+        Box(*tile.Find("Picture"))
+            .Width(240)
+            .Object()
+            .GetComponent<runtime::LayoutElement>()
+            ->SetFlexibleHeight(1);
+        return tile;
+      });
   return lookup;
 }
 
 /// Feeds the prompt's tiles to the instantiator on its object, and gives the first the left half and the
-/// others a share of the right.
+/// others a share of the right. The gaps lie only between tiles, so that the board lines up with the
+/// page's heading and buttons.
 class TileBoard : public Component {
   void Start() override {
     const auto& tiles = Finder::FindOrThrow<QuillBytesProvider>().QuillBytesPromptData();
@@ -44,16 +47,18 @@ class TileBoard : public Component {
 
   void LateUpdate() override {
     const int count = sceneObject().ChildCount();
+    const auto inner = [](bool between) { return between ? kSmallGap : 0.0F; };
     for (int index = 0; index < count; ++index) {
       auto& tile = *runtime::RectTransform::Of(sceneObject().Child(index));
       if (index == 0) {
         tile.SetAnchors({0, 0}, {count == 1 ? 1 : 0.5F, 1});
+        tile.SetOffsets({0, 0}, {-inner(count > 1), 0});
       } else {
         const float share = 1 / static_cast<float>(count - 1);
         const float top = 1 - share * static_cast<float>(index - 1);
         tile.SetAnchors({0.5F, top - share}, {1, top});
+        tile.SetOffsets({kSmallGap, inner(index < count - 1)}, {0, -inner(index > 1)});
       }
-      tile.SetOffsets(Vector2(kSmallGap), Vector2(-kSmallGap));
     }
   }
 };
