@@ -59,7 +59,7 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
                                          view.messageInput};
   chat.spinnerAnimator = AddLoadingSign(card);
 
-  const Box friends = panes.Column(12).Named("Friends").Width(kFriendsWidth);
+  const Box friends = panes.Card().Named("Friends").Width(kFriendsWidth);
   friends.Heading("friends.title");
   // The pane has no button to add a friend, so its empty list says where that is done.
   online::AddFriendRows(chat.sceneObject().AddComponent<ChatFriendList>(), friends, friendRowTemplate,
