@@ -47,4 +47,23 @@ TEST_F(Controls, TheQuickSearchAgreesOnBusyScreens) {
   }
 }
 
+// A companion's own scene has what the hints of its icon buttons need, not only the hub's.
+TEST(CompanionTools, TheIconButtonsOfALandingSayWhatTheyDoWhileThePointerRestsOnThem) {
+  struct Case {
+    const char* scene;
+    const char* button;
+    const char* hint;
+  };
+  for (const auto& [scene, button, hint] : {Case{"barrow", "Tools/Settings", "Settings"},
+                                            Case{"barrow_adrift", "Tools/WebSite", "Its page on the web"},
+                                            Case{"barrow_crypts", "Tools/Info", "Its page on the web"},
+                                            Case{"Tamarind", "Tools/Info", "Its page on the web"}}) {
+    DriveClient app({"--scene", scene});
+    app.Hover(button);
+    EXPECT_THAT(app.Texts(), testing::Not(testing::Contains(hint))) << scene;
+    app.Advance(1);
+    EXPECT_THAT(app.Texts(), testing::Contains(hint)) << scene;
+  }
+}
+
 }  // namespace

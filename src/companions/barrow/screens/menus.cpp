@@ -2,6 +2,7 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/framework/views/ui_view.h"
+#include "shell/screens/tooltip.h"
 
 namespace barrow {
 
@@ -41,8 +42,10 @@ SceneObject& BuildLanding(SceneObject& parent) {
       .WithIcon("groups")
       .Named("Roster")
       .OnClick(screen, &BarrowLandingScreen::gotoRoster);
-  landing.tools.IconButton("settings").Named("Settings").OnClick(screen, &BarrowLandingScreen::openSettings);
-  landing.tools.IconButton("public").Named("WebSite").OnClick(screen, &BarrowLandingScreen::gotoWebSite);
+  const auto settings = landing.tools.IconButton("settings").Named("Settings");
+  shell::AddTooltip(settings.OnClick(screen, &BarrowLandingScreen::openSettings), "companions.settings");
+  const auto webSite = landing.tools.IconButton("public").Named("WebSite");
+  shell::AddTooltip(webSite.OnClick(screen, &BarrowLandingScreen::gotoWebSite), "companions.website");
   return body.Root();
 }
 

@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/screens/screens.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
+#include "shell/screens/tooltip.h"
 
 namespace crypts {
 namespace {
@@ -29,9 +30,8 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
       .WithIcon("groups")
       .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Roster);
   parts.menu.Caption("crypts.landing.note").Tinted(Tone::Muted);
-  parts.tools.IconButton("language")
-      .Named("Info")
-      .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Info);
+  const auto info = parts.tools.IconButton("language").Named("Info");
+  shell::AddTooltip(info.OnClick(landing, &CryptsLandingScreenBehaviour::Event_Info), "companions.website");
   body.StartAt(play);
   return body.Root().Object();
 }

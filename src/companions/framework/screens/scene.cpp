@@ -8,7 +8,9 @@
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/scene/camera.h"
+#include "shell/hints/moz.h"
 #include "shell/screens/preview.h"
+#include "shell/screens/tooltip.h"
 #include "theme/screen_registry.h"
 
 namespace companions {
@@ -64,6 +66,10 @@ Box detail::Furnish(SceneObject& scene, ScreenController& screen, const Look& lo
   screen.curtainScope = scopes.curtain;
   screen.prompters = scopes.prompters;
 
+  // The hints of the icon buttons; a preview's stage already has them.
+  if (!scene.GetComponentInChildren<ldg::moz::MozManager>()) {
+    shell::BuildHintOverlay(scene);
+  }
   BuildCamera(scene, look);
   return BuildBackdrop(scene, look);
 }

@@ -6,6 +6,7 @@
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "shell/prompts/data_labels.h"
+#include "shell/screens/tooltip.h"
 
 namespace tamarind {
 namespace {
@@ -25,7 +26,8 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   auto [prompt, body] = companions::Prompt<B>(parent, Bare());
   const companions::Landing landing = companions::BuildLanding(body, kLook);
   landing.back.OnClick(prompt, &B::Event_Back);
-  landing.tools.IconButton("info").Named("Info").OnClick(prompt, &B::Event_Info);
+  shell::AddTooltip(landing.tools.IconButton("info").Named("Info").OnClick(prompt, &B::Event_Info),
+                    "companions.website");
   body.StartAt(landing.menu.Primary("TMD.landing.play")
                    .WithIcon("auto_stories")
                    .Large()

@@ -6,6 +6,7 @@
 #include "companions/zephyr/screens/zephyr_screens.h"
 #include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/zephyr.h"
+#include "shell/screens/tooltip.h"
 
 namespace zephyr {
 namespace {
@@ -104,10 +105,14 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   const companions::Landing parts = companions::BuildLanding(body, kLook, "zephyr.landing.back");
   parts.back.OnClick(landing, &Behaviour::Event_Back);
   PaintReach(Widget<PictureView>(*parts.keyArt), kExpansions);
-  parts.tools.IconButton("settings").Named("Settings").OnClick(landing, &Behaviour::Event_Settings);
-  parts.tools.IconButton("info").Named("About").OnClick(landing, &Behaviour::Event_About);
-  landing.LDGButton =
+  const auto settings = parts.tools.IconButton("settings").Named("Settings");
+  shell::AddTooltip(settings.OnClick(landing, &Behaviour::Event_Settings), "companions.settings");
+  const auto about = parts.tools.IconButton("info").Named("About");
+  shell::AddTooltip(about.OnClick(landing, &Behaviour::Event_About), "companions.about");
+  const auto lodgeWeb =
       parts.tools.IconButton("public").Named("LodgeWeb").OnClick(landing, &Behaviour::Event_ReturnToLDG);
+  landing.LDGButton = lodgeWeb;
+  shell::AddTooltip(lodgeWeb, "companions.lodgeweb");
 
   const Box menu = parts.menu;
   const Box symbols = menu.Row(kSmallGap);
