@@ -23,6 +23,13 @@ class Account : public Journey {
     }
   }
 
+  /// The lobby's session opens after the sign-in, and asks for the chat.
+  bool lobbySessionIsOpen() const {
+    return std::ranges::any_of(services.Requests("/lobby/"), [](const services::Request& request) {
+      return request.body.find("\"GetLobbyChat\"") != std::string::npos;
+    });
+  }
+
   static void Invite(DriveClient& app, const std::string& invitee) {
     app.Fill("Content/Invitee", invitee);
     app.Click("Send invitation");
@@ -157,16 +164,10 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
 TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTheyAreBack) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = LaunchSignedIn(rook);
-  // The lobby's session opens after the sign-in, and asks for the chat.
-  const auto sessionIsOpen = [this] {
-    return std::ranges::any_of(services.Requests("/lobby/"), [](const services::Request& request) {
-      return request.body.find("\"GetLobbyChat\"") != std::string::npos;
-    });
-  };
-  for (int step = 0; step < 300 && !sessionIsOpen(); ++step) {
+  for (int step = 0; step < 300 && !lobbySessionIsOpen(); ++step) {
     app.Advance(0.1);
   }
-  ASSERT_TRUE(sessionIsOpen());
+  ASSERT_TRUE(lobbySessionIsOpen());
   services.Stop();
   app.Advance(5);
   // The lobby's list was never opened: its lost connection is not the player's concern until it is.
@@ -199,6 +200,25 @@ TEST_F(Account, ASignInThatTheServicesDidNotAnswerIsTriedAgainOnceTheyAreBack) {
     app.Advance(0.5);
   }
   ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
+  app.Click("Lobby");
+  app.Wait("Open matches");
+  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+}
+
+TEST_F(Account, ASessionThatTheLobbyCouldNotOpenAtTheSignInOpensOnceItAnswers) {
+  const TestPlayer rook = services.Register("Rook");
+  services.Drop("/lobby/");
+  DriveClient app = LaunchSignedIn(rook);
+  // The lobby's list and its session each try to open once the terms are accepted.
+  for (int step = 0; step < 100 && services.Requests("/lobby/").size() < 2; ++step) {
+    app.Advance(0.1);
+  }
+  app.Advance(1);
+  services.Recover();
+  for (int step = 0; step < 300 && !lobbySessionIsOpen(); ++step) {
+    app.Advance(0.1);
+  }
+  ASSERT_TRUE(lobbySessionIsOpen());
   app.Click("Lobby");
   app.Wait("Open matches");
   EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));

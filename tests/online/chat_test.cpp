@@ -90,6 +90,20 @@ TEST_F(LobbySessionTest, ALostConnectionALostNetworkAndALogoutEachEndItOnce) {
               ElementsAre(DisconnectReasons::Error, DisconnectReasons::Error, DisconnectReasons::Logout));
 }
 
+TEST_F(LobbySessionTest, ASessionThatCannotOpenEndsAsALostOneDoes) {
+  services.Drop(kLobbyPath);
+  session->InitializeWithClient("Ldg");
+  Await([this] { return !session->Connecting(); });
+  EXPECT_THAT(endings, ElementsAre(DisconnectReasons::Error));
+
+  // Only the session of a socket that it no longer has is given up without a word.
+  services.Recover();
+  session->InitializeWithClient("Ldg");
+  session->InitializeWithClient("Ldg");
+  Await([this] { return session->Initialized(); });
+  EXPECT_THAT(endings, SizeIs(1));
+}
+
 TEST_F(LobbySessionTest, JunkIsDroppedAndASuspendedQueueKeepsItsMessages) {
   Open();
   session->SuspendQueue();

@@ -4,7 +4,7 @@
 #include "lobby/client/ranked_game_select.h"
 #include "online/account/login_form.h"
 #include "online/games/continue_game_menu.h"
-#include "online/session/lobby_session_provider.h"
+#include "platform/vocabulary.h"
 #include "runtime/ui/label.h"
 
 namespace qiv::src::menus {
@@ -37,17 +37,6 @@ const char* TextKeyOf(Reason why) {
   }
 }
 
-Routine SignInAgain() {
-  const Ref<LoginForm> form = Finder::FindOrThrow<LoginForm>();
-  form->SilentLogin();
-  const auto signIn = form->CurrentLoginCommand();
-  // The session opens only after the sign-in has ended.
-  const auto session = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
-  while ((signIn && !signIn->Completed()) || (session && session->Connecting())) {
-    co_yield NextFrame();
-  }
-}
-
 }  // namespace
 
 void DisconnectedMenuAlert::SetReason(Reason why) {
@@ -69,24 +58,49 @@ void DisconnectedMenuAlert::OnDestroy() {
 void DisconnectedMenuAlert::NoteLobbyLossTold() { lobbyLossToldAt = Time::RealtimeSinceStartup(); }
 
 void DisconnectedMenuAlert::onDisconnected(const SessionProvider::Disconnected& event) {
-  if (event.reason != Reason::Logout && IsAListOpen()) {
+  ++endings;
+  // A session that signing in again opens and loses is still the same loss.
+  if (event.reason != Reason::Logout && IsAListOpen() && !reconnecting.IsRunning()) {
     lostAt = Time::RealtimeSinceStartup();
-    StartRoutine(reconnectOrAlert(event.reason));
+    reconnecting = StartRoutine(reconnectOrAlert(event.reason));
+  }
+}
+
+Routine DisconnectedMenuAlert::signInAgain() {
+  const Ref<LoginForm> form = Finder::FindOrThrow<LoginForm>();
+  form->SilentLogin();
+  const auto signIn = form->CurrentLoginCommand();
+  while (signIn && !signIn->Completed()) {
+    co_yield NextFrame();
+  }
+  // The token tells, where the account would not: a session that the sign-in opens and loses at once takes
+  // the account with it, but leaves the token that the services gave.
+  signedInAgain = IsValid(PlatformProvider::Token());
+  if (!signedInAgain) co_return;
+  // The session opens only after the sign-in has ended, and then either opens or ends again.
+  const int endingsBefore = endings;
+  constexpr double kLongestOpening = 10;
+  const auto session = Finder::TryFind<SessionProvider>();
+  for (const double due = Time::RealtimeSinceStartup() + kLongestOpening;
+       session && !session->Initialized() && endings == endingsBefore &&
+       Time::RealtimeSinceStartup() < due;) {
+    co_yield NextFrame();
   }
 }
 
 Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
   // The session reads as open until it has told all its listeners.
   co_yield NextFrame();
+  signedInAgain = false;
   if (why != Reason::DuplicateLogin) {
-    co_yield SignInAgain();
+    co_yield signInAgain();
   }
   if (SessionProvider::Find().Initialized()) co_return;
   // The lobby's own connection goes down with the services too, and its error closes the list: the player has
   // been told once. The list looks at its connection only every quarter of a second, so it may also be first.
   constexpr double kSameLossSeconds = 2;
   if (!IsAListOpen() || (lobbyLossToldAt && *lobbyLossToldAt >= lostAt - kSameLossSeconds)) co_return;
-  if (why != Reason::DuplicateLogin && AccountUtils::IsLoggedIn()) {
+  if (signedInAgain) {
     // Signing in again worked: it is the lobby that cannot be reached, and a sign-in would not help.
     reason->SetText(L::LT("rankedselect.errors.connectfailed"));
   } else {

@@ -34,9 +34,16 @@ class DisconnectedMenuAlert : public DialogRenderer {
   void OnDestroy() override;
   void onDisconnected(const hfi::core::session::SessionProvider::Disconnected& event);
   Routine reconnectOrAlert(Reason why);
+  /// Silently, with the remembered credentials; until the session that it opens is open or lost.
+  Routine signInAgain();
   Routine comeIn();
 
+  RoutineHandle reconnecting;
   double lostAt = 0;
+  /// Whether the last attempt signed the player in, whatever became of the session afterwards.
+  bool signedInAgain = false;
+  /// How many times the session has ended, for any reason.
+  int endings = 0;
   std::optional<double> lobbyLossToldAt;
   bool comingIn = false;
 };

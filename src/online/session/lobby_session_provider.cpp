@@ -63,7 +63,8 @@ void LobbySessionProvider::Logout() {
 }
 
 void LobbySessionProvider::Terminate(DisconnectReasons reason) {
-  if (initialized) {
+  // A session that could not be opened is as lost as one that dropped: whoever opens sessions again is told.
+  if (initialized || Connecting()) {
     dispatch(GenerateDisconnect(reason, hfi::core::kestServer::SocketError::Interrupted, nullptr, 0, 0),
              Unhandled::Warn);
   }

@@ -12,7 +12,8 @@
 namespace boardgames::chat {
 
 /// The app's session, over a lobby socket of its own. It registers the player each time the socket opens and
-/// lends the socket to the `LobbyChatProvider`. After a clean close it reconnects; a lost connection ends it.
+/// lends the socket to the `LobbyChatProvider`. After a clean close it reconnects; a lost connection ends it,
+/// and so does one that cannot be opened.
 class LobbySessionProvider : public hfi::core::session::SessionProvider {
  public:
   /// Does nothing while there is a socket.
