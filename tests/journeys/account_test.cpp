@@ -224,6 +224,45 @@ TEST_F(Account, ASessionThatTheLobbyCouldNotOpenAtTheSignInOpensOnceItAnswers) {
   EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
 }
 
+TEST_F(Account, AStartDuringAnOutageKeepsThePlayerWhereARefusalSignsThemOut) {
+  const TestPlayer rook = services.Register("Rook");
+  {
+    DriveClient app = LaunchSignedIn(rook);
+    // The accepted terms are kept a moment after they close.
+    app.Advance(3);
+    app.Quit();
+  }
+  services.ForgetRequests();
+  services.Stop();
+  {
+    DriveClient app = Launch();
+    app.AllowError("");
+    app.Advance(5);
+    EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in"))));
+    EXPECT_EQ(installation.Preference("rememberLogin"), 1);
+
+    services.Start();
+    // Nothing watches the services without a token: the shelves try again each minute.
+    for (int step = 0; step < 900 && services.Requests(kTokenPath).empty(); ++step) {
+      app.Advance(0.1);
+    }
+    ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
+    app.Click("Lobby");
+    app.Wait("Open matches");
+    EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+  }
+
+  services.Answer(kTokenPath,
+                  services::JsonResponse({{"error", 403}, {"message", "Invalid username/password"}}, 403));
+  DriveClient app = Launch();
+  for (int step = 0; step < 100 && installation.Preference("rememberLogin") != 0; ++step) {
+    app.Advance(0.1);
+  }
+  EXPECT_EQ(installation.Preference("rememberLogin"), 0);
+  app.Advance(1);
+  EXPECT_THAT(app.Texts(), AllOf(Contains("Sign in"), Not(Contains(rook.username))));
+}
+
 TEST_F(Account, SigningOutLeavesTheChat) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = LaunchSignedIn(rook);

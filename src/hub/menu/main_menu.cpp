@@ -49,6 +49,10 @@ void LodgeMainMenu::Update() {
     name = Utils::StringUtil::Ellipsify(Prefs().RememberedScreenname.Get(), maxUsernameLength, "...");
     id = Prefs().RememberedScreennameID.Get();
   }
+  // A remembered player whom the services turned down at the start signs in here again.
+  if (!isShown && !loginButton->ActiveSelf() && signIn.signInFailed()) {
+    loginButton->SetActive(true);
+  }
   if (isShown == nameWasShown && name == cachedScreenName && id == cachedScreenNameID) return;
   nameWasShown = isShown;
   cachedScreenName = name;
@@ -58,10 +62,16 @@ void LodgeMainMenu::Update() {
 
 void LodgeMainMenu::keepSignInThroughLoss(bool isInitialized) {
   // Signing out, and a sign-in that is turned down, end signing in by itself: then the player is signed out.
+  const double now = Time::RealtimeSinceStartup();
   if (isInitialized || !Prefs().RememberAutoLogin.Get()) {
     signInLost = false;
   } else if (accountWasInitialized) {
     signInLost = true;
+  } else if (!signInLost && signIn.signInFailed()) {
+    // Services that were away, as the app started or since, have not turned the player down: signing in by
+    // itself is still on, and tries again later.
+    signInLost = true;
+    lastSignInAgain = now;
   }
   // The socket that went down with the services may still read as open for a moment, when a sign-in would
   // only fail and wait for the next try.
@@ -69,7 +79,6 @@ void LodgeMainMenu::keepSignInThroughLoss(bool isInitialized) {
   // Where only the lobby is away, each sign-in opens a session that soon ends again; where nothing watches
   // the services, each may find them still away.
   constexpr double kRetrySeconds = 60;
-  const double now = Time::RealtimeSinceStartup();
   // Where nothing would see the services come back, only signing in now and then finds out.
   const bool isBlind = signInLost && !signIn.watchesServices();
   if (!signInLost || (!isBlind && !signIn.servicesAnswer())) {

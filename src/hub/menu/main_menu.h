@@ -24,6 +24,8 @@ struct SignInHooks {
   /// Whether the app would see by itself that the services are back. A sign-in that they did not answer
   /// leaves no token for the platform's socket to try again with.
   std::function<bool()> watchesServices = [] { return true; };
+  /// Whether the last sign-in has ended without signing anybody in.
+  std::function<bool()> signInFailed = [] { return false; };
   /// These two keep the action until the form closes.
   std::function<void(Action)> whenCanceled = [](const Action&) {};
   std::function<void(Action)> whenFailed = [](const Action&) {};
@@ -100,7 +102,8 @@ class LodgeMainMenu : public DefaultDialogRenderer {
   Ref<hfi::core::account::AccountProvider> account;
   bool accountWasInitialized = false;
   bool nameWasShown = false;
-  /// The account went with its session while the player was signed in.
+  /// The account went with its session while the player was signed in, or the services could not sign in
+  /// the remembered player.
   bool signInLost = false;
   std::optional<double> answeringSince;
   std::optional<double> lastSignInAgain;

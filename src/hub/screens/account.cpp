@@ -27,6 +27,11 @@ SignInHooks HooksOf(Ref<LoginForm> form) {
             return platform && platform->Connected();
           },
       .watchesServices = [] { return IsValid(PlatformProvider::Token()); },
+      .signInFailed =
+          [form] {
+            const auto& signIn = form->CurrentLoginCommand();
+            return signIn && signIn->Completed() && !AccountUtils::IsLoggedIn();
+          },
       .whenCanceled = [form](Action action) { form->RegisterLoginCanceledAction(std::move(action), true); },
       .whenFailed = [form](Action action) { form->RegisterLoginFailedAction(std::move(action), true); }};
 }
