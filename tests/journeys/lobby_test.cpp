@@ -339,6 +339,24 @@ TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
   EXPECT_THAT(app.Texts(), Not(Contains("Open matches")));
 }
 
+TEST_F(Lobby, AChatThatTheServerHoldsWithoutAnAnswerSaysSoAndComesRightOnTryingAgain) {
+  constexpr const char* kChatFailed = "The chat could not be reached. Check your connection and try again.";
+  DriveClient app = launchInLobby(installation, first);
+  // The connection stays open, and nothing on it is answered.
+  services.Stall("/lobby/");
+  app.Click("Table talk");
+  app.Wait(kChatFailed);
+  EXPECT_THAT(app.Texts(), Not(Contains("It is quiet here. Say hello!")));
+
+  services.Recover();
+  app.Click("Try again");
+  app.Wait("It is quiet here. Say hello!");
+  EXPECT_THAT(app.Texts(), AllOf(Not(Contains(kChatFailed)), Not(Contains("Try again"))));
+  app.Fill("Row/ChatInput", "back again");
+  app.Key("Enter");
+  app.Wait("P1+0001: back again");
+}
+
 TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
   DriveClient app = launchInLobby(installation, first);
   app.Wait("No open matches here. Create one, and others can join you.");

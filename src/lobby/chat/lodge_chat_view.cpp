@@ -20,6 +20,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "shell/status/spinner.h"
+#include "theme/parts/scroll_area.h"
 
 namespace ldg::ui::menus {
 namespace {
@@ -32,6 +33,9 @@ using runtime::Toggle;
 constexpr const char* kSessionClient = "Ldg";
 constexpr const char* kSubmenuVisible = "SubmenuVisible";
 constexpr double kSelectDelaySeconds = 0.3;
+/// A session that has not brought a channel's lines by then is not going to soon: a server that holds the
+/// connection without answering keeps it open for a minute and more.
+constexpr double kLongestLoadSeconds = 15;
 
 Routine SelectSoon(Ref<Toggle> toggle) {
   co_yield WaitForSeconds(kSelectDelaySeconds);
@@ -117,6 +121,16 @@ void LodgeChatView::Event_ToggleValueChanged(bool isOn) {
   }
 }
 
+void LodgeChatView::Event_Retry() {
+  if (currentChannelProvider) loadChannel(/*isRetry=*/true);
+}
+
+void LodgeChatView::onHistory() {
+  ++historiesReceived;
+  // Lines that come after all are shown, also where the notice of their failure already is.
+  if (messageList) messageList->SetState(theme::ListView::State::Ready);
+}
+
 void LodgeChatView::Event_ChatLoaded() {
   if (chatViewToggle) {
     chatViewToggle->SetIsOn(true);
@@ -169,11 +183,14 @@ void LodgeChatView::Event_ChangeChatChannel(SubscriptionProvider& channel) {
   chatView->Reset();
   chatView->ForceScrollToEnd = true;
   showChosenChannel();
+  loadChannel(/*isRetry=*/false);
+}
 
-  const std::string& alias = channel.Data()->GetOne<ChatChannelDataComponent>()->Alias();
+void LodgeChatView::loadChannel(bool isRetry) {
+  const std::string& alias = currentChannelProvider->Data()->GetOne<ChatChannelDataComponent>()->Alias();
   channelLoad.Stop();
-  channelLoad =
-      StartRoutine(qiv::src::menus::WithSpinner(initializeWithClient(alias), spinnerAnimator, "Visible"));
+  channelLoad = StartRoutine(
+      qiv::src::menus::WithSpinner(initializeWithClient(alias, isRetry), spinnerAnimator, "Visible"));
 }
 
 void LodgeChatView::showChosenChannel() {
@@ -204,20 +221,27 @@ Ref<SubscriptionProvider> LodgeChatView::channelOf(const std::string& alias) con
   return nullptr;
 }
 
-Routine LodgeChatView::initializeWithClient(std::string client) {
+Routine LodgeChatView::initializeWithClient(std::string client, bool isRetry) {
   animator->SetBool(kSubmenuVisible, false);
+  if (messageList) messageList->SetState(theme::ListView::State::Ready);
   chatView->SetGameFilter(client);
   SceneObjectUtil::DestroyAllChildren(chatMessagesContainer);
 
   const Ref<LobbySessionProvider> session = Finder::FindOrThrow<LobbySessionProvider>();
-  if (!session->Initialized() && !session->Connecting()) {
+  // Trying again does not wait for a session that went quiet.
+  if (isRetry || (!session->Initialized() && !session->Connecting())) {
     reopenSession();
   }
   // A session that is still connecting asks for the provider's title as it opens.
   const unsigned historiesBefore = historiesReceived;
   Finder::FindOrThrow<chat::LodgeLobbyChatProvider>().GetChatForClient(client);
-  while (historiesReceived == historiesBefore && (session->Initialized() || session->Connecting())) {
+  const double due = Time::RealtimeSinceStartup() + kLongestLoadSeconds;
+  while (historiesReceived == historiesBefore && (session->Initialized() || session->Connecting()) &&
+         Time::RealtimeSinceStartup() < due) {
     co_yield NextFrame();
+  }
+  if (historiesReceived == historiesBefore && messageList) {
+    messageList->SetState(theme::ListView::State::Failed);
   }
   animator->SetBool(kSubmenuVisible, true);
 }

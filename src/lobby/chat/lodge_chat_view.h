@@ -22,6 +22,10 @@ class Toggle;
 class ToggleGroup;
 }  // namespace runtime
 
+namespace theme {
+class ListView;
+}  // namespace theme
+
 namespace ldg::ui::menus {
 
 /// The hub's chat, with a channel for each game of the catalog. It needs a `ChatView` on its object, and may
@@ -39,6 +43,8 @@ class LodgeChatView : public DialogRenderer {
   void Event_ChangeChatChannel(SubscriptionProvider& channel);
   void Event_ToggleValueChanged(bool isOn);
   void Event_ChatLoaded();
+  /// Loads the chosen channel again, over a new session, after its chat could not be fetched.
+  void Event_Retry();
 
   Ref<SceneObject> chatChannelContainer;
   /// The template of a channel's entry, which has a toggle on the same object.
@@ -49,6 +55,8 @@ class LodgeChatView : public DialogRenderer {
   Ref<runtime::Label> chatHeader;
   /// Its "Visible" is set while a channel loads.
   Ref<runtime::Animator> spinnerAnimator;
+  /// The channel's lines, which say so when they could not be fetched. May be missing.
+  Ref<theme::ListView> messageList;
   /// Opens and closes the chat. May be missing.
   Ref<runtime::Toggle> chatViewToggle;
   /// Shown over this room, the chat opens on the channel of the room's title. May be missing.
@@ -60,14 +68,15 @@ class LodgeChatView : public DialogRenderer {
   void OnDestroy() override;
   void signedOut();
   void reopenSession();
-  void onHistory() { ++historiesReceived; }
+  void onHistory();
 
   void spawnChatChannels(const std::optional<std::string>& title);
   SubscriptionProvider& addChannel(const catalog::CatalogGameboxData& title, int priority);
   void showChosenChannel();
   std::optional<std::string> roomTitle() const;
   Ref<SubscriptionProvider> channelOf(const std::string& alias) const;
-  Routine initializeWithClient(std::string client);
+  Routine initializeWithClient(std::string client, bool isRetry = false);
+  void loadChannel(bool isRetry);
 
   Ref<amber::ChatView> chatView;
   /// Forgotten whenever the chat hides, so that it only counts for the showing that it came with.

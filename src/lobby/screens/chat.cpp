@@ -57,6 +57,8 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
       .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>()
       .NavigateDown.TargetSelectables = {view.scrollRect->GetComponent<runtime::Selectable>(),
                                          view.messageInput};
+  chat.messageList = view.scrollRect.As<ListView>();
+  chat.messageList->onRetry.Bind(chat, &LodgeChatView::Event_Retry);
   chat.spinnerAnimator = AddLoadingSign(card);
 
   const Box friends = panes.Card().Named("Friends").Width(kFriendsWidth);

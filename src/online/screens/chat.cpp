@@ -29,8 +29,10 @@ ChatView& AddChatView(SceneObject& host, Box parent) {
   view.thisUserColor = kLodge.accent;
   view.messagePrototype = runtime::TemplateOf(BuildLine).GetComponent<ChatMessageView>();
 
-  const auto lines =
-      parent.List({.empty = "chat.empty", .emptyIcon = "forum"}).Named("Lines").Grow().ReadByKeys();
+  const auto lines = parent.List({.empty = "chat.empty", .emptyIcon = "forum", .failed = "chat.failed"})
+                         .Named("Lines")
+                         .Grow()
+                         .ReadByKeys();
   // Every line ends in a line break, which is space enough.
   view.messageParent = lines.Content().Gap(0).Pad({.right = 12});
   view.scrollRect = lines;
