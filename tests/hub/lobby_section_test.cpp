@@ -1,6 +1,9 @@
 #include "hub/hub_test.h"
 #include "lobby/chat/lodge_chat_view.h"
+#include "lobby/menu/lodge_lobby_select_menu.h"
 #include "lobby/room/waiting_for_players_dialog.h"
+#include "lobby/rows/online_game_menu_item.h"
+#include "lobby/screens/samples.h"
 #include "online/session/lobby_session_provider.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/layout/layout.h"
@@ -67,6 +70,31 @@ TEST_F(LobbySectionTest, DownFromTheChatsCrossLeadsThePadToTheFieldRatherThanDow
   Press(KeyCode::PadDown);
   const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
   EXPECT_EQ(selected ? selected->Name() : "", "ChatInput");
+}
+
+TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoAGamesDetailsAtItsButtonsRatherThanToItsCross) {
+  using ldg::ui::menus::LodgeLobbySelectMenu;
+  auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
+  // As the lobby's preview shows it: a player's game to continue, without the services.
+  menu.animator->sceneObject().SetActive(true);
+  menu.ToggleVisibility(true);
+  menu.activeGamesGroup->SetActive(true);
+  const saves::SaveMetaData game = lobby::SampleActiveGames().front();
+  runtime::Instantiate(*menu.continueGameEntryTemplate, menu.activeGamesContainer)
+      .Configure(game, *game.game, menu, menu.continueGameSubMenu);
+  RunFrames(2);
+  menu.activeGamesContainer->GetComponentInChildren<LodgeLobbySelectMenu::Row>()->Event_ShowContinueSubItem();
+  RunTransition();
+  ASSERT_TRUE(Shown("Open game"));
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+
+  for (const char* tab : {"Bar/Row/menu.news", "Row/Row/Options", "Bar/Row/menu.signin"}) {
+    runtime::FindObjectByPath(tab)->GetComponent<runtime::Selectable>()->Select();
+    RunSeconds(0.5);
+    Press(KeyCode::PadUp);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    EXPECT_EQ(selected ? selected->Name() : "", "lobby.details.open") << tab;
+  }
 }
 
 TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {

@@ -7,6 +7,7 @@
 #include "hub/screens/options.h"
 #include "hub/screens/shelves.h"
 #include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "online/screens/games.h"
 #include "shell/screens/orders.h"
 #include "shell/screens/tooltip.h"
@@ -34,11 +35,25 @@ void AddSections(const HubScene& hub) {
   online::BuildNotifications(hub.popups, "ldg");
 }
 
+/// Up from the bar into a page, or a popup over one, leads to where its keys start rather than over its
+/// controls to the way back in its top corner.
 void LetPagesReachTheBar(const HubScene& hub) {
+  using hfi::core::input::AdvancedSelectableNavigation, hfi::core::input::WayBackNavigation;
   using hfi::core::input::context::CreateMultiHeirarchyInputContext;
+  const auto tabs = hub.bar.root.Object().GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
   for (const auto& page :
        hub.pages.Object().GetComponentsInChildren<CreateMultiHeirarchyInputContext>(Inactive::Include)) {
     page->hierarchyParents.emplace_back(hub.bar.root.Object().transform());
+    const auto screen = page->GetComponentInChildren<WayBackNavigation>(Inactive::Include);
+    if (!screen || !screen->wayBack || page->initialSelectionPriority.empty() ||
+        screen->wayBack->GetComponentInParent<CreateMultiHeirarchyInputContext>(Inactive::Include) != page) {
+      continue;
+    }
+    for (const auto& tab : tabs) {
+      auto& up = tab->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateUp;
+      up.Replaced.push_back(screen->wayBack);
+      std::ranges::copy(page->initialSelectionPriority, std::back_inserter(up.Replacements));
+    }
   }
 }
 
