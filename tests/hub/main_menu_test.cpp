@@ -145,6 +145,24 @@ TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAbov
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "Windowed");
 }
 
+TEST_F(MainMenuTest, LeftFromTheOptionsSettingsStaysOnThePageRatherThanSlantingUpToATab) {
+  SpawnService<amber::AmberAudioController>();
+  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
+  CommandUtil::Execute(options.Show());
+  RunTransition();
+  ASSERT_TRUE(options.Visible());
+  Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
+  for (const char* path :
+       {"GeneralPage/Music/Switch", "GeneralPage/Sounds/Switch", "GeneralPage/language.title/Language"}) {
+    const Ref<SceneObject> setting = runtime::FindObjectByPath(path);
+    setting->GetComponent<runtime::Selectable>()->Select();
+    RunSeconds(0.5);
+    Press(KeyCode::PadLeft);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), setting)
+        << path << " " << runtime::EventSystem::Current()->SelectedObject()->Path();
+  }
+}
+
 TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {
   // The choices of each round are made in one frame, before the games menu has come in.
   for (const bool gamesAgain : {false, true}) {

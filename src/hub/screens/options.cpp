@@ -111,7 +111,7 @@ void AddAbout(Box page, Menu& menu) {
 
 void BuildOptionsMenu(SceneObject& canvas) {
   auto [menu, body] = shell::Dialog<Menu>(canvas, SidePanel("options.title", kPanelWidth));
-  body.BackButton().OnClick(menu, &Menu::Hide);
+  const Ref<runtime::Selectable> close = body.BackButton().OnClick(menu, &Menu::Hide);
   const Box tabs = body.Row(0).Named("Tabs").Exclusive();
   const Box pages = body.Scroll().Grow().Content();
   AddGeneral(AddPage(tabs, pages, "General", "options.tab.general"), menu);
@@ -130,7 +130,10 @@ void BuildOptionsMenu(SceneObject& canvas) {
     allTabs.push_back(tab);
   }
   // Where the search from lower down still finds a tab, as from the language at the foot of the page, Up
-  // leads to the lowest setting above instead.
+  // leads to the lowest setting above instead. Left and Right stay on the page, where they slanted up to a
+  // tab or to the cross.
+  hfi::core::input::Selectables aside = allTabs;
+  aside.push_back(close);
   for (const auto& tab : allTabs) {
     const Ref<SceneObject> page = pages.Object().Find(tab->sceneObject().Name() + "Page");
     const auto rowOf = [&](const Ref<runtime::Selectable>& control) {
@@ -141,7 +144,12 @@ void BuildOptionsMenu(SceneObject& canvas) {
     };
     hfi::core::input::Selectables above;
     for (const auto& control : page->GetComponentsInChildren<runtime::Selectable>(Inactive::Include)) {
-      auto& up = control->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>().NavigateUp;
+      auto& navigation = control->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>();
+      for (auto* sideways : {&navigation.NavigateLeft, &navigation.NavigateRight}) {
+        sideways->Replaced = aside;
+        sideways->Replacements = {control};
+      }
+      auto& up = navigation.NavigateUp;
       up.Replaced = allTabs;
       up.Replacements.clear();
       std::ranges::copy_if(above | std::views::reverse, std::back_inserter(up.Replacements),
