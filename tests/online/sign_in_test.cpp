@@ -256,6 +256,7 @@ TEST_F(SignInTest, TheNewAccountFormSaysWhatIsWrongAndWhyTheServiceRefused) {
   EXPECT_EQ(hintAfter(form->emailInput, "rook@"), L::LT("login.error.invalidEmail"));
   EXPECT_EQ(hintAfter(form->emailInput, rook.email), L::LT("login.error.invalidPassword"));
   EXPECT_EQ(hintAfter(form->retypePasswordInput, "Abcdefg1"), L::LT("login.error.passwordMismatch"));
+  EXPECT_EQ(form->errorField->GetColor(), theme::kLodge.bad);
   EXPECT_EQ(hintAfter(form->passwordInput, "Abcdefg1"), "");
   EXPECT_EQ(hintAfter(form->usernameInput, "Second"), "");
 

@@ -132,7 +132,7 @@ LoginForm& BuildLoginForm(SceneObject& canvas, std::string client) {
   AddLoginFields(form, body);
   const Box notes = body.Column(4).ShownWhen(kNewAccount);
   form.passwordRules = notes.Caption("dialogmessages.passwordpolicy");
-  form.errorField = notes.Caption().Named("Error").Tinted(Tone::Accent).MinHeight(kCaptionHeight);
+  form.errorField = notes.Caption().Named("Error").Tinted(Tone::Bad).MinHeight(kCaptionHeight);
   AddLoginButtons(form, body.Buttons());
   return form;
 }
