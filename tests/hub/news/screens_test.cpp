@@ -27,9 +27,22 @@ class NewsScreensTest : public NewsTest {
     const auto sprite = view.GetComponentInChildren<theme::PictureView>()->GetSprite();
     return sprite ? sprite->Width() : 0;
   }
+  std::shared_ptr<lib::QuillBytesTilesPrompt> ShowTilesPrompt() {
+    LoadNews({feed::News("a"), feed::News("b"), feed::News("c"), feed::News("d")});
+    shell::PromptTable table("news");
+    hub::news::AddTilesPrompt(table);
+    Assemble([&] { promptScope = shell::BuildPrompters(SceneObject::Create("Prompts"), table).menus; });
+    RunFrames();
+    auto prompt = std::make_shared<lib::QuillBytesTilesPrompt>();
+    Start(Display(promptScope, prompt));
+    RunTransition();
+    return prompt;
+  }
   static int BannerCount() {
     return AlertDialog().GetComponentInChildren<QuillBytesPrefabLoader>()->sceneObject().ChildCount();
   }
+
+  ScopePtr promptScope;
 };
 
 TEST_F(NewsScreensTest, TheLargeTileGoesToAFeaturedStoryThenToTheLowestPriorityThenToTheEarliest) {
@@ -216,15 +229,7 @@ TEST_F(NewsScreensTest, ADialogsToggleWaitsForTilesOfItsType) {
 }
 
 TEST_F(NewsScreensTest, TheTilesPromptShowsThreeStoriesAndOpensThem) {
-  LoadNews({feed::News("a"), feed::News("b"), feed::News("c"), feed::News("d")});
-  shell::PromptTable table("news");
-  hub::news::AddTilesPrompt(table);
-  ScopePtr scope;
-  Assemble([&] { scope = shell::BuildPrompters(SceneObject::Create("Prompts"), table).menus; });
-  RunFrames();
-  const auto prompt = std::make_shared<lib::QuillBytesTilesPrompt>();
-  Start(Display(scope, prompt));
-  RunTransition();
+  const auto prompt = ShowTilesPrompt();
   EXPECT_EQ(TileOf("a").Name(), "Vertical");
   EXPECT_FALSE(Shown("d"));
   // The tiles fill the board to its edges, as the page's heading and button reach them, with gaps only
@@ -245,6 +250,17 @@ TEST_F(NewsScreensTest, TheTilesPromptShowsThreeStoriesAndOpensThem) {
   EXPECT_FALSE(prompt->Resolved());
   Choose(Shown("Continue"));
   EXPECT_TRUE(prompt->Resolved());
+}
+
+/// The side tiles of a tall board are tall: their pictures widen with them rather than being cut to slivers.
+TEST_F(NewsScreensTest, OnATabletTheTilesPromptsSidePicturesKeepTheirShape) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  ShowTilesPrompt();
+  for (const char* title : {"b", "c"}) {
+    const Rect picture = runtime::RectTransform::Of(*TileOf(title).Find("Picture"))->ScreenRect();
+    EXPECT_GT(picture.width, 0.75F * picture.height) << title;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "hub/screens/news/tiles_prompt.h"
 
+#include <algorithm>
+
 #include "content/prefabs/provider_instantiator.h"
 #include "hub/news/tile_analytics.h"
 #include "hub/news/tile_builder.h"
@@ -16,6 +18,27 @@ using namespace hfi::core::quillBytes;
 using namespace theme;
 using hfi::core::prefabLookup::PrefabByFlavorLoader, hfi::core::prefabLookup::PrefabByFlavorLookup;
 
+/// A side tile's picture is as wide as this, and wider where the tile is tall, so that a tall board such as a
+/// tablet's does not crop it to a sliver.
+constexpr float kLeastPictureWidth = 240;
+/// Width over height that a side tile's picture keeps while its tile has the room.
+constexpr float kPictureAspect = 4.0F / 3.0F;
+/// The share of a side tile's width that its picture may take, leaving the rest to the texts.
+constexpr float kMostPictureShare = 0.5F;
+
+/// Widens a side tile's picture with its height, up to its share of the tile.
+void FitSidePicture(SceneObject& tile, Vector2 size) {
+  const Ref<SceneObject> picture = tile.Find("Picture");
+  if (!picture) return;
+  const float height = runtime::RectTransform::Of(*picture)->LocalRect().height;
+  const float width = std::clamp(height * kPictureAspect, kLeastPictureWidth,
+                                 std::max(kLeastPictureWidth, size.x * kMostPictureShare));
+  auto& layout = *picture->GetComponent<runtime::LayoutElement>();
+  if (layout.Width().preferred != width) {
+    layout.SetFixedWidth(width);
+  }
+}
+
 std::shared_ptr<const PrefabByFlavorLookup> MakeTileLookup() {
   static constexpr const char* kPlace = SendQuillByteTileAnalytics::displayTypePrompt;
   const auto lookup = std::make_shared<PrefabByFlavorLookup>();
@@ -27,7 +50,7 @@ std::shared_ptr<const PrefabByFlavorLookup> MakeTileLookup() {
       "QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject & parent) -> auto& {
         SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
         Box(*tile.Find("Picture"))
-            .Width(240)
+            .Width(kLeastPictureWidth)
             .Object()
             .GetComponent<runtime::LayoutElement>()
             ->SetFlexibleHeight(1);
@@ -58,6 +81,7 @@ class TileBoard : public Component {
         const float top = 1 - share * static_cast<float>(index - 1);
         tile.SetAnchors({0.5F, top - share}, {1, top});
         tile.SetOffsets({kSmallGap, inner(index < count - 1)}, {0, -inner(index > 1)});
+        FitSidePicture(sceneObject().Child(index), tile.LocalRect().Size());
       }
     }
   }
