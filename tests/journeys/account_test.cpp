@@ -316,6 +316,8 @@ TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   rooksApp.Click("Add friend");
   Invite(rooksApp, "Nobody+9999");
   rooksApp.Wait("We found nobody by that name");
+  // The dialog that keeps the name steps aside while the notice stands over it.
+  EXPECT_THAT(rooksApp.Texts(), Not(Contains("Add a friend")));
   rooksApp.Click("OK");
   Invite(rooksApp, wren.username);
   rooksApp.Wait("Your invitation is on its way.");

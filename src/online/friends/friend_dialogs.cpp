@@ -8,6 +8,7 @@
 #include "platform/friends/friend_commands.h"
 #include "platform/provider/platform_provider.h"
 #include "platform/util/platform_util.h"
+#include "runtime/animation/animator.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
 #include "shell/dialogs/confirm_dialogs.h"
@@ -84,6 +85,15 @@ void AddFriendDialog::Reset() { emailOrScreenname->SetText(""); }
 
 void AddFriendDialog::Update() {
   if (!Visible()) return;
+  // A notice that answers the invitation stays open over the dialog, which keeps the name for another try;
+  // about as large as the dialog, it would leave its edges peeking out, so the dialog steps aside meanwhile.
+  const auto isOpenOver = [](const auto& notice) { return notice && notice->IsShown(); };
+  const bool isCovered =
+      isOpenOver(Finder::TryFind<ErrorDialog>()) || isOpenOver(Finder::TryFind<OkDialog>());
+  if (const Ref<SceneObject> stage = animator->sceneObject().Find("Stage");
+      stage && stage->ActiveSelf() == isCovered) {
+    stage->SetActive(!isCovered);
+  }
   const std::string& text = emailOrScreenname->Text();
   addFriend->SetInteractable(online::InputRules::IsEmail(text) ||
                              online::InputRules::IsNameWithFriendCode(text));
