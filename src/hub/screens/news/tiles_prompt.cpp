@@ -42,20 +42,18 @@ void FitSidePicture(SceneObject& tile, Vector2 size) {
 std::shared_ptr<const PrefabByFlavorLookup> MakeTileLookup() {
   static constexpr const char* kPlace = SendQuillByteTileAnalytics::displayTypePrompt;
   const auto lookup = std::make_shared<PrefabByFlavorLookup>();
-  lookup->Add(
-      "QuillBytes_Tiles/Vertical", {layoutVertical, kNewsTile}, [](SceneObject & parent) -> auto& {
-        return AddTallTile(parent, layoutVertical, kPlace).sceneObject();
-      });
-  lookup->Add(
-      "QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject & parent) -> auto& {
-        SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
-        Box(*tile.Find("Picture"))
-            .Width(kLeastPictureWidth)
-            .Object()
-            .GetComponent<runtime::LayoutElement>()
-            ->SetFlexibleHeight(1);
-        return tile;
-      });
+  lookup->Add("QuillBytes_Tiles/Vertical", {layoutVertical, kNewsTile}, [](SceneObject& parent) -> auto& {
+    return AddTallTile(parent, layoutVertical, kPlace).sceneObject();
+  });
+  lookup->Add("QuillBytes_Tiles/Rectangle", {layoutRectangle, kNewsTile}, [](SceneObject& parent) -> auto& {
+    SceneObject& tile = AddWideTile(parent, kPlace).sceneObject();
+    Box(*tile.Find("Picture"))
+        .Width(kLeastPictureWidth)
+        .Object()
+        .GetComponent<runtime::LayoutElement>()
+        ->SetFlexibleHeight(1);
+    return tile;
+  });
   return lookup;
 }
 
