@@ -48,6 +48,14 @@ class MainMenuTest : public HubTest {
 
   static LodgeGamesMenu& Games() { return Finder::FindOrThrow<LodgeGamesMenu>(); }
 
+  LodgeOptionsMenuRenderer& ShowOptions() {
+    SpawnService<amber::AmberAudioController>();
+    auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
+    CommandUtil::Execute(options.Show());
+    RunTransition();
+    return options;
+  }
+
   static std::vector<std::string> TextsOf(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const auto& label : object.GetComponentsInChildren<runtime::Label>()) {
@@ -115,10 +123,7 @@ TEST_F(MainMenuTest, EscapeLeadsBackToTheCollectionAndThenAsksAboutQuitting) {
 }
 
 TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSettingAndBack) {
-  SpawnService<amber::AmberAudioController>();
-  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
-  CommandUtil::Execute(options.Show());
-  RunTransition();
+  LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.Visible());
   // Not the cross, and then not the language at the foot of the page, nearest below the tab on the slant.
   Press(KeyCode::PadNorth);
@@ -131,10 +136,7 @@ TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetti
 }
 
 TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAboveRatherThanToATab) {
-  SpawnService<amber::AmberAudioController>();
-  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
-  CommandUtil::Execute(options.Show());
-  RunTransition();
+  LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.Visible());
   Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
   runtime::FindObjectByPath("GeneralPage/language.title/Language")
@@ -146,10 +148,7 @@ TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAbov
 }
 
 TEST_F(MainMenuTest, LeftFromTheOptionsSettingsStaysOnThePageRatherThanSlantingUpToATab) {
-  SpawnService<amber::AmberAudioController>();
-  auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
-  CommandUtil::Execute(options.Show());
-  RunTransition();
+  LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.Visible());
   Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
   for (const char* path :
