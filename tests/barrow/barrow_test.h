@@ -69,6 +69,16 @@ class BarrowTest : public CompanionTest {
     ClickOn("/Start");
   }
 
+  /// From the landing: a game together, ended at once, on its score sheet.
+  void PlayTogetherToTheScoreSheet() {
+    SeatTwoAndStart();
+    ClickOn("/Done");
+    ClickOn("/Begin");
+    Shown<EncounterView>().confirmGameOver();
+    ClickOn("Count the score");
+    WaitFor("/ConfirmScores");  // Once the events and the monster have left.
+  }
+
   /// Waits out the double tap, so that a tap counts once.
   void TapSeat(std::string_view path) {
     ClickOn(path);

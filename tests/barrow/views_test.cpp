@@ -141,12 +141,7 @@ TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
 
 TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  Shown<EncounterView>().confirmGameOver();
-  ClickOn("Count the score");
-  WaitFor("/ConfirmScores");  // Once the events and the monster have left.
+  PlayTogetherToTheScoreSheet();
   ScoreEntryView& sheet = Shown<ScoreEntryView>();
   sheet.gameData->playerData[0]->player = Data().model.players.front();
   for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
@@ -172,12 +167,7 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
 }
 
 TEST_F(Views, WhatTheScoreSheetStillLacksOpensOnceItsMessageIsRead) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  Shown<EncounterView>().confirmGameOver();
-  ClickOn("Count the score");
-  WaitFor("/ConfirmScores");
+  PlayTogetherToTheScoreSheet();
   ScoreEntryView& sheet = Shown<ScoreEntryView>();
   // First how the game ended, then, for one who got out, what came home: neither need be in view.
   for (const auto& [status, asked] :
@@ -860,12 +850,7 @@ TEST_F(Views, AQuickSecondPressOfTheBackArrowIsNotTakenByTheLanding) {
 }
 
 TEST_F(Views, APadGoesDownThroughAPlayersScoresToTheConfirmation) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  Shown<EncounterView>().confirmGameOver();
-  ClickOn("Count the score");
-  WaitFor("/ConfirmScores");
+  PlayTogetherToTheScoreSheet();
   // Its first press wakes the pad, on the first player's name. Below it are how it ended, the three numbers,
   // the artifacts and Step by step; the confirmation lies below the columns, between them.
   RunSeconds(0.5);
