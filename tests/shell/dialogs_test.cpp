@@ -318,4 +318,29 @@ TEST_F(Dialogs, TheUpgradeNoticeCannotBeLeftButForTheStore) {
   EXPECT_TRUE(RunUntil(runtime::Application::HasQuit));
 }
 
+/// A choice's Cancel is the framed button at the foot that the other questions have, as far below the answers
+/// as theirs is below the message.
+TEST_F(Dialogs, OnAPhoneAChoicesCancelStandsAtItsFootAsAQuestionsDoes) {
+  device->PlayPhone();
+  device->display.width = 2340;
+  device->display.height = 1080;
+  const auto rectOf = [](const Ref<runtime::Label>& label) {
+    const auto& button = *label->GetComponentInParent<runtime::Button>();
+    return runtime::RectTransform::Of(button.sceneObject())->ScreenRect();
+  };
+  Go(question.WithMessage("Start a new game? The one in progress will be lost."));
+  const Rect message = runtime::RectTransform::Of(question.message->sceneObject())->ScreenRect();
+  const Rect questionCancel = rectOf(Shown("Cancel"));
+  question.Hide();
+  RunTransition();
+
+  Go(choice.WithMessage("You have a campaign in progress. What would you like to do?",
+                        {{"Start over", 0}, {"Continue the campaign", 1}}));
+  const Rect lastAnswer = rectOf(Shown("Continue the campaign"));
+  const Rect cancel = rectOf(Shown("Cancel"));
+  EXPECT_NEAR(cancel.width, questionCancel.width, 1);
+  EXPECT_NEAR(cancel.height, questionCancel.height, 1);
+  EXPECT_NEAR(lastAnswer.y - cancel.Max().y, message.y - questionCancel.Max().y, 1);
+}
+
 }  // namespace

@@ -84,7 +84,7 @@ Choice& BuildChoice(SceneObject& canvas) {
   dialog.message = body.Lead().Named("Message");
   dialog.buttonParent = body.Column(kSmallGap).Named("Answers").Refillable();
   dialog.actionButtonPrefabs.assign(kMostAnswers, runtime::TemplateOf(BuildSecondaryAnswer));
-  body.PressedByBackKey(body.Buttons().Quiet("generic.cancel")).OnClick(dialog, &Choice::Event_Cancel);
+  body.CancelButton().OnClick(dialog, &Choice::Event_Cancel);
   return dialog;
 }
 
