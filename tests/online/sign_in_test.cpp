@@ -188,6 +188,40 @@ TEST_F(SignInTest, DecliningTheTermsCancelsFailsAndForgets) {
   log.TakeErrors();
 }
 
+/// Even on a phone, where the terms do not fit, the choices and Continue stand whole at the dialog's foot,
+/// below the scrolled text, and stay there when the text is scrolled to its end.
+TEST_F(SignInTest, OnAPhoneTheTermsScrollAboveTheirChoicesAndContinue) {
+  device->PlayPhone();
+  device->display.width = 2340;
+  device->display.height = 1080;
+  Start(terms->ShowWithLoginRequirements(false));
+  RunTransition();
+  const auto& text = *terms->GetComponentInChildren<runtime::ScrollView>();
+  const auto placed = [this] {
+    std::vector<Rect> rects;
+    for (const ISceneObject* control : std::initializer_list<const ISceneObject*>{
+             &*terms->acceptTerms, &*terms->requestUpdates, &*terms->proceedWithRequirementsButton}) {
+      rects.push_back(runtime::RectTransform::Of(control->sceneObject())->ScreenRect());
+    }
+    return rects;
+  };
+  const std::vector<Rect> controls = placed();
+  const Rect screen(0, 0, 2340, 1080);
+  const Rect view = text.ViewRect().ScreenRect();
+  for (const Rect& control : controls) {
+    EXPECT_TRUE(screen.Contains(control.Min()) && screen.Contains(control.Max()));
+    EXPECT_LE(control.Max().y, view.y);
+  }
+
+  Wheel(text, -40);
+  RunFrames(10);
+  EXPECT_LT(text.VerticalNormalizedPosition(), 0.01F) << "The terms are longer than a phone's dialog.";
+  const std::vector<Rect> scrolled = placed();
+  for (std::size_t index = 0; index < controls.size(); ++index) {
+    EXPECT_EQ(scrolled[index].Min(), controls[index].Min()) << index;
+  }
+}
+
 TEST_F(SignInTest, ASilentSignInShowsNothingAndNeedsAcceptedTerms) {
   online::RememberedPlayer::Save({rook.email, rook.password, "Rook", "0001"});
   form->SilentLogin();
