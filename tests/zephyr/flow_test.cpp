@@ -356,6 +356,26 @@ TEST_F(Companion, COFFERsAuditorCanBeChosenWhateverTheBoxes) {
   EXPECT_TRUE(Shows(auditor));
 }
 
+// The choice of captains says how many to choose: one in a game alone, one for each player at the table.
+TEST_F(Companion, TheChoiceOfCaptainsSaysHowManyToChoose) {
+  const struct {
+    const char* game;
+    const char* table;
+    const char* asked;
+  } cases[] = {{"Solo", "", "Choose the captain whose board you play."},
+               {"Two captains", "Draw the first captain", "Choose one captain for each of you"},
+               {"TRIAD", "Without COFFER", "Choose one captain for each of you"}};
+  for (const auto& [game, table, asked] : cases) {
+    SCOPED_TRACE(game);
+    Enter();
+    ChooseBoxes({"Zephyr"});
+    ClickOn(game);
+    if (*table) ClickOn(table);
+    WaitFor("Choose your captains");
+    EXPECT_TRUE(Shows(asked));
+  }
+}
+
 TEST_F(Companion, TheKeysBeginOnTheLandingsFirstGame) {
   Screen().GotoGameLanding(false);
   WaitFor("Two captains");

@@ -57,6 +57,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
       .WithIcon("casino")
       .Named("Random")
       .OnClick(prompt, &Behaviour::Event_PickRandom, pickCount);
+  body.Text(Key(fmt::format("zephyr.setup.leaders.body.{}", pickCount))).Tinted(Tone::Muted);
 
   const Box options = body.Row(kGap);
   prompt.allLeadersToggle = options.Switch("zephyr.setup.allLeaders")
