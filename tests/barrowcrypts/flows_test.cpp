@@ -329,6 +329,27 @@ TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {
   EXPECT_EQ(Read(CampaignFile("Fen"))["difficulty"], 2);
 }
 
+// Before Play, a chapter not yet begun asks for its set-up; one under way says that Play goes back to it.
+TEST_F(CryptsPlay, TheChapterBeforePlaySaysWhetherItIsSetUpOrUnderWay) {
+  const struct {
+    const char* chapter;
+    const char* says;
+    const char* leadsTo;
+  } cases[] = {{R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})", "Set out the components",
+                "Set up the chapter"},
+               {R"({"chapterNumber": 2, "currentRound": 3, "finalGrade": ""})", "This chapter is under way",
+                "End round"}};
+  for (const auto& [chapter, says, leadsTo] : cases) {
+    SCOPED_TRACE(says);
+    Saved("Fen", chapter);
+    Enter();
+    OpenCampaign("Fen");
+    EXPECT_TRUE(Shows(says));
+    ClickOn("Play");
+    WaitFor(leadsTo);
+  }
+}
+
 TEST_F(CryptsPlay, AChapterWithoutAnEndScreenForItsStatusLeadsBackToTheLanding) {
   // Graded, but with no status that any end screen answers.
   Saved("Odd",

@@ -99,6 +99,11 @@ void CampaignReadyPromptBehaviour::initialize() {
     const auto* chapter = data ? data->GetChapterData(Prompt()->CurrentChapter) : nullptr;
     chapterNameText->SetText(chapter ? L::LT(chapter->ChapterNameKey()) : "");
   }
+  if (bodyText) {
+    const Ref<CryptsCampaignDataController> data = TryCampaignData();
+    const bool underWay = data && data->SavedDataExistsForChapter();
+    bodyText->SetText(L::LT(underWay ? "CRPT.campaignready.body.underWay" : "CRPT.campaignready.body"));
+  }
 }
 
 void CampaignReadyPromptBehaviour::Event_Resign() { StartRoutine(resign()); }

@@ -97,6 +97,8 @@ class CampaignReadyPromptBehaviour : public PromptBehaviour<CampaignReadyPrompt>
   Ref<runtime::Label> chapterText;
   Ref<runtime::Label> campaignNameText;
   Ref<runtime::Label> chapterNameText;
+  /// How Play goes on: into the set-up of a new chapter, or back to one under way.
+  Ref<runtime::Label> bodyText;
 
  protected:
   void initialize() override;

@@ -107,7 +107,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   ready.campaignNameText = card.Display().OneLine();
   ready.chapterText = card.Heading();
   ready.chapterNameText = card.Lead();
-  body.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
+  ready.bodyText = body.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
   body.Buttons()
       .Danger("CRPT.campaignready.resign")
       .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Resign);
