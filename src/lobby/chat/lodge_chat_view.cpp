@@ -57,6 +57,8 @@ void LodgeChatView::Awake() {
 void LodgeChatView::Start() {
   auto& session = LobbySessionProvider::Find();
   session.AddListener<Networking::lobby::responses::LobbyChatMessages>(this, &LodgeChatView::onHistory);
+  // So do lines said in the room after the notice, one at a time.
+  chatView->onChatReceivedExpanded.AddListener(this, &LodgeChatView::showLines);
   session.AddListener<SessionProvider::Disconnected>(
       this, [this](const SessionProvider::Disconnected& event) {
         if (event.reason == hfi::core::session::DisconnectReasons::Logout) signedOut();
@@ -127,6 +129,10 @@ void LodgeChatView::Event_Retry() {
 
 void LodgeChatView::onHistory() {
   ++historiesReceived;
+  showLines();
+}
+
+void LodgeChatView::showLines() {
   // Lines that come after all are shown, also where the notice of their failure already is.
   if (messageList) messageList->SetState(theme::ListView::State::Ready);
 }
@@ -240,7 +246,16 @@ Routine LodgeChatView::initializeWithClient(std::string client, bool isRetry) {
          Time::RealtimeSinceStartup() < due) {
     co_yield NextFrame();
   }
-  if (historiesReceived == historiesBefore && messageList) {
+  // Lines that came another way, as they do where the room is shown without its server, are not hidden
+  // behind the notice.
+  const auto showsLines = [&] {
+    for (int index = 0; index < chatMessagesContainer->ChildCount(); ++index) {
+      const SceneObject& line = chatMessagesContainer->Child(index);
+      if (line.ActiveSelf() && !line.IsDoomed()) return true;
+    }
+    return false;
+  };
+  if (historiesReceived == historiesBefore && messageList && !showsLines()) {
     messageList->SetState(theme::ListView::State::Failed);
   }
   animator->SetBool(kSubmenuVisible, true);

@@ -69,6 +69,7 @@ class LodgeChatView : public DialogRenderer {
   void signedOut();
   void reopenSession();
   void onHistory();
+  void showLines();
 
   void spawnChatChannels(const std::optional<std::string>& title);
   SubscriptionProvider& addChannel(const catalog::CatalogGameboxData& title, int priority);
