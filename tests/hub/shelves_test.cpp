@@ -254,6 +254,33 @@ TEST_F(ShelvesTest, TheKeysEnterABoxsDetailsFromTheBarAtItsButtonAndLeftStaysInT
   }
 }
 
+TEST_F(ShelvesTest, LeftAndRightFromAShelfPillGoAlongThePillsAndStopAtTheEnds) {
+  // Enough boxes that a row reaches out beyond both ends of the pills.
+  LoadHub({Game("Cave", "pomelo"), Game("The Castle", "quartz"), Game("A Bridge", "qiv"),
+           Game("Tides", "tundra"), Game("Cascade", "cobalt"), Game("Rivets", "rivet"),
+           Game("Harbour", "harbor"), Game("Mosaic", "mosaic")});
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  const struct {
+    const char* from;
+    KeyCode key;
+    const char* to;
+  } moves[] = {
+      {"mygames", KeyCode::PadLeft, "mygames"}, {"mygames", KeyCode::PadRight, "myapps"},
+      {"myapps", KeyCode::PadLeft, "mygames"},  {"myapps", KeyCode::PadRight, "shop"},
+      {"shop", KeyCode::PadLeft, "myapps"},     {"shop", KeyCode::PadRight, "shop"},
+  };
+  for (const auto& move : moves) {
+    const std::string from = std::string("ShelfToggles/shelf.") + move.from;
+    runtime::FindObjectByPath(from)->GetComponent<runtime::Selectable>()->Select();
+    RunSeconds(0.5);  // as long as the pad waits between two moves
+    Press(move.key);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    EXPECT_EQ(selected ? selected->Path() : "",
+              runtime::FindObjectByPath(std::string("ShelfToggles/shelf.") + move.to)->Path())
+        << from << " " << static_cast<int>(move.key);
+  }
+}
+
 TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {
   LoadHub({Game("Cave", "Pomelo")});
   Open("MyGames/pomelo");

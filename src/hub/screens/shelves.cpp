@@ -6,6 +6,7 @@
 #include "hub/shelf/game_shelf_cycle.h"
 #include "hub/shelf/gamebox_shelf.h"
 #include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "input/versioned_parent_transform.h"
 #include "runtime/ui/canvas.h"
 
@@ -118,6 +119,20 @@ Box AddToggles(Box stage, ShelfVirtualCameraController& controller, GameShelfCyc
   add(Shelf::MyGames, "shelf.mygames", &ShelfVirtualCameraController::Event_SetMyGamesShelfActive);
   add(Shelf::MyApps, "shelf.myapps", &ShelfVirtualCameraController::Event_SetMyAppsShelfActive);
   add(Shelf::Shop, "shelf.shop", &ShelfVirtualCameraController::Event_SetShopShelfActive);
+  // Left and Right go along the pills and stop at either end, where the search slanted down to a box.
+  using hfi::core::input::AdvancedSelectableNavigation;
+  const auto& pills = cycle.m_ShelfToggles;
+  for (std::size_t i = 0; i < pills.size(); ++i) {
+    auto& navigation = pills[i].Toggle->sceneObject().GetOrAddComponent<AdvancedSelectableNavigation>();
+    navigation.NavigateLeft.FallbackToAutomaticSearchBehaviour = false;
+    navigation.NavigateRight.FallbackToAutomaticSearchBehaviour = false;
+    if (i > 0) {
+      navigation.NavigateLeft.TargetSelectables = {pills[i - 1].Toggle};
+    }
+    if (i + 1 < pills.size()) {
+      navigation.NavigateRight.TargetSelectables = {pills[i + 1].Toggle};
+    }
+  }
   return toggles;
 }
 
