@@ -62,6 +62,23 @@ TEST_F(ScoreDialogs, DownFromTheKeypadsLastRowLeadsToDone) {
   EXPECT_EQ(Selected(), "KeypadDone");
 }
 
+TEST_F(ScoreDialogs, TheKeypadsKeysStartOnTheDigitsAndKeepTheNumberShown) {
+  // With a number to keep, Clear shows first in the dialog; without one, it hides.
+  for (const int value : {0, 12}) {
+    const Ref<NumericStepperInputView> keypad =
+        Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
+    keypad->Init(value, "Red: gold", runtime::Color::White(), "calculate");
+    RunSeconds(0.5);
+    Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
+    EXPECT_EQ(Selected(), "Key1") << value;
+    EXPECT_EQ(keypad->selectedValue, value);
+    Press(KeyCode::PadSouth);
+    EXPECT_EQ(keypad->selectedValue, value * 10 + 1);
+    keypad->closeModal(1);  // as its Cancel does
+    RunSeconds(0.5);
+  }
+}
+
 TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {
   const std::vector<const ArtifactData*> artifacts = TargetsOf(Data().selectedExpansion->artifacts);
   ASSERT_GE(artifacts.size(), 3);

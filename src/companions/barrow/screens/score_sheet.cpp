@@ -262,6 +262,8 @@ SceneObject& BuildKeypadDialog(SceneObject& parent) {
                                 .Named("KeypadDone")
                                 .OnClick(dialog, &ConfirmDialog::closeModal, 0);
   hfi::core::input::LeadDownTo(digits, {done, cancel});
+  // On the digits, not on Clear, which comes first but whose press would drop the number shown.
+  body.StartAt(digits.front());
   return body.Root();
 }
 
