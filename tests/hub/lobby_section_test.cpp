@@ -1,4 +1,5 @@
 #include "hub/hub_test.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/chat/lodge_chat_view.h"
 #include "lobby/menu/lodge_lobby_select_menu.h"
 #include "lobby/room/waiting_for_players_dialog.h"
@@ -95,6 +96,63 @@ TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoAGamesDetailsAtItsButtonsRat
     const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
     EXPECT_EQ(selected ? selected->Name() : "", "lobby.details.open") << tab;
   }
+}
+
+TEST_F(LobbySectionTest, LeftAndRightFromTheEdgeOfALobbyPageStayAboveTheBar) {
+  using ldg::ui::menus::LodgeLobbySelectMenu;
+  const Ref<SceneObject> bar =
+      Nav().lobby->GetComponentInParent<hfi::core::input::ReachedOnlyUpOrDown>()->sceneObject();
+  auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
+  // As the lobby's preview shows it, without the services: open matches, and then a game to continue.
+  const auto showLobby = [&](bool withAGame) {
+    menu.animator->sceneObject().SetActive(true);
+    menu.ToggleVisibility(true);
+    for (const HFIPendingGameMetadata& match : lobby::SampleMatches()) {
+      runtime::Instantiate(*menu.gameEntryTemplate, menu.gameEntryList).Configure(match, menu);
+    }
+    if (withAGame) {
+      menu.activeGamesGroup->SetActive(true);
+      const saves::SaveMetaData game = lobby::SampleActiveGames().front();
+      runtime::Instantiate(*menu.continueGameEntryTemplate, menu.activeGamesContainer)
+          .Configure(game, *game.game, menu, menu.continueGameSubMenu);
+    }
+    RunFrames(2);
+  };
+  const auto expectToStayAbove = [&](const std::string& name) {
+    const auto controls = runtime::FindComponentsOfType<runtime::Selectable>();
+    int tried = 0;
+    for (const Ref<runtime::Selectable>& control : controls) {
+      if (control->sceneObject().Name() != name || !control->IsUsable()) continue;
+      ++tried;
+      for (const KeyCode key : {KeyCode::PadLeft, KeyCode::PadRight}) {
+        control->Select();
+        RunSeconds(0.5);  // as long as the pad waits between two moves
+        Press(key);
+        const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+        EXPECT_TRUE(selected && !selected->IsChildOf(*bar))
+            << control->sceneObject().Path() << " " << static_cast<int>(key) << " "
+            << (selected ? selected->Path() : "");
+      }
+    }
+    EXPECT_GT(tried, 0) << name;
+  };
+
+  showLobby(/*withAGame=*/false);
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  expectToStayAbove("Join");
+
+  showLobby(/*withAGame=*/true);
+  menu.activeGamesContainer->GetComponentInChildren<LodgeLobbySelectMenu::Row>()->Event_ShowContinueSubItem();
+  RunTransition();
+  ASSERT_TRUE(Shown("Open game"));
+  expectToStayAbove("lobby.details.open");
+  expectToStayAbove("lobby.details.resign");
+
+  OpenChat();
+  Click(Shown("Halcyon"));
+  RunTransition();
+  ASSERT_TRUE(Shown("Halcyon chat"));
+  expectToStayAbove("ChatInput");
 }
 
 TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {

@@ -41,6 +41,8 @@ void LetPagesReachTheBar(const HubScene& hub) {
   using hfi::core::input::AdvancedSelectableNavigation, hfi::core::input::WayBackNavigation;
   using hfi::core::input::context::CreateMultiHeirarchyInputContext;
   const auto tabs = hub.bar.root.Object().GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
+  // Left and Right from the right or left edge of a page stay in it rather than dropping to the bar.
+  hub.bar.root.Add<hfi::core::input::ReachedOnlyUpOrDown>();
   for (const auto& page :
        hub.pages.Object().GetComponentsInChildren<CreateMultiHeirarchyInputContext>(Inactive::Include)) {
     page->hierarchyParents.emplace_back(hub.bar.root.Object().transform());

@@ -42,6 +42,11 @@ class WayBackNavigation : public Component {
   Ref<input::Selectable> wayBack;
 };
 
+/// On a row of controls along the foot of the screen beneath the pages, such as the navigation bar. Left and
+/// Right from a control outside it do not lead into it, where the search slanted down from the edge of a
+/// page; Up and Down do, and the row's own controls lead along it as ever.
+class ReachedOnlyUpOrDown : public Component {};
+
 /// Beside the selectable of a scroll view that no control fills, such as the history of a chat, so that the
 /// keys and the pad can read all of it. While it is selected, Up and Down scroll it, and lead on out of it
 /// only once it rests at that end. It can be reached only while it holds more than it shows.
@@ -52,6 +57,7 @@ class ScrolledWhileSelected : public Component {};
 namespace hfi::core::input {
 
 using ui::selectable::advancedNavigation::AdvancedSelectableNavigation;
+using ui::selectable::advancedNavigation::ReachedOnlyUpOrDown;
 using ui::selectable::advancedNavigation::ScrolledWhileSelected;
 using ui::selectable::advancedNavigation::WayBackNavigation;
 

@@ -134,6 +134,14 @@ Ref<Selectable> AxialSelectionNavigator::findSelectable(const Selectable& source
   }
   if (!source.navigation.Searches(direction)) return nullptr;
   if (scrollsInPlace(source, direction)) return nullptr;
+  Selectables besideTheFoot;
+  if ((direction == MoveDirection::Left || direction == MoveDirection::Right) &&
+      !source.GetComponentInParent<ReachedOnlyUpOrDown>()) {
+    std::ranges::copy_if(valid, std::back_inserter(besideTheFoot), [](const Ref<Selectable>& control) {
+      return !control->GetComponentInParent<ReachedOnlyUpOrDown>();
+    });
+    if (besideTheFoot.size() != valid.size()) valid = besideTheFoot;
+  }
 
   const auto advanced = source.GetComponent<AdvancedSelectableNavigation>();
   const auto* data = advanced ? &advanced->GetNavDataByDirection(direction) : nullptr;

@@ -112,6 +112,26 @@ TEST_F(NewsScreensTest, TheSubpageShowsEachStoryWithItsOwnTextPictureAndLink) {
                                             "MOTDTileClicked b", "MOTDTileLinkClicked b"));
 }
 
+TEST_F(NewsScreensTest, RightFromAStorysLinkStaysInTheStoryRatherThanDroppingToTheBar) {
+  // Enough of a story that its link lies low on the page, as far down as the bar's buttons at the right.
+  std::string paragraphs;
+  for (int i = 0; i < 12; ++i) {
+    paragraphs += "<p>Every table keeps its own pace, and this story tells of one of them.</p>";
+  }
+  LoadNews({feed::News(
+      "b", {{"urlButtonLink", "https://example.test/b"}, {"subPageDescription", Bundle(paragraphs)}})});
+  Choose(Nav().news);
+  Choose(Shown("b"));
+  const Ref<SceneObject> link =
+      Shown("Learn more")->GetComponentInParent<runtime::Selectable>()->sceneObject();
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  link->GetComponent<runtime::Selectable>()->Select();
+  RunSeconds(0.5);
+  Press(KeyCode::PadRight);
+  const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+  EXPECT_EQ(selected, link) << (selected ? selected->Path() : "");
+}
+
 TEST_F(NewsScreensTest, ADialogThatWasLeftByGoingBackIsBuiltAgain) {
   LoadNews({feed::News("a"), feed::Alert("Sale")});
   AlertDialog().GoBack();
