@@ -73,6 +73,24 @@ TEST_F(LobbySectionTest, DownFromTheChatsCrossLeadsThePadToTheFieldRatherThanDow
   EXPECT_EQ(selected ? selected->Name() : "", "ChatInput");
 }
 
+TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoTheChatAtItsFieldRatherThanToItsCross) {
+  OpenChat();
+  Click(Shown("Halcyon"));
+  RunTransition();
+  ASSERT_TRUE(Shown("Halcyon chat"));
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  // From the left of the bar, below the room, and from the right, below the pane of friends.
+  for (const char* tab : {"Bar/Row/menu.games", "Bar/Row/menu.news", "Row/Row/Friends", "Row/Row/Options",
+                          "Bar/Row/menu.signin"}) {
+    runtime::FindObjectByPath(tab)->GetComponent<runtime::Selectable>()->Select();
+    RunSeconds(0.5);
+    Press(KeyCode::PadUp);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    EXPECT_EQ(selected ? selected->Name() : "", "ChatInput")
+        << tab << " " << (selected ? selected->Path() : "");
+  }
+}
+
 TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoAGamesDetailsAtItsButtonsRatherThanToItsCross) {
   using ldg::ui::menus::LodgeLobbySelectMenu;
   auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();

@@ -2,6 +2,7 @@
 
 #include "hub/screens/account.h"
 #include "hub/widgets/toggle_widgets.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/badges/continue_games_badge.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/screens/chat.h"
@@ -9,6 +10,7 @@
 #include "lobby/screens/hub_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/waiting_room.h"
+#include "online/chat/chat_view.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "shell/dialogs/confirm_dialogs.h"
@@ -16,7 +18,7 @@
 namespace hub {
 namespace {
 
-using ldg::ui::menus::LodgeLobbySelectMenu;
+using ldg::ui::menus::LodgeChatView, ldg::ui::menus::LodgeLobbySelectMenu;
 
 /// A player who turns away on the way, as by cancelling the sign-in, puts the lobby's tab off, and no longer
 /// wants the match: a later visit to the lobby opens no dialog for it.
@@ -58,6 +60,19 @@ DialogRenderer& AddChat(const HubScene& hub, boardgames::menus::WaitingForPlayer
 }
 
 }  // namespace
+
+void LetTheBarReachTheChat(const HubScene& hub) {
+  const auto chat = hub.bar.menu.chatView.As<LodgeChatView>();
+  const Ref<runtime::Selectable> field =
+      chat->GetComponentInChildren<amber::ChatView>(Inactive::Include)->messageInput;
+  for (const auto& tab :
+       hub.bar.root.Object().GetComponentsInChildren<runtime::Selectable>(Inactive::Include)) {
+    auto& up =
+        tab->sceneObject().GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>().NavigateUp;
+    up.Replaced.push_back(chat->closeButton);
+    up.Replacements.push_back(field);
+  }
+}
 
 void AddLobby(const HubScene& hub) {
   hub.services.AddComponent<ldg::data::configs::GameConfigurationProvider>();

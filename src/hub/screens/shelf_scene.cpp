@@ -74,6 +74,7 @@ HubScene BuildHub(SceneObject& scene, Shelf firstShelf) {
                      bar};
   AddSections(hub);
   LetPagesReachTheBar(hub);
+  LetTheBarReachTheChat(hub);
   return hub;
 }
 

@@ -18,6 +18,7 @@ struct CatalogGameboxData;
 }
 namespace runtime {
 class Label;
+class Selectable;
 class Toggle;
 class ToggleGroup;
 }  // namespace runtime
@@ -57,6 +58,8 @@ class LodgeChatView : public DialogRenderer {
   Ref<runtime::Animator> spinnerAnimator;
   /// The channel's lines, which say so when they could not be fetched. May be missing.
   Ref<theme::ListView> messageList;
+  /// The cross in the header of the channel's lines. May be missing.
+  Ref<runtime::Selectable> closeButton;
   /// Opens and closes the chat. May be missing.
   Ref<runtime::Toggle> chatViewToggle;
   /// Shown over this room, the chat opens on the channel of the room's title. May be missing.

@@ -48,6 +48,7 @@ shell::Built<LodgeChatView> BuildHubChat(SceneObject& canvas, SceneObject& frien
   chat.chatHeader = header.Heading().OneLine().Grow();
   const auto close = body.PressedByBackKey(header.IconButton("close").Named("Close"));
   shell::AddTooltip(close.OnClick(chat, &LodgeChatView::Event_Close), "generic.close");
+  chat.closeButton = close;
   const Box lines = card.Column(12).Grow().ShownWhen("SubmenuVisible");
   const amber::ChatView& view = online::AddChatView(chat.sceneObject(), lines);
   chat.chatMessagesContainer = view.messageParent;
