@@ -18,6 +18,7 @@
 #include "runtime/ui/widgets/button.h"
 #include "serialization/json/json.h"
 #include "shell/status/spinner.h"
+#include "theme/parts/control_look.h"
 
 namespace {
 
@@ -379,6 +380,36 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
     for (const Ref<SceneObject>& note : {menu.humansNote, menu.computersNote, menu.typeNote}) {
       EXPECT_EQ(note->ActiveSelf(), explained) << title << " " << note->Name();
     }
+  }
+}
+
+TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) {
+  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
+  catalog.Request();
+  Await([&] { return catalog.Initialized() && configurations->Get("willow"); });
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
+  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  const auto looksFixed = [](const Ref<runtime::Button>& button) {
+    const auto& look = *button->GetComponent<theme::ControlLook>();
+    const float surface = button->GetComponent<runtime::Image>()->GetColor().a;
+    EXPECT_EQ(look.Fixed(), surface == 0) << button->sceneObject().Name();
+    return look.Fixed();
+  };
+  // Halcyon leaves nothing to choose; Corsair Tides shows its choices, the chosen one in brass, until the
+  // next title again has one of them alone.
+  for (const auto& [title, fixed] :
+       {std::pair{"willow", true}, std::pair{"pomelo", false}, std::pair{"willow", true}}) {
+    menu.SetActiveClient(title);
+    RunToEnd(menu.Show());
+    for (const Ref<runtime::Button>& lone : {menu.TwoPlayersButton, menu.ZeroAIPlayersButton}) {
+      EXPECT_EQ(looksFixed(lone), fixed) << title;
+    }
+    const Ref<runtime::Button>& pace =
+        menu.CasualButton->Interactable() ? menu.LiveButton : menu.CasualButton;
+    EXPECT_EQ(looksFixed(pace), fixed) << title;
+    EXPECT_FALSE(looksFixed(menu.CreateGameButton));
   }
 }
 

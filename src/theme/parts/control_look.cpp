@@ -99,6 +99,16 @@ void ControlLook::OnSubmit(runtime::BaseEventData& /*event*/) { playSound(); }
 void ControlLook::OnEnable() {
   Graphic::OnEnable();
   FollowPalette();
+  refreshSiblings();
+}
+
+void ControlLook::OnDisable() {
+  Graphic::OnDisable();
+  refreshSiblings();
+}
+
+bool ControlLook::Fixed() const {
+  return control && choice == Choice::WhileDisabled && !control->Interactable() && standsAlone();
 }
 
 bool ControlLook::looksChosen() const {
@@ -115,13 +125,40 @@ bool ControlLook::looksChosen() const {
   return chosen;
 }
 
+bool ControlLook::standsAlone() const {
+  const Ref<SceneObject> parent = sceneObject().Parent();
+  if (!parent) return true;
+  for (int index = 0; index < parent->ChildCount(); ++index) {
+    const SceneObject& sibling = parent->Child(index);
+    if (&sibling == &sceneObject() || !sibling.ActiveSelf() || sibling.IsDoomed()) continue;
+    const Ref<ControlLook> look = sibling.GetComponent<ControlLook>();
+    if (look && look->choice == Choice::WhileDisabled) return false;
+  }
+  return true;
+}
+
+void ControlLook::refreshSiblings() const {
+  if (choice != Choice::WhileDisabled) return;
+  const Ref<SceneObject> parent = sceneObject().Parent();
+  if (!parent) return;
+  for (int index = 0; index < parent->ChildCount(); ++index) {
+    SceneObject& sibling = parent->Child(index);
+    if (&sibling == &sceneObject()) continue;
+    if (const Ref<ControlLook> look = sibling.GetComponent<ControlLook>(); look && look->choice == choice) {
+      look->refresh();
+    }
+  }
+}
+
 void ControlLook::refresh() {
   if (!control) return;
 
-  const bool isChosen = looksChosen();
+  const bool isFixed = Fixed();
+  const bool isChosen = looksChosen() && !isFixed;
+  static constexpr Coat kBare;
   for (const Layer& layer : layers) {
     if (!layer.graphic) continue;
-    const Coat& coat = isChosen ? layer.chosen : layer.plain;
+    const Coat& coat = isFixed && layer.isSurface ? kBare : isChosen ? layer.chosen : layer.plain;
     const Color fill = coat.fill.In(*palette);
     layer.graphic->SetColor(layer.isSurface ? Reacting(fill, control->State(), *palette) : fill);
     if (const Ref<runtime::Image> image = layer.graphic.As<runtime::Image>()) {
@@ -130,7 +167,7 @@ void ControlLook::refresh() {
     }
   }
   dim(dimsWhileDisabled && control->State() == VisualState::Disabled &&
-      !(choice == Choice::WhileDisabled && isChosen));
+      !(choice == Choice::WhileDisabled && (isChosen || isFixed)));
   runtime::InvalidatePicture();
 }
 

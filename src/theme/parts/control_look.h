@@ -21,7 +21,8 @@ class ControlLook : public runtime::Graphic,
                     public runtime::IPointerClickHandler,
                     public runtime::ISubmitHandler {
  public:
-  /// What makes the control look chosen, besides `SetChosen`.
+  /// What makes the control look chosen, besides `SetChosen`. Of buttons chosen while disabled, one that
+  /// stands alone among its siblings is no choice at all: it reads as a fixed value, without a surface.
   enum class Choice { None, WhileOn, WhileFocused, WhileDisabled };
 
   void Watch(runtime::Selectable& selectable);
@@ -33,6 +34,8 @@ class ControlLook : public runtime::Graphic,
   void AddLikeFirstInk(runtime::Graphic& graphic);
 
   bool Chosen() const { return chosen; }
+  /// A value that cannot change, drawn as plain text.
+  bool Fixed() const;
   void SetChosen(bool value);
   void SetChoice(Choice value);
 
@@ -56,9 +59,12 @@ class ControlLook : public runtime::Graphic,
   };
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnParentChanged() override { FollowPalette(); }
 
   bool looksChosen() const;
+  bool standsAlone() const;
+  void refreshSiblings() const;
   void refresh();
   void dim(bool wanted);
   void playSound() const;
