@@ -20,6 +20,10 @@ class CategoryScreens : public TamarindTest {
     WaitFor("Ann");
     return prompt;
   }
+
+  static bool CanConfirm() {
+    return runtime::FindObjectByPath("Confirm")->GetComponent<runtime::Button>()->Interactable();
+  }
 };
 
 TEST_F(CategoryScreens, MiningKeepsTheStoredValueWhenConfirmedUntouched) {
@@ -106,8 +110,8 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   const auto negative = Show(row, false, "Horseshoes");
   ClickOn("/Value");
   Type("-5");
-  ClickOn("/Confirm");
-  RunSeconds(0.5);
+  RunFrames(2);
+  EXPECT_FALSE(CanConfirm());
   EXPECT_FALSE(negative->Resolved());
   ClickOn("/Value");
   Press(KeyCode::End);
@@ -116,6 +120,35 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   Type("5");
   ClickOn("/Confirm");
   EXPECT_THAT(negative->Result(), ElementsAre(-5));
+}
+
+TEST_F(CategoryScreens, ConfirmCanBePressedOnlyOnceEveryFieldHoldsANumber) {
+  PlayerScore row;
+  const auto buildings = Show(row, false, "Buildings");
+  RunFrames(2);
+  EXPECT_FALSE(CanConfirm());
+  ClickOn("/Value");
+  Type("-");
+  RunFrames(2);
+  EXPECT_FALSE(CanConfirm());
+  Type("7");
+  RunFrames(2);
+  EXPECT_TRUE(CanConfirm());
+  ClickOn("/Confirm");
+  EXPECT_THAT(buildings->Result(), ElementsAre(-7));
+  WaitUntilGone("Ann");
+
+  const auto partners = Show(row, false, "Partners");
+  ClickOn("/First");
+  Type("4");
+  RunFrames(2);
+  EXPECT_FALSE(CanConfirm());
+  ClickOn("/Second");
+  Type("5");
+  RunFrames(2);
+  EXPECT_TRUE(CanConfirm());
+  ClickOn("/Confirm");
+  EXPECT_THAT(partners->Result(), ElementsAre(4, 5));
 }
 
 TEST_F(CategoryScreens, AChapterWithoutAScoringScreenReturnsToTheLanding) {

@@ -55,6 +55,12 @@ void TMDNumberScorePromptBehaviour::Event_Resolve() {
   if (typed && accepts(*typed)) resolveWith({toScore(*typed)});
 }
 
+void TMDNumberScorePromptBehaviour::Update() {
+  if (!input || !confirmButton) return;
+  const std::optional<int> typed = ParseScore(input->Text());
+  confirmButton->SetInteractable(typed && accepts(*typed));
+}
+
 int TMDHorseshoesScorePromptBehaviour::storedValue(const PlayerScore& row) const {
   return row.horseshoes == INT32_MIN ? INT32_MAX : std::abs(row.horseshoes);
 }
@@ -117,6 +123,11 @@ void TMDPartnersScorePromptBehaviour::Event_Resolve() {
   const std::optional<int> first = ParseScore(firstInput->Text());
   const std::optional<int> second = ParseScore(secondInput->Text());
   if (first && second) resolveWith({*first, *second});
+}
+
+void TMDPartnersScorePromptBehaviour::Update() {
+  if (!firstInput || !secondInput || !confirmButton) return;
+  confirmButton->SetInteractable(ParseScore(firstInput->Text()) && ParseScore(secondInput->Text()));
 }
 
 int TMDAcesScorePromptBehaviour::RowScore(int aces) {

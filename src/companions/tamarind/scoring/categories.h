@@ -36,8 +36,11 @@ class TMDScoringCategoryPromptBehaviour : public PromptBehaviour<TMDScoringCateg
 class TMDNumberScorePromptBehaviour : public TMDScoringCategoryPromptBehaviour {
  public:
   void Event_Resolve();
+  /// Confirm can be pressed only while the field holds a number that the category takes.
+  void Update() override;
 
   Ref<runtime::InputField> input;
+  Ref<runtime::Button> confirmButton;
 
  protected:
   void initialize() override;
@@ -102,9 +105,12 @@ class TMDMiningScorePromptBehaviour : public TMDScoringCategoryPromptBehaviour {
 class TMDPartnersScorePromptBehaviour : public TMDScoringCategoryPromptBehaviour {
  public:
   void Event_Resolve();
+  /// Confirm can be pressed only while both fields hold a number.
+  void Update() override;
 
   Ref<runtime::InputField> firstInput;
   Ref<runtime::InputField> secondInput;
+  Ref<runtime::Button> confirmButton;
 
  private:
   void initialize() override;

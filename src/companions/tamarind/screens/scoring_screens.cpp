@@ -160,7 +160,8 @@ SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, cons
                                  int fewest = kFewestPoints) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
   prompt.input = ScoreField(body, fewest).Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
-  LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &Behaviour::Event_Resolve)});
+  prompt.confirmButton = ConfirmButton(body, prompt, &Behaviour::Event_Resolve);
+  LeadDownTo({prompt.input}, {prompt.confirmButton});
   return body.Root().Object();
 }
 
@@ -204,7 +205,8 @@ SceneObject& BuildPartners(SceneObject& parent) {
   prompt.secondInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.second"))
                            .Named("Second")
                            .OnSubmit(prompt, &B::Event_Resolve);
-  LeadDownTo({prompt.firstInput, prompt.secondInput}, {ConfirmButton(body, prompt, &B::Event_Resolve)});
+  prompt.confirmButton = ConfirmButton(body, prompt, &B::Event_Resolve);
+  LeadDownTo({prompt.firstInput, prompt.secondInput}, {prompt.confirmButton});
   return body.Root().Object();
 }
 
