@@ -93,6 +93,17 @@ TEST_F(CryptsBoard, TheHeadingOfWhatIsInForceStandsOnlyOverSomething) {
   EXPECT_FALSE(Shows("In force"));
 }
 
+TEST_F(CryptsBoard, TheHeadingOfTheEventsStandsOnlyOverSome) {
+  Chapter(2, 1);
+  ShowBoard();
+  EXPECT_TRUE(Shows("Events"));
+  ClickOn("Into the bone halls");
+  ClickOn("Continue");
+  WaitUntilGone("Continue");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Events"));
+}
+
 TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
   using enum KeyCode;
   Chapter(1, 1);

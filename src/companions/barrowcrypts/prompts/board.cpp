@@ -102,7 +102,14 @@ void GameplayPromptBehaviour::Refresh() {
   const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   if (!chapter) return;
   if (roundText) roundText->SetText(L::LT("CRPT.board.round", dataController->currentRound));
-  if (eventContainer) refreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
+  if (eventContainer) {
+    refreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
+    // Events that were just done are switched off at once, though they go only at the end of the frame.
+    const bool anyEvent = std::ranges::any_of(eventContainer->Children(), [](const Ref<SceneObject>& child) {
+      return child->ActiveSelf() && child->GetComponent<EventButton>();
+    });
+    if (eventsHeading) eventsHeading->SetActive(anyEvent);
+  }
   if (extrasContainer) refreshEvents(chapter->ValidExtras(*dataController), *extrasContainer);
   updatePortals();
   updateReminderText();

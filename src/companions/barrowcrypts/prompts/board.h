@@ -55,6 +55,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   void Event_ToggleExtras();
 
   Ref<SceneObject> eventContainer;
+  /// The heading of the events, which stands only over some.
+  Ref<SceneObject> eventsHeading;
   Ref<SceneObject> extrasContainer;
   Ref<runtime::Animator> extrasButtonAnimator;
   Ref<runtime::Animator> extrasWindowAnimator;

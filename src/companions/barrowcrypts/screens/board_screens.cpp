@@ -86,7 +86,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
 
   const Box panes = page.Panes(kWideGap);
   const Box left = panes.Column(8).Grow(3);
-  left.Caption("CRPT.board.events").Tinted(Tone::Muted);
+  board.eventsHeading = left.Caption("CRPT.board.events").Tinted(Tone::Muted).Object();
   const auto events = left.Scroll(8).Named("Events");
   board.eventContainer = events.Content().Grid({260, kEventHeight}, 8).Refillable().Object();
 
