@@ -27,7 +27,7 @@ class Board : public TamarindTest {
   std::shared_ptr<TMDGameplayPrompt> ShowBoard() {
     auto board = std::make_shared<TMDGameplayPrompt>();
     CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(), board));
-    WaitFor("Events");
+    WaitFor("/Bottom");
     return board;
   }
 
@@ -204,6 +204,19 @@ TEST_F(PhoneBoard, TheTownGivesWayWhereAReminderLeavesItOnlyASliver) {
   WaitFor("Events");
   RunFrames(3);
   EXPECT_EQ(runtime::RectTransform::Of(*runtime::FindObjectByPath("TownPicture"))->ScreenRect().height, 0);
+}
+
+TEST_F(Board, TheHeadingOfTheEventsStandsOnlyOverAnEventOrItsReminder) {
+  Chapter(2, 1);
+  ShowBoard();
+  EXPECT_TRUE(Shows("Events"));
+  ClickOn("Hear the ranchers out");
+  ClickOn("Side with the ranchers");
+  ClickOn("Open the sluice");
+  ClickOn("Continue");
+  WaitUntilGone("Open the sluice");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Events"));
 }
 
 TEST_F(Board, APadTicksATallyAgainAndAgainWithoutLeavingIt) {

@@ -189,8 +189,10 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
       DestroyImmediate(child);
     }
   }
+  const bool remindsOfAnEvent = eventReminderText && eventReminderText->sceneObject().ActiveSelf();
   if (valid.empty()) {
     eventContainer->SetActive(false);
+    if (eventsHeading) eventsHeading->SetActive(remindsOfAnEvent);
     return;
   }
   eventContainer->SetActive(true);
@@ -223,6 +225,7 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
   std::ranges::stable_sort(buttons, {}, [](const Ref<TMDEventButton>& button) { return button->EventID(); });
   for (const Ref<TMDEventButton>& button : buttons)
     button->sceneObject().SetAsLastSibling();
+  if (eventsHeading) eventsHeading->SetActive(remindsOfAnEvent || !buttons.empty());
   if (selectedPlace && !selected && !buttons.empty()) {
     const auto place = std::min(static_cast<std::size_t>(*selectedPlace), buttons.size() - 1);
     events->SetSelectedObject(buttons[place]->sceneObject());

@@ -55,6 +55,8 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
   Ref<runtime::Label> chapterReminderText;
   Ref<runtime::Label> eventReminderText;
   Ref<SceneObject> eventContainer;
+  /// The heading of the events, which stands only over an event or its reminder.
+  Ref<SceneObject> eventsHeading;
   Ref<runtime::Animator> wrangleScoreboardAnimator;
   Ref<runtime::Label> millbrookWrangleScore;
   Ref<runtime::Label> playerWrangleScore;

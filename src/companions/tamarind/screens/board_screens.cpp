@@ -128,7 +128,7 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   picture.Add<companions::AspectRatioScaler>().minimumScale = kSmallestTown;
 
   const Box events = panes.Column(kSmallGap).Grow(2);
-  events.Heading("TMD.board.events");
+  board.eventsHeading = events.Heading("TMD.board.events").Object();
   board.eventReminderText = events.Text().MaxLines(3).Tinted(Tone::Accent);
   board.eventContainer = events.Scroll(kSmallGap).Named("Events").Content().Object();
 
