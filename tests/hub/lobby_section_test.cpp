@@ -198,6 +198,8 @@ TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBot
 
 // The chat's pane of friends has no button to add one, so its empty list points to the one that does.
 TEST_F(LobbySectionTest, TheChatsEmptyListOfFriendsSaysWhereOneIsAdded) {
+  // As the service tells a player without friends.
+  Finder::FindOrThrow<PlatformProvider>().Friends().UpdateFriends({});
   OpenChat();
   const auto empty = Shown(
       "No friends here yet.\nAdd one with Friends in the main bar, or pass your name on so that they can add "

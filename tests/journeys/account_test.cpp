@@ -302,6 +302,25 @@ TEST_F(Account, TheNoticeOfASentInvitationDimsTheFriendsPanel) {
   app.Click("OK");
 }
 
+TEST_F(Account, FriendsThatTheServerDoesNotSendAreNotToldAsNoneAndShowOnceItAnswers) {
+  constexpr const char* kFriendsFailed = "Your friends could not be fetched.";
+  const TestPlayer rook = services.Register("Rook");
+  const TestPlayer wren = services.Register("Wren");
+  services.Befriend(rook, wren);
+  DriveClient app = Launch();
+  // The socket opens, and nothing on it is answered.
+  services.Stall("/platform/");
+  SignIn(app, rook);
+  app.Click(kFriendsSwitch);
+  app.Wait("Fetching your friends");
+  app.Wait(kFriendsFailed);
+  EXPECT_THAT(app.Texts(), Not(Contains(HasSubstr("No friends here yet"))));
+
+  services.Recover();
+  app.Wait("Wren");
+  EXPECT_THAT(app.Texts(), Not(Contains(HasSubstr(kFriendsFailed))));
+}
+
 TEST_F(Account, TwoPlayersBecomeFriendsAndPart) {
   const TestPlayer rook = services.Register("Rook");
   const TestPlayer wren = services.Register("Wren");

@@ -5,8 +5,15 @@
 #include "online/friends/friend_list_menu_item.h"
 
 namespace qiv::src::menus::friendList {
+namespace {
+
+/// A service that holds the socket without answering keeps it open for a minute and more.
+constexpr double kLongestFetchSeconds = 15;
+
+}  // namespace
 
 void FriendListRenderer::OnEnable() {
+  gaveUp = false;
   provider = Finder::TryFind<PlatformProvider>();
   if (!provider) return;
   provider->Friends().OnUpdated.AddListener(this, &FriendListRenderer::UpdateList);
@@ -14,6 +21,7 @@ void FriendListRenderer::OnEnable() {
 }
 
 void FriendListRenderer::OnDisable() {
+  friendsAwaited.Stop();
   if (!provider) return;
   provider->Friends().OnUpdated.RemoveListeners(this);
   provider->Invitations().OnUpdated.RemoveListeners(this);
@@ -21,6 +29,7 @@ void FriendListRenderer::OnDisable() {
 
 Routine FriendListRenderer::show() {
   isInterstitial = returnToLoginForm;
+  gaveUp = false;
   UpdateList();
   co_return;
 }
@@ -37,6 +46,32 @@ void FriendListRenderer::UpdateList() {
   if (emptyList) {
     emptyList->SetActive(index == 0);
   }
+  showFetch();
+}
+
+void FriendListRenderer::showFetch() {
+  using State = theme::ListView::State;
+  if (!listView) return;
+  if (!provider || provider->Friends().Received()) {
+    friendsAwaited.Stop();
+    listView->SetState(State::Ready);
+  } else if (!gaveUp && provider->Connecting()) {
+    listView->SetState(State::Loading);
+    if (!friendsAwaited.IsRunning()) {
+      friendsAwaited = StartRoutine(awaitFriends());
+    }
+  } else {
+    listView->SetState(State::Failed);
+  }
+}
+
+Routine FriendListRenderer::awaitFriends() {
+  const double due = Time::RealtimeSinceStartup() + kLongestFetchSeconds;
+  while (!provider->Friends().Received() && provider->Connecting() && Time::RealtimeSinceStartup() < due) {
+    co_yield NextFrame();
+  }
+  gaveUp = !provider->Friends().Received();
+  showFetch();
 }
 
 int FriendListRenderer::renderersCount() const { return static_cast<int>(shownFriends().size()); }

@@ -5,6 +5,7 @@
 
 #include "platform/vocabulary.h"
 #include "shell/vocabulary.h"
+#include "theme/parts/scroll_area.h"
 
 namespace qiv::src::menus::friendList {
 
@@ -22,6 +23,9 @@ class FriendListRenderer : public DialogRenderer {
   Ref<SceneObject> friendTemplate;
   /// Shown while there is no row. May be missing.
   Ref<SceneObject> emptyList;
+  /// The list that holds the rows, which says so while the friends are being fetched and when they could not
+  /// be: an empty list is not told as the player's own while the service has not said so. May be missing.
+  Ref<theme::ListView> listView;
   /// Makes going back from a later dialog pass over this one.
   bool returnToLoginForm = true;
 
@@ -45,6 +49,12 @@ class FriendListRenderer : public DialogRenderer {
  private:
   std::vector<RosterEntry> shownFriends() const;
   void resize(int count);
+  void showFetch();
+  Routine awaitFriends();
+
+  RoutineHandle friendsAwaited;
+  /// The friends did not come in time, since the list was shown.
+  bool gaveUp = false;
 };
 
 }  // namespace qiv::src::menus::friendList

@@ -100,7 +100,14 @@ void FillFriendRow(Box row, FriendListMenuItem& item) {
 
 void AddFriendRows(FriendListRenderer& renderer, Box parent, SceneObject& rowTemplate, const Words& empty) {
   renderer.friendTemplate = rowTemplate;
-  renderer.friendsList = parent.List({.empty = empty, .emptyIcon = "group"}).Grow().Content();
+  const auto list = parent
+                        .List({.empty = empty,
+                               .emptyIcon = "group",
+                               .loading = "friends.loading",
+                               .failed = "friends.failed"})
+                        .Grow();
+  renderer.listView = list;
+  renderer.friendsList = list.Content();
 }
 
 void AddInvitationsBadge(Box control) {

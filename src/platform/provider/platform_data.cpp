@@ -44,8 +44,13 @@ void PlatformFriends::UpdateRoster(const Roster& roster) {
   UpdateFriends(roster.friends.value_or(std::vector<RosterEntry>()));
 }
 
-void PlatformFriends::UpdateFriends(std::vector<RosterEntry> entries) {
+void PlatformFriends::UpdateFriends(std::vector<RosterEntry> entries) { replace(std::move(entries), true); }
+
+void PlatformFriends::Clear() { replace({}, false); }
+
+void PlatformFriends::replace(std::vector<RosterEntry> entries, bool told) {
   friends = std::move(entries);
+  received = told;
   Sort(friends);
   OnUpdated.Invoke();
 }

@@ -22,6 +22,9 @@ class PlatformFriends : public PlatformData {
   using RosterEntry = websocket::incoming::RosterEntry;
 
   const std::vector<RosterEntry>& All() const { return friends; }
+  /// Whether the list has been told since it was last cleared. Until then an empty one says nothing of the
+  /// player's friends.
+  bool Received() const { return received; }
   int OnlineFriends() const;
   const RosterEntry* GetEntryByID(const std::string& accountID) const;
 
@@ -30,10 +33,13 @@ class PlatformFriends : public PlatformData {
   /// Updates the friend's entry if there is one.
   void AddFriend(const RosterEntry& entry);
   void RemoveFriend(const websocket::incoming::RosterRemoval& removal);
-  void Clear() { UpdateFriends({}); }
+  void Clear();
 
  private:
+  void replace(std::vector<RosterEntry> entries, bool told);
+
   std::vector<RosterEntry> friends;
+  bool received = false;
 };
 
 /// The open invitations, received and sent, by their sender's name.

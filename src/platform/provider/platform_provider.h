@@ -40,6 +40,10 @@ class PlatformProvider : public Component {
   void Disconnect(bool clearToken);
   /// Whether the socket is open; the service may not have accepted the token yet.
   bool Connected() const { return *platformSocket && (*platformSocket)->Connected(); }
+  /// Whether the socket is open or on its way there.
+  bool Connecting() const {
+    return Connected() || (*platformSocket && (*platformSocket)->State() == SocketState::Connecting);
+  }
   bool Authenticated() const;
   void ClearUserData();
 
@@ -79,10 +83,8 @@ class PlatformProvider : public Component {
   void SendChatMessage(const std::string& accountID, const std::string& text);
   void SetUserStatus(const std::string& status);
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  void SetUserStatus(Enum status) {
-    SetUserStatus(boost::describe::enum_to_string(status, ""));
-  }
+  requires std::is_enum_v<Enum>
+  void SetUserStatus(Enum status) { SetUserStatus(boost::describe::enum_to_string(status, "")); }
 
   /// Both give up after 30 seconds.
   RoutineHandle ChangePassword(std::string apiUrl, const std::string& oldPassword,
