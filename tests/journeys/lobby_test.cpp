@@ -236,6 +236,30 @@ TEST_F(Lobby, AGuestWhoseLastRoomFilledLeavesTheNextWithThePad) {
   awaitSent(guest, "LeaveLobbyGame", 1);
 }
 
+TEST_F(Lobby, AGameThatTheServiceDoesNotOpenSaysSoAndOpensOnceItAnswers) {
+  services.Befriend(first, second);
+  Fetch({"GET",
+         services.Url("/prod/game/v1/startfriendgame?aiCount=0&aiLevel=5&client=ldg&accounts=" +
+                      first.accountID),
+         second.Headers()});
+  DriveClient app = launchInLobby(installation, first);
+  app.Click("Later");
+  services.Stall("/prod/game/v1/playturn");
+  app.Click("P2's Game");
+  app.Click("Open game");
+  app.Wait("Game not opened");
+  app.Wait("The game service could not do that just now. Check your connection and try again.");
+  EXPECT_THAT(app.OpenedUrls(), IsEmpty());
+
+  services.Recover();
+  app.Click("OK");
+  app.Click("P2's Game");
+  app.Click("Open game");
+  app.WaitUntilGone("Open game");
+  app.Advance(1);
+  EXPECT_THAT(app.OpenedUrls(), ElementsAre(StartsWith("halcyon://")));
+}
+
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   DriveClient host = LaunchSignedIn(first);
   host.Click("MyGames/cobalt");

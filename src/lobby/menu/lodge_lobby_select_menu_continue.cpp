@@ -5,12 +5,14 @@
 #include "engine/app/client_version.h"
 #include "engine/scene/hierarchy.h"
 #include "foundation/commands/decorators.h"
+#include "foundation/text/l.h"
 #include "lobby/badges/continue_games_badge.h"
 #include "lobby/launch/launch_commands.h"
 #include "lobby/menu/lodge_lobby_select_menu.h"
 #include "lobby/rows/online_game_menu_item.h"
 #include "online/games/game_requests.h"
 #include "runtime/core/format.h"
+#include "shell/dialogs/confirm_dialogs.h"
 #include "shell/status/spinner.h"
 
 namespace ldg::ui::menus {
@@ -91,9 +93,12 @@ void LodgeLobbySelectMenu::ReconnectTo(const SaveMetaData& game, const std::stri
 void LodgeLobbySelectMenu::playTurnOrShowError(const std::optional<GameID>& gameID,
                                                const std::string& clientCode) {
   if (!gameID || (playCommand && !playCommand->Completed())) return;
+  // The popup of the game has closed by then, so that nothing else would tell the player.
   playCommand = hfi::core::commands::OrElse(
       Make<match::LodgePlayAsyncTurnCommand>(*gameID, clientCode, /*retry=*/0), [](const ErrorInfo& error) {
         Log::Warning(runtime::Format("Couldn't connect to game. Error: {0}", error));
+        Push<qiv::src::menus::ErrorDialog>().WithMessage(L::LT("dialogmessages.continuegame.failure"),
+                                                         L::LT("dialogmessages.opengame.failed.title"));
       });
   CommandUtil::Execute(WithSpinner(playCommand, QivSpinner::Type::Blocking));
 }
