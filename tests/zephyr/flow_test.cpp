@@ -241,10 +241,21 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
       ClickOn("Continue");
       continue;
     }
+    if (round == 5) {
+      // Before the last round, ending is a danger beside reading the news, which is the main button.
+      EXPECT_TRUE(Shows("/GameOver"));
+      EXPECT_TRUE(Shows("/Continue"));
+      EXPECT_FALSE(Shows("/LastRoundGameOver"));
+    }
     PlayRound(round);
   }
   WaitFor("Round 10");
-  ClickOn("End the game");
+  RunSeconds(1);
+  // The scout has no news left: ending the game is the main button, and no danger.
+  EXPECT_FALSE(Shows("/GameOver"));
+  EXPECT_FALSE(Shows("/Continue"));
+  EXPECT_TRUE(Shows("/LastRoundContinue"));
+  ClickOn("/LastRoundGameOver");
   WaitFor("Two captains");
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }

@@ -60,6 +60,15 @@ void ZephyrScoutPromptBehavior::Start() {
     scout->SetActive(false);
     subcommitteesButton->SetActive(true);
   }
+  // Ending the game is no danger once the last round has come: it takes the main button's place, and reading
+  // on steps back beside it.
+  const bool lastRound = currentRound >= kLastRound;
+  if (lastRoundGameOver && lastRoundContinue && continueButton) {
+    if (gameOver && lastRound) gameOver->SetActive(false);
+    continueButton->SetActive(!lastRound);
+    lastRoundContinue->SetActive(lastRound);
+    lastRoundGameOver->SetActive(lastRound);
+  }
 }
 
 void ZephyrScoutPromptBehavior::leave() {

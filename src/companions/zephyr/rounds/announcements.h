@@ -35,6 +35,11 @@ class ZephyrScoutPromptBehavior : public PromptBehaviour<ZephyrScoutPrompt> {
   Ref<runtime::Label> roundText;
   Ref<SceneObject> subcommitteesButton;
   Ref<runtime::Label> instructionsText;
+  /// The main button before the last round, and the two that stand for it and for the game over in the last
+  /// round, where the scout has no news left and ending the game is the way on. These may be missing too.
+  Ref<SceneObject> continueButton;
+  Ref<SceneObject> lastRoundContinue;
+  Ref<SceneObject> lastRoundGameOver;
 
  private:
   void Start() override;

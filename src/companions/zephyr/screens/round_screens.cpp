@@ -36,8 +36,22 @@ SceneObject& BuildScout(SceneObject& parent) {
   prompt.subcommitteesButton = buttons.Secondary("zephyr.scout.subcommittees")
                                    .Named("Subcommittees")
                                    .OnClick(prompt, &Behaviour::Event_ShowSubcommittees);
-  body.StartAt(
-      buttons.Primary("zephyr.scout.begin").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue));
+  const ButtonWidget lastRoundContinue = buttons.Secondary("zephyr.scout.begin")
+                                             .Named("LastRoundContinue")
+                                             .OnClick(prompt, &Behaviour::Event_Continue)
+                                             .Hidden();
+  prompt.lastRoundContinue = lastRoundContinue.Object();
+  const ButtonWidget next =
+      buttons.Primary("zephyr.scout.begin").Named("Continue").OnClick(prompt, &Behaviour::Event_Continue);
+  prompt.continueButton = next.Object();
+  const ButtonWidget lastRoundGameOver = buttons.Primary("zephyr.missions.button.gameover")
+                                             .Named("LastRoundGameOver")
+                                             .OnClick(prompt, &Behaviour::Event_GameOver)
+                                             .Hidden();
+  prompt.lastRoundGameOver = lastRoundGameOver.Object();
+  // On the main button, whichever of the two the round shows.
+  body.StartAt(lastRoundGameOver);
+  body.StartAt(next);
   return body.Root().Object();
 }
 
