@@ -83,8 +83,10 @@ class PlatformProvider : public Component {
   void SendChatMessage(const std::string& accountID, const std::string& text);
   void SetUserStatus(const std::string& status);
   template <class Enum>
-  requires std::is_enum_v<Enum>
-  void SetUserStatus(Enum status) { SetUserStatus(boost::describe::enum_to_string(status, "")); }
+    requires std::is_enum_v<Enum>
+  void SetUserStatus(Enum status) {
+    SetUserStatus(boost::describe::enum_to_string(status, ""));
+  }
 
   /// Both give up after 30 seconds.
   RoutineHandle ChangePassword(std::string apiUrl, const std::string& oldPassword,
