@@ -302,7 +302,7 @@ def main():
                         live_redraw(programs, ["--scene", "Preview"], ["screen barrow/BoardGenerator", "advance 1"]),
                         floor_frame)
     except RuntimeError as error:
-        table.add("full redraw of the live lobby and a companion board", f"not measured: {error}", "<= 3x")
+        table.add("full redraw of the live lobby and a companion board", f"not measured: {error}", "<= 3x", False)
 
     share = still_share(programs)
     table.add("a still shelf in the real window: CPU", f"{share * 100:.1f}% of a core", "< 3%", share < 0.03)
