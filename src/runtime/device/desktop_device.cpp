@@ -2,6 +2,7 @@
 
 #include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -112,8 +113,15 @@ bool HasScheme(std::string_view url) {
 void StartOpener(std::string target) {
   std::string program = "xdg-open";
   const std::array<char*, 3> arguments{program.data(), target.data(), nullptr};
+  // The opener repeats an address that it cannot open on its output, which is our log, and the addresses that
+  // start a game carry the player's token.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  const ScopeExit release([&quiet] { posix_spawn_file_actions_destroy(&quiet); });
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+  if (const int error = posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ)) {
     Log::Error(Format("Could not start {0}: {1}", program, std::generic_category().message(error)));
     return;
   }

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -100,6 +105,35 @@ TEST_F(DeviceTest, ADesktopHandsAnAddressToTheOpenerUntouched) {
     return fs::exists(received);
   }));
   EXPECT_EQ(ReadFile(received), "game://play?a=$(id) b;c\n");
+}
+
+TEST_F(DeviceTest, WhatTheOpenerSaysOfAnAddressStaysOutOfTheLog) {
+  const fs::path opener = folder.Path() / "xdg-open";
+  const fs::path done = folder.Path() / "xdg-open.done";
+  ReplaceFile(opener, "#!/bin/sh\necho \"cannot open '$1'\" >&2\necho \"$1\"\n: >\"$0.done\"\n");
+  fs::permissions(opener, fs::perms::owner_all);
+  const ScopedVariable path("PATH", folder.Path());
+  DesktopDevice desktop(folder.Path());
+
+  // The app's output is its log; here it goes to a file while the opener starts.
+  const fs::path output = folder.Path() / "output";
+  std::fflush(nullptr);
+  const std::array<int, 2> kept{dup(STDOUT_FILENO), dup(STDERR_FILENO)};
+  const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDOUT_FILENO);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  desktop.OpenUrl("game://play?payload=token");
+  dup2(kept[0], STDOUT_FILENO);
+  dup2(kept[1], STDERR_FILENO);
+  close(kept[0]);
+  close(kept[1]);
+
+  ASSERT_TRUE(RunUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(done);
+  }));
+  EXPECT_EQ(ReadFile(output), "");
 }
 
 }  // namespace
