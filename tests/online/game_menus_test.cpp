@@ -160,6 +160,23 @@ TEST_F(GameMenus, AGameRowShowsWhoseMoveItIsInFull) {
   }
 }
 
+// The list comes from the game service, whose stamp of the last move may lie any distance ahead of this
+// clock.
+TEST_F(GameMenus, AGameRowWhoseLastMoveLiesFarAheadHasTheWholeThreeDaysLeft) {
+  Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
+  auto& menu = Finder::FindOrThrow<ContinueGameMenu>();
+  saves::SaveMetaData game;
+  game.gameName = "Alder's Game";
+  game.lastMove = std::numeric_limits<std::int64_t>::max();
+  game.names = {{{AccountID::New(), "Alder", std::nullopt}}};
+  game.activePlayer = game.names->back().accountID;
+  RunToEnd(menu.Show());
+  RunTransition();
+  Instantiate(*menu.itemTemplate, menu.gameEntryList).Configure(game, "ldg", menu);
+
+  EXPECT_TRUE(Shown("3 days left"));
+}
+
 TEST_F(GameMenus, LeavingAMatchEndsInTheMenus) {
   auto& match = SpawnService<IdleMatch>();
   match.isRunning = true;

@@ -22,8 +22,9 @@ constexpr double kHour = std::chrono::milliseconds(std::chrono::hours(1)).count(
 /// the service's can leave the whole three.
 std::string TimeLeft(double milliseconds) {
   if (milliseconds <= 0) return L::LT("turn.left.none");
+  // Before the hours are counted, as a move stamped ages ahead of this clock has more of them than an int.
+  if (milliseconds >= kThreeDays) return L::LT("turn.left.all");
   const auto hours = static_cast<int>(milliseconds / kHour);
-  if (hours >= 72) return L::LT("turn.left.all");
   if (hours >= 48) return L::LT("turn.left.days", hours / 24);
   if (hours >= 24) return L::LT("turn.left.day");
   if (hours >= 2) return L::LT("turn.left.hours", hours);
