@@ -114,6 +114,18 @@ class LobbyClientTest : public GamesTest {
     return prompt;
   }
 
+  /// The create dialog, built once the catalog has given the title its configuration. No catalog is served
+  /// here, so the built-in list of titles stands in, with the one error that says so.
+  ldg::ui::menus::LodgeCreateGameMenu& ShowCreateDialog(const std::string& title) {
+    Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
+    auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
+    catalog.Request();
+    Await([&] { return catalog.Initialized() && configurations->Get(title); });
+    EXPECT_EQ(log.TakeErrors().size(), 1U);
+    Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
+    return Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  }
+
   /// As the lobby service would tell every open lobby of the title.
   template <class Message>
   void Push(const Message& message) const {
@@ -365,14 +377,7 @@ TEST_F(LobbyClientTest, AHubRowShowsTheComputersSkillOnlyWhenTheMatchHasComputer
 }
 
 TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesToChoose) {
-  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
-  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
-  catalog.Request();
-  Await([&] { return catalog.Initialized() && configurations->Get("willow"); });
-  // No catalog is served here, so the built-in list of titles stands in.
-  EXPECT_EQ(log.TakeErrors().size(), 1U);
-  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
-  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  auto& menu = ShowCreateDialog("willow");
   // Halcyon has two seats, no computer players and one pace; Corsair Tides leaves all three open.
   for (const auto& [title, explained] : {std::pair{"willow", false}, std::pair{"pomelo", true}}) {
     menu.SetActiveClient(title);
@@ -384,13 +389,7 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
 }
 
 TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) {
-  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
-  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
-  catalog.Request();
-  Await([&] { return catalog.Initialized() && configurations->Get("willow"); });
-  EXPECT_EQ(log.TakeErrors().size(), 1U);
-  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
-  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  auto& menu = ShowCreateDialog("willow");
   const auto looksFixed = [](const Ref<runtime::Button>& button) {
     const auto& look = *button->GetComponent<theme::ControlLook>();
     const float surface = button->GetComponent<runtime::Image>()->GetColor().a;
@@ -414,13 +413,7 @@ TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) 
 }
 
 TEST_F(LobbyClientTest, TheKeysCrossTheCreateDialogToTheNearestControlsThatWay) {
-  Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
-  auto& catalog = Finder::FindOrThrow<ldg::catalog::CatalogProvider>();
-  catalog.Request();
-  Await([&] { return catalog.Initialized() && configurations->Get("pomelo"); });
-  EXPECT_EQ(log.TakeErrors().size(), 1U);
-  Build([](theme::Box canvas) { lobby::BuildCreateGameMenu(canvas); });
-  auto& menu = Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
+  auto& menu = ShowCreateDialog("pomelo");
   // Corsair Tides sets its seats with the counts, Cascade with a column of choices of its own.
   for (const char* title : {"pomelo", "cobalt"}) {
     menu.SetActiveClient(title);
