@@ -41,6 +41,14 @@ class LobbySectionTest : public HubTest {
     RunTransition();
   }
 
+  /// The chat, turned to the channel of `title` from its list; whether that channel is what it shows.
+  bool OpenChatOn(const std::string& title) {
+    OpenChat();
+    Click(Shown(title));
+    RunTransition();
+    return static_cast<bool>(Shown(title + " chat"));
+  }
+
   void EnterRoom(const std::string& title) {
     HFIPendingGameMetadata match;
     match.game = title;
@@ -61,10 +69,7 @@ class LobbySectionTest : public HubTest {
 };
 
 TEST_F(LobbySectionTest, DownFromTheChatsCrossLeadsThePadToTheFieldRatherThanDownToTheBar) {
-  OpenChat();
-  Click(Shown("Halcyon"));
-  RunTransition();
-  ASSERT_TRUE(Shown("Halcyon chat"));
+  ASSERT_TRUE(OpenChatOn("Halcyon"));
   Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
   runtime::FindObjectByPath("Messages/Row/Close")->GetComponent<runtime::Selectable>()->Select();
   RunSeconds(0.5);
@@ -74,10 +79,7 @@ TEST_F(LobbySectionTest, DownFromTheChatsCrossLeadsThePadToTheFieldRatherThanDow
 }
 
 TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoTheChatAtItsFieldRatherThanToItsCross) {
-  OpenChat();
-  Click(Shown("Halcyon"));
-  RunTransition();
-  ASSERT_TRUE(Shown("Halcyon chat"));
+  ASSERT_TRUE(OpenChatOn("Halcyon"));
   Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
   // From the left of the bar, below the room, and from the right, below the pane of friends.
   for (const char* tab : {"Bar/Row/menu.games", "Bar/Row/menu.news", "Row/Row/Friends", "Row/Row/Options",
@@ -166,18 +168,12 @@ TEST_F(LobbySectionTest, LeftAndRightFromTheEdgeOfALobbyPageStayAboveTheBar) {
   expectToStayAbove("lobby.details.open");
   expectToStayAbove("lobby.details.resign");
 
-  OpenChat();
-  Click(Shown("Halcyon"));
-  RunTransition();
-  ASSERT_TRUE(Shown("Halcyon chat"));
+  ASSERT_TRUE(OpenChatOn("Halcyon"));
   expectToStayAbove("ChatInput");
 }
 
 TEST_F(LobbySectionTest, TheRoomsChatIsAboutItsMatchAndCoversTheRoomDownToTheBottom) {
-  OpenChat();
-  Click(Shown("Halcyon"));
-  RunTransition();
-  ASSERT_TRUE(Shown("Halcyon chat"));
+  ASSERT_TRUE(OpenChatOn("Halcyon"));
   const float barTop = ScreenRectOf(Chat()).y;
   EXPECT_GT(barTop, 0);
   Chat().Hide();
