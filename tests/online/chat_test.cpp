@@ -140,6 +140,18 @@ class ChatTest : public LobbySessionTest {
     RunTransition();
   }
 
+  /// Types `text` into the field and presses Return, as a player sends a line; gives whether the send
+  /// button was offered before the key.
+  bool TypeAndSend(const std::string& text) {
+    Click(view->messageInput);
+    Type(text);
+    RunFrames();
+    const bool offered = view->sendButton->IsInteractable();
+    Press(KeyCode::Return);
+    RunFrames(3);
+    return offered;
+  }
+
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const auto& row : view->messageParent->Children()) {
@@ -177,12 +189,7 @@ TEST_F(ChatTest, ALineShowsOnlyAfterItsEchoAndTypingGoesOn) {
 
 TEST_F(ChatTest, ALineOfSpacesIsNotSent) {
   Unfold();
-  Click(view->messageInput);
-  Type("    ");
-  RunFrames();
-  EXPECT_FALSE(view->sendButton->IsInteractable());
-  Press(KeyCode::Return);
-  RunFrames(3);
+  EXPECT_FALSE(TypeAndSend("    "));
   EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
 }
 
@@ -190,12 +197,7 @@ TEST_F(ChatTest, ALineOfSpacesIsNotSent) {
 TEST_F(ChatTest, NoLineIsSentWithoutAnAccount) {
   Unfold();
   accounts->Clear();
-  Click(view->messageInput);
-  Type("hi");
-  RunFrames();
-  EXPECT_FALSE(view->sendButton->IsInteractable());
-  Press(KeyCode::Return);
-  RunFrames(3);
+  EXPECT_FALSE(TypeAndSend("hi"));
   EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
 }
 
@@ -203,11 +205,7 @@ TEST_F(ChatTest, NoLineIsSentWithoutAnAccount) {
 TEST_F(ChatTest, ALineThatCannotBeSentStaysInTheField) {
   Unfold();
   chat->Init(nullptr);
-  Click(view->messageInput);
-  Type("hi");
-  RunFrames();
-  Press(KeyCode::Return);
-  RunFrames(3);
+  TypeAndSend("hi");
   EXPECT_EQ(view->messageInput->Text(), "hi");
   EXPECT_THAT(Sent("AddLobbyChat"), IsEmpty());
 }
