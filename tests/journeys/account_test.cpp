@@ -30,6 +30,13 @@ class Account : public Journey {
     });
   }
 
+  /// Opens the lobby, where the player is still signed in rather than asked to sign in.
+  static void ExpectSignedInInLobby(DriveClient& app, const TestPlayer& player) {
+    app.Click("Lobby");
+    app.Wait("Open matches");
+    EXPECT_THAT(app.Texts(), AllOf(Contains(player.username), Not(Contains("Sign in to the Lodge"))));
+  }
+
   static void Invite(DriveClient& app, const std::string& invitee) {
     app.Fill("Content/Invitee", invitee);
     app.Click("Send invitation");
@@ -180,9 +187,7 @@ TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTh
     app.Advance(0.1);
   }
   ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
-  app.Click("Lobby");
-  app.Wait("Open matches");
-  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+  ExpectSignedInInLobby(app, rook);
 }
 
 TEST_F(Account, ASignInThatTheServicesDidNotAnswerIsTriedAgainOnceTheyAreBack) {
@@ -200,9 +205,7 @@ TEST_F(Account, ASignInThatTheServicesDidNotAnswerIsTriedAgainOnceTheyAreBack) {
     app.Advance(0.5);
   }
   ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
-  app.Click("Lobby");
-  app.Wait("Open matches");
-  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+  ExpectSignedInInLobby(app, rook);
 }
 
 TEST_F(Account, ASessionThatTheLobbyCouldNotOpenAtTheSignInOpensOnceItAnswers) {
@@ -219,9 +222,7 @@ TEST_F(Account, ASessionThatTheLobbyCouldNotOpenAtTheSignInOpensOnceItAnswers) {
     app.Advance(0.1);
   }
   ASSERT_TRUE(lobbySessionIsOpen());
-  app.Click("Lobby");
-  app.Wait("Open matches");
-  EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+  ExpectSignedInInLobby(app, rook);
 }
 
 TEST_F(Account, AStartDuringAnOutageKeepsThePlayerWhereARefusalSignsThemOut) {
@@ -247,9 +248,7 @@ TEST_F(Account, AStartDuringAnOutageKeepsThePlayerWhereARefusalSignsThemOut) {
       app.Advance(0.1);
     }
     ASSERT_THAT(services.Requests(kTokenPath), SizeIs(1));
-    app.Click("Lobby");
-    app.Wait("Open matches");
-    EXPECT_THAT(app.Texts(), AllOf(Contains(rook.username), Not(Contains("Sign in to the Lodge"))));
+    ExpectSignedInInLobby(app, rook);
   }
 
   services.Answer(kTokenPath,
