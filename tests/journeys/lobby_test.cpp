@@ -53,6 +53,19 @@ class Lobby : public Journey {
     return json::parse(runtime::crypto::FromBase64(url.substr(prefix.size())).value());
   }
 
+  /// Back from a casual match's room to the lobby, which lists the seat that the player keeps there.
+  static void backToLobbyKeepingTheSeat(DriveClient& app) {
+    app.Key("Escape");
+    app.Wait("Your seat");
+  }
+
+  /// The guest joins the one open match, which fills it, and both apps launch it.
+  static void joinAndLaunch(DriveClient& guest, DriveClient& host, const std::string& scheme) {
+    guest.Click("Join");
+    awaitLaunch(guest, scheme);
+    awaitLaunch(host, scheme);
+  }
+
   /// The values of the lobby messages with that name that the services have had so far.
   std::vector<json> sent(const std::string& name) const {
     std::vector<json> values;
@@ -147,8 +160,7 @@ TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
 TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual", "acorn");
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
 
   DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
@@ -180,13 +192,10 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
 TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
   DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual");
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
 
   DriveClient guest = launchInLobby(otherInstallation, second);
-  guest.Click("Join");
-  awaitLaunch(guest, "meridian://");
-  awaitLaunch(host, "meridian://");
+  joinAndLaunch(guest, host, "meridian://");
   host.Click("Refresh");
   host.Wait("Your turn");
 
@@ -201,8 +210,7 @@ TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
 TEST_F(Lobby, AHostBackInTheLobbyFindsTheirCasualMatchToContinueOnceItFills) {
   DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual");
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
   // Long enough for the first list of notifications, which also has the lobby fetch the player's games.
   host.Advance(30);
 
@@ -217,9 +225,7 @@ TEST_F(Lobby, AGuestWhoseLastRoomFilledLeavesTheNextWithThePad) {
   DriveClient host = launchInLobby(installation, first);
   createForTwo(host, "Meridian", "Casual");
   DriveClient guest = launchInLobby(otherInstallation, second);
-  guest.Click("Join");
-  awaitLaunch(guest, "meridian://");
-  awaitLaunch(host, "meridian://");
+  joinAndLaunch(guest, host, "meridian://");
 
   host.Click("Azimuth");
   host.Click("Header/Create");
@@ -445,8 +451,7 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
   host.Wait("Waiting for a player");
   EXPECT_EQ(sent("CreateLobbyGame").at(1).value("password", ""), "");
   EXPECT_EQ(sent("CreateLobbyGame").at(1).at("numberOfPlayers"), 2);
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
   host.Advance(1);
   EXPECT_EQ(sent("LeaveLobbyGame").size(), 1U);
 
@@ -462,14 +467,12 @@ TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) 
   host.Click("Type/Casual");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
 
   DriveClient guest = launchInLobby(otherInstallation, second);
   guest.Click("Join");
   guest.Wait("Give up seat");
-  guest.Key("Escape");
-  guest.Wait("Your seat");
+  backToLobbyKeepingTheSeat(guest);
   EXPECT_THAT(guest.Texts(), Not(Contains("Join")));
   guest.Click("Open");
   guest.Click("Give up seat");
@@ -529,13 +532,10 @@ TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   host.Click("Casual, 3 days");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
-  host.Key("Escape");
-  host.Wait("Your seat");
+  backToLobbyKeepingTheSeat(host);
 
   DriveClient guest = launchInLobby(otherInstallation, second);
-  guest.Click("Join");
-  awaitLaunch(guest, "azimuth://");
-  awaitLaunch(host, "azimuth://");
+  joinAndLaunch(guest, host, "azimuth://");
   const json created = sent("CreateLobbyGame").at(0);
   EXPECT_EQ(created.at("numberOfPlayers"), 2);
   EXPECT_EQ(created.at("matchType"), "Casual");
