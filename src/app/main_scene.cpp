@@ -11,7 +11,7 @@
 #include "engine/scene/persist_on_load.h"
 #include "foundation/commands/command_executor.h"
 #include "foundation/commands/command_queue.h"
-#include "hub/screens/room/boxes.h"
+#include "hub/screens/room/box_art.h"
 #include "hub/screens/room/room.h"
 #include "hub/screens/splash.h"
 #include "hub/startup/lodge_init.h"

@@ -1,5 +1,6 @@
 #include "hub/hub_test.h"
 #include "hub/screens/landing_scene.h"
+#include "hub/screens/room/box_art.h"
 #include "hub/screens/room/stage.h"
 #include "hub/shelf/game_shelf_cycle.h"
 #include "runtime/assets/material.h"
