@@ -24,7 +24,7 @@ class Account : public Journey {
   }
 
   /// The lobby's session opens after the sign-in, and asks for the chat.
-  bool lobbySessionIsOpen() const {
+  bool LobbySessionIsOpen() const {
     return std::ranges::any_of(services.Requests("/lobby/"), [](const services::Request& request) {
       return request.body.find("\"GetLobbyChat\"") != std::string::npos;
     });
@@ -171,10 +171,10 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
 TEST_F(Account, LosingTheServicesOnTheShelvesKeepsThePlayerAndSignsInAgainOnceTheyAreBack) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = LaunchSignedIn(rook);
-  for (int step = 0; step < 300 && !lobbySessionIsOpen(); ++step) {
+  for (int step = 0; step < 300 && !LobbySessionIsOpen(); ++step) {
     app.Advance(0.1);
   }
-  ASSERT_TRUE(lobbySessionIsOpen());
+  ASSERT_TRUE(LobbySessionIsOpen());
   services.Stop();
   app.Advance(5);
   // The lobby's list was never opened: its lost connection is not the player's concern until it is.
@@ -218,10 +218,10 @@ TEST_F(Account, ASessionThatTheLobbyCouldNotOpenAtTheSignInOpensOnceItAnswers) {
   }
   app.Advance(1);
   services.Recover();
-  for (int step = 0; step < 300 && !lobbySessionIsOpen(); ++step) {
+  for (int step = 0; step < 300 && !LobbySessionIsOpen(); ++step) {
     app.Advance(0.1);
   }
-  ASSERT_TRUE(lobbySessionIsOpen());
+  ASSERT_TRUE(LobbySessionIsOpen());
   ExpectSignedInInLobby(app, rook);
 }
 

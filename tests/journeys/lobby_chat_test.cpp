@@ -20,9 +20,9 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
   writer.Fill("Row/ChatInput", "hi <b>all</b>");
   writer.Key("Enter");
   writer.Wait("P1+0001: hi <b>all</b>");
-  EXPECT_EQ(sent("AddLobbyChat").at(0).at("message").at("game"), "cobalt");
+  EXPECT_EQ(Sent("AddLobbyChat").at(0).at("message").at("game"), "cobalt");
 
-  DriveClient reader = launchInLobby(otherInstallation, second);
+  DriveClient reader = LaunchInLobby(otherInstallation, second);
   reader.Click("Table talk");
   reader.Click("Cascade");
   reader.Wait("P1+0001: hi <b>all</b>");
@@ -37,7 +37,7 @@ TEST_F(Lobby, ALineReachesBothPlayersInItsChannelOnly) {
 }
 
 TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   for (const bool byButton : {true, false}) {
     app.Click("Table talk");
     app.Wait("Corsair Tides chat");
@@ -63,7 +63,7 @@ TEST_F(Lobby, TableTalkClosesBackIntoTheLobbyAndTheBarsChatBackToTheShelves) {
 
 TEST_F(Lobby, AChatThatTheServerHoldsWithoutAnAnswerSaysSoAndComesRightOnTryingAgain) {
   constexpr const char* kChatFailed = "The chat could not be reached. Check your connection and try again.";
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   // The connection stays open, and nothing on it is answered.
   services.Stall("/lobby/");
   app.Click("Table talk");

@@ -16,7 +16,7 @@ class Lobby : public Journey {
  protected:
   using json = nlohmann::json;
 
-  static void enterLobby(DriveClient& app, const TestPlayer& player) {
+  static void EnterLobby(DriveClient& app, const TestPlayer& player) {
     app.Click("Lobby");
     SubmitCredentials(app, player.email, player.password);
     AcceptTerms(app);
@@ -24,14 +24,14 @@ class Lobby : public Journey {
   }
 
   /// The app of that installation, with the player in the lobby.
-  static DriveClient launchInLobby(const Installation& where, const TestPlayer& player) {
+  static DriveClient LaunchInLobby(const Installation& where, const TestPlayer& player) {
     DriveClient app = where.Launch();
-    enterLobby(app, player);
+    EnterLobby(app, player);
     return app;
   }
 
   /// Up to the room, where the host waits for the second player.
-  static void createForTwo(DriveClient& app, const std::string& title, const std::string& pace,
+  static void CreateForTwo(DriveClient& app, const std::string& title, const std::string& pace,
                            const std::string& password = "") {
     app.Click(title);
     app.Click("Humans/2");
@@ -43,7 +43,7 @@ class Lobby : public Journey {
 
   /// Lets the app run until it has opened an address after the `earlier` ones, and gives the payload of that
   /// address, which must have this scheme.
-  static json awaitLaunch(DriveClient& app, const std::string& scheme, std::size_t earlier = 0) {
+  static json AwaitLaunch(DriveClient& app, const std::string& scheme, std::size_t earlier = 0) {
     for (int tries = 0; app.OpenedUrls().size() <= earlier && tries < 600; ++tries) {
       app.Advance(0.1);
     }
@@ -54,20 +54,20 @@ class Lobby : public Journey {
   }
 
   /// Back from a casual match's room to the lobby, which lists the seat that the player keeps there.
-  static void backToLobbyKeepingTheSeat(DriveClient& app) {
+  static void BackToLobbyKeepingTheSeat(DriveClient& app) {
     app.Key("Escape");
     app.Wait("Your seat");
   }
 
   /// The guest joins the one open match, which fills it, and both apps launch it.
-  static void joinAndLaunch(DriveClient& guest, DriveClient& host, const std::string& scheme) {
+  static void JoinAndLaunch(DriveClient& guest, DriveClient& host, const std::string& scheme) {
     guest.Click("Join");
-    awaitLaunch(guest, scheme);
-    awaitLaunch(host, scheme);
+    AwaitLaunch(guest, scheme);
+    AwaitLaunch(host, scheme);
   }
 
   /// The values of the lobby messages with that name that the services have had so far.
-  std::vector<json> sent(const std::string& name) const {
+  std::vector<json> Sent(const std::string& name) const {
     std::vector<json> values;
     for (const auto& request : services.Requests("/lobby/")) {
       if (request.method != "MESSAGE") continue;
@@ -78,15 +78,15 @@ class Lobby : public Journey {
   }
 
   /// Lets the app run until the services have had that many lobby messages of that name.
-  void awaitSent(DriveClient& app, const std::string& name, std::size_t count) const {
-    for (int tries = 0; sent(name).size() < count && tries < 600; ++tries) {
+  void AwaitSent(DriveClient& app, const std::string& name, std::size_t count) const {
+    for (int tries = 0; Sent(name).size() < count && tries < 600; ++tries) {
       app.Advance(0.1);
     }
-    EXPECT_EQ(sent(name).size(), count) << name;
+    EXPECT_EQ(Sent(name).size(), count) << name;
   }
 
   /// A list of open matches as the lobby service sends it, each seating one stranger.
-  static std::string openMatches(const std::vector<std::pair<std::string, std::string>>& titlesAndHosts) {
+  static std::string OpenMatches(const std::vector<std::pair<std::string, std::string>>& titlesAndHosts) {
     json games = json::array();
     for (int number = 0; const auto& [title, host] : titlesAndHosts) {
       const std::string account = fmt::format("00000000-0000-4000-8000-{:012}", ++number);

@@ -7,7 +7,7 @@ using testing::AllOf, testing::Contains, testing::HasSubstr, testing::Not;
 constexpr const char* kCannotReach = "The server cannot be reached. Check your connection and try again.";
 
 TEST_F(Lobby, AfterAVisitTheLobbyKeepsQuietAboutLosingTheServicesWhileThePlayerIsOnTheShelves) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   app.Click("Collection");
   app.WaitUntilGone("Open matches");
   app.Advance(1);
@@ -22,11 +22,11 @@ TEST_F(Lobby, AfterAVisitTheLobbyKeepsQuietAboutLosingTheServicesWhileThePlayerI
   }
   app.Click("Lobby");
   app.Wait("Open matches");
-  createForTwo(app, "Meridian", "Live");
+  CreateForTwo(app, "Meridian", "Live");
 }
 
 TEST_F(Lobby, ALossWhileTheLobbyFadesOutIsLeftToTheShelves) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   app.Advance(1);
   services.ForgetRequests();
   // The lobby is on its way out for a few frames after the click, and time stands still until the next
@@ -39,8 +39,8 @@ TEST_F(Lobby, ALossWhileTheLobbyFadesOutIsLeftToTheShelves) {
 }
 
 TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
-  DriveClient app = launchInLobby(installation, first);
-  createForTwo(app, "Meridian", "Live");
+  DriveClient app = LaunchInLobby(installation, first);
+  CreateForTwo(app, "Meridian", "Live");
   services.Drop("/lobby/");
   services.DropSockets("/lobby/");
   app.Wait(kCannotReach);
@@ -48,8 +48,8 @@ TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
 }
 
 TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {
-  DriveClient app = launchInLobby(installation, first);
-  createForTwo(app, "Meridian", "Live");
+  DriveClient app = LaunchInLobby(installation, first);
+  CreateForTwo(app, "Meridian", "Live");
   app.Click("Chat");
   app.Wait("Meridian chat");
   services.Drop("/lobby/");
@@ -60,7 +60,7 @@ TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {
 }
 
 TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedIn) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   services.Drop("/lobby/");
   services.DropSockets("/lobby/");
   app.Wait(kCannotReach);
@@ -86,7 +86,7 @@ TEST_F(Lobby, EachLossIsToldOnceWhereverItFallsBetweenTheLobbysChecks) {
       services.Recover();
     }
     const Installation where{services};
-    DriveClient app = launchInLobby(where, first);
+    DriveClient app = LaunchInLobby(where, first);
     app.Advance(0.03 * step);
     if (everything) {
       services.Stop();
@@ -101,7 +101,7 @@ TEST_F(Lobby, EachLossIsToldOnceWhereverItFallsBetweenTheLobbysChecks) {
 }
 
 TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   services.Stop();
   app.Click("OK");
   app.Advance(5);
@@ -113,7 +113,7 @@ TEST_F(Lobby, LosingTheServicesIsToldOnceAndTheLobbyWorksAgainAfterSigningIn) {
   // The form remembers the password.
   app.Click("Buttons/Login");
   app.Wait("Open matches");
-  createForTwo(app, "Meridian", "Live");
+  CreateForTwo(app, "Meridian", "Live");
 }
 
 }  // namespace

@@ -6,26 +6,26 @@ using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubst
     testing::Not, testing::StartsWith;
 
 TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Live");
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Live");
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
   guest.Wait("1 waiting");
   guest.Wait("P1's Game");
   guest.Click("Join");
 
-  const json hostPayload = awaitLaunch(host, "meridian://");
-  const json guestPayload = awaitLaunch(guest, "meridian://");
+  const json hostPayload = AwaitLaunch(host, "meridian://");
+  const json guestPayload = AwaitLaunch(guest, "meridian://");
   EXPECT_EQ(hostPayload.at("session"), guestPayload.at("session"));
   EXPECT_EQ(hostPayload.at("platform_token").at("accountID"), first.accountID);
   EXPECT_EQ(guestPayload.at("platform_token").at("accountID"), second.accountID);
   EXPECT_EQ(hostPayload.at("rejoin"), false);
 
-  const json created = sent("CreateLobbyGame").at(0);
+  const json created = Sent("CreateLobbyGame").at(0);
   EXPECT_EQ(created.at("name"), "P1's Game");
   EXPECT_EQ(created.at("numberOfPlayers"), 2);
   EXPECT_EQ(created.at("matchType"), "Live");
-  EXPECT_EQ(sent("UpdateLobbyGamePlayerMetadata").at(0).at("metadata").at("playerSymbol"), "0");
+  EXPECT_EQ(Sent("UpdateLobbyGamePlayerMetadata").at(0).at("metadata").at("playerSymbol"), "0");
   EXPECT_EQ(AwaitAnalyticsEvent(guest, "LDGAnalyticsLaunchOnlineGame").at("launchedGame"), "qiv");
 
   for (DriveClient* app : {&host, &guest}) {
@@ -37,25 +37,25 @@ TEST_F(Lobby, TwoPlayersCreateJoinAndBothLaunch) {
 }
 
 TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Live");
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Live");
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
   guest.Wait("P1's Game");
   // The first press lands on a tile, the others lead down to a filter and to the match's Join.
   for (const char* key : {"PadDown", "PadDown", "PadDown", "PadSouth"}) {
     guest.Key(key);
     guest.Advance(0.5);
   }
-  EXPECT_THAT(awaitLaunch(guest, "meridian://").at("platform_token").at("accountID"), second.accountID);
+  EXPECT_THAT(AwaitLaunch(guest, "meridian://").at("platform_token").at("accountID"), second.accountID);
 }
 
 TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Casual", "acorn");
-  backToLobbyKeepingTheSeat(host);
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Casual", "acorn");
+  BackToLobbyKeepingTheSeat(host);
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
   guest.Click("Join");
   guest.Fill("Match password", "walnut");
   guest.Key("Enter");
@@ -64,14 +64,14 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   guest.Click("Join");
   guest.Fill("Match password", "acorn");
   guest.Click("Join match");
-  awaitLaunch(guest, "meridian://");
-  awaitLaunch(host, "meridian://");
+  AwaitLaunch(guest, "meridian://");
+  AwaitLaunch(host, "meridian://");
 
   host.Click("Refresh");
   host.Click("Your turn");
   host.Click("Open game");
   host.WaitUntilGone("Open game");
-  EXPECT_EQ(awaitLaunch(host, "meridian://", 1).at("rejoin"), true);
+  EXPECT_EQ(AwaitLaunch(host, "meridian://", 1).at("rejoin"), true);
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=qiv"));
 
   guest.Click("Waiting for P1");
@@ -83,12 +83,12 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
 }
 
 TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Casual");
-  backToLobbyKeepingTheSeat(host);
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Casual");
+  BackToLobbyKeepingTheSeat(host);
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
-  joinAndLaunch(guest, host, "meridian://");
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  JoinAndLaunch(guest, host, "meridian://");
   host.Click("Refresh");
   host.Wait("Your turn");
 
@@ -101,24 +101,24 @@ TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
 }
 
 TEST_F(Lobby, AHostBackInTheLobbyFindsTheirCasualMatchToContinueOnceItFills) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Casual");
-  backToLobbyKeepingTheSeat(host);
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Casual");
+  BackToLobbyKeepingTheSeat(host);
   // Long enough for the first list of notifications, which also has the lobby fetch the player's games.
   host.Advance(30);
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
   guest.Click("Join");
-  awaitLaunch(host, "meridian://");
+  AwaitLaunch(host, "meridian://");
   host.Wait("Your turn");
   host.WaitUntilGone("Your seat");
 }
 
 TEST_F(Lobby, AGuestWhoseLastRoomFilledLeavesTheNextWithThePad) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Casual");
-  DriveClient guest = launchInLobby(otherInstallation, second);
-  joinAndLaunch(guest, host, "meridian://");
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Casual");
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  JoinAndLaunch(guest, host, "meridian://");
 
   host.Click("Azimuth");
   host.Click("Header/Create");
@@ -132,7 +132,7 @@ TEST_F(Lobby, AGuestWhoseLastRoomFilledLeavesTheNextWithThePad) {
   guest.Wait("Leave match");
   guest.Key("PadEast");
   guest.WaitUntilGone("Leave match");
-  awaitSent(guest, "LeaveLobbyGame", 1);
+  AwaitSent(guest, "LeaveLobbyGame", 1);
 }
 
 TEST_F(Lobby, AGameThatTheServiceDoesNotOpenSaysSoAndOpensOnceItAnswers) {
@@ -141,7 +141,7 @@ TEST_F(Lobby, AGameThatTheServiceDoesNotOpenSaysSoAndOpensOnceItAnswers) {
          services.Url("/prod/game/v1/startfriendgame?aiCount=0&aiLevel=5&client=ldg&accounts=" +
                       first.accountID),
          second.Headers()});
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   app.Click("Later");
   services.Stall("/prod/game/v1/playturn");
   app.Click("P2's Game");
@@ -175,7 +175,7 @@ TEST_F(Lobby, ABoxWhoseSignInWasCancelledOpensNoCreateDialogOnALaterVisit) {
   app.Wait("Sign in to the Lodge");
   app.Key("Escape");
   app.WaitUntilGone("Sign in to the Lodge");
-  enterLobby(app, first);
+  EnterLobby(app, first);
   app.Advance(2);
   EXPECT_THAT(app.Texts(), Not(Contains("Create a match")));
 }
@@ -191,7 +191,7 @@ TEST_F(Lobby, ABoxLeadsThroughTheSignInToItsCreateDialog) {
 
 TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnotherFriend) {
   services.Befriend(first, second);
-  DriveClient host = launchInLobby(installation, first);
+  DriveClient host = LaunchInLobby(installation, first);
   host.Click("Row/Friends");
   host.Click("Play");
   host.Click("Empty seat");
@@ -208,7 +208,7 @@ TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnot
 }
 
 TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   app.Wait("No open matches here. Create one, and others can join you.");
   // Before any title was chosen, the dialog offers the first.
   app.Click("Create match");
@@ -217,7 +217,7 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   app.Key("Escape");
   app.WaitUntilGone("Create a match");
   services.PushToSockets("/lobby/ProdLdg",
-                         openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}, {"cobalt", "Moss"}}));
+                         OpenMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}, {"cobalt", "Moss"}}));
   app.Wait("Moss's Game");
   const std::vector<std::string> texts = app.Texts();
   EXPECT_EQ(std::ranges::count(texts, "2 waiting"), 1);
@@ -230,11 +230,11 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   app.Wait("Rook's Game");
 
   // Refreshing asks for the list again, and the filter in force holds for the list that comes.
-  const std::size_t asked = sent("GetAllLobbyGames").size();
+  const std::size_t asked = Sent("GetAllLobbyGames").size();
   app.Click("Refresh");
-  awaitSent(app, "GetAllLobbyGames", asked + 1);
+  AwaitSent(app, "GetAllLobbyGames", asked + 1);
   app.WaitUntilGone("Rook's Game");
-  services.PushToSockets("/lobby/ProdLdg", openMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}}));
+  services.PushToSockets("/lobby/ProdLdg", OpenMatches({{"cobalt", "Alder"}, {"harbor", "Rook"}}));
   app.Wait("Rook's Game");
   EXPECT_THAT(app.Texts(), Not(Contains("Alder's Game")));
 }
@@ -243,8 +243,8 @@ TEST_F(Lobby, FiltersThatHideEveryOpenMatchSaySoWhereAnEmptyListSaysThereAreNone
   constexpr const char* kNone = "No open matches here. Create one, and others can join you.";
   constexpr const char* kNoneForFilters =
       "No open match fits these filters. Change them, or create a match of your own.";
-  DriveClient app = launchInLobby(installation, first);
-  services.PushToSockets("/lobby/ProdLdg", openMatches({{"cobalt", "Alder"}}));
+  DriveClient app = LaunchInLobby(installation, first);
+  services.PushToSockets("/lobby/ProdLdg", OpenMatches({{"cobalt", "Alder"}}));
   app.Wait("Alder's Game");
 
   app.Click("Friends only");
@@ -258,10 +258,10 @@ TEST_F(Lobby, FiltersThatHideEveryOpenMatchSaySoWhereAnEmptyListSaysThereAreNone
 }
 
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
-  DriveClient host = launchInLobby(installation, first);
-  createForTwo(host, "Meridian", "Live", "pirate");
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Live", "pirate");
   host.Key("Escape");
-  awaitSent(host, "LeaveLobbyGame", 1);
+  AwaitSent(host, "LeaveLobbyGame", 1);
   host.Wait("No open matches here. Create one, and others can join you.");
 
   // The dialog keeps the seats of the last match, but not its password.
@@ -269,11 +269,11 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
   host.Click("Type/Casual");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
-  EXPECT_EQ(sent("CreateLobbyGame").at(1).value("password", ""), "");
-  EXPECT_EQ(sent("CreateLobbyGame").at(1).at("numberOfPlayers"), 2);
-  backToLobbyKeepingTheSeat(host);
+  EXPECT_EQ(Sent("CreateLobbyGame").at(1).value("password", ""), "");
+  EXPECT_EQ(Sent("CreateLobbyGame").at(1).at("numberOfPlayers"), 2);
+  BackToLobbyKeepingTheSeat(host);
   host.Advance(1);
-  EXPECT_EQ(sent("LeaveLobbyGame").size(), 1U);
+  EXPECT_EQ(Sent("LeaveLobbyGame").size(), 1U);
 
   host.Click("Meridian");
   host.Click("Type/Casual");
@@ -282,17 +282,17 @@ TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce)
 }
 
 TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) {
-  DriveClient host = launchInLobby(installation, first);
+  DriveClient host = LaunchInLobby(installation, first);
   host.Click("Meridian");
   host.Click("Type/Casual");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
-  backToLobbyKeepingTheSeat(host);
+  BackToLobbyKeepingTheSeat(host);
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
   guest.Click("Join");
   guest.Wait("Give up seat");
-  backToLobbyKeepingTheSeat(guest);
+  BackToLobbyKeepingTheSeat(guest);
   EXPECT_THAT(guest.Texts(), Not(Contains("Join")));
   guest.Click("Open");
   guest.Click("Give up seat");
@@ -304,7 +304,7 @@ TEST_F(Lobby, TheRowOfAMatchThatThePlayerSitsInOpensItsRoomRatherThanJoiningIt) 
 }
 
 TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
-  DriveClient host = launchInLobby(installation, first);
+  DriveClient host = LaunchInLobby(installation, first);
   host.Click("Cascade");
   host.Click("Live, 3 min a turn");
   host.Wait("Casual, 3 days");
@@ -315,7 +315,7 @@ TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
 }
 
 TEST_F(Lobby, SigningOutLeavesTheLobby) {
-  DriveClient app = launchInLobby(installation, first);
+  DriveClient app = LaunchInLobby(installation, first);
   app.Click("Row/Options");
   app.Click("Account");
   app.Click("Sign out");
@@ -326,7 +326,7 @@ TEST_F(Lobby, SigningOutLeavesTheLobby) {
 }
 
 TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
-  DriveClient host = launchInLobby(installation, first);
+  DriveClient host = LaunchInLobby(installation, first);
   host.Click("Corsair Tides");
   host.Click("Computers/2");
   host.Fill("Password (optional)", "acorn");
@@ -336,7 +336,7 @@ TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
 
-  const json created = sent("CreateLobbyGame").at(0);
+  const json created = Sent("CreateLobbyGame").at(0);
   EXPECT_EQ(created.at("numberOfPlayers"), 2);
   EXPECT_EQ(created.at("numberOfAIPlayers"), 0);
   EXPECT_EQ(created.at("matchType"), "Casual");
@@ -345,25 +345,25 @@ TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
 }
 
 TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
-  DriveClient host = launchInLobby(installation, first);
+  DriveClient host = LaunchInLobby(installation, first);
   host.Click("Azimuth");
   host.Click("IsTwoPlayerMorrow/Switch");
   host.Click("Live, 3 min a turn");
   host.Click("Casual, 3 days");
   host.Click("Header/Create");
   host.Wait("Waiting for a player");
-  backToLobbyKeepingTheSeat(host);
+  BackToLobbyKeepingTheSeat(host);
 
-  DriveClient guest = launchInLobby(otherInstallation, second);
-  joinAndLaunch(guest, host, "azimuth://");
-  const json created = sent("CreateLobbyGame").at(0);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  JoinAndLaunch(guest, host, "azimuth://");
+  const json created = Sent("CreateLobbyGame").at(0);
   EXPECT_EQ(created.at("numberOfPlayers"), 2);
   EXPECT_EQ(created.at("matchType"), "Casual");
 
   host.Click("Refresh");
   host.Click("Your turn");
   host.Click("Open game");
-  EXPECT_EQ(awaitLaunch(host, "azimuth://", 1).at("rejoin"), true);
+  EXPECT_EQ(AwaitLaunch(host, "azimuth://", 1).at("rejoin"), true);
   EXPECT_THAT(services.Requests("/prod/game/v1/playturn").at(0).target, testing::EndsWith("&client=tundra"));
 }
 
