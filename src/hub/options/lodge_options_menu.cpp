@@ -8,6 +8,7 @@
 #include "hub/menu/main_menu.h"
 #include "online/account/input_rules.h"
 #include "online/account/login_form.h"
+#include "online/account/remembered_player.h"
 #include "online/session/lobby_session_provider.h"
 #include "platform/vocabulary.h"
 #include "runtime/core/unicode.h"
@@ -38,11 +39,7 @@ Failable WhileThePlayerWaits(Routine request) {
 }
 
 void ForgetAccount() {
-  Prefs().RememberAutoLogin.Set(false);
-  Prefs().RememberedPassword.Set("");
-  Prefs().RememberedUser.Set("");
-  Prefs().RememberedScreenname.Set("");
-  Prefs().RememberedScreennameID.Set("");
+  online::RememberedPlayer::Clear();
   hfi::core::account::AccountProvider::Find().Clear();
   PlatformProvider::ClearToken();
   Finder::FindOrThrow<chat::LodgeLobbySessionProvider>().Logout();
