@@ -95,9 +95,9 @@ class LobbyClientTest : public GamesTest {
     RunSeconds(1);
   }
 
-  /// A match of Pike's behind a password, with two seats free, listed and ready to be joined.
-  HFIPendingGameMetadata OfferLockedMatch() {
-    HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 3);
+  /// A match of Pike's behind a password, by default with two seats free, listed and ready to be joined.
+  HFIPendingGameMetadata OfferLockedMatch(int seats = 3) {
+    HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, seats);
     match.hasPassword = true;
     Push(Adding(match));
     Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
@@ -238,15 +238,7 @@ TEST_F(LobbyClientTest, SeatsBeyondTheRoomsLastAreKeptAndMoveUpWhenOneIsFreed) {
 
 TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLost) {
   OpenLobby();
-  HFIPendingGameMetadata match = MatchOf({SeatOf(pike)}, 2);
-  match.hasPassword = true;
-  Push(Adding(match));
-  Await([&] { return RowOf(match) && RowOf(match)->joinButton->IsInteractable(); });
-  RunTransition();
-  Click(RowOf(match)->joinButton);
-  auto& prompt = Finder::FindOrThrow<GamePasswordPromptDialog>();
-  Await([&] { return prompt.Visible(); });
-  RunTransition();
+  GamePasswordPromptDialog& prompt = OpenPasswordPrompt(OfferLockedMatch(2));
 
   // Nothing will answer the join.
   services.Stall(kLobbySocket);
