@@ -12,7 +12,7 @@
 namespace {
 
 using boardgames::menus::WaitingForPlayersDialog;
-using ldg::ui::menus::LodgeChatView;
+using ldg::ui::menus::LodgeChatView, ldg::ui::menus::LodgeLobbySelectMenu;
 
 class LobbySectionTest : public HubTest {
  protected:
@@ -60,6 +60,27 @@ class LobbySectionTest : public HubTest {
     RunTransition();
   }
 
+  /// The lobby as its preview shows it, without the services: the sample matches, and a player's game to
+  /// continue.
+  LodgeLobbySelectMenu& ShowSampleLobby(bool withMatches, bool withAGame) {
+    auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
+    menu.animator->sceneObject().SetActive(true);
+    menu.ToggleVisibility(true);
+    if (withMatches) {
+      for (const HFIPendingGameMetadata& match : lobby::SampleMatches()) {
+        runtime::Instantiate(*menu.gameEntryTemplate, menu.gameEntryList).Configure(match, menu);
+      }
+    }
+    if (withAGame) {
+      menu.activeGamesGroup->SetActive(true);
+      const saves::SaveMetaData game = lobby::SampleActiveGames().front();
+      runtime::Instantiate(*menu.continueGameEntryTemplate, menu.activeGamesContainer)
+          .Configure(game, *game.game, menu, menu.continueGameSubMenu);
+    }
+    RunFrames(2);
+    return menu;
+  }
+
   /// From the room of a match of `title`, by the room's own "Chat".
   void OpenChatInRoom(const std::string& title) {
     EnterRoom(title);
@@ -94,16 +115,7 @@ TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoTheChatAtItsFieldRatherThanT
 }
 
 TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoAGamesDetailsAtItsButtonsRatherThanToItsCross) {
-  using ldg::ui::menus::LodgeLobbySelectMenu;
-  auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
-  // As the lobby's preview shows it: a player's game to continue, without the services.
-  menu.animator->sceneObject().SetActive(true);
-  menu.ToggleVisibility(true);
-  menu.activeGamesGroup->SetActive(true);
-  const saves::SaveMetaData game = lobby::SampleActiveGames().front();
-  runtime::Instantiate(*menu.continueGameEntryTemplate, menu.activeGamesContainer)
-      .Configure(game, *game.game, menu, menu.continueGameSubMenu);
-  RunFrames(2);
+  LodgeLobbySelectMenu& menu = ShowSampleLobby(/*withMatches=*/false, /*withAGame=*/true);
   menu.activeGamesContainer->GetComponentInChildren<LodgeLobbySelectMenu::Row>()->Event_ShowContinueSubItem();
   RunTransition();
   ASSERT_TRUE(Shown("Open game"));
@@ -119,25 +131,8 @@ TEST_F(LobbySectionTest, UpFromTheBarLeadsThePadIntoAGamesDetailsAtItsButtonsRat
 }
 
 TEST_F(LobbySectionTest, LeftAndRightFromTheEdgeOfALobbyPageStayAboveTheBar) {
-  using ldg::ui::menus::LodgeLobbySelectMenu;
   const Ref<SceneObject> bar =
       Nav().lobby->GetComponentInParent<hfi::core::input::ReachedOnlyUpOrDown>()->sceneObject();
-  auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
-  // As the lobby's preview shows it, without the services: open matches, and then a game to continue.
-  const auto showLobby = [&](bool withAGame) {
-    menu.animator->sceneObject().SetActive(true);
-    menu.ToggleVisibility(true);
-    for (const HFIPendingGameMetadata& match : lobby::SampleMatches()) {
-      runtime::Instantiate(*menu.gameEntryTemplate, menu.gameEntryList).Configure(match, menu);
-    }
-    if (withAGame) {
-      menu.activeGamesGroup->SetActive(true);
-      const saves::SaveMetaData game = lobby::SampleActiveGames().front();
-      runtime::Instantiate(*menu.continueGameEntryTemplate, menu.activeGamesContainer)
-          .Configure(game, *game.game, menu, menu.continueGameSubMenu);
-    }
-    RunFrames(2);
-  };
   const auto expectToStayAbove = [&](const std::string& name) {
     const auto controls = runtime::FindComponentsOfType<runtime::Selectable>();
     int tried = 0;
@@ -157,11 +152,12 @@ TEST_F(LobbySectionTest, LeftAndRightFromTheEdgeOfALobbyPageStayAboveTheBar) {
     EXPECT_GT(tried, 0) << name;
   };
 
-  showLobby(/*withAGame=*/false);
+  ShowSampleLobby(/*withMatches=*/true, /*withAGame=*/false);
   Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
   expectToStayAbove("Join");
 
-  showLobby(/*withAGame=*/true);
+  // Open matches, and then a game to continue.
+  LodgeLobbySelectMenu& menu = ShowSampleLobby(/*withMatches=*/true, /*withAGame=*/true);
   menu.activeGamesContainer->GetComponentInChildren<LodgeLobbySelectMenu::Row>()->Event_ShowContinueSubItem();
   RunTransition();
   ASSERT_TRUE(Shown("Open game"));
