@@ -159,6 +159,35 @@ TEST_F(Lobby, AGameThatTheServiceDoesNotOpenSaysSoAndOpensOnceItAnswers) {
   EXPECT_THAT(app.OpenedUrls(), ElementsAre(StartsWith("halcyon://")));
 }
 
+TEST_F(Lobby, GamesToContinueThatCannotBeFetchedSaySoAndComeBackOnTryingAgain) {
+  constexpr const char* kGamesFailed =
+      "Your games could not be fetched. Check your connection and try again.";
+  services.Befriend(first, second);
+  Fetch({"GET",
+         services.Url("/prod/game/v1/startfriendgame?aiCount=0&aiLevel=5&client=ldg&accounts=" +
+                      first.accountID),
+         second.Headers()});
+  services.Fail("/prod/game/v1/getgames");
+  DriveClient app = LaunchInLobby(installation, first);
+  app.Click("Later");
+  app.Wait(kGamesFailed);
+
+  services.Recover();
+  app.Click("Try again");
+  app.Wait("P2's Game");
+  EXPECT_THAT(app.Texts(), Not(Contains(kGamesFailed)));
+
+  // A refresh that fails once the games are listed tells it too, rather than showing the old list as new.
+  services.Fail("/prod/game/v1/getgames");
+  app.Advance(6);
+  app.Click("Refresh");
+  app.Wait(kGamesFailed);
+  EXPECT_THAT(app.Texts(), Not(Contains("P2's Game")));
+  services.Recover();
+  app.Click("Refresh");
+  app.Wait("P2's Game");
+}
+
 TEST_F(Lobby, ABoxLeadsToItsCreateDialogAndTheHostStartsEarly) {
   DriveClient host = LaunchSignedIn(first);
   host.Click("MyGames/cobalt");

@@ -84,6 +84,7 @@ void LodgeLobbySelectMenu::forgetPlayer() {
 void LodgeLobbySelectMenu::signedOut() {
   forgetPlayer();
   lastGamesRefresh.reset();
+  showFetchFailed(false);
   CloseContinueGameSubmenu();
   SceneObjectUtil::DestroyAllChildren(activeGamesContainer);
   continueGameMenuItems.clear();
@@ -257,7 +258,7 @@ void LodgeLobbySelectMenu::filterOpenGames() {
 
 void LodgeLobbySelectMenu::filterActiveGames() {
   if (const auto anyShown = applyAllActiveFilters(*activeGamesContainer, Filters::TitleOnly)) {
-    activeGamesGroup->SetActive(*anyShown);
+    activeGamesGroup->SetActive(*anyShown || activeGamesFailed);
   }
 }
 

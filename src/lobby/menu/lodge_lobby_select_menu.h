@@ -15,6 +15,9 @@ class Notifications;
 namespace runtime {
 class Dropdown;
 }
+namespace theme {
+class ListView;
+}  // namespace theme
 
 namespace ldg::ui::menus {
 
@@ -43,7 +46,9 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void Event_GoToChat();
   void Event_OpenFindGame();
   void Event_ReturnToLanding();
-  void Event_VersionChanged() { activeGamesGroup->SetActive(!continueGameMenuItems.empty()); }
+  void Event_VersionChanged() {
+    activeGamesGroup->SetActive(!continueGameMenuItems.empty() || activeGamesFailed);
+  }
 
   /// These three continue a game in its title's app, unless another is being continued.
   void PlayPBMTurn(const PBMTurnReady& message);
@@ -67,9 +72,12 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   Ref<LodgeLobbyGameOverviewItem> overviewItemTemplate;
   bool refreshOnFocus = true;
 
-  /// Shown while it has rows.
+  /// Shown while it has rows, or while it tells that they could not be fetched.
   Ref<SceneObject> activeGamesGroup;
   Ref<SceneObject> activeGamesContainer;
+  /// The list around `activeGamesContainer`, which says so when the player's games could not be fetched. May
+  /// be missing.
+  Ref<theme::ListView> activeGamesList;
   Ref<Row> continueGameEntryTemplate;
   Ref<qiv::src::menus::ContinueGameMenuItem> continueGameSubMenu;
   /// May be missing.
@@ -112,6 +120,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
 
   bool isRefreshDue() const;
   Routine fetchActiveGames();
+  /// Tells, or stops telling, that the player's games could not be fetched.
+  void showFetchFailed(bool failed);
   Routine getLatestActiveGames();
   void showActiveGames();
   void playTurnOrShowError(const std::optional<GameID>& gameID, const std::string& clientCode);
@@ -129,6 +139,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   match::LobbyRows continueGameMenuItems;
   std::vector<saves::SaveMetaData> cachedReconnectableGames;
   std::optional<runtime::DateTime> lastGamesRefresh;
+  /// The last fetch of the player's games failed.
+  bool activeGamesFailed = false;
   Failable playCommand;
 
   Ref<hfi::core::notifications::Notifications> notifications;

@@ -14,6 +14,7 @@
 #include "runtime/core/format.h"
 #include "shell/dialogs/confirm_dialogs.h"
 #include "shell/status/spinner.h"
+#include "theme/parts/scroll_area.h"
 
 namespace ldg::ui::menus {
 
@@ -33,6 +34,15 @@ Routine LodgeLobbySelectMenu::fetchActiveGames() {
     cachedReconnectableGames = *request->Games;
     lastGamesRefresh = Time::UtcNow();
   }
+  showFetchFailed(!request->Games);
+}
+
+void LodgeLobbySelectMenu::showFetchFailed(bool failed) {
+  activeGamesFailed = failed;
+  if (activeGamesList) {
+    activeGamesList->SetState(failed ? theme::ListView::State::Failed : theme::ListView::State::Ready);
+  }
+  Event_VersionChanged();
 }
 
 Routine LodgeLobbySelectMenu::getLatestActiveGames() {

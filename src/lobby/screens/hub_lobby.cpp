@@ -173,7 +173,12 @@ void AddOpenGames(Lobby& menu, Box pane) {
 void AddActiveGames(Lobby& menu, Box card) {
   card.Heading("lobby.continue").Pad(4, 0);
   menu.activeGamesGroup = card.Named("Continue").Width(kContinueWidth).Pad(12).Hidden();
-  menu.activeGamesContainer = card.Scroll(kSmallGap).Grow().Content();
+  const auto games =
+      card.List({.empty = "continuegames.none", .emptyIcon = "casino", .failed = "lobby.continue.failed"})
+          .Grow();
+  games->onRetry.Bind(menu, &Lobby::Event_Refresh);
+  menu.activeGamesList = games;
+  menu.activeGamesContainer = games.Content();
   menu.continueGameEntryTemplate = TemplateOf(BuildHubContinueRow).GetComponent<Lobby::Row>();
 }
 
