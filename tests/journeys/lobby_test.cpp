@@ -286,6 +286,20 @@ TEST_F(Lobby, FiltersThatHideEveryOpenMatchSaySoWhereAnEmptyListSaysThereAreNone
   EXPECT_THAT(app.Texts(), Not(Contains(kNoneForFilters)));
 }
 
+TEST_F(Lobby, AnEmptyListThatIsAskedForAgainSaysThatItHasNoMatchesOnlyOnceTheServerAnswers) {
+  constexpr const char* kNone = "No open matches here. Create one, and others can join you.";
+  DriveClient app = LaunchInLobby(installation, first);
+  app.Wait(kNone);
+  services.Stall("/lobby/");
+  app.Click("Refresh");
+  app.Advance(5);
+  EXPECT_THAT(app.Texts(), Not(Contains(kNone)));
+
+  services.Recover();
+  app.Click("Refresh");
+  app.Wait(kNone);
+}
+
 TEST_F(Lobby, BackFromALiveRoomGivesUpTheSeatWhileACasualRoomKeepsItAndOnlyOnce) {
   DriveClient host = LaunchInLobby(installation, first);
   CreateForTwo(host, "Meridian", "Live", "pirate");

@@ -20,7 +20,11 @@ void RankedGameSelect::HandleGetLobbyGames() {
 
 void RankedGameSelect::awaitList() {
   listWait.Stop();
-  // Rows already listed stay while the list is asked for anew, and the spinner is only for an empty list.
+  // Rows already listed stay while the list is asked for anew, and the spinner is only for an empty list,
+  // which says that there are no matches only once the answer has come.
+  if (gameDict.empty()) {
+    noAvailableGames->SetActive(false);
+  }
   listWait = gameDict.empty()
                  ? StartRoutine(WithSpinner(setNoAvailableGames(), activeGamesSpinnerAnimator, "Visible"))
                  : StartRoutine(setNoAvailableGames());
