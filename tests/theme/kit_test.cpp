@@ -195,6 +195,38 @@ TEST_F(KitTest, APopupTooTallForTheScreenKeepsItsButtonsInReach) {
   EXPECT_GT(button.Rectangle().ScreenRect().y, 0);
 }
 
+// On a screen taller than the design, such as a tablet's in portrait, a step's few things stand in the middle
+// of the room between the title and the buttons; a long one, and any other page, starts at the top.
+TEST_F(KitTest, AStepTooShortForItsPageStandsInTheMiddleOfTheHeight) {
+  device->display.width = 1024;
+  device->display.height = 1366;
+  for (const auto& [style, lines, isCentred] : {std::tuple{StepPage("generic.ok"), 1, true},
+                                                {ScrollingPage("generic.ok"), 1, false},
+                                                {StepPage("generic.ok"), 80, false}}) {
+    SCOPED_TRACE(lines);
+    const Box own = ScreenCanvas(SceneObject::Create("Scene"), "Canvas");
+    const Frame frame(own, "Frame", style);
+    const TextWidget first = frame.Text("generic.yes");
+    for (int line = 1; line < lines; ++line) {
+      frame.Text("generic.yes");
+    }
+    frame.Buttons().Primary("generic.ok");
+    frame.Animator().SetBool("Visible", true);
+    RunSeconds(0.5);
+
+    const Rect room =
+        runtime::RectTransform::Of(*frame.Object().Parent())->ScreenRect();  // the scroll's viewport
+    const Rect text = first.Rectangle().ScreenRect();
+    const Rect shown = frame.Rectangle().ScreenRect();
+    if (isCentred) {
+      EXPECT_NEAR(text.Center().y, room.Center().y, 2);
+    } else {
+      EXPECT_NEAR(shown.Max().y, room.Max().y, 2);
+      EXPECT_NEAR(text.Max().y, shown.Max().y, 2);
+    }
+  }
+}
+
 TEST_F(KitTest, TheToolsOfEveryKindOfHeaderStandClearOfEachOthersFocusRing) {
   // The ring of the keys lies four units outside its control: it needs twice that to stand clear.
   constexpr float kClearGap = 16;

@@ -73,7 +73,8 @@ Box AddHeader(Box panel, const FrameStyle& style) {
 Box AddBody(Box panel, const FrameStyle& style) {
   if (style.kind == Kind::Page || style.kind == Kind::SidePanel) return panel.Column().Named("Body").Grow();
 
-  return panel.Scroll().Named("Body").Content();
+  const Box body = panel.Scroll().Named("Body").Content();
+  return style.centresBody ? body.Align(Anchor::MiddleLeft) : body;
 }
 
 void AddTransition(Box root, Box moving, Vector2 away = kRise) {
@@ -110,6 +111,8 @@ FrameStyle SidePanel(Words title, float width) { return {Kind::SidePanel, std::m
 FrameStyle Page(Words title) { return {Kind::Page, std::move(title)}; }
 
 FrameStyle ScrollingPage(Words title, float width) { return {Kind::ScrollingPage, std::move(title), width}; }
+
+FrameStyle StepPage(Words title, float width) { return {Kind::ScrollingPage, std::move(title), width, true}; }
 
 FrameStyle Bare() { return {}; }
 

@@ -100,7 +100,7 @@ SceneObject& BuildNewCampaign(SceneObject& parent) {
 
 SceneObject& BuildCampaignReady(SceneObject& parent) {
   auto [ready, body] =
-      companions::Prompt<CampaignReadyPromptBehaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
+      companions::Prompt<CampaignReadyPromptBehaviour>(parent, StepPage("CRPT.campaignready.title"));
   body.BackButton().OnClick(ready, &CampaignReadyPromptBehaviour::Event_Back);
   const Box card = body.Card().Centered();
   card.Icon("local_fire_department", 48).Tinted(Tone::Accent);
@@ -123,7 +123,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
 }
 
 SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text) {
-  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, ScrollingPage(title));
+  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, StepPage(title));
   body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
   body.Text(text).Tinted(Tone::Muted);
   const Box colors = body.Grid({150, 180}).Exclusive().Named("Colors");
@@ -165,7 +165,7 @@ SceneObject& BuildRivalSelect(SceneObject& parent) {
 
 SceneObject& BuildRivalInfo(SceneObject& parent) {
   auto [info, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.rivalinfo.title"));
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.rivalinfo.title"));
   body.Art(ArtPath("warden")).Height(180);
   for (const char* key : {"CRPT.rivalinfo.body1", "CRPT.rivalinfo.body2", "CRPT.rivalinfo.body3"})
     body.Text(key);
@@ -178,7 +178,7 @@ SceneObject& BuildRivalInfo(SceneObject& parent) {
 
 SceneObject& BuildDifficulty(SceneObject& parent) {
   auto [difficulty, body] =
-      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
+      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, StepPage("CRPT.difficulty.title"));
   body.BackButton().OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, -1);
   body.Text("CRPT.difficulty.body").Tinted(Tone::Muted);
   const std::array<Ref<SceneObject>*, 3> highlights{&difficulty.normalHighlight, &difficulty.hardHighlight,
@@ -196,8 +196,7 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
 }
 
 SceneObject& BuildModeSelect(SceneObject& parent) {
-  auto [mode, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
+  auto [mode, body] = companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.mode.title"));
   body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
   const ButtonWidget campaign =
       body.CardButton().Named("Campaign").OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1);

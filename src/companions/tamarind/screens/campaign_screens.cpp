@@ -64,7 +64,7 @@ void FillPageText(const shell::ScreenBody& body, const PageText& page) {
 
 SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
   using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
+  auto [prompt, body] = shell::Prompt<B>(parent, StepPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &B::Event_Back);
   FillPageText(body, page);
   body.StartAt(
@@ -74,7 +74,7 @@ SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
 
 SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
   auto [prompt, body] =
-      shell::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage(page.title, kReadingWidth));
+      shell::Prompt<DismissablePromptBehaviour>(parent, StepPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
   FillPageText(body, page);
   body.StartAt(
@@ -85,7 +85,7 @@ SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
 /// The story and the rules before a chapter: the chapter's heading, name, text and picture.
 SceneObject& BuildChapterPage(SceneObject& parent) {
   using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
   Provide(body);
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();

@@ -63,7 +63,7 @@ SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std
 SceneObject& BuildBlitzSetup(SceneObject& parent) {
   using Behaviour = ZephyrBlitzSetupPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.setup.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.setup.title", kWidePopup));
   prompt.anim = body.Animator();
   prompt.maxStep = kBlitzSteps;
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);

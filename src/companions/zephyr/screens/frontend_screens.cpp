@@ -61,7 +61,7 @@ ToggleWidget AddBoxToggle(Box parent, ZephyrExpansionLevel box, const char* name
 SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.baseGame.title", kWidePopup));
   body.BackButton().Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
   body.Lead("zephyr.setup.baseGame.body");
   const Box boxes = body.Row(kWideGap).Centered();
@@ -83,7 +83,7 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
 SceneObject& BuildExpansionChoice(SceneObject& parent) {
   using Behaviour = ZephyrExpansionChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.expansions.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.expansions.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Lead("zephyr.setup.expansions.body");
   const Box boxes = body.Row(kWideGap).Centered();

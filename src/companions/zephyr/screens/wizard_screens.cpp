@@ -50,7 +50,7 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
 SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   using Behaviour = ZephyrChooseLeaderPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.leaders.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.leaders.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
@@ -104,7 +104,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
 SceneObject& BuildChooseRivals(SceneObject& parent) {
   using Behaviour = ZephyrChooseRivalsPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivals.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.rivals.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
@@ -136,7 +136,7 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
 SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   using Behaviour = ZephyrRandomFirstPlayerPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.randomFirst.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.randomFirst.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Lead("zephyr.setup.randomFirst.body").Centered();
 
@@ -180,7 +180,7 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
 SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
   using Behaviour = ZephyrFirstPlayerPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.firstPlayer.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.firstPlayer.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   body.Lead(Key(fmt::format("zephyr.setup.firstPlayer.{}", kind)));
@@ -214,7 +214,7 @@ SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
 SceneObject& BuildMorrowSetup(SceneObject& parent) {
   using Behaviour = ZephyrMorrowSetupPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.morrow.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.morrow.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Lead("zephyr.setup.morrow.body");
   for (int step = 1; step <= 3; ++step) {
@@ -230,7 +230,7 @@ SceneObject& BuildMorrowSetup(SceneObject& parent) {
 SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
   using Behaviour = ZephyrRivalSetupPromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivalSetup.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.rivalSetup.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   const Box row = body.Row(kWideGap);
   const Box portraits = row.Stack().Size(kSlotPortrait + 24, kSlotPortrait + 48);
@@ -253,7 +253,7 @@ SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
 SceneObject& BuildVariants(SceneObject& parent) {
   using Behaviour = ZephyrVariantsPromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.variants.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.variants.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Lead("zephyr.setup.variants.body");
   body.Card().Text("zephyr.deck.variantReminder");
@@ -287,7 +287,7 @@ Ref<ZephyrDifficultyLeaderResources> AddLeaderResources(Box slot) {
 SceneObject& BuildDifficulty(SceneObject& parent) {
   using Behaviour = ZephyrDifficultyPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.difficulty.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.difficulty.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
@@ -331,7 +331,7 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
 SceneObject& BuildBladewardens(SceneObject& parent) {
   using Behaviour = ZephyrBladewardensPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.bladewardens.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.bladewardens.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   const Box levels = body.Row(kSmallGap);
   for (int level = 0; level < kDifficultyCount; ++level) {
