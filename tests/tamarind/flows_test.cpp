@@ -565,6 +565,29 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
   EXPECT_EQ(Read(CampaignFile("Done")).at("gradeTitle"), graded.at("gradeTitle"));
 }
 
+// Play goes back into a chapter with rounds or events behind it, but opens one not begun on its set-up, and a
+// graded campaign on its certificate: only the first says that it is under way.
+TEST_F(TamarindFlows, BeforePlayOnlyAChapterUnderWaySaysThatPlayGoesBackToIt) {
+  constexpr std::string_view kUnderWay = "This chapter is under way";
+  Write(CampaignFile("Open"),
+        R"({"playerName": "Open", "chapters": [{"chapterNumber": 2, "currentRound": 3}]})");
+  Write(CampaignFile("Fresh"),
+        R"({"playerName": "Fresh", "chapters": [{"chapterNumber": 2, "currentRound": 1}]})");
+  Write(CampaignFile("Graded"), R"({"playerName": "Graded", "campaignGrade": "B",
+      "chapters": [{"chapterNumber": 6, "currentRound": 8, "earnedTitle": "Ranger"}]})");
+  for (const auto& [name, isUnderWay] : {std::pair{"Open", true}, {"Fresh", false}, {"Graded", false}}) {
+    SCOPED_TRACE(name);
+    ClickOn("Play the campaign");
+    ClickOn(name);
+    WaitFor("/Play");
+    EXPECT_EQ(Shows(kUnderWay), isUnderWay);
+    ClickOn("/Back");
+    WaitFor("New campaign");
+    ClickOn("/Back");
+    WaitFor("Play the campaign");
+  }
+}
+
 TEST_F(TamarindFlows, SaysSoWhileThereIsNoCampaign) {
   constexpr std::string_view kNone = "No campaign yet. Begin one to ride into Millbrook.";
   ClickOn("Play the campaign");

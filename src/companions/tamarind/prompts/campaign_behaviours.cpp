@@ -10,6 +10,12 @@
 
 namespace tamarind {
 
+void TMDCampaignReadyPromptBehaviour::initialize() {
+  const TMDCampaignDataController& campaign = Campaign();
+  if (underWayNote)
+    underWayNote->SetActive(campaign.campaignGrade.empty() && campaign.SavedDataExistsForChapter());
+}
+
 void TMDCampaignReadyPromptBehaviour::Event_Resign() {
   if (resignCommand.IsRunning()) return;
   resignCommand = StartRoutine(confirmResign());

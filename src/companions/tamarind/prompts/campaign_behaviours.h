@@ -13,7 +13,11 @@ class TMDCampaignReadyPromptBehaviour : public TMDChoiceBehaviour<TMDCampaignRea
   void Event_Resign();
   void Event_Back() { Event_Choose(CampaignReadyResult::Back); }
 
+  /// Says that Play goes back to the chapter under way, where a chapter not begun opens on its set-up.
+  Ref<SceneObject> underWayNote;
+
  private:
+  void initialize() override;
   Routine confirmResign();
 
   RoutineHandle resignCommand;

@@ -107,6 +107,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   row.Art(ArtPath("campaign")).Size(120, 120);
   const Box texts = row.Column(kSmallGap).Grow();
   body.Root().Add<shell::DescriptionLabel>().label = texts.Lead();
+  prompt.underWayNote = texts.Text("TMD.campaignready.underway").Tinted(Tone::Muted).Hidden();
   auto& complete = body.Root().Add<TMDCampaignCompleteDataRenderer>();
   complete.completionBadge = texts.Row().Named("CompleteBadge").Hidden();
   Box(*complete.completionBadge).Badge("TMD.campaignready.badge", Tone::Good);
