@@ -29,9 +29,9 @@ FrameStyle SidePanel(Words title = {}, float width = kNarrowPopup);
 FrameStyle Page(Words title = {});
 /// The whole screen, with all of it no wider than `width`, and a body that scrolls.
 FrameStyle ScrollingPage(Words title = {}, float width = kWidePopup);
-/// A scrolling page for one step of a few things, such as a choice or a picture with its instructions: on a
-/// screen taller than they are, as a tablet's, they stand in the middle of the height between the title and
-/// the buttons.
+/// A scrolling page for one step of a few things, such as a choice, an announcement or a picture with its
+/// instructions: on a screen taller than they are, as a tablet's, they stand in the middle of the height
+/// between the title and the buttons.
 FrameStyle StepPage(Words title = {}, float width = kWidePopup);
 /// Only the fading: the body fills the screen, draws nothing and lays nothing out.
 FrameStyle Bare();

@@ -68,7 +68,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
 
 SceneObject& BuildBadResult(SceneObject& parent) {
   auto [result, body] =
-      companions::Prompt<BadResultPromptBehaviour>(parent, ScrollingPage("CRPT.badresult.title"));
+      companions::Prompt<BadResultPromptBehaviour>(parent, StepPage("CRPT.badresult.title"));
   result.illustration = body.Art().Height(200);
   result.bodyText = body.Lead();
   body.Text("CRPT.badresult.body").Tinted(Tone::Muted);
@@ -82,7 +82,7 @@ SceneObject& BuildBadResult(SceneObject& parent) {
 }
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
-  auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, ScrollingPage());
+  auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, StepPage());
   // The grade, its picture and what it means stand on one middle line.
   result.titleText = body.Display().Centered();
   result.illustration = body.Art().Height(200);
@@ -110,7 +110,7 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
 }
 
 SceneObject& BuildCampaignComplete(SceneObject& parent) {
-  auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, ScrollingPage());
+  auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, StepPage());
   body.Art(ArtPath("campaign_end")).Height(220);
   result.titleText = body.Display().Centered();
   body.Lead("CRPT.campaigncomplete.body").Centered();

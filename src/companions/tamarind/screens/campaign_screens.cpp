@@ -122,7 +122,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
   using B = TMDChapterCompletePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
   Provide(body);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box title = body.Row(kGap).Centered();
@@ -154,8 +154,7 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
 }
 
 SceneObject& BuildCertificate(SceneObject& parent) {
-  auto [prompt, body] =
-      companions::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage({}, kReadingWidth));
+  auto [prompt, body] = companions::Prompt<DismissablePromptBehaviour>(parent, StepPage({}, kReadingWidth));
   Provide(body);
   const Box sheet = body.Card().Named("Certificate").Backed(Tone::Raised).Outlined(Tone::Accent, 3);
   sheet.Art(ArtPath("certificate")).Height(140);

@@ -83,7 +83,7 @@ SceneObject& BuildBlitzSetup(SceneObject& parent) {
 SceneObject& BuildSchemeChoice(SceneObject& parent) {
   using Behaviour = ZephyrSchemeChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.scheme.title", kWidePopup));
   const auto [factions, who] =
       AddLeaderFirst(body, prompt, "zephyr.blitz.scheme.body", Behaviour::factionSelectParam);
   prompt.factionSelectReminderText = who.Lead().Grow();
@@ -103,7 +103,7 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
 SceneObject& BuildSchemeReveal(SceneObject& parent) {
   using Behaviour = ZephyrSchemeRevealPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.reveal.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.reveal.title", kWidePopup));
   body.Lead("zephyr.blitz.reveal.body");
   const Box row = body.Row(kGap).Centered();
   for (int player = 0; player < kMostPlayers; ++player) {
@@ -127,7 +127,7 @@ SceneObject& BuildSchemeReveal(SceneObject& parent) {
 SceneObject& BuildBackerChoice(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.backer.title", kWidePopup));
   const auto [opponents, who] =
       AddLeaderFirst(body, prompt, "zephyr.blitz.backer.body", Behaviour::opponentSelectParam);
   who.Lead("zephyr.blitz.backer.pick").Grow();
@@ -146,7 +146,7 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
 SceneObject& BuildBackerReveal(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerRevealPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.backerReveal.title", kWidePopup));
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
   prompt.description = body.Lead().Named("Description");
@@ -184,7 +184,7 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
 SceneObject& BuildProgression(SceneObject& parent) {
   using Behaviour = ZephyrBlitzProgressionPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.progress.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.progress.title", kWidePopup));
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   const Box row = body.Row(kWideGap);
   row.Art("art/zephyr/cards/galeGap").Size(140, 140).Rounded(kControlRadius);

@@ -19,8 +19,7 @@ const SchedulePools& Pools() { return SchedulePools::Get(); }
 
 SceneObject& BuildScout(SceneObject& parent) {
   using Behaviour = ZephyrScoutPromptBehavior;
-  auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.scout.title", kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.scout.title", kWidePopup));
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   prompt.roundText = body.Display().Named("Round").Centered();
   prompt.instructionsText = body.Lead().Named("Instructions");
@@ -58,8 +57,8 @@ SceneObject& BuildScout(SceneObject& parent) {
 SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
   using Behaviour = ZephyrSubcommitteeAnnouncementPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(
-      parent, ScrollingPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title",
-                            kWidePopup));
+      parent,
+      StepPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title", kWidePopup));
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   body.Text(isSelection ? "zephyr.subcommittees.selectBody" : "zephyr.subcommittees.body")
@@ -102,8 +101,7 @@ SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
 
 SceneObject& BuildMission(SceneObject& parent) {
   using Behaviour = ZephyrMissionAnnouncementPromptBehavior;
-  auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.mission.heading", kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.mission.heading", kWidePopup));
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
@@ -113,8 +111,7 @@ SceneObject& BuildMission(SceneObject& parent) {
 
 SceneObject& BuildSale(SceneObject& parent) {
   using Behaviour = ZephyrSaleAnnouncementPromptBehavior;
-  auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.sale.heading", kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.sale.heading", kWidePopup));
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
   prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
@@ -134,7 +131,7 @@ std::vector<const ScheduleBeatDefinition*> EventBeats() {
 
 SceneObject& BuildEvent(SceneObject& parent) {
   using Behaviour = ZephyrEventAnnouncementPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage({}, kWidePopup));
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
   const Box heading = body.Row(kGap);
@@ -191,7 +188,7 @@ Symbol ChoiceSymbol(int choiceID) {
 
 SceneObject& BuildEventCompletion(SceneObject& parent) {
   using Behaviour = ZephyrEventCompletionPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage({}, kWidePopup));
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
   const Box heading = body.Row(kGap);
   const Box rewards = heading.Stack().Size(64, 64);
@@ -247,8 +244,7 @@ Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehav
 
 SceneObject& BuildAuction(SceneObject& parent) {
   using Behaviour = ZephyrAuctionAnnouncementPromptBehavior;
-  auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.auction.heading", kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.auction.heading", kWidePopup));
   prompt.auctionAnimator = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
   prompt.title = body.Title().Named("Name");
