@@ -124,6 +124,18 @@ class LobbyClientTest : public GamesTest {
     return Finder::FindOrThrow<ldg::ui::menus::LodgeCreateGameMenu>();
   }
 
+  /// The hub's row of a game of Cascade to continue, with these options.
+  Ref<ldg::ui::menus::LodgeOnlineGameMenuItem> HubRowOf(StringMap options) {
+    const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
+                         .GetComponent<ldg::ui::menus::LodgeOnlineGameMenuItem>();
+    saves::SaveMetaData game;
+    game.gameID = GameID::New();
+    game.game = "cobalt";
+    game.options = std::move(options);
+    row->Configure(game, "cobalt", nullptr, nullptr);
+    return row;
+  }
+
   /// As the lobby service would tell every open lobby of the title.
   template <class Message>
   void Push(const Message& message) const {
@@ -334,14 +346,7 @@ TEST_F(LobbyClientTest, TheJoinDialogKeepsItsMatchWhenSomebodyJoinsAnother) {
 
 TEST_F(LobbyClientTest, AHubRowNamesNobodyForAGameWithoutPlayersAndCountsNoUnreadableComputers) {
   Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
-  using ldg::ui::menus::LodgeOnlineGameMenuItem;
-  const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
-                       .GetComponent<LodgeOnlineGameMenuItem>();
-  saves::SaveMetaData game;
-  game.gameID = GameID::New();
-  game.game = "cobalt";
-  game.options = StringMap{{"AIPlayers", "two"}, {"CreatorID", AccountID::New().ToString()}};
-  row->Configure(game, "cobalt", nullptr, nullptr);
+  const auto row = HubRowOf(StringMap{{"AIPlayers", "two"}, {"CreatorID", AccountID::New().ToString()}});
   EXPECT_EQ(row->gameName->Text(), "");
   EXPECT_FALSE(row->AIPlayerCount->sceneObject().ActiveSelf());
   EXPECT_EQ(row->playersText->Text(), "0/0");
@@ -350,15 +355,8 @@ TEST_F(LobbyClientTest, AHubRowNamesNobodyForAGameWithoutPlayersAndCountsNoUnrea
 TEST_F(LobbyClientTest, AHubRowShowsTheComputersSkillOnlyWhenTheMatchHasComputerPlayers) {
   Assemble([] { ldg::catalog::BuildCatalogProviders(SceneObject::Create("Catalog")); });
   Await([this] { return configurations->Get("cobalt") != nullptr; });
-  using ldg::ui::menus::LodgeOnlineGameMenuItem;
   for (const auto& [computers, shown] : {std::pair{"0", false}, std::pair{"1", true}}) {
-    const auto row = Instantiate(runtime::TemplateOf(lobby::BuildHubContinueRow), client->gameEntryList)
-                         .GetComponent<LodgeOnlineGameMenuItem>();
-    saves::SaveMetaData game;
-    game.gameID = GameID::New();
-    game.game = "cobalt";
-    game.options = StringMap{{"AIPlayers", computers}, {"AIDifficulty", "1"}};
-    row->Configure(game, "cobalt", nullptr, nullptr);
+    const auto row = HubRowOf(StringMap{{"AIPlayers", computers}, {"AIDifficulty", "1"}});
     EXPECT_EQ(row->matchOptionsIcons->Text().find("CascadeMediumAI") != std::string::npos, shown)
         << computers;
     // In the words of the create dialog.
