@@ -147,20 +147,16 @@ TEST_F(Account, PlayersTakeTurnsOnOneDeviceAndEachAcceptsTheTermsOnce) {
   const TestPlayer rook = services.Register("Rook");
   const TestPlayer wren = services.Register("Wren");
   DriveClient app = Launch();
-  const auto chooseInOptions = [&app](const char* choice) {
-    app.Click("Row/Options");
-    app.Click("Account");
-    app.Click(choice);
-  };
   SignIn(app, rook);
 
-  chooseInOptions("Switch account");
+  app.Click("Row/Options");
+  app.Click("Account");
+  app.Click("Switch account");
   SubmitCredentials(app, wren.email, wren.password);
   AcceptTerms(app);
   app.Wait(wren.username);
 
-  chooseInOptions("Sign out");
-  app.Click("Buttons/LogOut");
+  SignOut(app);
   app.Click("Sign in");
   SubmitCredentials(app, rook.email, rook.password);
   app.Click(kFriendsSwitch);
@@ -267,10 +263,7 @@ TEST_F(Account, SigningOutLeavesTheChat) {
   DriveClient app = LaunchSignedIn(rook);
   app.Click("Chat");
   app.Wait("Corsair Tides chat");
-  app.Click("Row/Options");
-  app.Click("Account");
-  app.Click("Sign out");
-  app.Click("Buttons/LogOut");
+  SignOut(app);
   app.WaitUntilGone("Corsair Tides chat");
   app.WaitUntilGone("Write a message");
   app.Wait("My games");

@@ -24,10 +24,7 @@ TEST_F(Controls, TheQuickSearchAgreesOnTheShelvesAndInTheLobby) {
   app.Wheel(-5);
   ExpectBothSearchesAgree(app, "shelves, scrolled");
 
-  app.Click("Lobby");
-  SubmitCredentials(app, player.email, player.password);
-  AcceptTerms(app);
-  app.Wait("Open matches");
+  EnterLobby(app, player);
   ExpectBothSearchesAgree(app, "lobby");
 }
 

@@ -16,13 +16,6 @@ class Lobby : public Journey {
  protected:
   using json = nlohmann::json;
 
-  static void EnterLobby(DriveClient& app, const TestPlayer& player) {
-    app.Click("Lobby");
-    SubmitCredentials(app, player.email, player.password);
-    AcceptTerms(app);
-    app.Wait("Open matches");
-  }
-
   /// The app of that installation, with the player in the lobby.
   static DriveClient LaunchInLobby(const Installation& where, const TestPlayer& player) {
     DriveClient app = where.Launch();

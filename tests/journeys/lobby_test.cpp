@@ -359,10 +359,7 @@ TEST_F(Lobby, EscapeClosesAnOpenListBeforeTheCreateDialog) {
 
 TEST_F(Lobby, SigningOutLeavesTheLobby) {
   DriveClient app = LaunchInLobby(installation, first);
-  app.Click("Row/Options");
-  app.Click("Account");
-  app.Click("Sign out");
-  app.Click("Buttons/LogOut");
+  SignOut(app);
   app.WaitUntilGone("Open matches");
   app.WaitUntilGone("Create match");
   app.Wait("Sign in");

@@ -24,3 +24,20 @@ inline void SignIn(DriveClient& app, const TestPlayer& player) {
   SubmitCredentials(app, player.email, player.password);
   AcceptTerms(app);
 }
+
+/// From the shelves, through the sign-in that the lobby asks for, for a player who has not used this
+/// installation before.
+inline void EnterLobby(DriveClient& app, const TestPlayer& player) {
+  app.Click("Lobby");
+  SubmitCredentials(app, player.email, player.password);
+  AcceptTerms(app);
+  app.Wait("Open matches");
+}
+
+/// From the main bar's options, confirmed.
+inline void SignOut(DriveClient& app) {
+  app.Click("Row/Options");
+  app.Click("Account");
+  app.Click("Sign out");
+  app.Click("Buttons/LogOut");
+}
