@@ -34,6 +34,12 @@ class Lobby : public Journey {
     app.Wait("Waiting for a player");
   }
 
+  /// The lobby service alone goes away: its connections drop, and new ones are refused.
+  void LoseTheLobby() const {
+    services.Drop("/lobby/");
+    services.DropSockets("/lobby/");
+  }
+
   /// Lets the app run until it has opened an address after the `earlier` ones, and gives the payload of that
   /// address, which must have this scheme.
   static json AwaitLaunch(DriveClient& app, const std::string& scheme, std::size_t earlier = 0) {

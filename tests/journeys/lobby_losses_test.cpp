@@ -41,8 +41,7 @@ TEST_F(Lobby, ALossWhileTheLobbyFadesOutIsLeftToTheShelves) {
 TEST_F(Lobby, LosingTheLobbyInItsRoomIsToldThere) {
   DriveClient app = LaunchInLobby(installation, first);
   CreateForTwo(app, "Meridian", "Live");
-  services.Drop("/lobby/");
-  services.DropSockets("/lobby/");
+  LoseTheLobby();
   app.Wait(kCannotReach);
   EXPECT_THAT(app.Texts(), Contains("Lobby out of reach"));
 }
@@ -52,8 +51,7 @@ TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {
   CreateForTwo(app, "Meridian", "Live");
   app.Click("Chat");
   app.Wait("Meridian chat");
-  services.Drop("/lobby/");
-  services.DropSockets("/lobby/");
+  LoseTheLobby();
   app.Click("OK");
   app.Advance(2);
   EXPECT_THAT(app.Texts(), AllOf(Contains("Collection"), Not(Contains("Leave match")), Not(Contains("OK"))));
@@ -61,8 +59,7 @@ TEST_F(Lobby, LosingTheLobbyUnderTheRoomsChatClosesTheRoomWithTheNotice) {
 
 TEST_F(Lobby, LosingTheLobbyAloneSaysItCannotBeReachedToAPlayerWhoIsStillSignedIn) {
   DriveClient app = LaunchInLobby(installation, first);
-  services.Drop("/lobby/");
-  services.DropSockets("/lobby/");
+  LoseTheLobby();
   app.Wait(kCannotReach);
   // Long enough for the session's own attempt to sign in again and reopen.
   app.Advance(5);
@@ -91,8 +88,7 @@ TEST_F(Lobby, EachLossIsToldOnceWhereverItFallsBetweenTheLobbysChecks) {
     if (everything) {
       services.Stop();
     } else {
-      services.Drop("/lobby/");
-      services.DropSockets("/lobby/");
+      LoseTheLobby();
     }
     app.Wait("OK");
     app.Advance(3);
