@@ -194,6 +194,38 @@ TEST_F(PhoneBoard, TheWrangleAndTheTussleShowTheirPicturesAsLargeAsAnEventsAndSt
     EXPECT_NEAR(height, heights.front(), 1);
 }
 
+// A phone's popup of aces has room for little more than the grid: the total, which changes with every ace, is
+// not cut off by the edge of what scrolls.
+TEST_F(PhoneBoard, TheTotalOfTheAcesStaysWholeInViewWhileTheyAreMarked) {
+  PlayerScore row;
+  CommandUtil::Execute(
+      Display(Finder::Find<TMDScreenController>().PopupScope(),
+              std::make_shared<TMDScoringCategoryPrompt>(row, false, false, true, nullptr, Flavors{"Aces"})));
+  WaitFor("Mark each ace");
+  for (int ace = 0; ace < 3; ++ace)
+    ClickOn("/Add0");
+  RunSeconds(0.5);
+  const auto objectOf = [](std::string_view target) -> const SceneObject& {
+    const auto found = drive::FindTargets(target);
+    if (found.empty()) throw std::runtime_error(std::string(target) + " is not shown");
+    return *found.front();
+  };
+  const auto rectOf = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  const SceneObject& total = objectOf("Total");
+  const SceneObject& view = objectOf("/Panel/Body/Viewport");
+  const Rect shown = rectOf(total);
+  const Rect panel = rectOf(objectOf("/Panel"));
+  EXPECT_GE(shown.y, panel.y);
+  EXPECT_LE(shown.Max().y, panel.Max().y);
+  // What scrolls shows only inside its view.
+  if (total.IsChildOf(view)) {
+    EXPECT_GE(shown.y, rectOf(view).y);
+    EXPECT_LE(shown.Max().y, rectOf(view).Max().y);
+  }
+}
+
 // A reminder above the town leaves a phone's picture of it only a sliver, a stamp too small to read, and then
 // it gives way.
 TEST_F(PhoneBoard, TheTownGivesWayWhereAReminderLeavesItOnlyASliver) {

@@ -258,9 +258,12 @@ SceneObject& BuildAces(SceneObject& parent) {
     Animate(score).Flag("Show", {Scale(text, 1).From(1.5F).Over(0.2F)}, {});
     prompt.columnScoreTexts.push_back(text);
   }
-  const Box total = body.Row(kGap).Centered();
+  // The total stands beside the buttons, which never scroll away, so that it stays in view as the aces are
+  // marked even where a phone leaves no room for it under the grid.
+  const Box total = body.Buttons().Row(kGap).Named("Total");
   total.Heading("TMD.acesscore.prompt.total");
   prompt.totalScoreText = total.Display();
+  body.Buttons().Spacer();
   const ButtonWidget clear =
       body.Buttons().Secondary("TMD.acesscore.prompt.clear").Named("Clear").OnClick(prompt, &B::Event_Clear);
   const ButtonWidget confirm = ConfirmButton(body, prompt, &B::Event_Resolve);
