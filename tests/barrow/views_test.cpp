@@ -920,6 +920,32 @@ TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndThe
   EXPECT_EQ(Selected(), "NextTurn");
 }
 
+// While a rival's event stands over the quest, the way home is all that can be pressed behind it; once the
+// event is done the pad goes back to End turn, where a press on the way home would ask to leave the game.
+TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome) {
+  ClickOn("Play");
+  ClickOn("Alone");
+  TapSeat("Seats/Seat");
+  ClickOn("/Start");
+  Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
+  WaitFor("/RulesClose");
+  Data().gameInProgress->soloEncounter->currentQuest->maxTurns = 20;
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
+  RunSeconds(1);
+  ASSERT_EQ(Selected(), "NextTurn");
+  for (int turn = 0; turn < 10 && !Data().gameInProgress->soloEncounter->currentEnemyEvent; ++turn) {
+    Pad({KeyCode::PadSouth});
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(Data().gameInProgress->soloEncounter->currentEnemyEvent);
+  WaitFor("/EventDone");
+  RunSeconds(1);
+  ASSERT_EQ(Selected(), "EventDone");
+  Pad({KeyCode::PadSouth});
+  RunSeconds(1);
+  EXPECT_EQ(Selected(), "NextTurn");
+}
+
 TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
   SeatTwoAndStart();
   ClickOn("/Done");

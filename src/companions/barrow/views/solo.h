@@ -204,6 +204,7 @@ class SoloEncounterView : public GameView {
   void showOutcome(const std::string& heading, const std::string& questText, const OutcomeIconData* icon,
                    const std::string& outcomeText);
   void quest(const char* trigger);
+  Routine keysBackToEndTurn();
   Routine countdownStep();
   void refreshCountdownTexts();
   void showQuestCountdown();
