@@ -946,6 +946,28 @@ TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome)
   EXPECT_EQ(Selected(), "NextTurn");
 }
 
+// The events go while the monster strikes, and come back when its attack is done: the pad follows onto Done
+// and back onto the first event, rather than resting on the way home in between.
+TEST_F(Views, AMonstersAttackTakesThePadOntoDoneAndDoneBackOntoTheFirstEvent) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  WaitFor("/HelpClose");
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
+  RunSeconds(1);
+  EncounterView& encounter = Shown<EncounterView>();
+  encounter.threatRollPercentModifier = 100;
+  const Ref<SceneObject> firstEvent = encounter.eventViews.front()->button->sceneObject();
+  ASSERT_EQ(runtime::EventSystem::Current()->SelectedObject(), firstEvent);
+  Pad({KeyCode::PadSouth});
+  WaitFor("/AttackDone");
+  RunSeconds(1);
+  EXPECT_EQ(Selected(), "AttackDone");
+  Pad({KeyCode::PadSouth});
+  RunSeconds(1.5);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), firstEvent);
+}
+
 TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
   SeatTwoAndStart();
   ClickOn("/Done");

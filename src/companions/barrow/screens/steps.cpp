@@ -221,11 +221,11 @@ SceneObject& BuildEncounter(SceneObject& parent) {
   attackText.Spacer();
   step.attackInfoLabel = attackText.Heading(Markup("")).Centered();
   attackText.Spacer();
-  attack.Row()
-      .Centered()
-      .Primary("encounter.attack.done")
-      .Named("AttackDone")
-      .OnClick(step, &EncounterView::onAttackInfoButtonClicked);
+  step.attackDoneButton = attack.Row()
+                              .Centered()
+                              .Primary("encounter.attack.done")
+                              .Named("AttackDone")
+                              .OnClick(step, &EncounterView::onAttackInfoButtonClicked);
 
   const Box help = right.Card().Named("HelpPanel").Pad(kWideGap).Gap(kGap).Hidden();
   // Like an attack, the rules stand in the middle of the panel.

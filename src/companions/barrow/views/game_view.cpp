@@ -6,6 +6,8 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/views/managers.h"
+#include "input/module/event_system_extensions.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 
 namespace barrow {
 namespace {
@@ -26,6 +28,18 @@ bool GameView::runClickGuard() {
   clickGuard = true;
   StartRoutine(clearClickGuard());
   return false;
+}
+
+Routine GameView::keysOffTheWayHomeTo(Ref<runtime::Selectable> control) {
+  constexpr int kMostFrames = 30;
+  for (int frame = 0; frame < kMostFrames && control && !control->IsUsable(); ++frame)
+    co_yield NextFrame();
+  if (!control || !control->IsUsable()) co_return;
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  const Ref<runtime::Selectable> resting = selected ? selected->GetComponent<runtime::Selectable>() : nullptr;
+  if (resting && hfi::core::input::IsWayBack(resting))
+    hfi::core::input::SelectIfAllowed(events, control->sceneObject());
 }
 
 Routine GameView::clearClickGuard() {

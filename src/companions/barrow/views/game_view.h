@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "companions/framework/views/ui_view.h"
+#include "runtime/ui/widgets/selectable.h"
 
 namespace barrow {
 
@@ -20,6 +21,9 @@ class GameView : public companions::UIView {
   virtual void confirmButtonClicked();
   /// True while a click shortly before is still being handled; the caller then ignores this one.
   bool runClickGuard();
+  /// While a panel comes in over the step or leaves it, the way home may be all that the keys and the pad can
+  /// rest on, and a press there asks to leave the game: once `control` takes input, they move on to it.
+  Routine keysOffTheWayHomeTo(Ref<runtime::Selectable> control);
 
   Completion onGameViewComplete;
   bool clickGuard = false;

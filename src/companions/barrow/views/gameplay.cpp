@@ -248,6 +248,7 @@ void EncounterView::displayAttack() {
                                        L::LT(attack.effectDescription)));
   anim->SetTrigger(kAttackIn);
   StartRoutine(revealAttackText());
+  StartRoutine(keysOffTheWayHomeTo(attackDoneButton));
 }
 
 Routine EncounterView::revealAttackText() {
@@ -262,6 +263,7 @@ void EncounterView::onAttackInfoButtonClicked() {
   anim->SetTrigger(kAttackOut);
   anim->SetTrigger(kIn);
   setEventsInteractable(true);
+  if (!eventViews.empty()) StartRoutine(keysOffTheWayHomeTo(eventViews.front()->button));
 }
 
 void EncounterView::OnHelpButtonClicked() {

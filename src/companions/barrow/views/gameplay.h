@@ -146,6 +146,7 @@ class EncounterView : public GameView {
   Ref<MonsterView> monsterTemplate;
   Ref<MonsterView> monsterView;
   Ref<runtime::Label> attackInfoLabel;
+  Ref<runtime::Button> attackDoneButton;
   /// The controls beside the events, which wait with them while a report is answered.
   std::vector<Ref<runtime::Button>> tools;
   /// Where Down leads from the last event: to one side below the events, where a search straight down misses.

@@ -6,8 +6,6 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "input/context/context_creators.h"
-#include "input/module/event_system_extensions.h"
-#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/assets/material.h"
 #include "runtime/core/random.h"
@@ -185,20 +183,8 @@ void SoloEncounterView::quest(const char* trigger) {
     if (other != trigger) anim->ResetTrigger(other);
   }
   anim->SetTrigger(trigger);
-  if (std::string_view(trigger) == kQuestViewIn) StartRoutine(keysBackToEndTurn());
-}
-
-Routine SoloEncounterView::keysBackToEndTurn() {
-  // While a panel stood over the quest, the way home was all that the keys and the pad could rest on; a press
-  // there would ask to leave the game. They go back to End turn once the quest takes input again.
-  constexpr int kMostFrames = 30;
-  for (int frame = 0; frame < kMostFrames && !nextTurnButton->IsUsable(); ++frame)
-    co_yield NextFrame();
-  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
-  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
-  const Ref<runtime::Selectable> control = selected ? selected->GetComponent<runtime::Selectable>() : nullptr;
-  if (control && hfi::core::input::IsWayBack(control) && nextTurnButton->IsUsable())
-    hfi::core::input::SelectIfAllowed(events, nextTurnButton->sceneObject());
+  // Whatever stood over the quest is gone: the keys go back to ending the turn.
+  if (std::string_view(trigger) == kQuestViewIn) StartRoutine(keysOffTheWayHomeTo(nextTurnButton));
 }
 
 Routine SoloEncounterView::startUp() {

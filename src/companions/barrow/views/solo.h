@@ -204,7 +204,6 @@ class SoloEncounterView : public GameView {
   void showOutcome(const std::string& heading, const std::string& questText, const OutcomeIconData* icon,
                    const std::string& outcomeText);
   void quest(const char* trigger);
-  Routine keysBackToEndTurn();
   Routine countdownStep();
   void refreshCountdownTexts();
   void showQuestCountdown();
