@@ -26,6 +26,9 @@ class CompanionsSection : public Component {
   Ref<ScreenController> screen;
 };
 
+/// The companions' model. It holds nothing: what a companion keeps lives in its data controllers.
+class CompanionsModel : public Component {};
+
 /// One to a companion's scene.
 class CompanionsManager : public Component {
  public:
