@@ -233,54 +233,6 @@ SpritePtr DecodeSvg(std::string name, std::string_view bytes) {
   return std::make_shared<Sprite>(std::move(name), width, height, std::move(painter), border);
 }
 
-struct Tap {
-  int index;
-  float weight;
-};
-
-/// For each pixel along one axis of the result, the source pixels under a tent filter.
-std::vector<std::vector<Tap>> TapsFor(int from, int to) {
-  const float step = static_cast<float>(from) / static_cast<float>(to);
-  const float reach = std::max(step, 1.0F);
-  std::vector<std::vector<Tap>> result(to);
-  for (int target = 0; target < to; ++target) {
-    const float centre = (static_cast<float>(target) + 0.5F) * step - 0.5F;
-    for (int index = static_cast<int>(std::ceil(centre - reach)); static_cast<float>(index) < centre + reach;
-         ++index) {
-      const float weight = 1 - std::abs(static_cast<float>(index) - centre) / reach;
-      if (weight > 0) {
-        result[target].push_back({std::clamp(index, 0, from - 1), weight});
-      }
-    }
-  }
-  return result;
-}
-
-/// Colours count by their opacity, so that those of clear pixels do not bleed into the edges.
-Pixel Resample(const Texture& source, const std::vector<Tap>& columns, const std::vector<Tap>& rows) {
-  float red = 0;
-  float green = 0;
-  float blue = 0;
-  float opacity = 0;
-  float area = 0;
-  for (const Tap& row : rows) {
-    const Pixel* line = source.Row(row.index).data();
-    for (const Tap& column : columns) {
-      const Pixel pixel = line[column.index];
-      const float weight = row.weight * column.weight;
-      const float share = weight * static_cast<float>(pixel.a);
-      red += share * static_cast<float>(pixel.r);
-      green += share * static_cast<float>(pixel.g);
-      blue += share * static_cast<float>(pixel.b);
-      opacity += share;
-      area += weight;
-    }
-  }
-  if (opacity == 0) return {};
-  const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
-  return {toByte(red / opacity), toByte(green / opacity), toByte(blue / opacity), toByte(opacity / area)};
-}
-
 }  // namespace
 
 TexturePtr DecodeImage(std::string_view bytes) {
@@ -315,24 +267,6 @@ std::string EncodePng(const Texture& texture) {
     throw InvalidOperationException(std::string("Could not encode a PNG: ") + SDL_GetError());
   }
   return png;
-}
-
-TexturePtr ScaleImage(const Texture& source, int width, int height) {
-  auto result = std::make_shared<Texture>(width, height);
-  if (width == source.Width() && height == source.Height()) {
-    result->Paste(source, 0, 0);
-    return result;
-  }
-
-  const auto columns = TapsFor(source.Width(), width);
-  const auto rows = TapsFor(source.Height(), height);
-  for (int y = 0; y < height; ++y) {
-    const auto line = result->EditRow(y);
-    for (int x = 0; x < width; ++x) {
-      line[x] = Resample(source, columns[x], rows[y]);
-    }
-  }
-  return result;
 }
 
 }  // namespace runtime

@@ -15,7 +15,4 @@ SpritePtr DecodeSprite(std::string name, std::string_view bytes);
 
 std::string EncodePng(const Texture& texture);
 
-/// A smoothly resampled copy.
-TexturePtr ScaleImage(const Texture& source, int width, int height);
-
 }  // namespace runtime

@@ -76,4 +76,7 @@ Pixel Over(Pixel under, Pixel over);
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// A smoothly resampled copy.
+TexturePtr ScaleImage(const Texture& source, int width, int height);
+
 }  // namespace runtime
