@@ -90,10 +90,10 @@ TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses
     // The first comes already recovered.
     dialog->Init({artifacts[0]->key}, "Red", {artifacts[1]->key}, "select.artifacts.title", mode);
     RunFrames(2);
-    EXPECT_FALSE(dialog->controls.at(1)->IsInteractable());
-    EXPECT_TRUE(dialog->selected.at(0));
+    EXPECT_FALSE(dialog->controls.at(1)->button->IsInteractable());
+    EXPECT_TRUE(dialog->controls.at(0)->selected);
     ClickOn(name(2));
-    EXPECT_EQ(dialog->selected.at(0), mode == ArtifactCell::SelectionMode::Multiple);
+    EXPECT_EQ(dialog->controls.at(0)->selected, mode == ArtifactCell::SelectionMode::Multiple);
     if (mode == ArtifactCell::SelectionMode::Single) {
       EXPECT_THAT(dialog->selectedArtifacts, testing::ElementsAre(artifacts[2]->key));
     } else {

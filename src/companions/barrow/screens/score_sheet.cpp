@@ -165,6 +165,15 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
   return box.Hidden();
 }
 
+/// A choice of a dialog on its button, which hands its presses to the dialog.
+template <class Control>
+Control& AddControl(const ButtonWidget& button) {
+  auto& control = button.Add<Control>();
+  control.button = button;
+  button.OnClick(control, [](DataInputControl& pressed) { pressed.controller->OnControlClicked(pressed); });
+  return control;
+}
+
 }  // namespace
 
 SceneObject& BuildScoreSheet(SceneObject& parent) {
@@ -209,17 +218,18 @@ SceneObject& BuildStatusDialog(SceneObject& parent) {
   dialog.titleLabel = body.TitleLabel();
   const Box choices = body.Grid({180, 72}, kSmallGap);
   using enum PlayerStatus;
+  hfi::core::input::Selectables buttons;
   for (const PlayerStatus status : {Escaped, Surfaced, Captured, Lost}) {
-    const int index = static_cast<int>(dialog.statuses.size());
     const ButtonWidget choice = choices.CardButton().Named("Status" + ToString(status)).Pad(kGap).Centered();
     choice.Strong(Key("status." + ToString(status)));
     choice.Caption(Key("status." + ToString(status) + ".note")).Tinted(Tone::Muted).MaxLines(2);
-    choice.OnClick(dialog, &DataInputDialog::OnControlClicked, index);
-    dialog.controls.emplace_back(choice);
-    dialog.statuses.push_back(status);
+    auto& control = AddControl<PlayerStatusControl>(choice);
+    control.status = status;
+    dialog.controls.emplace_back(control);
+    buttons.emplace_back(choice);
   }
   const ButtonWidget cancel = body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
-  hfi::core::input::LeadDownTo({dialog.controls.begin(), dialog.controls.end()}, {cancel});
+  hfi::core::input::LeadDownTo(buttons, {cancel});
   return body.Root();
 }
 
@@ -231,7 +241,10 @@ SceneObject& BuildArtifactDialog(SceneObject& parent) {
   const ButtonWidget control = grid.CardButton().Named("Artifact").Pad(kSmallGap).Centered().Hidden();
   control.Picture().Size(88, 88);
   control.Caption().Centered().MaxLines(2);
-  dialog.controlTemplate = control;
+  auto& template_ = AddControl<SelectArtifactControl>(control);
+  template_.anim = control.Animated();
+  control.ChosenWhen(SelectArtifactControl::kActiveParam);
+  dialog.controlTemplate = template_;
   body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, kCancelled);
   dialog.doneButton = body.Buttons()
                           .Primary("select.artifacts.done")

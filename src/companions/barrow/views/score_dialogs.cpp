@@ -5,6 +5,7 @@
 #include "companions/barrow/data_manager.h"
 #include "foundation/text/l.h"
 #include "input/navigation/advanced_selectable_navigation.h"
+#include "runtime/animation/animator.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -13,92 +14,109 @@
 #include "theme/parts/graphics.h"
 
 namespace barrow {
-namespace {
 
-void ShowChosen(const Ref<runtime::Button>& button, bool chosen) {
-  if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(chosen);
+void DataInputControl::Init(DataInputDialog& dialog) { controller = dialog; }
+
+void DataInputControl::SetSelected(bool value) {
+  selected = value;
+  if (const auto look = button->GetComponent<theme::ControlLook>()) look->SetChosen(value);
 }
 
-}  // namespace
-
-void DataInputDialog::SetSelected(int control, bool value) {
-  selected.resize(controls.size());
-  selected.at(control) = value;
-  ShowChosen(controls.at(control), value);
+void SelectArtifactControl::SetSelected(bool value) {
+  selected = value;
+  anim->SetBool(kActiveParam, value);
 }
 
-void DataInputDialog::OnControlClicked(int control) {
-  selected.resize(controls.size());
-  if (selected.at(control)) {
-    SetSelected(control, false);
-    selectedControl = -1;
+void SelectArtifactControl::Disable() {
+  anim->SetBool(kDisabledParam, true);
+  anim->SetBool(kActiveParam, false);
+  button->SetInteractable(false);
+}
+
+void DataInputDialog::Init() {
+  for (const Ref<DataInputControl>& control : controls) {
+    control->Init(*this);
+    if (control->selected) selectedControl = control;
+  }
+}
+
+void DataInputDialog::OnControlClicked(DataInputControl& control) {
+  if (control.selected) {
+    control.SetSelected(false);
+    selectedControl = nullptr;
     onDeselect(control);
     return;
   }
-  if (deselectPreviousControl && selectedControl >= 0) SetSelected(selectedControl, false);
+  if (deselectPreviousControl && selectedControl) selectedControl->SetSelected(false);
   selectedControl = control;
-  SetSelected(control, true);
+  control.SetSelected(true);
   onSelect(control);
 }
 
 void SelectPlayerStatusView::Init(PlayerStatus status, const PlayerPieceData& piece) {
+  for (const Ref<DataInputControl>& control : controls) {
+    control->SetSelected(static_cast<PlayerStatusControl&>(*control).status == status);
+  }
+  DataInputDialog::Init();
   selectedStatus = status;
   banner->SetColor(piece.bannerColor);
   titleLabel->SetText(L::LT("select.status.title", piece.ColorName()));
-  for (std::size_t index = 0; index < statuses.size(); ++index) {
-    if (statuses[index] == status) {
-      SetSelected(static_cast<int>(index), true);
-      selectedControl = static_cast<int>(index);
-    }
-  }
 }
 
-void SelectPlayerStatusView::onSelect(int control) {
-  selectedStatus = statuses.at(control);
+void SelectPlayerStatusView::onSelect(DataInputControl& control) {
+  selectedStatus = static_cast<PlayerStatusControl&>(control).status;
   closeModal(0);
 }
 
-void SelectPlayerStatusView::onDeselect(int /*control*/) { closeModal(0); }
+void SelectPlayerStatusView::onDeselect(DataInputControl& /*control*/) { closeModal(0); }
 
 void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const std::string& colorName,
                                const std::vector<std::string>& disabled, const std::string& title,
                                ArtifactCell::SelectionMode mode) {
+  for (const ArtifactData* artifact : TargetsOf(Data().selectedExpansion->artifacts)) {
+    SelectArtifactControl& control = Instantiate(*controlTemplate, controlContainer);
+    control.sceneObject().SetActive(true);
+    control.artifactKey = artifact->key;
+    control.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
+    control.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+    controls.emplace_back(control);
+    hfi::core::input::LeadDownTo({control.button}, {doneButton});
+  }
+  DataInputDialog::Init();
   selectionMode = mode;
   deselectPreviousControl = mode == ArtifactCell::SelectionMode::Single;
   selectedArtifacts = recovered;
   titleLabel->SetText(L::LT(title, colorName));
-  for (const ArtifactData* artifact : TargetsOf(Data().selectedExpansion->artifacts)) {
-    runtime::Button& control = Instantiate(*controlTemplate, controlContainer);
-    control.sceneObject().SetActive(true);
-    control.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    control.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
-    const int index = static_cast<int>(controls.size());
-    control.onClick.Bind(*this, &SelectArtifactsView::OnControlClicked, index);
-    controls.emplace_back(control);
-    keys.push_back(artifact->key);
-    control.SetInteractable(!Contains(disabled, artifact->key));
-    hfi::core::input::LeadDownTo({control}, {doneButton});
-  }
-  selected.assign(controls.size(), false);
-  for (std::size_t index = 0; index < keys.size(); ++index) {
-    if (!Contains(recovered, keys[index])) continue;
-    SetSelected(static_cast<int>(index), true);
-    selectedControl = static_cast<int>(index);
+  for (const Ref<DataInputControl>& each : controls) {
+    auto& control = static_cast<SelectArtifactControl&>(*each);
+    if (Contains(disabled, control.artifactKey)) control.Disable();
+    if (!Contains(recovered, control.artifactKey)) continue;
+    control.SetSelected(true);
+    selectedControl = control;
+    selectedViews.emplace_back(control);
   }
 }
 
-void SelectArtifactsView::onSelect(int control) {
+void SelectArtifactsView::onSelect(DataInputControl& control) {
   if (selectionMode == ArtifactCell::SelectionMode::Single) {
     // Whatever was chosen before goes, on the screen as well as in the choice.
-    for (int other = 0; other < std::ssize(controls); ++other) {
-      if (other != control && selected.at(other)) SetSelected(other, false);
+    for (const Ref<SelectArtifactControl>& before : selectedViews) {
+      if (before.Get() != &control) before->SetSelected(false);
     }
+    selectedViews.clear();
     selectedArtifacts.clear();
   }
-  selectedArtifacts.push_back(keys.at(control));
+  auto& chosen = static_cast<SelectArtifactControl&>(control);
+  selectedArtifacts.push_back(chosen.artifactKey);
+  selectedViews.emplace_back(chosen);
 }
 
-void SelectArtifactsView::onDeselect(int control) { std::erase(selectedArtifacts, keys.at(control)); }
+void SelectArtifactsView::onDeselect(DataInputControl& control) {
+  auto& dropped = static_cast<SelectArtifactControl&>(control);
+  std::erase(selectedArtifacts, dropped.artifactKey);
+  std::erase_if(selectedViews,
+                [&](const Ref<SelectArtifactControl>& view) { return view.Get() == &dropped; });
+}
 
 void NumericStepperInputView::Init(int value, const std::string& title, runtime::Color bannerColor,
                                    const std::string& sideContent) {
