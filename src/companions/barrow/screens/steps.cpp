@@ -271,12 +271,17 @@ SceneObject& BuildGameOver(SceneObject& parent) {
   step.headingLabel = column.Display().Centered();
   const Box rows = column.Scroll(kSmallGap).Grow().Content();
   step.playerViewsContainer = rows;
-  const Box row = rows.CardRow().Named("Result").Hidden();
-  row.Picture().Size(48, 48);
-  row.Strong().OneLine().Grow();
-  row.Text();
-  row.Badge();
-  step.playerRowTemplate = row;
+  const auto addRow = [&rows](bool winner) -> GameOverPlayerView& {
+    const Box row = rows.CardRow().Named("Result").Hidden();
+    auto& view = row.Add<GameOverPlayerView>();
+    view.meepleContainer = row.Picture().Size(48, 48);
+    view.playerNameLabel = row.Strong().OneLine().Grow();
+    view.scoreLabel = row.Text();
+    if (winner) row.Badge("game.over.winner");
+    return view;
+  };
+  step.playerRowTemplate = addRow(false);
+  step.winnerRowTemplate = addRow(true);
   column.Row()
       .Centered()
       .Primary("game.over.done")

@@ -318,17 +318,19 @@ void GameOverView::Start() {
     ranked.insert(ranked.begin(), game->winningPlayer);
   }
   for (const auto& player : ranked) {
-    SceneObject& row = Instantiate(*playerRowTemplate, playerViewsContainer);
-    row.SetActive(true);
-    row.GetComponentInChildren<theme::PictureView>()->Load(player->piece->boardMeeple);
-    const auto labels = row.GetComponentsInChildren<runtime::Label>();
-    labels.at(0)->SetLiteralText(player->player == Data().unnamedPlayer
-                                     ? player->piece->ColorName() + " " + L::LT("player")
-                                     : player->player->name);
-    labels.at(1)->SetText(fmt::format("{} {}", player->totalScore, L::LT("points")));
-    labels.at(2)->SetText(L::LT("game.over.winner"));
-    labels.at(2)->sceneObject().Parent()->SetActive(player == game->winningPlayer);
+    GameOverPlayerView& row = Instantiate(
+        player == game->winningPlayer ? *winnerRowTemplate : *playerRowTemplate, playerViewsContainer);
+    row.sceneObject().SetActive(true);
+    row.Init(player);
   }
+}
+
+void GameOverPlayerView::Init(const std::shared_ptr<PlayerGameData>& d) {
+  data = d;
+  playerNameLabel->SetLiteralText(
+      d->player == Data().unnamedPlayer ? d->piece->ColorName() + " " + L::LT("player") : d->player->name);
+  meepleContainer->Load(d->piece->boardMeeple);
+  scoreLabel->SetText(fmt::format("{} {}", d->totalScore, L::LT("points")));
 }
 
 void MultiplayerGameplay::displayInitialView() {

@@ -180,11 +180,25 @@ class EncounterSelectView : public GameView {
 };
 
 /// Who won, and the scores.
+/// One player's line of the result.
+class GameOverPlayerView : public Component {
+ public:
+  void Init(const std::shared_ptr<PlayerGameData>& d);
+
+  Ref<runtime::Label> playerNameLabel;
+  /// Shows the piece of the player's colour.
+  Ref<theme::PictureView> meepleContainer;
+  Ref<runtime::Label> scoreLabel;
+  std::shared_ptr<PlayerGameData> data;
+};
+
 class GameOverView : public GameView {
  public:
   Ref<runtime::Label> headingLabel;
   Ref<SceneObject> playerViewsContainer;
-  Ref<SceneObject> playerRowTemplate;
+  Ref<GameOverPlayerView> playerRowTemplate;
+  /// The winner's line, which says so.
+  Ref<GameOverPlayerView> winnerRowTemplate;
   /// Sound names; an empty one plays nothing.
   std::string victoryAudio = runtime::Sounds::kSuccess;
   std::string defeatAudio = runtime::Sounds::kError;
