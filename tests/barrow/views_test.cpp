@@ -732,8 +732,8 @@ TEST_F(Views, TheRosterRanksByVictoriesAndPagesRoundItsPlayersAndTheirGames) {
   ClickOn("Ana");
   RosterPlayerView& page = *roster.playerPage;
   EXPECT_EQ(roster.title->Text(), "Ana");
-  for (const ArtifactRecoveredLabel& shown : page.artifactsRecoveredLabels) {
-    EXPECT_EQ(shown.label->Text(), shown.artifactKey == "bone_comb" ? "2" : "0") << shown.artifactKey;
+  for (const Ref<ArtifactLabel>& shown : page.artifactsRecoveredLabels) {
+    EXPECT_EQ(shown->label->Text(), shown->artifactKey == "bone_comb" ? "2" : "0") << shown->artifactKey;
   }
   ClickOn("/Next");
   EXPECT_EQ(roster.title->Text(), "Cy");

@@ -185,7 +185,10 @@ SceneObject& BuildRoster(SceneObject& parent) {
     const Box count = counts.Row(kGap).Named("Artifact_" + artifact.key);
     count.Art(artifact.art).Size(40, 40);
     count.Lead(Key(artifact.artifactName)).OneLine().Grow();
-    page.artifactsRecoveredLabels.push_back({artifact.key, count.Strong().FontSize(20).Width(40)});
+    auto& shown = count.Add<ArtifactLabel>();
+    shown.artifactKey = artifact.key;
+    shown.label = count.Strong().FontSize(20).Width(40);
+    page.artifactsRecoveredLabels.emplace_back(shown);
   }
   const Box nav = pageBox.Row(kGap);
   page.pagingButtons.emplace_back(

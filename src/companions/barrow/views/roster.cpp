@@ -131,15 +131,15 @@ void RosterPlayerView::refresh(const RosterPlayerData& entry) {
   SceneObjectUtil::SetAllActive(pagingButtons, screen->players.size() > 1);
 
   const std::vector<GamePtr> games = player.Games();
-  for (const ArtifactRecoveredLabel& shown : artifactsRecoveredLabels) {
+  for (const Ref<ArtifactLabel>& shown : artifactsRecoveredLabels) {
     int count = 0;
     for (const GamePtr& game : games) {
       for (const auto& result : game->playerData) {
         if (result->player.get() != &player || result->status == PlayerStatus::Lost) continue;
-        count += static_cast<int>(std::ranges::count(result->artifactsRecovered, shown.artifactKey));
+        count += static_cast<int>(std::ranges::count(result->artifactsRecovered, shown->artifactKey));
       }
     }
-    shown.label->SetText(std::to_string(count));
+    shown->label->SetText(std::to_string(count));
   }
 }
 

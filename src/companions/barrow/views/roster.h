@@ -49,7 +49,8 @@ class RosterPlayerList : public RosterView {
 };
 
 /// Where one player's count of one artifact is shown.
-struct ArtifactRecoveredLabel {
+class ArtifactLabel : public Component {
+ public:
   std::string artifactKey;
   Ref<runtime::Label> label;
 };
@@ -71,7 +72,7 @@ class RosterPlayerView : public RosterView {
   Ref<runtime::Label> averageScore;
   Ref<runtime::Label> deaths;
   /// One for each artifact of the box, as the scene has them.
-  std::vector<ArtifactRecoveredLabel> artifactsRecoveredLabels;
+  std::vector<Ref<ArtifactLabel>> artifactsRecoveredLabels;
   Ref<SceneObject> viewGamesButton;
   /// Shown only while there is another player to go to.
   std::vector<Ref<SceneObject>> pagingButtons;
