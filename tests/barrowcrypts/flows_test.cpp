@@ -78,6 +78,25 @@ TEST_F(CryptsPlay, ANewCampaignIsWrittenAtOnceAndItsColoursWhenTheWizardEnds) {
   EXPECT_EQ(Read(CampaignFile("First"))["difficulty"], 2);
 }
 
+// The Warden may not take the player's colour: its three cards stand in the middle of the row of four, as
+// wide as the player's four.
+TEST_F(CryptsPlay, TheWardensThreeColoursStandInTheMiddleOfTheRow) {
+  NewCampaign("Middle");
+  ClickOn("Violet");
+  ClickOn("Continue");
+  WaitFor("The Warden's colour");
+  RunFrames(3);
+  const SceneObject& grid = *runtime::FindObjectByPath("Colors");
+  std::vector<Rect> cards;
+  for (const Ref<SceneObject>& card : grid.Children()) {
+    if (card->ActiveInHierarchy()) cards.push_back(runtime::RectTransform::Of(*card)->ScreenRect());
+  }
+  ASSERT_EQ(cards.size(), 3U);
+  const Rect row = runtime::RectTransform::Of(grid)->ScreenRect();
+  EXPECT_NEAR((cards.front().x + cards.back().Max().x) / 2, row.Center().x, 1);
+  EXPECT_LT(cards.front().width, row.width / 4);
+}
+
 TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
   ClickOn("Play the campaign");
   ClickOn("New campaign");

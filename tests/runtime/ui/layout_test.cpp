@@ -144,5 +144,25 @@ TEST_F(LayoutTest, AGridWrapsAndStretches) {
   EXPECT_THAT(AreaOf(panel.Child(1)), IsAt(0, 90, 260, 50));
 }
 
+// Too few cells to fill the row keep the width that a full row gives them, and stand where the alignment
+// says.
+TEST_F(LayoutTest, AStretchedGridsShortRowStandsWhereItsAlignmentPutsIt) {
+  SceneObject& panel = MakeRect(canvas, "Grid", {0, 0, 500, 200});
+  auto& grid = panel.AddComponent<GridLayoutGroup>();
+  grid.SetCellSize({100, 50});
+  grid.SetSpacing({20, 10});
+  grid.SetStretchesCells(true);
+  for (int count = 0; count < 2; ++count) {
+    MakeRect(panel, "Cell");
+  }
+  EXPECT_THAT(AreaOf(panel.Child(1)), IsAt(130, 150, 110, 50));
+  grid.SetChildAlignment(TextAnchor::UpperCenter);
+  EXPECT_THAT(AreaOf(panel.Child(0)), IsAt(130, 150, 110, 50));
+  EXPECT_THAT(AreaOf(panel.Child(1)), IsAt(260, 150, 110, 50));
+  MakeRect(panel, "Cell");
+  MakeRect(panel, "Cell");
+  EXPECT_THAT(AreaOf(panel.Child(0)), IsAt(0, 150, 110, 50));
+}
+
 }  // namespace
 }  // namespace runtime

@@ -126,7 +126,8 @@ SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char
   auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, StepPage(title));
   body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
   body.Text(text).Tinted(Tone::Muted);
-  const Box colors = body.Grid({150, 180}).Exclusive().Named("Colors");
+  // The Warden's choice leaves out the player's colour: its fewer cards stand in the middle of the row.
+  const Box colors = body.Grid({150, 180}).Exclusive().Named("Colors").Centered();
   for (int index = 0; index < PieceColorCount(); ++index) {
     const ToggleWidget pick = colors.CardToggle().Named(fmt::format("Color{}", index));
     const Box inside = pick.Content().Column(8).Centered();

@@ -26,12 +26,14 @@ void GridLayoutGroup::placeChildren() {
   const Vector2 size = rectTransform().Size();
   const int columns = columnsAt(size.x);
 
+  const int used = std::min(columns, count);
   Vector2 cell = cellSize;
-  Vector2 spare(size.x - lengthOf(std::min(columns, count), kHorizontal),
-                size.y - lengthOf(rowsFor(count, columns), kVertical));
+  Vector2 spare(size.x - lengthOf(used, kHorizontal), size.y - lengthOf(rowsFor(count, columns), kVertical));
   if (stretchesCells) {
-    cell.x += (size.x - lengthOf(columns, kHorizontal)) / static_cast<float>(columns);
-    spare.x = 0;
+    // The cells widen as a full row would; a row too short to fill it stands where the alignment puts it.
+    const float widening = (size.x - lengthOf(columns, kHorizontal)) / static_cast<float>(columns);
+    cell.x += widening;
+    spare.x -= widening * static_cast<float>(used);
   }
 
   const Vector2 start = Vector2(padding.left, padding.top) + glm::max(spare, 0.0F) * AlignmentOf(alignment);
