@@ -210,6 +210,43 @@ TEST_F(Views, ANameWovenIntoAHeadingShowsAsItWasTyped) {
   EXPECT_EQ(sheet.playerScoreViews.front()->wizardScoreLabel->VisibleText(), "Score of " + name);
 }
 
+// The events' cards share the height of a desktop's screen between the heading and the buttons; a tablet's
+// tall screen does not stretch them: they keep their proportions, and the heading and they stand in the
+// middle.
+TEST_F(Views, TheEventsCardsKeepTheirProportionsOnATallScreen) {
+  for (const auto& [width, height, isTall] : {std::tuple{1280, 720, false}, {1024, 1366, true}}) {
+    SCOPED_TRACE(height);
+    device->display.width = width;
+    device->display.height = height;
+    if (!IsShown<EncounterView>()) {
+      SeatTwoAndStart();
+      ClickOn("/Done");
+      ClickOn("/Begin");
+      ClickOn("/HelpClose");
+    }
+    RunFrames(3);
+    const auto rect = [](const SceneObject& object) {
+      return runtime::RectTransform::Of(object)->ScreenRect();
+    };
+    const EncounterView& encounter = Shown<EncounterView>();
+    const SceneObject& slots = *encounter.eventViewContainers.front()->Parent();
+    const SceneObject& list = *slots.Parent();
+    const Rect first = rect(*encounter.eventViewContainers.front());
+    const Rect last = rect(*encounter.eventViewContainers.back());
+    const float above = rect(list).Max().y - rect(list.Child(0)).Max().y;
+    const float below = last.y - rect(list).y;
+    EXPECT_NEAR(first.height, last.height, 1);
+    if (isTall) {
+      EXPECT_GT(first.width / first.height, 2.5F);
+      EXPECT_NEAR(above, below, 2);
+      EXPECT_GT(above, first.height / 2);
+    } else {
+      EXPECT_LT(above, 1);
+      EXPECT_LT(below, 1);
+    }
+  }
+}
+
 TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAtAll) {
   SeatTwoAndStart();
   ClickOn("/Done");

@@ -5,6 +5,7 @@
 #include "companions/barrow/views/solo.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/layout/layout_element.h"
 
 namespace barrow {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kArtifactSize = 132;
 /// The least height of the monster, and its share of the lair's height beyond that.
 constexpr float kMonsterHeight = 195;
 constexpr float kMonsterShare = 1.5F;
+/// The most height of an event's card: on a taller screen the cards keep it and stand in the middle.
+constexpr float kMostEventHeight = 180;
 
 /// A step that only tells the players what to do at the table.
 template <class Step>
@@ -199,11 +202,16 @@ SceneObject& BuildEncounter(SceneObject& parent) {
 
   const Box right = panes.Stack().Grow(1.4F);
   const Box events = right.Column(kGap).Named("Events");
-  events.Lead("encounter.events.heading").MaxLines(2);
-  const Box slots = events.Column(kSmallGap).Named("Slots").Grow();
+  // The cards share the height up to their most; on a taller screen, such as a tablet's, they and their
+  // heading stand in the middle of the room above the buttons rather than stretching.
+  const Box list = events.Column(kGap).Named("List").Align(Anchor::MiddleLeft).Grow();
+  list.Lead("encounter.events.heading").MaxLines(2);
+  const Box slots = list.Column(kSmallGap).Named("Slots");
   for (int slot = 1; slot <= kNumOfEvents; ++slot) {
-    step.eventViewContainers.emplace_back(
-        slots.Column(0).Named("Slot" + std::to_string(slot)).Grow().Refillable());
+    const Box holder = slots.Column(0).Named("Slot" + std::to_string(slot)).Refillable();
+    holder.Object().GetOrAddComponent<runtime::LayoutElement>().SetHeight(
+        {runtime::LayoutSize::kUnset, kMostEventHeight, 0});
+    step.eventViewContainers.emplace_back(holder);
   }
   const Box tools = events.Row();
   step.tools.emplace_back(tools.Secondary("encounter.help")
