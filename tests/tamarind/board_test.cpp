@@ -71,19 +71,32 @@ TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
   EXPECT_NEAR(bandit.x, income.x, 0.5F);
 }
 
+// The picture is as large as its art's shape allows, with the panel's padding below it. On a tablet in
+// portrait, where the width bounds it, the panel ends below it rather than leaving a band above it.
 TEST_F(Board, TheTownStandsOnTheBottomOfItsPanelOnATallScreen) {
-  device->display.width = 2048;
-  device->display.height = 1536;
-  Chapter(1, 1);
-  ShowBoard();
-  RunFrames(3);
-  const SceneObject& picture = *runtime::FindObjectByPath("TownPicture");
-  const Rect town = runtime::RectTransform::Of(picture)->ScreenRect();
-  const Rect panel = runtime::RectTransform::Of(*picture.Parent()->Parent())->ScreenRect();
-  // The picture is as large as its art's shape allows, with the panel's padding below it and the room that
-  // it leaves above it.
-  EXPECT_NEAR(town.width / town.height, 960.0F / 440, 0.01F);
-  EXPECT_NEAR((town.y - panel.y) / 1.6F, 16, 1);
+  for (const auto& [width, height, unit, fillsTheWidth] :
+       {std::tuple{2048, 1536, 1.6F, false}, {1024, 1366, 0.8F, true}}) {
+    SCOPED_TRACE(height);
+    device->display.width = width;
+    device->display.height = height;
+    if (!runtime::FindObjectByPath("TownPicture")) {
+      Chapter(1, 1);
+      ShowBoard();
+    }
+    RunFrames(3);
+    const auto rect = [](const SceneObject& object) {
+      return runtime::RectTransform::Of(object)->ScreenRect();
+    };
+    const SceneObject& picture = *runtime::FindObjectByPath("TownPicture");
+    const Rect town = rect(picture);
+    const Rect panel = rect(*picture.Parent()->Parent());
+    EXPECT_NEAR(town.width / town.height, 960.0F / 440, 0.01F);
+    EXPECT_NEAR((town.y - panel.y) / unit, 16, 1);
+    if (fillsTheWidth) {
+      EXPECT_NEAR(town.width, panel.width - 2 * 16 * unit, 2);
+      EXPECT_NEAR(rect(*runtime::FindObjectByPath("Cows")).y - town.Max().y, theme::kSmallGap * unit, 2);
+    }
+  }
 }
 
 TEST_F(Board, APadStartsTheTussleOnAWin) {

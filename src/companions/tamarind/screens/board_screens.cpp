@@ -9,7 +9,9 @@
 #include "runtime/animation/animator.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/layout/layout_size.h"
 #include "runtime/ui/ui_clips.h"
+#include "runtime/ui/ui_component.h"
 
 namespace tamarind {
 namespace {
@@ -32,6 +34,17 @@ constexpr float kEventPictureHeight = 170;
 constexpr Vector2 kTownPictureSize{960, 440};
 /// A town drawn smaller than this, a stamp beside the rows, is left out.
 constexpr float kSmallestTown = 0.2F;
+
+/// The town's ground asks for the height at which the picture fills the panel's width, and for no more: on a
+/// screen taller than the design, as a tablet's in portrait, the panel ends below the town rather than
+/// leaving a band between the rows and the picture. Where the room is short it gives way to the rows.
+class TownGround : public runtime::UIComponent, public runtime::ILayoutElement {
+  runtime::LayoutSize MeasureWidth() override { return {}; }
+  runtime::LayoutSize MeasureHeight(float width) override {
+    return {.min = 0, .preferred = width * kTownPictureSize.y / kTownPictureSize.x, .flexible = 0};
+  }
+  int LayoutPriority() const override { return 1; }
+};
 
 /// A place in town: empty, or held by a figure that pops in.
 Box AddSlot(Box row, std::string name, std::string_view figure, const char* flag) {
@@ -83,7 +96,14 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   board.chapterReminderText = top.Text().MaxLines(2).Grow().Tinted(Tone::Muted);
 
   const Box panes = page.Panes(kGap).Grow();
-  const Box town = panes.Column(kSmallGap).Grow(3).Backed({Tone::Panel, 0.9F}).Rounded().Pad(kGap);
+  // The panel hangs from the top of its pane, as tall as the town needs.
+  const Box town = panes.Column(0)
+                       .Named("TownPane")
+                       .Grow(3)
+                       .Column(kSmallGap)
+                       .Backed({Tone::Panel, 0.9F})
+                       .Rounded()
+                       .Pad(kGap);
   const Box townHead = town.Row();
   townHead.Art(ArtPath("millbrook_sign")).Size(36, 36);
   townHead.Heading("TMD.board.millbrook");
@@ -122,7 +142,8 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   }
   // The town itself, as large as what the rows leave of the panel allows, stands on the panel's bottom rather
   // than in the middle of a tall one. Where a reminder leaves it only a sliver, as on a phone, it gives way.
-  const Box ground = town.Stack().Named("TownGround").Grow();
+  const Box ground = town.Stack().Named("TownGround");
+  ground.Add<TownGround>();
   const auto picture = ground.Art(ArtPath("millbrook")).Named("TownPicture");
   picture.Rectangle().Pin({0.5F, 0}, kTownPictureSize);
   picture.Add<companions::AspectRatioScaler>().minimumScale = kSmallestTown;
