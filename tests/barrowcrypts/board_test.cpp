@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/prompts/records.h"
 #include "crypts_test.h"
@@ -9,6 +10,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
+#include "theme/parts/graphics.h"
 
 namespace crypts {
 namespace {
@@ -181,6 +183,45 @@ TEST_F(CryptsBoard, AnEventShowsItsWarningLineOnlyWhenItHasAWarning) {
     EXPECT_EQ(checked, 1);
     prompt->Resolve(0);
     RunSeconds(1);
+  }
+}
+
+// A set-up step's picture grows, whole, into the height that its texts leave: on a tablet in portrait as wide
+// as the page, and at every size with the texts and the buttons still on the screen.
+TEST_F(CryptsBoard, ASetUpStepsPictureGrowsIntoTheRoomThatItsTextsLeave) {
+  Chapter(1, 1);
+  for (const auto& [width, height, fillsTheWidth] : {std::tuple{1280, 720, false},
+                                                     {2048, 1536, false},
+                                                     {2340, 1080, false},
+                                                     {1024, 1366, true},
+                                                     {844, 390, false}}) {
+    SCOPED_TRACE(width);
+    device->display.width = width;
+    device->display.height = height;
+    const auto step = std::make_shared<CryptsIntPrompt>(
+        1, Finder::Find<CryptsScreenController>().PopupScope(), Flavors{"MapSetupCrypts"});
+    CommandUtil::Execute(Display(Finder::Find<CryptsScreenController>().MenusScope(), step));
+    WaitFor("Lay out the map");
+    RunSeconds(0.5);
+    const auto rect = [](const SceneObject& object) {
+      return runtime::RectTransform::Of(object)->ScreenRect();
+    };
+    const SceneObject& picture = *runtime::FindObjectByPath("Variant1/Picture");
+    const Rect shown = rect(picture);
+    const runtime::Sprite& art = *picture.GetComponent<theme::PictureView>()->GetSprite();
+    const float unit = static_cast<float>(std::min(width * 720, height * 1280)) / (1280.0F * 720);
+    EXPECT_GE(shown.height, 200 * unit - 1);
+    if (fillsTheWidth) {
+      EXPECT_NEAR(shown.width / shown.height, art.Width() / art.Height(), 0.01F);
+      EXPECT_GT(shown.height, 300 * unit);
+    }
+    const Rect text = rect(picture.Parent()->Child(1));
+    const Rect button = rect(*drive::FindTargets("Continue").front());
+    EXPECT_GE(text.y, button.Max().y);
+    EXPECT_GE(button.y, 0);
+    EXPECT_LE(rect(*drive::FindTargets("Lay out the map").front()).Max().y, static_cast<float>(height));
+    step->Resolve(1);
+    WaitUntilGone("Lay out the map");
   }
 }
 

@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "companions/barrowcrypts/content/chapters.h"
 #include "companions/barrowcrypts/prompts/menu_prompts.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "companions/barrowcrypts/screens/screens.h"
 #include "companions/framework/screens/shared_screens.h"
+#include "runtime/ui/layout/layout.h"
+#include "runtime/ui/widgets/scroll_view.h"
 #include "shell/prompts/standard_prompts.h"
 
 namespace crypts {
@@ -14,10 +19,40 @@ using namespace theme;
 using companions::ConfirmOrCancelPromptBehavior, companions::ConfirmPromptBehavior;
 using hfi::core::ui::prompt::behaviours::DismissablePromptBehaviour;
 
+/// A step's picture, in its own proportions, as large as the page's width and the height that the texts leave
+/// in it allow, as on a tablet in portrait, without making the page scroll; never lower than `kLeast`.
+class StepPicture : public runtime::UIComponent, public runtime::ILayoutElement {
+ public:
+  static constexpr float kLeast = 200;
+
+ private:
+  runtime::LayoutSize MeasureWidth() override { return {}; }
+  runtime::LayoutSize MeasureHeight(float /*width*/) override { return {height, height, 0}; }
+  int LayoutPriority() const override { return 2; }
+  void Update() override { grow(); }
+
+  void grow() {
+    const Ref<runtime::ScrollView> page = GetComponentInParent<runtime::ScrollView>();
+    const Ref<PictureView> picture = GetComponent<PictureView>();
+    const runtime::SpritePtr& sprite = picture ? picture->GetSprite() : nullptr;
+    if (!page || !page->content || !sprite || sprite->Width() <= 0) return;
+    const float width = rectTransform().Size().x;
+    const float view = page->ViewRect().Size().y;
+    const float content = runtime::Layout::MeasureHeight(*page->content, page->content->Size().x).preferred;
+    const float wanted =
+        std::max(kLeast, std::min(width * sprite->Height() / sprite->Width(), height + view - content));
+    if (std::abs(wanted - height) < 0.5F) return;
+    height = wanted;
+    MarkLayoutDirty();
+  }
+
+  float height = kLeast;
+};
+
 /// One of the variants that `CryptsChapterObjectEnabler` picks: a picture and its instructions.
 Ref<SceneObject> AddVariant(Box parent, const std::string& step, int number) {
   const Box variant = parent.Column(12).Named(fmt::format("Variant{}", number));
-  variant.Art(ArtPath(fmt::format("setup_{}_{}", step, number))).Height(200);
+  variant.Art(ArtPath(fmt::format("setup_{}_{}", step, number))).Named("Picture").Add<StepPicture>();
   variant.Text(Key(fmt::format("CRPT.setup.{}.{}", step, number)));
   return variant.Object();
 }
