@@ -1,8 +1,7 @@
 #include "engine/files/www_util.h"
 
-#include <charconv>
-
 #include "runtime/core/exceptions.h"
+#include "runtime/core/format.h"
 #include "runtime/net/http.h"
 #include "runtime/net/url.h"
 
@@ -27,11 +26,7 @@ std::optional<int> ParseStatusCode(std::string_view status) {
   if (space == std::string_view::npos) return std::nullopt;
   std::string_view digits = status.substr(space + 1);
   digits = digits.substr(0, digits.find(' '));
-
-  int code = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), code);
-  if (error != std::errc() || end != digits.end()) return std::nullopt;
-  return code;
+  return runtime::ParseWhole<int>(digits);
 }
 
 std::optional<int> TryGetStatusCode(const runtime::HttpTransfer& request) {

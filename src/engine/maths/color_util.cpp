@@ -1,8 +1,7 @@
 #include "engine/maths/color_util.h"
 
-#include <charconv>
-
 #include "engine/maths/vector_util.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 
 namespace ColorUtil {
@@ -13,11 +12,7 @@ constexpr float kFullByte = 255;
 float ToFraction(int channel) { return static_cast<float>(channel) / kFullByte; }
 
 int ReadHexadecimal(std::string_view text) {
-  text = runtime::unicode::Trim(text);
-  const char* const last = text.data() + text.size();
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), last, value, 16);
-  return error == std::errc() && end == last ? static_cast<int>(value) : 0;
+  return static_cast<int>(runtime::ParseWhole<std::uint32_t>(runtime::unicode::Trim(text), 16).value_or(0));
 }
 
 Color32 ToBytes(Color color, std::uint8_t (*toByte)(float)) {

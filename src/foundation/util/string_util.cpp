@@ -1,9 +1,9 @@
 #include "foundation/util/string_util.h"
 
-#include <charconv>
 #include <locale>
 
 #include "runtime/core/exceptions.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 
 namespace Utils::StringUtil {
@@ -12,14 +12,9 @@ namespace {
 namespace unicode = runtime::unicode;
 
 char parseHexPair(std::string_view pair) {
-  const std::string_view digits = unicode::Trim(pair);
-  const char* const end = digits.data() + digits.size();
-  std::uint8_t value = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
-  if (error != std::errc() || stop != end) {
-    throw runtime::FormatException("'" + std::string(pair) + "' is not a hexadecimal number.");
-  }
-  return static_cast<char>(value);
+  const auto value = runtime::ParseWhole<std::uint8_t>(unicode::Trim(pair), 16);
+  if (!value) throw runtime::FormatException("'" + std::string(pair) + "' is not a hexadecimal number.");
+  return static_cast<char>(*value);
 }
 
 std::string titleKey(std::string_view title) {

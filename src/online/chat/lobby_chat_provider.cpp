@@ -1,8 +1,7 @@
 #include "online/chat/lobby_chat_provider.h"
 
-#include <charconv>
-
 #include "engine/app/client_version.h"
+#include "runtime/core/format.h"
 #include "storage/settings/prefs.h"
 
 namespace amber {
@@ -12,10 +11,7 @@ namespace {
 using Networking::lobby::ChatMessage;
 
 std::int64_t ParseTimestamp(const std::string& text) {
-  std::int64_t value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end ? value : ClientChatMessage::kNoTimestamp;
+  return runtime::ParseWhole<std::int64_t>(text).value_or(ClientChatMessage::kNoTimestamp);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <variant>
 
@@ -64,6 +66,16 @@ std::optional<std::string> TryFormat(std::string_view pattern, const Arguments&.
 
 /// The text that "{0}" gives. Floating-point numbers take the shortest form that reads back exactly.
 inline std::string ToText(const FormatArgument& value) { return value.ToString(); }
+
+/// The number that the whole text spells, with the base as a second argument for whole numbers. Nothing when
+/// any character is left over, blanks included, or when the number is out of the type's range.
+template <class Number, class... Base>
+std::optional<Number> ParseWhole(std::string_view text, Base... base) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
 
 namespace detail {
 

@@ -2,21 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "runtime/core/format.h"
 #include "runtime/json/enum_table.h"
 #include "runtime/json/json_error.h"
 
 namespace runtime {
 namespace {
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 JsonValue NumberValue(std::string_view digits) {
   if (const auto integer = ParseWhole<std::int64_t>(digits)) return *integer;

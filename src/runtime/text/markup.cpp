@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 
 #include "runtime/assets/resources.h"
+#include "runtime/core/format.h"
 #include "runtime/core/statics.h"
 #include "runtime/core/unicode.h"
 
@@ -37,14 +37,6 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 14> kNamedColor
 struct MarkupStyles {
   std::map<std::string, MarkupStyle, std::less<>> byName;
 };
-
-template <class Number, class... Base>
-std::optional<Number> ParseWhole(std::string_view text, Base... base) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
 
 std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, rgb] : kNamedColors) {

@@ -1,7 +1,6 @@
 #include "storage/settings/config/config_definition.h"
 
-#include <charconv>
-
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/vocabulary.h"
 #include "storage/settings/config/versioned_config.h"
@@ -38,10 +37,7 @@ std::optional<bool> convert(const std::string& stored) {
 template <>
 std::optional<int> convert(const std::string& stored) {
   const bool hasPlus = stored.starts_with('+') && !stored.starts_with("+-");
-  const char* end = stored.data() + stored.size();
-  int value = 0;
-  const auto [stop, error] = std::from_chars(stored.data() + (hasPlus ? 1 : 0), end, value);
-  return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+  return runtime::ParseWhole<int>(std::string_view(stored).substr(hasPlus ? 1 : 0));
 }
 
 }  // namespace
