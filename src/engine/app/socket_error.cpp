@@ -1,7 +1,8 @@
 #include "engine/app/socket_error.h"
 
 #include <boost/describe/enum.hpp>
-#include <boost/describe/enum_to_string.hpp>
+
+#include "foundation/util/enum_util.h"
 
 namespace hfi::core::kestServer {
 
@@ -9,10 +10,7 @@ BOOST_DESCRIBE_ENUM(SocketError, Interrupted, WouldBlock, NotSocket, NetworkDown
                     ConnectionAborted, ConnectionReset, NotConnected, Shutdown, TimedOut, ConnectionRefused,
                     HostDown, HostUnreachable, HostNotFound)
 
-std::string ToString(SocketError error) {
-  const char* name = boost::describe::enum_to_string(error, nullptr);
-  return name != nullptr ? name : std::to_string(static_cast<int>(error));
-}
+std::string ToString(SocketError error) { return Utils::EnumUtil::NameOrNumber(error); }
 
 bool SocketErrorExtensions::IsNetworkConnectionRelated(SocketError error) {
   switch (error) {

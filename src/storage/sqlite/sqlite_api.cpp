@@ -1,12 +1,12 @@
 #include "storage/sqlite/sqlite_api.h"
 
 #include <boost/describe/enum.hpp>
-#include <boost/describe/enum_to_string.hpp>
 #include <sqlite3.h>
 
 #include <mutex>
 #include <utility>
 
+#include "foundation/util/enum_util.h"
 #include "runtime/core/format.h"
 #include "runtime/core/log.h"
 
@@ -30,10 +30,7 @@ void ConfigureLibrary() {
 
 }  // namespace
 
-std::string ToString(Result result) {
-  const char* name = boost::describe::enum_to_string(result, nullptr);
-  return name ? name : std::to_string(static_cast<int>(result));
-}
+std::string ToString(Result result) { return Utils::EnumUtil::NameOrNumber(result); }
 
 Result Config(ConfigOption option) { return Result{sqlite3_config(static_cast<int>(option))}; }
 
