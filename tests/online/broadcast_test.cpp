@@ -105,8 +105,7 @@ TEST_F(Broadcast, TheBannerShowsOnlyWhatThePlayerCanRead) {
 }
 
 TEST_F(Broadcast, TheSessionIsAskedOnceForItsMessageOfTheDay) {
-  session->InitializeWithClient("Ldg");
-  Await([this] { return session->Initialized(); });
+  Connect();
   const auto ask = [this]() -> KestMotd& {
     auto& motd = Spawn<KestMotd>();
     motd.Request();

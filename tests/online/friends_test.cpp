@@ -19,8 +19,7 @@ class FriendsTest : public SocialTest {
  protected:
   FriendsTest() {
     SignIn(rook);
-    session->InitializeWithClient("Ldg");
-    Await([this] { return session->Initialized(); });
+    Connect();
     Build([this](theme::Box canvas) {
       online::BuildLoginForm(canvas, "ldg");
       list = online::BuildFriendList(canvas, "ldg");

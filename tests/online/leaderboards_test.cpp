@@ -16,11 +16,6 @@ class Leaderboards : public GamesTest {
            player.Headers()});
   }
 
-  void Connect() {
-    session->InitializeWithClient("Ldg");
-    Await([this] { return session->Initialized(); });
-  }
-
   static std::vector<std::string> RowsOf(const Ref<SceneObject>& list) {
     std::vector<std::string> rows;
     for (const auto& row : list->GetComponentsInChildren<LeaderboardEntry>(Inactive::Include)) {

@@ -173,10 +173,7 @@ TEST_F(PBMTurns, AFailedFetchLightsTheScreenAgainSaysSoAndLetsThePlayerRetry) {
 
 class PBMTurnEnds : public PBMTurns {
  protected:
-  PBMTurnEnds() {
-    session->InitializeWithClient("Ldg");
-    Await([this] { return session->Initialized(); });
-  }
+  PBMTurnEnds() { Connect(); }
 
   void Finish(const std::optional<GameID>& finished) {
     messages::PBMTurnFinished message;

@@ -58,6 +58,12 @@ class SocialTest : public ScreenTest {
     Await([this] { return provider->MaxRosterLimit() > 0; });
   }
 
+  /// Opens the lobby's connection for the signed-in player, and waits until it is up.
+  void Connect() {
+    session->InitializeWithClient("Ldg");
+    Await([this] { return session->Initialized(); });
+  }
+
   /// Lets a time limit run out, once a request has reached the services.
   void SkipAfterRequest(const std::string& path, double seconds) {
     Await([&] { return !services.Requests(path).empty(); });
