@@ -50,6 +50,23 @@ class GameMenus : public GamesTest {
     saves->UpdateData(save);
   }
 
+  /// Shows Your games with one row: a game of these players, the last of whom is to move.
+  void ShowGameRow(std::int64_t lastMove, std::vector<std::string> players) {
+    Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
+    auto& menu = Finder::FindOrThrow<ContinueGameMenu>();
+    saves::SaveMetaData game;
+    game.gameName = "Alder's Game";
+    game.lastMove = lastMove;
+    game.names.emplace();
+    for (std::string& player : players) {
+      game.names->push_back({AccountID::New(), std::move(player), std::nullopt});
+    }
+    game.activePlayer = game.names->back().accountID;
+    RunToEnd(menu.Show());
+    RunTransition();
+    Instantiate(*menu.itemTemplate, menu.gameEntryList).Configure(game, "ldg", menu);
+  }
+
   Ref<saves::SaveMetaDataProvider> saves = SpawnService<saves::SaveMetaDataProvider>();
 };
 
@@ -141,16 +158,8 @@ TEST_F(GameMenus, PassAndPlayRemembersItsPlayers) {
 
 // A row of Your games has room beside its buttons for whose move it is and how long is left, both in full.
 TEST_F(GameMenus, AGameRowShowsWhoseMoveItIsInFull) {
-  Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
-  auto& menu = Finder::FindOrThrow<ContinueGameMenu>();
-  saves::SaveMetaData game;
-  game.gameName = "Alder's Game";
-  game.lastMove = UnixTimeUtil::ToUnixTimeMilliseconds(Time::UtcNow() - std::chrono::hours(5));
-  game.names = {{{AccountID::New(), "Wren", std::nullopt}, {AccountID::New(), "Alder", std::nullopt}}};
-  game.activePlayer = game.names->back().accountID;
-  RunToEnd(menu.Show());
-  RunTransition();
-  Instantiate(*menu.itemTemplate, menu.gameEntryList).Configure(game, "ldg", menu);
+  ShowGameRow(UnixTimeUtil::ToUnixTimeMilliseconds(Time::UtcNow() - std::chrono::hours(5)),
+              {"Wren", "Alder"});
   runtime::Layout::RebuildNow();
 
   for (const std::string text : {"Alder to move", "More than 2 days left"}) {
@@ -163,16 +172,7 @@ TEST_F(GameMenus, AGameRowShowsWhoseMoveItIsInFull) {
 // The list comes from the game service, whose stamp of the last move may lie any distance ahead of this
 // clock.
 TEST_F(GameMenus, AGameRowWhoseLastMoveLiesFarAheadHasTheWholeThreeDaysLeft) {
-  Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
-  auto& menu = Finder::FindOrThrow<ContinueGameMenu>();
-  saves::SaveMetaData game;
-  game.gameName = "Alder's Game";
-  game.lastMove = std::numeric_limits<std::int64_t>::max();
-  game.names = {{{AccountID::New(), "Alder", std::nullopt}}};
-  game.activePlayer = game.names->back().accountID;
-  RunToEnd(menu.Show());
-  RunTransition();
-  Instantiate(*menu.itemTemplate, menu.gameEntryList).Configure(game, "ldg", menu);
+  ShowGameRow(std::numeric_limits<std::int64_t>::max(), {"Alder"});
 
   EXPECT_TRUE(Shown("3 days left"));
 }
