@@ -48,6 +48,17 @@ TEST_F(HintsTest, ATooltipWaitsOpensInwardsAndStepsBackForTheWheel) {
   EXPECT_FALSE(Shown("Yes"));
 }
 
+// The pointer meets a control that appears under it before the control's first update: its hint shows once.
+TEST_F(HintsTest, ATooltipThatAppearsUnderTheRestingPointerShows) {
+  Hover(Vector2(1050, 625));
+  SceneObject& target = MakeRect(canvas, "Target", {1000, 600, 100, 50});
+  target.AddComponent<runtime::EmptyImage>();
+  shell::AddTooltip(target, "generic.yes");
+
+  RunSeconds(0.7);
+  EXPECT_TRUE(Shown("Yes"));
+}
+
 TEST_F(HintsTest, OfNestedHintsTheLaterReplacesTheEarlier) {
   SceneObject& outer = AddTarget(canvas, {100, 100, 400, 400});
   auto& hinter = outer.AddComponent<HinterMoz>();

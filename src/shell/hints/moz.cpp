@@ -11,7 +11,12 @@ namespace ldg::moz {
 
 using runtime::Input, runtime::RectTransform;
 
-void BaseMoz::Start() { attach(); }
+void BaseMoz::Start() {
+  // A pointer that met the object before its first update has attached it already.
+  if (!mozManager) {
+    attach();
+  }
+}
 
 void BaseMoz::attach() {
   // The shared screens also show in scenes that have no hints, such as a companion's: there they have none.
