@@ -28,7 +28,7 @@ namespace app {
 
 void RegisterModules() {
   theme::Register();
-  RegisterContent();
+  content::Register();
   RegisterAccountMessages();
   shell::Register();
   online::Register();

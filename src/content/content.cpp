@@ -30,7 +30,11 @@ void ReportLogouts() {
 
 }  // namespace
 
-void RegisterContent() {
+namespace content {
+
+void Register() {
   RegisterMessages();
   ReportLogouts();
 }
+
+}  // namespace content

@@ -35,7 +35,7 @@ JsonValue Message(const std::string& name, const JsonValue& value) {
 class SessionDataTest : public SerializationTest {
  protected:
   SessionDataTest() {
-    RegisterContent();
+    content::Register();
     runtime::RegisterWireTypes<Words>();
     session.Initialize(peer);
     RunFrames();
