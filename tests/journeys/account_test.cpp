@@ -123,6 +123,29 @@ TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
   app.Wait("Open matches");
 }
 
+TEST_F(Account, ASignInOvertakenWhileTheServicesHoldItGoesNoFurtherWithoutItsToken) {
+  const TestPlayer rook = services.Register("Rook");
+  {
+    DriveClient app = LaunchSignedIn(rook);
+    // The accepted terms are kept a moment after they close.
+    app.Advance(3);
+    app.Quit();
+  }
+  // The sign-in by itself at the start has its token, and waits on the challenges until their time is up.
+  services.Stall("/prod/challenge/v1/progress", 1);
+  DriveClient app = Launch();
+  app.Click("Row/Options");
+  app.Click("Account");
+  app.Click("Switch account");
+  SubmitCredentials(app, rook.email, "Wrong-pass-1");
+  app.Wait("do not go together");
+  app.Click("OK");
+  // The refused sign-in has taken the token and the account: the first one, once it goes on, neither
+  // connects nor keeps the player's settings without them, which it would log as errors.
+  app.Advance(40);
+  EXPECT_THAT(app.Texts(), Not(Contains(rook.username)));
+}
+
 TEST_F(Account, CancellingTheFormOrDecliningTheTermsLeavesTheHubAsItWas) {
   const TestPlayer rook = services.Register("Rook");
   DriveClient app = Launch();

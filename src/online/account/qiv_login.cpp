@@ -84,6 +84,12 @@ Routine QivLogin::execute() {
     }
     co_return;
   }
+  // A sign-in that waited on the services may have been overtaken meanwhile: another one, or signing out,
+  // has dropped the token and the account, and this one has nothing left to connect with.
+  if (!IsValid(PlatformProvider::Token())) {
+    status = CoreErrors::GENERIC_INTERRUPTION;
+    co_return;
+  }
   Prefs().SelectedTray.Set(Prefs().GetLastAccountInt("SelectedTray", -1));
 
   co_yield Make<platformCore::authentication::ConnectPlatformSocket>(
