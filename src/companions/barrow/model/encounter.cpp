@@ -38,9 +38,13 @@ void EncounterAttack::Describe(MemberList& members) {
   members.Add("dataID", dataID).Add("numOccurences", numOccurences);
 }
 
+std::shared_ptr<EncounterAttack> ToAttack(const MonsterAttack& data) {
+  return std::make_shared<EncounterAttack>(EncounterAttack{.data = &data});
+}
+
 Monster::Monster(const MonsterData& data) : data(&data) {
   for (const MonsterAttack& attack : data.monsterAttacks) {
-    attacks.push_back(std::make_shared<EncounterAttack>(EncounterAttack{.data = &attack}));
+    attacks.push_back(ToAttack(attack));
   }
 }
 
@@ -106,15 +110,17 @@ void Monster::Relink(const BarrowContent& content) {
 
 void PlayerEvent::Describe(MemberList& members) { members.Add("dataID", dataID); }
 
+PlayerEvent ToEvent(const PlayerEventData& data) { return {.data = &data}; }
+
 Encounter::Encounter(const EncounterData& data, const PlayerEventData* testEvent)
     : data(&data), monster(data.monster) {
   if (testEvent) {
-    events.push_back({.data = testEvent});
+    events.push_back(ToEvent(*testEvent));
   }
   std::vector<Category> categories = GroupByCategory(data.events);
   while (std::ssize(events) < kNumOfEvents) {
     Category category = TakeAtRandom(categories);
-    events.push_back({.data = TakeAtRandom(category)});
+    events.push_back(ToEvent(*TakeAtRandom(category)));
     if (IsSevere(events.back().data)) {
       RemoveSevereEvents(categories);
     }

@@ -24,6 +24,9 @@ struct EncounterAttack {
   int numOccurences = 0;
 };
 
+/// A fresh record of the attack, not yet used.
+std::shared_ptr<EncounterAttack> ToAttack(const MonsterAttack& data);
+
 struct Monster {
   Monster() = default;
   explicit Monster(const MonsterData& data);
@@ -60,6 +63,8 @@ struct PlayerEvent {
   const PlayerEventData* data = nullptr;
   int dataID = 0;
 };
+
+PlayerEvent ToEvent(const PlayerEventData& data);
 
 struct Encounter {
   Encounter() = default;

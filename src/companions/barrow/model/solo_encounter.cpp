@@ -7,12 +7,16 @@ namespace barrow {
 
 using runtime::Random;
 
+std::shared_ptr<EnemyEvent> ToEvent(const EnemyEventData& data) {
+  return std::make_shared<EnemyEvent>(EnemyEvent{.data = &data});
+}
+
 SoloEncounter::SoloEncounter(const SoloEncounterData& data) : data(&data) {
   for (const SoloQuestBonusData& bonus : data.bonuses) {
     bonuses.push_back(std::make_shared<SoloQuestBonus>(SoloQuestBonus{.data = &bonus}));
   }
   for (const EnemyEventData& event : data.enemyEvents) {
-    enemyEvents.push_back(std::make_shared<EnemyEvent>(EnemyEvent{.data = &event}));
+    enemyEvents.push_back(ToEvent(event));
     for (const QuestPenaltyData* penalty : event.penalties) {
       enemyEvents.back()->penalties.push_back(PenaltyFor(penalty));
     }

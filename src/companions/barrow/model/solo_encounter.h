@@ -75,6 +75,9 @@ struct EnemyEvent {
   std::vector<int> discardIndexes;
 };
 
+/// Without its penalties, which the game deals it.
+std::shared_ptr<EnemyEvent> ToEvent(const EnemyEventData& data);
+
 /// A solo game as it stands, and the rules of its turns.
 class SoloEncounter {
  public:

@@ -271,8 +271,7 @@ void CampaignSoloEncounterView::showEnemyEvent() {
   auto& events = Data().campaignInProgress->data->enemyEvents;
   const EnemyEventData* drawn = PickByWeight(events, &EnemyEventData::weight);
   if (!drawn) return;
-  enemyEvent = std::make_shared<EnemyEvent>();
-  enemyEvent->data = drawn;
+  enemyEvent = ToEvent(*drawn);
   EnemyEventView& view = Instantiate(*enemyEventTemplate, enemyEventContainer);
   view.sceneObject().SetActive(true);
   view.Init(*enemyEvent);
