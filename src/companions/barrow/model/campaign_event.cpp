@@ -22,6 +22,12 @@ void SerializedCampaignTriggerData::Describe(MemberList& members) {
   members.Add("dataID", dataID).Add("values", values);
 }
 
+CampaignEventTrigger CampaignEventTrigger::FromTrigger(const CampaignEventTriggerData& data,
+                                                       const SerializedCampaignTriggerData& saved,
+                                                       const BarrowContent& content) {
+  return {.data = &data, .selectedAlly = SavedAlly(saved, content)};
+}
+
 SerializedCampaignTriggerData CampaignEventTrigger::ToTrigger() const {
   SerializedCampaignTriggerData saved{.dataID = data->id};
   if (selectedAlly) {
@@ -81,7 +87,7 @@ void CampaignEvent::Relink(const BarrowContent& content) {
   for (const SerializedCampaignTriggerData& saved : triggerData) {
     const auto found = std::ranges::find(unplaced, saved.dataID, &CampaignEventTriggerData::id);
     if (found == unplaced.end()) continue;
-    triggers.push_back({.data = found->get(), .selectedAlly = SavedAlly(saved, content)});
+    triggers.push_back(CampaignEventTrigger::FromTrigger(**found, saved, content));
     unplaced.erase(found);
   }
   for (const auto& trigger : unplaced) {

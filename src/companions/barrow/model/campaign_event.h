@@ -20,6 +20,10 @@ struct SerializedCampaignTriggerData {
 
 /// An authored rule as it stands in one campaign. Only the choice of an ally has anything to remember.
 struct CampaignEventTrigger {
+  /// The rule restored from its saved entry.
+  static CampaignEventTrigger FromTrigger(const CampaignEventTriggerData& data,
+                                          const SerializedCampaignTriggerData& saved,
+                                          const BarrowContent& content);
   SerializedCampaignTriggerData ToTrigger() const;
 
   const CampaignEventTriggerData* data = nullptr;
