@@ -5,6 +5,7 @@
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/solo.h"
 #include "runtime/device/preferences.h"
 #include "runtime/json/json.h"
 #include "support/companion_test.h"
@@ -67,6 +68,16 @@ class BarrowTest : public CompanionTest {
     TapSeat("Seats/Seat");
     seats().at(1)->togglePlayer();
     ClickOn("/Start");
+  }
+
+  /// From the landing: a game alone, on its quest, with its rules open.
+  void StartAloneWithTheRulesOpen() {
+    ClickOn("Play");
+    ClickOn("Alone");
+    TapSeat("Seats/Seat");
+    ClickOn("/Start");
+    Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
+    WaitFor("/RulesClose");
   }
 
   /// From the landing: a game together, ended at once, on its score sheet.

@@ -944,12 +944,7 @@ TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
 }
 
 TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndTheGame) {
-  ClickOn("Play");
-  ClickOn("Alone");
-  TapSeat("Seats/Seat");
-  ClickOn("/Start");
-  Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
-  WaitFor("/RulesClose");
+  StartAloneWithTheRulesOpen();
   // Its first press wakes the pad, on the panel's button, which the second presses.
   Pad({KeyCode::PadNorth, KeyCode::PadSouth});
   RunSeconds(1);
@@ -960,12 +955,7 @@ TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndThe
 // While a rival's event stands over the quest, the way home is all that can be pressed behind it; once the
 // event is done the pad goes back to End turn, where a press on the way home would ask to leave the game.
 TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome) {
-  ClickOn("Play");
-  ClickOn("Alone");
-  TapSeat("Seats/Seat");
-  ClickOn("/Start");
-  Shown<SoloGameplay>().displaySoloEncounterView(nullptr);
-  WaitFor("/RulesClose");
+  StartAloneWithTheRulesOpen();
   Data().gameInProgress->soloEncounter->currentQuest->maxTurns = 20;
   Pad({KeyCode::PadNorth, KeyCode::PadSouth});
   RunSeconds(1);
