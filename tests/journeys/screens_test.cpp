@@ -9,6 +9,7 @@
 namespace {
 
 struct DeviceCase {
+  std::string label;
   std::string name;
   std::string size;
 };
@@ -55,9 +56,12 @@ TEST(Screens, TheAppStartsOnceAfterScreensThatStandAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, ScreenSweep,
-    testing::Combine(testing::Values(DeviceCase{"desktop", "1920x1080"}, DeviceCase{"tablet", "2048x1536"},
-                                     DeviceCase{"phone", "2340x1080"}),
+    // Each device at its own size, and the desktop's window at the least size that it can be given.
+    testing::Combine(testing::Values(DeviceCase{"desktop", "desktop", "1920x1080"},
+                                     DeviceCase{"tablet", "tablet", "2048x1536"},
+                                     DeviceCase{"phone", "phone", "2340x1080"},
+                                     DeviceCase{"least", "desktop", "640x360"}),
                      testing::Range(0, kShares)),
-    [](const auto& test) { return std::get<0>(test.param).name + std::to_string(std::get<1>(test.param)); });
+    [](const auto& test) { return std::get<0>(test.param).label + std::to_string(std::get<1>(test.param)); });
 
 }  // namespace
