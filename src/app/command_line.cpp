@@ -2,10 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-
 #include "app/product.h"
 #include "runtime/assets/texture.h"
+#include "runtime/core/format.h"
 
 namespace app {
 
@@ -14,13 +13,11 @@ namespace {
 constexpr int kShortestSide = 100;
 
 int ParseSide(std::string_view text) {
-  int side = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-  if (error != std::errc() || end != text.end() || side < kShortestSide ||
-      side > runtime::Texture::kMaxSide) {
+  const std::optional<int> side = runtime::ParseWhole<int>(text);
+  if (!side || *side < kShortestSide || *side > runtime::Texture::kMaxSide) {
     throw CLI::ValidationError("--size", "expected a width and a height from 100 to 8192, such as 1280x720");
   }
-  return side;
+  return *side;
 }
 
 runtime::Resolution ParseSize(std::string_view text) {

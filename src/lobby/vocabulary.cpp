@@ -1,7 +1,6 @@
 #include "lobby/vocabulary.h"
 
-#include <charconv>
-
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 
 namespace lobby {
@@ -15,11 +14,7 @@ std::string ClientCode(const std::optional<std::string>& game) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-  const std::string digits(runtime::unicode::Trim(text));
-  const char* end = digits.data() + digits.size();
-  int number = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+  return runtime::ParseWhole<int>(runtime::unicode::Trim(text));
 }
 
 }  // namespace lobby

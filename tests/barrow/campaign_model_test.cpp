@@ -148,6 +148,20 @@ TEST_F(BarrowCampaignTest, ASaveFromOtherContentGainsWhatIsNewAndLosesWhatIsGone
   EXPECT_THAT(Keys(Current().allies), ElementsAre("pib"));
 }
 
+TEST_F(BarrowCampaignTest, AChosenAllyIsSavedAsItsNumberAndAnythingElseRestoresNone) {
+  const CampaignEventTriggerData& rule = *EventCalled("search").data->triggers.front();
+  const auto restored = [&](std::vector<std::string> values) {
+    return CampaignEventTrigger::FromTrigger(rule, {.values = std::move(values)}, data->Content())
+        .selectedAlly;
+  };
+  ASSERT_NE(restored({"3"}), nullptr);
+  EXPECT_EQ(restored({"3"})->key, "pib");
+  EXPECT_EQ(restored({}), nullptr);
+  for (const std::string saved : {"", "3x", " 3", "-3", "0", "99999999999"}) {
+    EXPECT_EQ(restored({saved}), nullptr) << saved;
+  }
+}
+
 TEST_F(BarrowCampaignTest, OneThatDoesNotResolveIsHiddenAndWrittenBackUnchanged) {
   RunFrames();
   const Json sound = ReadSave(data->modelPath);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "crypts_test.h"
 
 namespace crypts {
@@ -317,6 +318,15 @@ TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
   ASSERT_EQ(player["games"].size(), 1U);
   EXPECT_EQ(player["games"][0]["died"], true);
   EXPECT_EQ(player["games"][0]["artifacts"].dump(), "[0,0,0,0,0,0,0]");
+}
+
+TEST(CryptsScoreEntry, ATypedNumberMayHaveOneSignAndBlanksAroundItAndAnythingElseIsZero) {
+  const std::pair<std::string_view, int> cases[] = {{"12", 12}, {" +7 ", 7}, {"-3", -3},        {"", 0},
+                                                    {"+", 0},   {"++5", 0},  {"+-5", 0},        {"5x", 0},
+                                                    {"1 2", 0}, {"2.5", 0},  {"99999999999", 0}};
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(ReadEntry(text), number) << text;
+  }
 }
 
 TEST_F(CryptsPlay, APadAloneEntersTheScore) {

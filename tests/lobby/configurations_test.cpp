@@ -3,6 +3,7 @@
 #include "lobby/configs/configuration_file.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/screens/option_controls.h"
+#include "lobby/vocabulary.h"
 #include "online/catalog/catalog.h"
 #include "runtime/ui/widgets/dropdown.h"
 #include "storage/settings/lodge_prefs.h"
@@ -250,6 +251,22 @@ TEST_F(ConfigurationTest, PicksKeepToTheirLimitWhateverIsPressedWhileTheyAreOff)
   renderer.toggles[4]->sceneObject().AddComponent<boardgames::ChoiceOverride>().overrideOptionId = 0;
   EXPECT_EQ(press({4, 4}), "0,9");
   EXPECT_EQ(press({4}), "0");
+}
+
+TEST(OptionNumbers, AWholeNumberMayHaveASignAndBlanksAroundItAndNothingElse) {
+  const std::pair<std::string_view, std::optional<int>> cases[] = {{"12", 12},
+                                                                   {" -3\t", -3},
+                                                                   {"0", 0},
+                                                                   {"", std::nullopt},
+                                                                   {"  ", std::nullopt},
+                                                                   {"+4", std::nullopt},
+                                                                   {"4x", std::nullopt},
+                                                                   {"1 2", std::nullopt},
+                                                                   {"2.5", std::nullopt},
+                                                                   {"99999999999", std::nullopt}};
+  for (const auto& [text, number] : cases) {
+    EXPECT_EQ(lobby::ParseInt(text), number) << text;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "hub/news/pips.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 #include "foundation/logging/debug.h"
+#include "runtime/core/format.h"
 #include "storage/settings/prefs.h"
 
 namespace hfi::core::quillBytes {
@@ -18,12 +18,7 @@ void ReadHashes(const std::string& stored, std::set<std::int32_t>& hashes) {
   if (stored.find(kDelimiter) == std::string::npos) return;
   std::istringstream parts(stored);
   for (std::string part; std::getline(parts, part, kDelimiter);) {
-    std::int32_t hash = 0;
-    const char* end = part.data() + part.size();
-    if (const auto read = std::from_chars(part.data(), end, hash);
-        read.ec == std::errc() && read.ptr == end) {
-      hashes.insert(hash);
-    }
+    if (const auto hash = runtime::ParseWhole<std::int32_t>(part)) hashes.insert(*hash);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "shell/startup/update_check.h"
 
-#include <charconv>
-
 #include "content/web/web_request_command.h"
 #include "engine/app/client_version.h"
 #include "engine/app/exit_application_control.h"
@@ -29,9 +27,9 @@ constexpr int kCacheBreakers = 1'000'000;
 bool TakeNumber(std::string_view& text, int& number) {
   const std::string_view part = text.substr(0, text.find('.'));
   text.remove_prefix(std::min(part.size() + 1, text.size()));
-  const std::string_view digits = runtime::unicode::Trim(part);
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  return error == std::errc() && end == digits.end();
+  const std::optional<int> read = runtime::ParseWhole<int>(runtime::unicode::Trim(part));
+  if (read) number = *read;
+  return read.has_value();
 }
 
 }  // namespace

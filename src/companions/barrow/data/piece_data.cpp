@@ -1,22 +1,21 @@
 #include "companions/barrow/data/piece_data.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "companions/barrow/data/content_place.h"
 #include "foundation/text/l.h"
+#include "runtime/core/format.h"
 
 namespace barrow {
 
 HexColor HexColor::ReadJson(runtime::JsonReader& reader) {
   constexpr std::string_view kForm = "#RRGGBB";
   const std::string_view text = reader.ReadText();
-  const char* const end = text.data() + text.size();
-  std::uint32_t rgb = 0;
-  if (text.size() != kForm.size() || text[0] != '#' || std::from_chars(&text[1], end, rgb, 16).ptr != end) {
-    reader.Fail(fmt::format("A colour is written {}", kForm));
-  }
-  return {Color::Hex(rgb)};
+  const auto rgb = text.size() == kForm.size() && text[0] == '#'
+                       ? runtime::ParseWhole<std::uint32_t>(text.substr(1), 16)
+                       : std::nullopt;
+  if (!rgb) reader.Fail(fmt::format("A colour is written {}", kForm));
+  return {Color::Hex(*rgb)};
 }
 
 void HexColor::WriteJson(runtime::JsonWriter& writer) const {

@@ -1,19 +1,15 @@
 #include "companions/barrow/model/campaign_event.h"
 
-#include <charconv>
-
 #include "companions/barrow/data/barrow_content.h"
 #include "companions/barrow/rules/trigger_data.h"
+#include "runtime/core/format.h"
 
 namespace barrow {
 namespace {
 
 const AllyData* SavedAlly(const SerializedCampaignTriggerData& saved, const BarrowContent& content) {
   if (saved.values.empty()) return nullptr;
-  const std::string& text = saved.values.front();
-  const char* const end = text.data() + text.size();
-  int id = 0;
-  return std::from_chars(text.data(), end, id).ptr == end ? content.allyMap.Saved(id) : nullptr;
+  return content.allyMap.Saved(runtime::ParseWhole<int>(saved.values.front()).value_or(0));
 }
 
 }  // namespace

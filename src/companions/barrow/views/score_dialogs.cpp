@@ -1,11 +1,10 @@
 #include "companions/barrow/views/score_dialogs.h"
 
-#include <charconv>
-
 #include "companions/barrow/data_manager.h"
 #include "foundation/text/l.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
+#include "runtime/core/format.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -146,9 +145,7 @@ void NumericStepperInputView::Update() {
 }
 
 void NumericStepperInputView::update(std::string readout) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(readout.data(), readout.data() + readout.size(), value);
-  if (error != std::errc() || end != readout.data() + readout.size()) value = 0;
+  const int value = runtime::ParseWhole<int>(readout).value_or(0);
   selectedValue = value;
   textReadout->SetLiteralText(std::to_string(value));
   clearButton->SetActive(value > 0);

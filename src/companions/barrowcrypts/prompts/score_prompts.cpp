@@ -1,12 +1,12 @@
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -26,10 +26,7 @@ int ReadEntry(std::string_view text) {
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (digits.front() == '-' && trimmed.front() == '+')) return 0;
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-  return value;
+  return runtime::ParseWhole<int>(digits).value_or(0);
 }
 
 std::vector<BonusObjective> ScoreEntryPromptBehaviour::objectives() const {

@@ -1,9 +1,9 @@
 #include "companions/framework/scores/score_views.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "runtime/animation/animator.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -16,10 +16,7 @@ constexpr int kSecondsPerPoint = 10;
 
 /// Small enough that a few of them can be added up.
 std::optional<short> NumberIn(const runtime::InputField& field) {
-  const std::string_view digits = runtime::unicode::Trim(field.Text());
-  short number = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
+  return runtime::ParseWhole<short>(runtime::unicode::Trim(field.Text()));
 }
 
 }  // namespace

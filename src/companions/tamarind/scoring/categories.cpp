@@ -1,10 +1,10 @@
 #include "companions/tamarind/scoring/categories.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -23,11 +23,7 @@ void SetNumber(const Ref<runtime::InputField>& field, int value) {
 }  // namespace
 
 std::optional<int> ParseScore(std::string_view text) {
-  const std::string trimmed(runtime::unicode::Trim(text));
-  int value = 0;
-  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-  if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
-  return value;
+  return runtime::ParseWhole<int>(runtime::unicode::Trim(text));
 }
 
 void TMDScoringCategoryPromptBehaviour::initialize() {
