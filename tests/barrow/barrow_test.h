@@ -70,6 +70,29 @@ class BarrowTest : public CompanionTest {
     ClickOn("/Start");
   }
 
+  /// From the landing: a game together, past the artifacts set aside and the first player, at its encounter
+  /// with the help open.
+  void BeginTogether() {
+    SeatTwoAndStart();
+    ClickOn("/Done");
+    ClickOn("/Begin");
+  }
+
+  /// As BeginTogether, with the help closed by a click.
+  void BeginTogetherWithTheHelpClosed() {
+    BeginTogether();
+    ClickOn("/HelpClose");
+  }
+
+  /// As BeginTogether, with the help closed by the pad: its first press wakes the pad, on the panel's button,
+  /// which the second presses.
+  void StartTogetherAtTheEncounter() {
+    BeginTogether();
+    WaitFor("/HelpClose");
+    Pad({runtime::KeyCode::PadNorth, runtime::KeyCode::PadSouth});
+    RunSeconds(1);
+  }
+
   /// From the landing: a game alone, on its quest, with its rules open.
   void StartAloneWithTheRulesOpen() {
     ClickOn("Play");
@@ -82,9 +105,7 @@ class BarrowTest : public CompanionTest {
 
   /// From the landing: a game together, ended at once, on its score sheet.
   void PlayTogetherToTheScoreSheet() {
-    SeatTwoAndStart();
-    ClickOn("/Done");
-    ClickOn("/Begin");
+    BeginTogether();
     Shown<EncounterView>().confirmGameOver();
     ClickOn("Count the score");
     WaitFor("/ConfirmScores");  // Once the events and the monster have left.

@@ -219,10 +219,7 @@ TEST_F(Views, TheEventsCardsKeepTheirProportionsOnATallScreen) {
     device->display.width = width;
     device->display.height = height;
     if (!IsShown<EncounterView>()) {
-      SeatTwoAndStart();
-      ClickOn("/Done");
-      ClickOn("/Begin");
-      ClickOn("/HelpClose");
+      BeginTogetherWithTheHelpClosed();
     }
     RunFrames(3);
     const auto rect = [](const SceneObject& object) {
@@ -248,10 +245,7 @@ TEST_F(Views, TheEventsCardsKeepTheirProportionsOnATallScreen) {
 }
 
 TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAtAll) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  ClickOn("/HelpClose");
+  BeginTogetherWithTheHelpClosed();
   EncounterView& encounter = Shown<EncounterView>();
   const Monster& monster = encounter.encounter->monster;
   const std::vector<Ref<PlayerEventView>> events = encounter.eventViews;
@@ -283,10 +277,7 @@ TEST_F(Views, EventsTappedWithinTheWaitAreReportedTogetherAndOneTappedTwiceNotAt
 }
 
 TEST_F(Views, AReportThatAngersTheMonsterShowsTheNewMoodBeforeItsAttack) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  ClickOn("/HelpClose");
+  BeginTogetherWithTheHelpClosed();
   EncounterView& encounter = Shown<EncounterView>();
   Monster& monster = encounter.encounter->monster;
   const Ref<PlayerEventView> event = encounter.eventViews.at(0);
@@ -929,10 +920,7 @@ TEST_F(Views, APadOpensAPlayersOnlyGameAndKeepsSomethingToPress) {
 }
 
 TEST_F(Views, DownFromTheEncountersEventsLeadsToTheGameIsOver) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  ClickOn("/HelpClose");
+  BeginTogetherWithTheHelpClosed();
   RunSeconds(1);
   // Its first press wakes the pad, on an event; the game's end lies below the last of them, to one side.
   Press(KeyCode::PadNorth);
@@ -976,12 +964,7 @@ TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome)
 // The events go while the monster strikes, and come back when its attack is done: the pad follows onto Done
 // and back onto the first event, rather than resting on the way home in between.
 TEST_F(Views, AMonstersAttackTakesThePadOntoDoneAndDoneBackOntoTheFirstEvent) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  WaitFor("/HelpClose");
-  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
-  RunSeconds(1);
+  StartTogetherAtTheEncounter();
   EncounterView& encounter = Shown<EncounterView>();
   encounter.threatRollPercentModifier = 100;
   const Ref<SceneObject> firstEvent = encounter.eventViews.front()->button->sceneObject();
@@ -996,13 +979,7 @@ TEST_F(Views, AMonstersAttackTakesThePadOntoDoneAndDoneBackOntoTheFirstEvent) {
 }
 
 TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
-  SeatTwoAndStart();
-  ClickOn("/Done");
-  ClickOn("/Begin");
-  WaitFor("/HelpClose");
-  // Its first press wakes the pad, on the panel's button, which the second presses.
-  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
-  RunSeconds(1);
+  StartTogetherAtTheEncounter();
   // Not on the last event, which lies nearer to that button.
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(),
             Ref(Shown<EncounterView>().eventViews.front()->button->sceneObject()));
