@@ -4,7 +4,15 @@
 namespace barrow {
 namespace {
 
-using Board = BarrowTest;
+class Board : public BarrowTest {
+ protected:
+  /// From the landing: the board dealt, once its modules have come in.
+  BoardGeneratorView& DealABoard() {
+    ClickOn("Deal a board");
+    RunSeconds(3);
+    return Shown<BoardGeneratorView>();
+  }
+};
 
 std::vector<const BoardModuleData*> Dealt(const BoardGeneratorView& view) {
   std::vector<const BoardModuleData*> modules;
@@ -14,9 +22,7 @@ std::vector<const BoardModuleData*> Dealt(const BoardGeneratorView& view) {
 }
 
 TEST_F(Board, ADealUsesEachModuleOnceAndKeepsTheLockedOnes) {
-  ClickOn("Deal a board");
-  RunSeconds(3);
-  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  BoardGeneratorView& view = DealABoard();
   for (int deal = 0; deal < 20; ++deal) {
     std::vector<const BoardModuleData*> modules = Dealt(view);
     std::ranges::sort(modules);
@@ -38,9 +44,7 @@ TEST_F(Board, ADealUsesEachModuleOnceAndKeepsTheLockedOnes) {
 }
 
 TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
-  ClickOn("Deal a board");
-  RunSeconds(3);
-  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  BoardGeneratorView& view = DealABoard();
   const BoardGeneratorPieceView& first = *view.pieceViews[0];
   const BoardPieceData* side = first.viewData.moduleSide;
 
@@ -65,9 +69,7 @@ TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
 }
 
 TEST_F(Board, ADraggedModuleSwapsWithEachThatItPasses) {
-  ClickOn("Deal a board");
-  RunSeconds(3);
-  BoardGeneratorView& view = Shown<BoardGeneratorView>();
+  BoardGeneratorView& view = DealABoard();
   const auto before = Dealt(view);
   Drag(*view.pieceViews[0], *view.pieceViews[2]);
   RunFrames(2);
