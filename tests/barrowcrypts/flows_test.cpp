@@ -27,6 +27,14 @@ class CryptsPlay : public CryptsTest {
     WaitFor("Ready to descend");
   }
 
+  /// From the chapter that a campaign opens on: the game ended by a death, on the score sheet.
+  void DieAndCountTheScore() {
+    ClickOn("Play");
+    ClickOn("End the game");
+    ClickOn("Count the score");
+    ClickOn("I died");
+  }
+
   /// The back key, once the screen in front has come to rest and takes keys.
   void Back() {
     RunSeconds(0.5);
@@ -206,10 +214,7 @@ TEST_F(CryptsPlay, DyingInChapterTwoScoresNothingAndStartsItAgain) {
       {"chapterNumber": 2, "currentRound": 3, "finalGrade": "", "completedEvents": ["EV_2_01"]})");
   Enter();
   OpenCampaign("First");
-  ClickOn("Play");
-  ClickOn("End the game");
-  ClickOn("Count the score");
-  ClickOn("I died");
+  DieAndCountTheScore();
   WaitFor("Lost in the dark");
   ClickOn("Play it again");
   WaitFor("Ready to descend");
@@ -302,10 +307,7 @@ TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
         R"({"chapterNumber": 3, "currentRound": 2, "finalGrade": "", "completedEvents": ["EV_3_01"]})");
   Enter();
   OpenCampaign("cancel");
-  ClickOn("Play");
-  ClickOn("End the game");
-  ClickOn("Count the score");
-  ClickOn("I died");
+  DieAndCountTheScore();
   WaitFor("The mere has you. Score what the current carried to the bank.");
   ClickOn("OK");
   WaitFor("Score the chapter");
@@ -334,10 +336,7 @@ TEST_F(CryptsPlay, APadAloneEntersTheScore) {
         R"({"chapterNumber": 3, "currentRound": 2, "finalGrade": "", "completedEvents": ["EV_3_01"]})");
   Enter();
   OpenCampaign("Pad");
-  ClickOn("Play");
-  ClickOn("End the game");
-  ClickOn("Count the score");
-  ClickOn("I died");
+  DieAndCountTheScore();
   ClickOn("OK");
   WaitFor("Score the chapter");
   using enum runtime::KeyCode;
