@@ -36,6 +36,21 @@ class TamarindFlows : public TamarindTest {
     }
   }
 
+  /// Ann's two games, as the player logs show them from the landing.
+  void OpenAnnsTwoGames() {
+    LogTwoGamesOfAnn();
+    ClickOn("Player logs");
+    ClickOn("All games");
+    WaitFor("Game 1 of 2");
+  }
+
+  /// From the landing: a game for two, choosing its first player.
+  void ChooseTheFirstOfTwoPlayers() {
+    ClickOn("Score a game");
+    ClickOn("/Players2");
+    ClickOn("/ChoosePlayer0");
+  }
+
   /// Answers the board's pop-ups as the table would, with wins, until the target shows.
   void PlayUntil(std::string_view target) {
     static constexpr std::string_view kAnswers[] = {"We won",     "Begin the next year", "On to the scores",
@@ -311,9 +326,7 @@ TEST_F(TamarindFlows, APadChoosesTheMiningPointsAndGoesDownToConfirm) {
 TEST_F(TamarindFlows, APadChoosesAPlayerAndStaysOnItsRowOnToChoose) {
   using enum runtime::KeyCode;
   Scores().AddPlayer("Bob");
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/ChoosePlayer0");
+  ChooseTheFirstOfTwoPlayers();
   WaitFor("Bob");
   // Its first press wakes the pad; Bob's row lies below the name.
   Pad({PadNorth});
@@ -384,10 +397,7 @@ TEST_F(TamarindFlows, ThePlayerLogsSayWhenNobodyIsInThem) {
 }
 
 TEST_F(TamarindFlows, AFinishedGamesFiguresStandUnderTheirHeadingsAcrossThePage) {
-  LogTwoGamesOfAnn();
-  ClickOn("Player logs");
-  ClickOn("All games");
-  WaitFor("Game 1 of 2");
+  OpenAnnsTwoGames();
   RunSeconds(0.5);
   const auto& games = *runtime::FindComponentOfType<TMDCompletedGamesPromptBehaviour>();
   const TMDCompletedGameScoreEntry& entry = *games.playerScoreEntries.at(0);
@@ -435,10 +445,7 @@ TEST_F(TamarindFlows, APadWalksFromThePlayerLogsThroughAPlayersGamesAndOut) {
 
 TEST_F(TamarindFlows, APadGoesUpFromCloseToThePagesOfTheGames) {
   using enum runtime::KeyCode;
-  LogTwoGamesOfAnn();
-  ClickOn("Player logs");
-  ClickOn("All games");
-  WaitFor("Game 1 of 2");
+  OpenAnnsTwoGames();
   // Its first press wakes the pad on the next game; Close lies far to the right below the pages.
   Pad({PadNorth, PadDown});
   ASSERT_EQ(Selected(), "TMD.page.close");
@@ -454,10 +461,7 @@ TEST_F(TamarindFlows, APadGoesUpFromCloseToThePagesOfTheGames) {
 }
 
 TEST_F(TamarindFlows, TheGamesPageOnWithoutMovingTheArrowOn) {
-  LogTwoGamesOfAnn();
-  ClickOn("Player logs");
-  ClickOn("All games");
-  WaitFor("Game 1 of 2");
+  OpenAnnsTwoGames();
   // Once the page has come in.
   RunSeconds(1);
   const auto arrowOn = [] { return Spot(*drive::FindTargets("/PageForward").at(0)).point; };
@@ -492,9 +496,7 @@ TEST_F(TamarindFlows, TheKeysAndThePadReachThePlayersOfRowsMadeAnew) {
     return row ? NameOf(row->data) : "";
   };
   Scores().AddPlayer("Ann");
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/ChoosePlayer0");
+  ChooseTheFirstOfTwoPlayers();
   WaitFor("Ann");
   RunSeconds(0.5);
   Type("Cy");
@@ -509,9 +511,7 @@ TEST_F(TamarindFlows, TheKeysAndThePadReachThePlayersOfRowsMadeAnew) {
 }
 
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/ChoosePlayer0");
+  ChooseTheFirstOfTwoPlayers();
   ClickOn("/NewPlayer");
   Type("  Bob ");
   ClickOn("Add");
