@@ -53,6 +53,13 @@ class FriendsTest : public SocialTest {
     provider->Invitations().AddInvitation(entry);
   }
 
+  /// A list of two rows: an invitation received from Moss, and the friend Alder.
+  void ListAnInvitationAndAFriend() {
+    AddInvitation("Moss", /*isSent=*/false);
+    AddFriend("Alder");
+    RunFrames(4);
+  }
+
   static FriendListMenuItem& Row(const FriendListRenderer& renderer, int index) {
     return *renderer.friendsList->Children().at(index)->GetComponent<FriendListMenuItem>();
   }
@@ -122,9 +129,7 @@ TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {
 }
 
 TEST_F(FriendsTest, TheButtonsOfARowStandClearOfEachOthersFocusRing) {
-  AddInvitation("Moss", /*isSent=*/false);
-  AddFriend("Alder");
-  RunFrames(4);
+  ListAnInvitationAndAFriend();
   for (int index = 0; index < list->friendsList->ChildCount(); ++index) {
     EXPECT_GE(GapBetweenButtons(Row(*list, index)), kClearGap) << Names(*list).at(index);
   }
@@ -133,9 +138,7 @@ TEST_F(FriendsTest, TheButtonsOfARowStandClearOfEachOthersFocusRing) {
 TEST_F(FriendsTest, TheRingOnARowsLastButtonStaysInsideTheRow) {
   // The ring of the keys lies four units outside its control, and keeps as far again from the row's edge.
   constexpr float kRingReach = 4;
-  AddInvitation("Moss", /*isSent=*/false);
-  AddFriend("Alder");
-  RunFrames(4);
+  ListAnInvitationAndAFriend();
   const float unit = runtime::Screen::Size().x / 1280;
   for (int index = 0; index < list->friendsList->ChildCount(); ++index) {
     const FriendListMenuItem& item = Row(*list, index);
@@ -150,9 +153,7 @@ TEST_F(FriendsTest, TheRingOnARowsLastButtonStaysInsideTheRow) {
 }
 
 TEST_F(FriendsTest, TheIconButtonsOfARowSayWhatTheyDoWhileThePointerRestsOnThem) {
-  AddInvitation("Moss", /*isSent=*/false);
-  AddFriend("Alder");
-  RunFrames(4);
+  ListAnInvitationAndAFriend();
   const std::pair<const char*, const char*> cases[] = {{"Decline", "Decline"}, {"Remove", "Remove"}};
   for (int index = 0; index < 2; ++index) {
     const auto& [button, hint] = cases[index];
