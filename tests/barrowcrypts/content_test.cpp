@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "companions/barrowcrypts/content/chapters.h"
+#include "companions/barrowcrypts/screens/look.h"
 #include "crypts_test.h"
 #include "runtime/core/random.h"
 
@@ -54,6 +55,14 @@ TEST_F(CryptsContent, TheCampaignPassesItsChecks) {
   for (const char* id : {"PR_24", "PR_25", "PR_26", "PR_27", "xEV_5_20", "xEV_5_21"}) {
     EXPECT_NE(campaign.Chapters()[4].FindEvent(id), nullptr) << id;
   }
+}
+
+TEST_F(CryptsContent, APiecesColourIsTheOneThatTheCampaignWritesAndGreyPastItsList) {
+  const std::string& first = CampaignContent().colors.front().color;
+  ASSERT_EQ(first, "#E8A43A");
+  EXPECT_EQ(PieceColorOf(0), runtime::Color::Hex(0xE8A43A));
+  EXPECT_EQ(PieceColorOf(PieceColorCount()), runtime::Color::Hex(0x7A7280));
+  EXPECT_EQ(PieceColorOf(-1), runtime::Color::Hex(0x7A7280));
 }
 
 TEST_F(CryptsContent, AFaultyChapterNamesItsFileAndEntry) {

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "engine/app/device_unique_identifier.h"
 #include "foundation/util/unix_time_util.h"
+#include "runtime/core/format.h"
 #include "runtime/core/time.h"
 #include "runtime/crypto/encoding.h"
 #include "runtime/net/url.h"
@@ -57,12 +56,7 @@ void AppendMembers(JsonValue& members, const JsonValue& more) {
   }
 }
 
-JsonValue FloatValue(float value) {
-  const std::string digits = fmt::to_string(value);
-  double widened = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), widened);
-  return widened;
-}
+JsonValue FloatValue(float value) { return runtime::ParseWhole<double>(fmt::to_string(value)).value_or(0); }
 
 std::int64_t LocalTimestamp() { return UnixTimeUtil::ToUnixTimeMilliseconds(runtime::Time::LocalNow()); }
 

@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/screens/screens.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/core/format.h"
 #include "shell/screens/tooltip.h"
 
 namespace crypts {
@@ -14,8 +15,9 @@ namespace {
 
 using namespace theme;
 
-runtime::Color ParseHex(const std::string& text) {
-  return runtime::Color::Hex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+/// The campaign's check has made sure that the colour is written #RRGGBB.
+runtime::Color ParseHex(std::string_view text) {
+  return runtime::Color::Hex(runtime::ParseWhole<std::uint32_t>(text.substr(1), 16).value_or(0));
 }
 
 SceneObject& BuildLandingScreen(SceneObject& parent) {
