@@ -15,6 +15,7 @@ class CobaltGameConfiguration : public GameConfiguration {
   static constexpr const char* PlayerFour = "PlayerFour";
   static constexpr const char* ChosenMap = "ChosenMap";
   static constexpr const char* ChosenDeck = "ChosenDeck";
+  static constexpr const char* Timers = "Timers";
   static constexpr const char* AIDifficulty = "AIDifficulty";
   static constexpr const char* BanError = "game.creation.error.ban";
   static constexpr const char* PlayerCountError = "game.creation.error.playercount";

@@ -6,6 +6,7 @@
 #include "foundation/text/l.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/configs/game_configuration_provider.h"
+#include "lobby/configs/title_configurations.h"
 #include "lobby/menu/lodge_ranked_game_select.h"
 #include "online/catalog/catalog.h"
 #include "platform/socket/hfi_web_socket.h"
@@ -78,8 +79,10 @@ bool LodgeCreateGameMenu::canMakeCasualMatch() {
 
 bool LodgeCreateGameMenu::wouldBeCasual() const {
   if (currentConfig->UseStandardPlayerSetup()) return matchType == lobby::kCasual;
+  // The titles that offer a pace all name it as Cascade does.
   return std::ranges::any_of(currentConfig->CreateCustomChoices(), [](const auto& choice) {
-    return choice->Option->Key == "Timers" && choice->Option->Value == "gameoptions.timer.slow";
+    return choice->Option->Key == data::configs::CobaltGameConfiguration::Timers &&
+           choice->Option->Value == "gameoptions.timer.slow";
   });
 }
 
