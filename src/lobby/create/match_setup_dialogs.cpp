@@ -100,7 +100,9 @@ void PassAndPlaySetupDialog::resetSlotState(const PlayerSlot& slot) {
 }
 
 void PassAndPlaySetupDialog::showNameIfHuman(const PlayerSlot& slot) {
-  slot.InputField->sceneObject().SetActive(slot.IsHuman());
+  if (slot.InputField) {
+    slot.InputField->sceneObject().SetActive(slot.IsHuman());
+  }
 }
 
 }  // namespace boardgames::menus
