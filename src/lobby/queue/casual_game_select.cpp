@@ -15,7 +15,6 @@ using namespace hfi::core::networking::commands;
 
 constexpr double kPollSeconds = 3;
 
-/// The answer to joining has only the count.
 struct CasualQueueStatus {
   bool InQueue = false;
   int QueuedPlayers = 0;
@@ -25,9 +24,19 @@ struct CasualQueueStatus {
   }
 };
 
-std::optional<CasualQueueStatus> ReadStatus(const WebResponseData& response) {
+/// Whoever has asked to join is queued.
+struct JoinedCasualQueue {
+  int QueuedPlayers = 0;
+
+  void Describe(runtime::MemberList& members) { members.Add("queued_players", QueuedPlayers); }
+};
+
+/// None unless the request has succeeded with a readable record.
+template <class Reply>
+std::optional<Reply> ReplyOf(const HfiWebRequestCommand& request) {
+  const WebResponseData& response = request.Response();
   if (response.Code / 100 != 2) return std::nullopt;
-  return Tessel::json::JSON::Deserialize<CasualQueueStatus>(response.Text().value_or(""));
+  return Tessel::json::JSON::Deserialize<Reply>(response.Text().value_or(""));
 }
 
 }  // namespace
@@ -37,41 +46,55 @@ Routine CasualGameSelect::Show() {
   JoinCasualQueueButton->SetInteractable(false);
   LeaveCasualQueueButton->SetInteractable(false);
   LeaveCasualQueueButton->sceneObject().SetActive(false);
+  active = true;
   polling.Stop();
   polling = StartRoutine(poll());
 }
 
 void CasualGameSelect::Hide() {
   DialogRenderer::Hide();
-  polling.Stop();
+  active = false;
 }
 
 void CasualGameSelect::JoinCasualQueue() {
   JoinCasualQueueButton->SetInteractable(false);
-  StartRoutine(ask("joincasualgame", Reply::MeansQueued));
+  send("joincasualgame", &CasualGameSelect::HandleJoinCasualQueue);
 }
 
 void CasualGameSelect::LeaveCasualQueue() {
-  StartRoutine(ask("leavecasualqueue", Reply::TellsWhetherQueued));
+  send("leavecasualqueue", &CasualGameSelect::HandleLeaveCasualQueue);
 }
 
+void CasualGameSelect::HandleCasualQueueStatus(const Request& request) {
+  if (const auto status = ReplyOf<CasualQueueStatus>(request)) {
+    showState(status->InQueue, status->QueuedPlayers);
+  }
+}
+
+void CasualGameSelect::HandleJoinCasualQueue(const Request& request) {
+  if (const auto joined = ReplyOf<JoinedCasualQueue>(request)) {
+    showState(/*inQueue=*/true, joined->QueuedPlayers);
+  }
+}
+
+void CasualGameSelect::HandleLeaveCasualQueue(const Request& request) { HandleCasualQueueStatus(request); }
+
 Routine CasualGameSelect::poll() {
-  // Going to another dialog takes this one down without `Hide`.
-  while (Visible()) {
-    const Failable request = ask("getcasualqueuestatus", Reply::TellsWhetherQueued);
+  while (true) {
+    const auto request = online::GameServiceRequest("getcasualqueuestatus");
     co_yield request;
     if (request->Status().Failed()) co_return;
+    HandleCasualQueueStatus(*request);
+    // Going to another dialog takes this one down without `Hide`.
+    if (!active || !Visible()) co_return;
     co_yield WaitForSeconds(kPollSeconds);
   }
 }
 
-Failable CasualGameSelect::ask(const std::string& endpoint, Reply reply) {
-  const auto request = online::GameServiceRequest(endpoint);
-  return hfi::core::commands::ThenMaybe(request, [this, reply](const HfiWebRequestCommand& answered) {
-    if (const auto status = ReadStatus(answered.Response())) {
-      showState(status->InQueue || reply == Reply::MeansQueued, status->QueuedPlayers);
-    }
-  });
+void CasualGameSelect::send(const std::string& endpoint, void (CasualGameSelect::*handle)(const Request&)) {
+  StartRoutine(
+      hfi::core::commands::ThenMaybe(online::GameServiceRequest(endpoint),
+                                     [this, handle](const Request& answered) { (this->*handle)(answered); }));
 }
 
 void CasualGameSelect::showState(bool inQueue, int queuedPlayers) {
