@@ -15,18 +15,25 @@ void ContinueGameVisibility::OnEnable() {
 }
 
 void ContinueGameVisibility::dirtyUpdate() {
-  monitor.Stop();
-  if (!Model()->Initialized() && PlatformProvider::Token() && continueButton) {
-    showButton(Prefs().LastLoginHadGamesToContinue.Get());
-  } else {
-    monitor = CommandUtil::Execute(monitorGames());
-  }
+  interruptGamesCommand();
+  checkReconnectableGames();
 }
 
+void ContinueGameVisibility::checkReconnectableGames() {
+  if (requestUserGamesCommand.IsRunning()) return;
+  if (!Model()->Initialized() && hasToken() && continueButton) {
+    showButton(Prefs().LastLoginHadGamesToContinue.Get());
+    return;
+  }
+  requestUserGamesCommand = CommandUtil::Execute(monitorGames());
+}
+
+bool ContinueGameVisibility::hasToken() { return PlatformProvider::Token().has_value(); }
+
 Routine ContinueGameVisibility::monitorGames() {
-  if (!PlatformProvider::Token()) {
+  if (!hasToken()) {
     showButton(false);
-    while (!PlatformProvider::Token()) {
+    while (!hasToken()) {
       co_yield NextFrame();
     }
     showButton(Prefs().LastLoginHadGamesToContinue.Get());

@@ -16,12 +16,17 @@ class ContinueGameVisibility : public VersionedView<hfi::core::account::AccountP
 
  private:
   void OnEnable() override;
-  void OnDestroy() override { monitor.Stop(); }
+  void OnDestroy() override { interruptGamesCommand(); }
+  /// After a sign-in or sign-out, it starts asking afresh.
   void dirtyUpdate() override;
+  void interruptGamesCommand() const { requestUserGamesCommand.Stop(); }
+  /// Until the account is set up, the last answer stands.
+  void checkReconnectableGames();
+  static bool hasToken();
   Routine monitorGames();
   void showButton(bool shown);
 
-  RoutineHandle monitor;
+  RoutineHandle requestUserGamesCommand;
 };
 
 }  // namespace boardgames::menus

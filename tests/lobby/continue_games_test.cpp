@@ -1,0 +1,72 @@
+#include "lobby/badges/continue_game_visibility.h"
+#include "lobby/badges/continue_games_badge.h"
+#include "lobby/screens/hub_lobby.h"
+#include "online/games_test.h"
+#include "runtime/animation/animator.h"
+#include "runtime/ui/label.h"
+
+namespace {
+
+using boardgames::ContinueGamesBadge, boardgames::menus::ContinueGameVisibility;
+
+const std::string kGames = "/prod/game/v1/getgames";
+
+/// Wren, signed in, with a badge and a continue button of her games.
+class ContinueGamesTest : public GamesTest {
+ protected:
+  void Place() {
+    Build([this](theme::Box canvas) {
+      badge = lobby::AddGamesBadge(canvas.Stack().Named("Games"), "ldg");
+      const theme::Box corner = canvas.Stack().Named("Continue");
+      auto& visibility = corner.Add<ContinueGameVisibility>();
+      visibility.client = "ldg";
+      visibility.continueButton = button = corner.Stack().Named("Button");
+    });
+  }
+
+  int Asked() const { return static_cast<int>(services.Requests(kGames).size()); }
+
+  Ref<ContinueGamesBadge> badge;
+  Ref<SceneObject> button;
+};
+
+TEST_F(ContinueGamesTest, TheBadgeCountsTheGamesThatWaitForThePlayerAndTheButtonAnyGame) {
+  StartGame(pike, wren);
+  StartGame(wren, pike);
+  Prefs().LastLoginHadGamesToContinue.Set(false);
+  Place();
+  Await([this] { return ContinueGamesBadge::BadgeUpdated() && button->ActiveSelf(); });
+  EXPECT_EQ(badge->ContinueCount->Text(), "1");
+  EXPECT_TRUE(badge->ShowContinueAnimator->GetBool("Visible"));
+  EXPECT_TRUE(ContinueGamesBadge::HasGames());
+  EXPECT_TRUE(Prefs().LastLoginHadGamesToContinue.Get());
+}
+
+TEST_F(ContinueGamesTest, WithNoGameToMoveInTheBadgeHidesItsCountAndAnEmptyListHidesTheButton) {
+  StartGame(wren, pike);
+  Prefs().LastLoginHadGamesToContinue.Set(true);
+  Place();
+  Await([] { return ContinueGamesBadge::BadgeUpdated(); });
+  RunFrames(2);
+  EXPECT_EQ(badge->ContinueCount->Text(), "0");
+  EXPECT_FALSE(badge->ShowContinueAnimator->GetBool("Visible"));
+  EXPECT_FALSE(ContinueGamesBadge::HasGames());
+  EXPECT_TRUE(button->ActiveSelf());
+
+  // Both ask again, and keep what they showed when the answer cannot be read.
+  services.Answer(kGames, {.body = "[]"}, 2);
+  const int asked = Asked();
+  Await([&] { return Asked() >= asked + 2; });
+  RunFrames(2);
+  EXPECT_FALSE(button->ActiveSelf());
+  EXPECT_FALSE(Prefs().LastLoginHadGamesToContinue.Get());
+  services.Answer(kGames, {.status = 500});
+  const int failed = Asked();
+  Await([&] { return Asked() >= failed + 2; });
+  RunFrames(2);
+  EXPECT_FALSE(button->ActiveSelf());
+  EXPECT_EQ(badge->ContinueCount->Text(), "0");
+  EXPECT_TRUE(ContinueGamesBadge::BadgeUpdated());
+}
+
+}  // namespace
