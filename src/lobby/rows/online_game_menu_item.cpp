@@ -94,6 +94,10 @@ void OnlineGameMenuItem::setMatchTypeIcon(const std::string& /*game*/, const std
 
 void OnlineGameMenuItem::showPlayers() {
   showSeats(gameSession->currentPlayerSessionCount, gameSession->maximumPlayerSessionCount);
+  updateJoinButton();
+}
+
+void OnlineGameMenuItem::updateJoinButton() {
   joinButton->SetInteractable(HasFreeSeat() &&
                               (!rankedGameSelect || rankedGameSelect->IsMatchJoinable(*gameSession)));
   SetAlreadyJoined(gameSession->IsPlayerInGame(online::SignedInAccountID()));

@@ -69,6 +69,8 @@ class OnlineGameMenuItem : public Component {
   virtual std::string getGameName(const HFIPendingGameMetadata& data) const { return data.name.value_or(""); }
   /// Redraws what depends on who sits in an open match.
   virtual void showPlayers();
+  /// Whether the open match can be joined, and whether the player already sits in it.
+  void updateJoinButton();
 
  private:
   void showSeats(int taken, int total);
