@@ -435,3 +435,40 @@ TEST_F(LobbyClientTest, TheKeysCrossTheCreateDialogToTheNearestControlsThatWay) 
 }
 
 }  // namespace
+
+TEST_F(LobbyClientTest, TheSeatButtonsKeepATableToFourSeatsAndTheTitleIsChosenByItsCodeInAnyCase) {
+  using Menu = ldg::ui::menus::LodgeCreateGameMenu;
+  auto& menu = ShowCreateDialog("pomelo");
+  menu.SetActiveClient("POMELO");
+  RunToEnd(menu.Show());
+  EXPECT_EQ(menu.gameDropdown->Options().at(menu.gameDropdown->Value()), "Corsair Tides");
+
+  // A group's chosen count is its button that cannot be pressed again.
+  const auto chosen = [](const std::vector<Ref<runtime::Button>>& group) {
+    std::vector<int> counts;
+    for (const Ref<runtime::Button>& button : group) {
+      if (!button->IsInteractable()) counts.push_back(std::stoi(button->sceneObject().Name()));
+    }
+    return counts;
+  };
+  struct Press {
+    void (Menu::*button)();
+    int humans;
+    int computers;
+  };
+  for (const Press& press : {Press{&Menu::SetOneAIPlayers, 3, 1}, Press{&Menu::SetTwoAIPlayers, 2, 2},
+                             Press{&Menu::SetThreePlayers, 3, 1}, Press{&Menu::SetFourPlayers, 4, 0},
+                             Press{&Menu::SetTwoAIPlayers, 2, 2}, Press{&Menu::SetFourPlayers, 4, 0},
+                             Press{&Menu::SetTwoPlayers, 2, 0}, Press{&Menu::SetTwoAIPlayers, 2, 2},
+                             Press{&Menu::SetZeroAIPlayers, 2, 0}}) {
+    (menu.*press.button)();
+    EXPECT_THAT(chosen({menu.TwoPlayersButton, menu.ThreePlayersButton, menu.FourPlayersButton}),
+                ElementsAre(press.humans));
+    EXPECT_THAT(chosen({menu.ZeroAIPlayersButton, menu.OneAIPlayersButton, menu.TwoAIPlayersButton}),
+                ElementsAre(press.computers));
+  }
+
+  menu.SetActiveClient("unheard-of");
+  RunToEnd(menu.Show());
+  EXPECT_EQ(menu.gameDropdown->Value(), 0);
+}
