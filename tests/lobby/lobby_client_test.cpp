@@ -472,3 +472,56 @@ TEST_F(LobbyClientTest, TheSeatButtonsKeepATableToFourSeatsAndTheTitleIsChosenBy
   RunToEnd(menu.Show());
   EXPECT_EQ(menu.gameDropdown->Value(), 0);
 }
+
+TEST_F(LobbyClientTest, TheRoomSeatsThePlayersThenTheOpenSeatsThenTheComputersAndHidesTheRest) {
+  HFIPendingGameMetadata match = MatchOf({SeatOf(wren)}, 4);
+  match.aiPlayerCount = 1;
+  room->Init(match, nullptr);
+  RunToEnd(room->Show());
+  ASSERT_EQ(room->uiSlots.size(), 6U);
+  std::vector<std::string> seats;
+  for (const auto& slot : room->uiSlots) {
+    const runtime::Animator& look = *slot.animator;
+    seats.push_back(!look.GetBool("Visible")    ? "hidden"
+                    : look.GetBool("HasAI")     ? "ai " + slot.nameText->Text()
+                    : look.GetBool("HasPlayer") ? slot.nameText->Text()
+                                                : "open " + slot.nameText->Text());
+  }
+  const std::string open = "open " + L::LT("playonline.waitingForPlayers");
+  EXPECT_THAT(seats, ElementsAre(wren.username, open, open, open, "ai " + L::LT("lobby.aiplayer"), "hidden"));
+}
+
+TEST_F(LobbyClientTest, OnlyTheHostStartsAMatchOnceASecondPlayerSitsAndOnlyOnce) {
+  auto& menu = ShowCreateDialog("pomelo");
+  OpenLobby();
+  // The room writes on the connection that the lobby has handed to the create dialog.
+  client->CreateGame();
+  Await([&] { return menu.Visible(); });
+  const HFIPendingGameMetadata own = MatchOf({SeatOf(wren)}, 3);
+  Push(Adding(own));
+  Await([this] { return room->Visible(); });
+  RunTransition();
+  EXPECT_FALSE(room->StartGameEarly->sceneObject().ActiveSelf());
+  room->StartGame();
+
+  Push(Joining(own, Stranger("Rook")));
+  Await([this] { return room->StartGameEarly->sceneObject().ActiveSelf(); });
+  room->StartGame();
+  room->StartGame();
+  Await([this] { return Sent("StartLobbyGameEarly") == 1; });
+  EXPECT_FALSE(room->StartGameEarly->sceneObject().ActiveSelf());
+  EXPECT_FALSE(room->Back->sceneObject().ActiveSelf());
+  EXPECT_EQ(room->Description->Text(), L::LT("playonline.startGameEarly"));
+  // Locked, the room cannot be left either.
+  room->GoBack();
+  RunSeconds(1);
+  EXPECT_TRUE(room->Visible());
+  EXPECT_EQ(Sent("StartLobbyGameEarly") + Sent("LeaveLobbyGame"), 1);
+
+  // A guest never sees the button.
+  const HFIPendingGameMetadata others = MatchOf({SeatOf(pike), Stranger("Rook")}, 3);
+  room->Init(others, nullptr);
+  RunToEnd(room->Show());
+  room->HandleLobbyJoined(Joining(others, SeatOf(wren)));
+  EXPECT_FALSE(room->StartGameEarly->sceneObject().ActiveSelf());
+}
