@@ -290,6 +290,8 @@ TEST_F(Lobby, AnEmptyListThatIsAskedForAgainSaysThatItHasNoMatchesOnlyOnceTheSer
   constexpr const char* kNone = "No open matches here. Create one, and others can join you.";
   DriveClient app = LaunchInLobby(installation, first);
   app.Wait(kNone);
+  // A list that the services sent before they stall still arrives, and rightly says that there are none.
+  app.Advance(2);
   services.Stall("/lobby/");
   app.Click("Refresh");
   app.Advance(5);
