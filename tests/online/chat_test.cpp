@@ -1,6 +1,8 @@
 #include "online/screens/chat.h"
 
+#include "online/chat/game_chat_provider.h"
 #include "online/chat/lobby_chat_provider.h"
+#include "online/games_test.h"
 #include "online/presence/online_status.h"
 #include "online/presence/server_version_text.h"
 #include "online/social_test.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-using amber::ChatMessageView, amber::ChatView, amber::LobbyChatProvider;
+using amber::ChatMessageView, amber::ChatView, amber::GameChatProvider, amber::LobbyChatProvider;
 using hfi::core::session::DisconnectReasons, hfi::core::session::SessionProvider;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
 
@@ -116,6 +118,104 @@ TEST_F(LobbySessionTest, JunkIsDroppedAndASuspendedQueueKeepsItsMessages) {
 
   session->ResumeQueue();
   Await([this] { return chat->Messages().Count() == 1; });
+}
+
+/// The connection of a match, which only notes what it is sent.
+class RecordingMatchHost : public Component, public online::IMatchHost {
+ public:
+  void Write(std::shared_ptr<WireObject> message) override { sent.push_back(std::move(message)); }
+
+  template <class T>
+  std::vector<std::shared_ptr<T>> Sent() const {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& message : sent) {
+      if (auto each = std::dynamic_pointer_cast<T>(message)) found.push_back(std::move(each));
+    }
+    return found;
+  }
+
+  std::vector<std::shared_ptr<WireObject>> sent;
+};
+
+class GameChatTest : public SocialTest {
+ protected:
+  using GameChatMessage = Tessel::game::messages::chat::GameChatMessage;
+
+  GameChatTest() { SignIn(rook); }
+
+  /// Hands the provider what the match's server says, as it comes off the wire.
+  void Receive(std::shared_ptr<NetworkMessageEvent> message) {
+    session->DispatchOfflineMessage(std::move(message), /*sanitize=*/true);
+  }
+
+  static GameChatMessage Line(std::int64_t timestamp, const std::string& text) {
+    return {.timestamp = timestamp, .screenName = "Wren+0002", .message = text};
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& line : chat->Messages())
+      texts.push_back(line.Message);
+    return texts;
+  }
+
+  TestPlayer rook = services.Register("Rook");
+  Ref<GameChatProvider> chat = SpawnService<GameChatProvider>();
+};
+
+TEST_F(GameChatTest, ItOpensWithTheMatchAndListsOnlyWhatTheServerSends) {
+  namespace messages = Tessel::game::messages::chat;
+  RunFrames(3);
+  EXPECT_FALSE(chat->Initialized());
+  auto& host = SpawnService<RecordingMatchHost>();
+  RunFrames(2);
+  ASSERT_TRUE(chat->Initialized());
+  EXPECT_THAT(host.Sent<messages::GetGameChat>(), SizeIs(1));
+
+  auto history = std::make_shared<messages::GameChatMessages>();
+  history->messages = {Line(5, "five"), Line(9, "nine"), Line(7, "seven")};
+  Receive(history);
+  EXPECT_THAT(Texts(), ElementsAre("five", "nine", "seven"));
+  EXPECT_EQ(chat->MostRecentTimestamp(), 9);
+  EXPECT_EQ(chat->Version(), 3);
+
+  EXPECT_TRUE(chat->AddChatMessage("hi"));
+  const auto sent = host.Sent<messages::AddGameChat>();
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_EQ(sent[0]->message->timestamp, -1);
+  EXPECT_EQ(sent[0]->message->screenName, "Rook+0001");
+  EXPECT_EQ(sent[0]->message->message, "hi");
+  EXPECT_THAT(Texts(), SizeIs(3));
+
+  auto echo = std::make_shared<messages::GameChatAdded>();
+  echo->message = Line(12, "hi");
+  Receive(echo);
+  Receive(std::make_shared<messages::GameChatAdded>());
+  EXPECT_THAT(Texts(), ElementsAre("five", "nine", "seven", "hi"));
+  EXPECT_EQ(chat->MostRecentTimestamp(), 12);
+
+  // A line of the lobby's is no line of the match's, but the view still redraws.
+  chat->ChatMessageAdded(Networking::lobby::ChatMessage{.timestamp = 20, .message = "lobby"});
+  EXPECT_THAT(Texts(), SizeIs(4));
+  EXPECT_EQ(chat->Version(), 5);
+  EXPECT_EQ(chat->MostRecentTimestamp(), 12);
+}
+
+TEST_F(GameChatTest, AMatchPlayedOnThisDeviceAloneHasNoChat) {
+  using hfi::core::match::MatchType;
+  auto& match = SpawnService<IdleMatch>();
+  auto& host = SpawnService<RecordingMatchHost>();
+  for (const MatchType type :
+       {MatchType::Tutorial, MatchType::Solo, MatchType::PassAndPlay, MatchType::PBM, MatchType::Friend}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    match.type = type;
+    const auto& provider = Spawn<GameChatProvider>();
+    RunFrames(2);
+    const bool isOnline = type == MatchType::PBM || type == MatchType::Friend;
+    EXPECT_EQ(provider.Initialized(), isOnline);
+  }
+  // The fixture's own provider started with the tutorial, so only the two online matches asked.
+  EXPECT_THAT(host.Sent<Tessel::game::messages::chat::GetGameChat>(), SizeIs(2));
 }
 
 class ChatTest : public LobbySessionTest {

@@ -38,6 +38,15 @@ class IMatchModel {
   virtual Routine ShowResignation(int eloChange, int newEloRating) = 0;
 };
 
+/// The connection of the match on screen, which `Finder` finds in an app that plays matches itself.
+class IMatchHost {
+ public:
+  virtual ~IMatchHost() = default;
+
+  /// Sends a message to the match's server.
+  virtual void Write(std::shared_ptr<WireObject> message) = 0;
+};
+
 /// The ways into a live match. A match client fills in `Static<LiveMatchClient>()`.
 struct LiveMatchClient {
   std::function<Failable(const HFIGameSession&, bool isRejoin, const std::string& scenario, int retries)>
