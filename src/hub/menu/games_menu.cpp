@@ -56,7 +56,7 @@ Routine LodgeGamesMenu::refresh() {
 
 void LodgeGamesMenu::spawnAll() {
   spawnMenuItems(getShelfGames(), *gameContainer);
-  spawnMenuItems(catalogProvider->Apps(), *appContainer);
+  spawnMenuItems(getShelfApps(), *appContainer);
 }
 
 void LodgeGamesMenu::spawnMenuItems(Titles titles, Transform& container) {
@@ -81,6 +81,8 @@ Titles LodgeGamesMenu::getShelfGames() const {
   std::ranges::move(catalogProvider->UnownedGames(), std::back_inserter(games));
   return games;
 }
+
+Titles LodgeGamesMenu::getShelfApps() const { return catalogProvider->Apps(); }
 
 void LodgeGamesMenuItem::Event_ShowGameDescription() {
   Finder::FindOrThrow<LodgeGamesMenu>().ShowGame(Model(), GetComponent<runtime::Toggle>());

@@ -36,6 +36,7 @@ class LodgeGamesMenu : public DialogRenderer {
   void spawnAll();
   void spawnMenuItems(catalog::Titles titles, Transform& container);
   catalog::Titles getShelfGames() const;
+  catalog::Titles getShelfApps() const;
 
   /// Both are set once the first rows are about to stand.
   Ref<catalog::CatalogProvider> catalogProvider;

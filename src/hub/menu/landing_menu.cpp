@@ -7,16 +7,7 @@
 
 namespace ldg::menus {
 
-namespace {
-
-Routine ShowLobbySelect() {
-  co_yield Make<ChangeScene>(LodgeScenes().Lobby, /*forced=*/true);
-  co_yield Finder::FindOrThrow<DefaultDialogRenderer>().Show();
-}
-
-}  // namespace
-
-void LodgeLandingSelectMenu::Event_GoToLobby() { CommandUtil::Execute(ShowLobbySelect()); }
+void LodgeLandingSelectMenu::Event_GoToLobby() { CommandUtil::Execute(showLobbySelect()); }
 
 void LodgeLandingSelectMenu::Event_GoToCompanions() {
   CommandUtil::Execute(Make<ChangeScene>(LodgeScenes().Companions, /*forced=*/true));
@@ -24,6 +15,11 @@ void LodgeLandingSelectMenu::Event_GoToCompanions() {
 
 void LodgeLandingSelectMenu::Event_OpenExploreGames() {
   CommandUtil::Execute(Finder::FindOrThrow<LodgeExploreGamesMenu>().Show());
+}
+
+Routine LodgeLandingSelectMenu::showLobbySelect() {
+  co_yield Make<ChangeScene>(LodgeScenes().Lobby, /*forced=*/true);
+  co_yield Finder::FindOrThrow<DefaultDialogRenderer>().Show();
 }
 
 void LodgeLandingSelectMenu::Event_LaunchHalcyon() {

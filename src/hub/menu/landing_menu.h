@@ -19,6 +19,8 @@ class LodgeLandingSelectMenu : public qiv::src::menus::GameSelectMenu {
     GameSelectMenu::Start();
     StartRoutine(Show());
   }
+  /// Shows the lobby scene's home dialog once the scene has come.
+  static Routine showLobbySelect();
 };
 
 }  // namespace ldg::menus

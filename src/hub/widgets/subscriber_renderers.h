@@ -28,7 +28,10 @@ class BasicCropImage : public BasicImage {
   BasicCropImage(std::string imageName, std::string cropImageName)
       : BasicImage(std::move(imageName)), cropImageName(std::move(cropImageName)) {}
 
-  const std::string& CropImageName() const { return cropImageName; }
+  std::string CropImageName() const { return cropImage(); }
+
+ protected:
+  virtual std::string cropImage() const { return cropImageName; }
 
  private:
   std::string cropImageName;
