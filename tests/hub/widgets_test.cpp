@@ -1,10 +1,14 @@
 #include "hub/display/display_options.h"
 #include "hub/display/quality_tiers.h"
 #include "hub/screens/display_settings.h"
+#include "hub/widgets/account_widgets.h"
 #include "hub/widgets/image_effects.h"
 #include "hub/widgets/input_validators.h"
 #include "hub/widgets/subscriber_renderers.h"
+#include "hub/widgets/toggle_widgets.h"
+#include "runtime/animation/animator.h"
 #include "runtime/device/screen.h"
+#include "runtime/render/renderer.h"
 #include "shell/screen_test.h"
 #include "storage/settings/prefs.h"
 
@@ -70,6 +74,70 @@ TEST_F(HubWidgetsTest, RenderersFollowTheirComposition) {
   provider->SetData(DataComposition::Create());
   RunFrames();
   EXPECT_EQ(text->Text(), "");
+}
+
+TEST_F(HubWidgetsTest, SheetRenderersPickTheirPictureOfTheSheetByName) {
+  using namespace boardgames::dataRenderers;
+  Ref<SubscriptionProvider> sheetProvider;
+  Ref<SubscriptionProvider> cropProvider;
+  Ref<Image> fromSheet;
+  Ref<Image> cropped;
+  Build([&](theme::Box column) {
+    sheetProvider = column.Add<SubscriptionProvider>();
+    fromSheet = column.Picture();
+    auto& sheet = fromSheet->sceneObject().AddComponent<SubscriberAtlasImageRenderer>();
+    sheet.atlasName = "art/titles/zephyr";
+    sheet.spriteNameFormat = "{0}";
+    const theme::Box holder = column.Column();
+    cropProvider = holder.Add<SubscriptionProvider>();
+    cropped = holder.Picture();
+    auto& crop = cropped->sceneObject().AddComponent<SubscriberBasicCropImageRenderer>();
+    crop.assetPathFormat = "art/titles/{0}";
+    crop.cropNameFormat = "{0}";
+  });
+  const auto image = std::make_shared<boardgames::data::BasicImage>("logo");
+
+  sheetProvider->SetData(DataComposition::Create(image));
+  cropProvider->SetData(
+      DataComposition::Create(std::make_shared<boardgames::data::BasicCropImage>("zephyr", "logo")));
+  ASSERT_TRUE(fromSheet->GetSprite() && cropped->GetSprite());
+  EXPECT_EQ(fromSheet->GetSprite()->Name(), "logo");
+  EXPECT_EQ(cropped->GetSprite()->Name(), "logo");
+
+  image->SetImage("spine");
+  RunFrames();
+  EXPECT_FALSE(fromSheet->GetSprite());
+  EXPECT_THAT(log.Lines(runtime::LogType::Warning), ElementsAre("No sprite found at path spine"));
+}
+
+TEST_F(HubWidgetsTest, TheWholeSignedInNameAndAToggledLookFollowTheirSources) {
+  Ref<runtime::Label> name;
+  Ref<runtime::Toggle> toggle;
+  Prefs().RememberedScreenname.Set("Fourteen-chars");
+  Prefs().RememberedScreennameID.Set("1234");
+  Build([&](theme::Box column) {
+    name = column.Text();
+    name->sceneObject().AddComponent<ldg::ui::SetLoginUsername>().usernameField = name;
+    toggle = column.Switch();
+  });
+  EXPECT_EQ(name->Text(), "Fourteen-chars+1234");
+  Prefs().RememberedScreenname.Set("");
+  RunFrames();
+  EXPECT_EQ(name->Text(), "");
+
+  toggle->SetIsOn(true);
+  Ref<runtime::Animator> animator;
+  Ref<ldg::ui::MatchAnimParamToToggleState> look;
+  Assemble([&] {
+    animator = toggle->sceneObject().AddComponent<runtime::Animator>();
+    look = toggle->sceneObject().AddComponent<ldg::ui::MatchAnimParamToToggleState>();
+    look->parameterName = "On";
+  });
+  EXPECT_TRUE(animator->GetBool("On"));
+  toggle->SetIsOn(false);
+  look->SetEnabled(false);
+  look->SetEnabled(true);
+  EXPECT_FALSE(animator->GetBool("On"));
 }
 
 TEST_F(HubWidgetsTest, ASlantedButtonTakesThePointerOnlyWhereItShows) {
@@ -173,6 +241,36 @@ TEST_F(HubWidgetsTest, TheTierGoesByGraphicsMemoryAndCountsOnlyOnHandhelds) {
   EXPECT_TRUE(enables(513, MatchOrHigher, Low));
   EXPECT_FALSE(enables(512, MatchOrHigher, High));
   EXPECT_TRUE(enables(512, MatchOrLower, High));
+}
+
+TEST_F(HubWidgetsTest, TheTierSetsTheBoolsOfAnAnimatorAndSwapsAMaterialOnlyWhenMet) {
+  using Params = ldg::quality::LodgeAnimParamsForQuality;
+  using Material = ldg::quality::LodgeMeshRendererMaterialForQuality;
+  const auto plain = runtime::Material::Unlit(Color::White());
+  const auto rich = runtime::Material::Unlit(Color::Black());
+  device->PlayAndroid();
+  for (const auto& [megabytes, isMet] : {std::pair{2048, true}, {512, false}}) {
+    device->system.graphics.memoryMegabytes = megabytes;
+    Ref<runtime::Animator> animator;
+    Ref<runtime::MeshRenderer> mesh;
+    Assemble([&] {
+      Spawn<ldg::quality::LodgeAppAutoDetectQuality>();
+      SceneObject& lamp = SceneObject::Create("Lamp");
+      animator = lamp.AddComponent<runtime::Animator>();
+      mesh = lamp.AddComponent<runtime::MeshRenderer>(nullptr, plain);
+      auto& params = lamp.AddComponent<Params>();
+      params.qualityRequirement = Params::QualityLevel::High;
+      params.matchedParams = {"Glow"};
+      params.unmatchedParams = {"Still"};
+      auto& material = lamp.AddComponent<Material>();
+      material.qualityRequirement = Material::QualityLevel::High;
+      material.replacementMaterial = rich;
+    });
+
+    EXPECT_EQ(animator->GetBool("Glow"), isMet) << megabytes;
+    EXPECT_EQ(animator->GetBool("Still"), !isMet) << megabytes;
+    EXPECT_EQ(mesh->GetMaterial(), isMet ? rich : plain) << megabytes;
+  }
 }
 
 }  // namespace
