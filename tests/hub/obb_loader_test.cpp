@@ -133,4 +133,24 @@ TEST_F(ObbLoaderTest, TheDevicesLanguageComesBeforeTheSavedLocale) {
   EXPECT_EQ(BoardgamesObbBehaviour::FormatDownloadSpeed(1'500'000), "1.5 mb/s");
 }
 
+// An expansion file of an older version counts as missing, so that the new one is fetched.
+TEST_F(ObbLoaderTest, OnlyTheRecordOfThisVersionCountsAsDownloaded) {
+  namespace Preferences = runtime::Preferences;
+  runtime::ReplaceFile(folder.Path() / "game.cfg", "ObbURL=http://content.example/obb/");
+  runtime::Application::SetConfigPath(folder.Path() / "game.cfg");
+  auto& configuration = Spawn<LodgeObbConfiguration>();
+  EXPECT_EQ(configuration.ObbAssetUrl(), "http://content.example/obb//");
+
+  Preferences::SetString("ObbVersion", "1.8.2.950");
+  Preferences::SetString("ObbVersion_Internal", "1.8.2.950");
+  EXPECT_FALSE(configuration.ObbDownloaded());
+  configuration.SetObbDownloaded(true);
+  EXPECT_TRUE(configuration.ObbDownloaded());
+  EXPECT_FALSE(Preferences::HasKey("ObbVersion_Internal"));
+
+  Preferences::SetString("ObbVersion_Internal", "1.8.3.987");
+  configuration.SetObbDownloaded(false);
+  EXPECT_FALSE(Preferences::HasKey("ObbVersion") || Preferences::HasKey("ObbVersion_Internal"));
+}
+
 }  // namespace
