@@ -114,6 +114,16 @@ TEST_F(SettingsTest, IncompleteOrUnknownStoredValuesReadAsTheDefault) {
   EXPECT_EQ(Preferences::GetInt("video.screen.windowed"), 1);
 }
 
+// Installed apps stored the Zephyr landing's button under a misspelt key; only that key counts.
+TEST_F(SettingsTest, TheLodgeButtonIsKeptUnderItsMisspeltKey) {
+  Preferences::SetInt("LDGButtonVisible", 1);
+  EXPECT_FALSE(LodgePrefs().LDGButtonVisible.Get());
+  LodgePrefs().LDGButtonVisible.Set(true);
+  EXPECT_TRUE(Preferences::HasKey("LDGButtonVisibile"));
+  Preferences::DeleteKey("LDGButtonVisible");
+  EXPECT_TRUE(LodgePrefs().LDGButtonVisible.Get());
+}
+
 TEST_F(SettingsTest, ARememberedLoginIsEncryptedAndKeptPerNamespace) {
   StartWith("SettingNamespace = dev");
   Prefs().RememberedUser.Set("wren");
