@@ -117,6 +117,32 @@ TEST_F(ShelvesTest, OneBoxAtATimeHoldsTheViewUntilItsShelfIsBack) {
   EXPECT_EQ(DialogRenderer::Top(), &Menu()) << "The same key must not also ask about quitting.";
 }
 
+// The shelf camera that needs no controller: the one made live last puts the one before it to rest.
+TEST_F(ShelvesTest, AShelfCameraOnItsOwnPutsTheOneLiveBeforeItToRest) {
+  using Camera = ldg::ui::gamebox::GameboxShelfVirtualCamera;
+  std::array<Ref<Camera>, 2> cameras;
+  Assemble([&] {
+    for (Ref<Camera>& camera : cameras) {
+      camera = Spawn<Camera>();
+      camera->vCam = camera->sceneObject().AddComponent<runtime::VirtualCamera>();
+      camera->SetCameraInactive();
+    }
+    cameras[0]->activateOnStart = true;
+  });
+  RunFrames();
+  auto& [first, second] = cameras;
+  EXPECT_TRUE(first->IsActive());
+
+  second->SetCameraActive();
+  EXPECT_EQ(first->vCam->Priority(), 10);
+  EXPECT_EQ(second->vCam->Priority(), 13);
+  second->SetCameraInactive();
+  first->SetCameraActive();
+  second->SetCameraActive();
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_TRUE(second->IsActive());
+}
+
 TEST_F(ShelvesTest, RegainingFocusClosesThePromptAndRebuildsTheRowsOnce) {
   LoadHub({Game("Cave", "pomelo"), barrow});
   Open("MyApps/barrow");
