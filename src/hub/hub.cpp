@@ -1,5 +1,6 @@
 #include "hub/hub.h"
 
+#include "engine/app/client_version.h"
 #include "hub/screens/landing_scene.h"
 #include "hub/screens/lobby_previews.h"
 #include "hub/screens/news/news_section.h"
@@ -7,6 +8,7 @@
 #include "hub/screens/room/boxes.h"
 #include "hub/screens/shelf_scene.h"
 #include "hub/screens/splash.h"
+#include "hub/startup/lodge_client_version.h"
 #include "runtime/scene/scenes.h"
 #include "shell/lodge_scenes.h"
 #include "theme/screen_registry.h"
@@ -35,7 +37,11 @@ void RegisterScenes() {
 void Register() {
   room::RegisterBoxTemplates();
   RegisterScenes();
-  theme::Screens::Register("hub/Splash", BuildSplash);
+  theme::Screens::Register("hub/Splash", [](theme::Box canvas) {
+    // Standing alone, the screen comes before the start-up that would set the version it shows.
+    ClientVersion::SetVersion(LodgeClientVersion::Version);
+    BuildSplash(canvas);
+  });
   RegisterHubScreens();
   RegisterLobbyPreviews();
   RegisterNews();
