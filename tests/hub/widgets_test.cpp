@@ -1,5 +1,6 @@
 #include "hub/display/display_options.h"
 #include "hub/display/quality_tiers.h"
+#include "hub/menu/main_nav.h"
 #include "hub/screens/display_settings.h"
 #include "hub/widgets/account_widgets.h"
 #include "hub/widgets/image_effects.h"
@@ -9,6 +10,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/device/screen.h"
 #include "runtime/render/renderer.h"
+#include "runtime/scene/templates.h"
 #include "shell/screen_test.h"
 #include "storage/settings/prefs.h"
 
@@ -271,6 +273,30 @@ TEST_F(HubWidgetsTest, TheTierSetsTheBoolsOfAnAnimatorAndSwapsAMaterialOnlyWhenM
     EXPECT_EQ(animator->GetBool("Still"), !isMet) << megabytes;
     EXPECT_EQ(mesh->GetMaterial(), isMet ? rich : plain) << megabytes;
   }
+}
+
+TEST_F(HubWidgetsTest, TheModalWindowsAreMadeAFrameAfterTheStart) {
+  using namespace hfi::core::platformdependent;
+  const Ref<SceneObject> window =
+      runtime::MakeTemplate([](SceneObject& parent) -> SceneObject& { return parent.CreateChild("Window"); });
+  Ref<ldg::menus::LodgeModalInitializer> initializer;
+  Assemble([&] {
+    initializer = Spawn<ldg::menus::LodgeModalInitializer>();
+    for (int count = 0; count < 2; ++count) {
+      auto& instantiator = Spawn<PlatformDependentTransformInstantiator>();
+      instantiator.Templates = {{PlatformUtil::CurrentPlatform(), {window}}};
+      initializer->instantiators.emplace_back(instantiator);
+    }
+  });
+  const auto made = [&] {
+    return std::ranges::count_if(initializer->instantiators,
+                                 [](const auto& each) { return each->Instantiated(); });
+  };
+
+  RunFrames();
+  EXPECT_EQ(made(), 0);
+  RunFrames();
+  EXPECT_EQ(made(), 2);
 }
 
 }  // namespace
