@@ -1,4 +1,6 @@
 #include "hub/hints/pointer_enter_exit_button.h"
+#include "runtime/scene/camera.h"
+#include "runtime/ui/canvas.h"
 #include "shell/hints/tooltip.h"
 #include "shell/screen_test.h"
 #include "shell/screens/tooltip.h"
@@ -102,6 +104,28 @@ TEST_F(HintsTest, ASourceSuppliesTheTextAndAnEmptyOneShowsNothing) {
   Hover(target);
   RunSeconds(1);
   EXPECT_TRUE(Shown("Three coins"));
+}
+
+// Of the two sides of an axis, the one that sticks out further counts.
+TEST_F(HintsTest, TheBleedIsHowFarARectangleSticksOutOfTheScreen) {
+  auto& camera = Spawn<runtime::Camera>();
+  SceneObject& view = MakeCanvas();
+  view.GetComponent<runtime::Canvas>()->SetMode(runtime::CanvasMode::Camera);
+  view.GetComponent<runtime::Canvas>()->SetWorldCamera(camera);
+  RunFrames();
+  const auto bleed = [&](Rect area) {
+    SceneObject& panel = MakeRect(view, "Panel", area);
+    RunFrames();
+    return BaseMoz::CalculateRectTransformEdgeBleed(*runtime::RectTransform::Of(panel), camera);
+  };
+  for (const auto& [area, expected] : {std::pair{Rect(100, 100, 200, 100), Vector2(0, 0)},
+                                       {Rect(-30, 700, 100, 30), Vector2(-30, 10)},
+                                       {Rect(-20, -50, 1330, 60), Vector2(30, -50)},
+                                       {Rect(1200, -30, 100, 760), Vector2(20, -30)}}) {
+    const Vector2 measured = bleed(area);
+    EXPECT_NEAR(measured.x, expected.x, 0.01F) << area.x << ' ' << area.y;
+    EXPECT_NEAR(measured.y, expected.y, 0.01F) << area.x << ' ' << area.y;
+  }
 }
 
 TEST_F(HintsTest, ASlideOntoButtonIsPressedOnceHoweverThePointerGotThere) {
