@@ -26,9 +26,10 @@ using runtime::Format, runtime::SpritePtr, runtime::Task;
 using Utils::ListUtil::Contains;
 
 std::string SpriteNameFor(const std::string& imageType) {
-  const bool isTileCut =
-      imageType == layoutHorizontal || imageType == layoutVertical || imageType == layoutRectangle;
-  return isTileCut ? "Tile_" + imageType : spriteNameDefault;
+  if (imageType == layoutHorizontal) return spriteNameHorizontal;
+  if (imageType == layoutVertical) return spriteNameVertical;
+  if (imageType == layoutRectangle) return spriteNameRectangle;
+  return spriteNameDefault;
 }
 
 std::optional<std::string> FileNameOrWarn(const std::string& imageText) {
@@ -53,7 +54,8 @@ void LogFailedDownload(const std::string& url, const std::string& error) {
 
 Task<SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName) {
   for (const std::string& asset : assets) {
-    if (SpritePtr sprite = co_await Loader::LoadSpriteAsync(asset, asset + "_" + spriteName))
+    if (SpritePtr sprite =
+            co_await Loader::LoadSpriteAsync(asset, Format(spriteNameFormat, asset, spriteName)))
       co_return sprite;
   }
   co_return nullptr;

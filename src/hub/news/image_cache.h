@@ -14,7 +14,13 @@ namespace hfi::core::quillBytes {
 /// The assets in which a picture may have shipped; "{0}" is its token.
 inline constexpr const char* primaryImageFilePattern = "{0}_quillbyte_png";
 inline constexpr const char* alternateImageFilePattern = "{0}_cardimages_png";
+/// The sprites of a shipped picture, by the layout that it was cut for; "Default" for any other.
+inline constexpr const char* spriteNameHorizontal = "Tile_Horizontal";
+inline constexpr const char* spriteNameVertical = "Tile_Vertical";
+inline constexpr const char* spriteNameRectangle = "Tile_Rectangle";
 inline constexpr const char* spriteNameDefault = "Default";
+/// The asset's name, and then the sprite's.
+inline constexpr const char* spriteNameFormat = "{0}_{1}";
 
 /// The sprite "<asset>_<spriteName>" of the first of these assets that has it; null when none does.
 runtime::Task<runtime::SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName);

@@ -20,10 +20,6 @@ namespace {
 using messages::QuillBytesFound, messages::QuillByteTile;
 using networking::commands::HfiWebRequestCommand, networking::commands::WebRequestOptions;
 
-constexpr std::string_view kAlertKind = "alert";
-constexpr std::string_view kStoreKind = "store";
-constexpr std::string_view kEventKind = "event";
-
 bool ExitsEarly() {
   const auto startup = Finder::TryFind<GameInit>();
   return startup && startup->exitEarly;
@@ -38,6 +34,7 @@ void AddToken(runtime::HttpRequest& request) {
 
 void QuillBytesProvider::Start() {
   session = Finder::FindOrThrow<session::SessionProvider>();
+  cachedImageFolderName = ImageCache::FolderName();
   if (requestOnStart && !ExitsEarly()) {
     Request();
   } else {
@@ -107,7 +104,7 @@ void QuillBytesProvider::setupQuillBytes(const std::vector<QuillByteTile>& recei
 
 void QuillBytesProvider::addTile(const QuillByteTile& tile) {
   const std::string kind = KindOf(tile);
-  if (kind == kAlertKind && !std::exchange(haveUnseenAlert, true)) {
+  if (kind == alertType && !std::exchange(haveUnseenAlert, true)) {
     tiles->insert(tiles->begin(), BuildAlertTile(tile));
   }
 
@@ -116,12 +113,12 @@ void QuillBytesProvider::addTile(const QuillByteTile& tile) {
     if (promptTiles->Count() < promptDataMaxTileCount) {
       promptTiles->Add(tiles->back()->Clone());
     }
-  } else if (kind == kAlertKind) {
+  } else if (kind == alertType) {
     return;
   } else {
-    if (kind == kStoreKind) {
+    if (kind == storeType) {
       Logging::Debug::LogWarning("QuillBytes Store Product Tiles currently not supported");
-    } else if (kind == kEventKind) {
+    } else if (kind == eventType) {
       Logging::Debug::LogWarning("QuillBytes Event Tiles currently not supported");
     }
     tiles->push_back(BuildBareTile(tile));
@@ -180,10 +177,9 @@ Routine QuillBytesProvider::setImageDataOnDisk() {
   const auto unshipped = ImageCache::FindUnshipped(getQuillByteImageData());
   co_yield unshipped;
 
-  const std::string folderName = ImageCache::FolderName();
-  imageDirectoryPath = ImageCache::FolderPath(folderName);
+  imageDirectoryPath = ImageCache::FolderPath(cachedImageFolderName);
   const auto downloads = Make<DownloadTextBundleImages>(
-      client, ImageCache::KeepOnly(unshipped.Result(), folderName), folderName);
+      client, ImageCache::KeepOnly(unshipped.Result(), cachedImageFolderName), cachedImageFolderName);
   CommandUtil::Execute(downloads);
   co_yield WaitUntil([downloads] { return downloads->Completed(); });
   initialized = true;

@@ -28,6 +28,10 @@ class QuillBytesProvider : public Component {
   static constexpr int promptDataMaxTileCount = 3;
   /// In seconds.
   static constexpr float QuillBytesDialogUpdateTime = 5;
+  /// The kinds of tile, by their type names in lower case, other than the news types.
+  static constexpr std::string_view alertType = "alert";
+  static constexpr std::string_view storeType = "store";
+  static constexpr std::string_view eventType = "event";
 
   /// Fetches the tiles again. Only a missing network is waited out, and only before the first tiles.
   void Request();
@@ -83,6 +87,8 @@ class QuillBytesProvider : public Component {
   Transient<std::vector<TilePtr>> tiles;
   Transient<VersionedList<TilePtr>> promptTiles;
   Ref<session::SessionProvider> session;
+  /// "Images", with the setting namespace appended if there is one.
+  std::string cachedImageFolderName;
   std::string imageDirectoryPath;
   bool initialized = false;
   bool hasBuiltTiles = false;
