@@ -142,6 +142,8 @@ struct QuillByteTileNewsSubpageData : DataComponent {
   const std::string subpageImageText;
   const bool featured;
   const std::shared_ptr<QuillByteTileBaseData> baseData;
+  /// Nothing sets it: the tile's scene link is `sceneLink`, which the subpage carries on.
+  std::string SceneLink;
 };
 
 class QuillByteTileHashData : public VersionedDataComponent {
