@@ -100,7 +100,7 @@ void QuillBytesPips::autoOpenAlert() {
 
 bool QuillBytesPips::HaveUnseenAlerts() const { return AnyUnseen(hashesOf(Kind::Alert), seenAlertHashes); }
 
-bool QuillBytesPips::HaveUnseenTiles() const { return AnyUnseen(hashesOf(Kind::News), seenTileHashes); }
+bool QuillBytesPips::HaveUnseenTiles() const { return AnyUnseen(hashesOf(Kind::News), SeenTileHashes); }
 
 std::vector<std::int32_t> QuillBytesPips::hashesOf(Kind kind) const {
   std::vector<std::int32_t> hashes;
@@ -115,7 +115,7 @@ std::vector<std::int32_t> QuillBytesPips::hashesOf(Kind kind) const {
 
 void QuillBytesPips::loadSeenListsFromPrefs() {
   ReadHashes(Prefs().SeenQuillbyteAlerts.Get(), seenAlertHashes);
-  ReadHashes(Prefs().SeenQuillbytesTiles.Get(), seenTileHashes);
+  ReadHashes(Prefs().SeenQuillbytesTiles.Get(), SeenTileHashes);
 }
 
 void QuillBytesPips::saveAllAlertsAsSeenToPref() const {

@@ -44,7 +44,7 @@ class QuillBytesPips : public Component {
 
   Ref<QuillBytesProvider> quillbytesProvider;
   std::set<std::int32_t> seenAlertHashes;
-  std::set<std::int32_t> seenTileHashes;
+  std::set<std::int32_t> SeenTileHashes;
   RoutineHandle unseenCheck;
 };
 
