@@ -31,10 +31,11 @@ Routine ShowNews() {
 Routine ShowStory() {
   co_yield ShowNews();
   co_yield WaitForSecondsRealtime(2 * theme::kShowSeconds);
-  runtime::FindComponentsOfType<SendQuillByteTileAnalytics>()
-      .at(0)
-      ->GetComponent<runtime::Button>()
-      ->onClick.Invoke();
+  // Without the tile service there is no story to open, and the shelf says why.
+  const auto tiles = runtime::FindComponentsOfType<SendQuillByteTileAnalytics>();
+  if (!tiles.empty()) {
+    tiles.front()->GetComponent<runtime::Button>()->onClick.Invoke();
+  }
 }
 
 Routine ShowNoAlert() {
