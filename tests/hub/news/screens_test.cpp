@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "hub/news/dialogs.h"
 #include "hub/news/news_test.h"
 #include "hub/news/pips.h"
@@ -79,6 +81,16 @@ TEST_F(NewsScreensTest, OnATallerScreenTheRowsEndWithTheLargeStoryUnlessTheyWoul
   Choose(Nav().news);
   const float rowHeight = runtime::RectTransform::Of(TileOf("b"))->ScreenRect().height;
   EXPECT_LT(rowHeight, runtime::RectTransform::Of(TileOf("a"))->ScreenRect().height / 3);
+}
+
+TEST_F(NewsScreensTest, UnderASettingNamespaceTheStoriesShowThePicturesCachedForIt) {
+  Prefs().SettingNamespace.SetWithoutSave("beta");
+  peer.Answer("/images/pictures/b.svg", {.body = feed::Picture(16)});
+  const std::string folder = LoadNews({feed::News("a"), feed::News("b")}).ImageDirectoryPath();
+  EXPECT_EQ(std::filesystem::path(folder).filename(), "Images_beta");
+  Choose(Nav().news);
+  EXPECT_EQ(PictureWidthIn(TileOf("a")), 8);
+  EXPECT_EQ(PictureWidthIn(TileOf("b")), 16);
 }
 
 TEST_F(NewsScreensTest, TheSubpageShowsEachStoryWithItsOwnTextPictureAndLink) {
