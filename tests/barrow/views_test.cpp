@@ -961,6 +961,42 @@ TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome)
   EXPECT_EQ(Selected(), "NextTurn");
 }
 
+// On a tablet's tall screen the quest's outcome and the countdown keep their words and their buttons apart by
+// the same room above as below, as a rival's event does, rather than crowding the top of an empty panel.
+TEST_F(Views, AQuestsOutcomeAndTheCountdownStandInTheMiddleOfATallScreen) {
+  device->display.width = 1024;
+  device->display.height = 1366;
+  StartAloneWithTheRulesOpen();
+  ClickOn("/RulesClose");
+  RunSeconds(1);
+  const auto rect = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  // The room between the panel's top and its heading, and between its last line and its buttons.
+  const auto expectInTheMiddle = [&](const runtime::Label& heading, const SceneObject& last) {
+    const SceneObject& card = *heading.sceneObject().Parent();
+    const SceneObject& buttons = card.Child(card.ChildCount() - 1);
+    const float above = rect(card).Max().y - rect(heading.sceneObject()).Max().y;
+    const float below = rect(last).y - rect(buttons).Max().y;
+    EXPECT_GT(above, rect(card).height / 4);
+    EXPECT_NEAR(above, below, 48);
+  };
+  SoloEncounterView& turns = Shown<SoloEncounterView>();
+  ClickOn("/QuestDone");
+  WaitFor("/OutcomeOk");
+  RunSeconds(1);
+  expectInTheMiddle(*turns.questBonusHeadingLabel, turns.questOutcomeBonusLabel->sceneObject());
+  ClickOn("/OutcomeOk");
+  RunSeconds(1);
+  if (turns.enemyEventView) ClickOn("/EventDone");
+  RunSeconds(1);
+  ClickOn("/Threat");
+  ClickOn("/Confirm");
+  WaitFor("/CountdownOk");
+  RunSeconds(1);
+  expectInTheMiddle(*turns.startCountdownHeading, turns.startCountdownTrack->sceneObject());
+}
+
 // The events go while the monster strikes, and come back when its attack is done: the pad follows onto Done
 // and back onto the first event, rather than resting on the way home in between.
 TEST_F(Views, AMonstersAttackTakesThePadOntoDoneAndDoneBackOntoTheFirstEvent) {

@@ -134,6 +134,8 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   // Its animator stays awake while the panel is hidden.
   const Box outcomeHolder = stage.Stack().Named("OutcomePlace");
   const Box outcome = outcomeHolder.Card().Named("Outcome").Pad(kWideGap).Gap(kGap).Hidden();
+  // The words keep together in the middle of a tall screen, as a rival's event does.
+  outcome.Spacer();
   step.questBonusHeadingLabel = outcome.Title().Centered();
   step.questOutcomeQuestLabel = outcome.Lead().Centered().MaxLines(3);
   step.bonusIconContainer = outcome.Column(0).Named("OutcomeIcons").Centered();
@@ -150,6 +152,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   // Its animator stays awake while the panel is hidden.
   const Box countdownHolder = stage.Stack().Named("CountdownPlace");
   const Box countdown = countdownHolder.Card().Named("Countdown").Pad(kWideGap).Gap(kGap).Hidden();
+  countdown.Spacer();
   step.startCountdownHeading = countdown.Title().Centered();
   step.startCountdownDescription = countdown.Lead().Centered().MaxLines(4);
   step.startCountdownTrack =
