@@ -87,6 +87,29 @@ TEST_F(CryptsPlay, ANewCampaignIsWrittenAtOnceAndItsColoursWhenTheWizardEnds) {
   EXPECT_EQ(Read(CampaignFile("First"))["difficulty"], 2);
 }
 
+// A step back from the Warden's colour finds the player's own colour among the four and still chosen, rather
+// than hidden as from the Warden; another one chosen there is the one that the Warden may not take.
+TEST_F(CryptsPlay, AStepBackToThePlayersColourFindsItChosen) {
+  NewCampaign("Back");
+  ClickOn("Violet");
+  ClickOn("Continue");
+  WaitFor("The Warden's colour");
+  ClickOn("/Back");
+  WaitFor("Your colour");
+  RunFrames(3);
+  EXPECT_TRUE(Shows("Violet"));
+  ClickOn("Continue");
+  WaitFor("The Warden's colour");
+  EXPECT_FALSE(Shows("Violet"));
+  ClickOn("/Back");
+  WaitFor("Your colour");
+  ClickOn("Amber");
+  ClickOn("Continue");
+  WaitFor("The Warden's colour");
+  EXPECT_FALSE(Shows("Amber"));
+  EXPECT_TRUE(Shows("Violet"));
+}
+
 // The Warden may not take the player's colour: its three cards stand in the middle of the row of four, as
 // wide as the player's four.
 TEST_F(CryptsPlay, TheWardensThreeColoursStandInTheMiddleOfTheRow) {

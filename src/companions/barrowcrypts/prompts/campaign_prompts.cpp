@@ -8,6 +8,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
+#include "runtime/ui/widgets/toggle.h"
 #include "shell/app/app_commands.h"
 
 namespace crypts {
@@ -118,8 +119,13 @@ Routine CampaignReadyPromptBehaviour::resign() {
 void CryptsPlayerSelectPromptBehaviour::Start() {
   const Ref<CryptsCampaignDataController> data = TryCampaignData();
   if (data && data->chosenPlayerColor && data->playerColor >= 0 && data->playerColor < std::ssize(meeples)) {
-    if (const Ref<SceneObject>& taken = meeples[static_cast<std::size_t>(data->playerColor)])
-      taken->SetActive(false);
+    if (const Ref<SceneObject>& chosen = meeples[static_cast<std::size_t>(data->playerColor)]) {
+      if (forRival) {
+        chosen->SetActive(false);
+      } else if (const Ref<runtime::Toggle> pick = chosen->GetComponent<runtime::Toggle>()) {
+        pick->SetIsOn(true);
+      }
+    }
   }
   Update();
 }

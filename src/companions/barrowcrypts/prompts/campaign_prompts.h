@@ -117,6 +117,8 @@ class CryptsPlayerSelectPromptBehaviour : public PromptBehaviour<CryptsIntPrompt
   std::vector<Ref<SceneObject>> meeples;
   bool hasSetColor = false;
   Ref<runtime::Button> continueButton;
+  /// The Warden's choice leaves out the player's colour; the player's own, come back to, starts on it.
+  bool forRival = false;
 
  private:
   void Start() override;

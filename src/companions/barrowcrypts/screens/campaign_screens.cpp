@@ -124,8 +124,9 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   return body.Root().Object();
 }
 
-SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text) {
+SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text, bool forRival) {
   auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, StepPage(title));
+  choice.forRival = forRival;
   body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
   body.Text(text).Tinted(Tone::Muted);
   // The Warden's choice leaves out the player's colour: its fewer cards stand in the middle of the row.
@@ -160,10 +161,10 @@ SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char
 }
 
 SceneObject& BuildPlayerSelect(SceneObject& parent) {
-  return BuildColorChoice(parent, "CRPT.player.title", "CRPT.player.body");
+  return BuildColorChoice(parent, "CRPT.player.title", "CRPT.player.body", false);
 }
 SceneObject& BuildRivalSelect(SceneObject& parent) {
-  return BuildColorChoice(parent, "CRPT.rival.title", "CRPT.rival.body");
+  return BuildColorChoice(parent, "CRPT.rival.title", "CRPT.rival.body", true);
 }
 
 SceneObject& BuildRivalInfo(SceneObject& parent) {
