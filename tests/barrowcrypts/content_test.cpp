@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 #include "companions/barrowcrypts/content/chapters.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "crypts_test.h"
+#include "runtime/assets/image_codec.h"
+#include "runtime/assets/resources.h"
 #include "runtime/core/random.h"
 
 namespace crypts {
@@ -120,6 +123,26 @@ TEST_F(CryptsContent, EveryChapterGradesTheHighestScoreThatCanBeEntered) {
   const std::string best = CampaignContent().gradeChart.back().grade;
   for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
     EXPECT_EQ(chapters[chapter].GetScoringMethod().CalculateGrade(data), best) << "chapter " << chapter + 1;
+  }
+}
+
+// An artifact is drawn on a round badge, in the chooser, on the score sheet and in the roster: nothing of its
+// picture, such as the drowned crown's water, spills past the badge into its square's corners.
+TEST_F(CryptsContent, EveryArtifactStaysOnItsRoundBadge) {
+  for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
+    const runtime::TexturePtr art =
+        runtime::DecodeImage(runtime::Resources::LoadText(ArtPath(artifact.imageName) + ".svg").value_or(""));
+    ASSERT_TRUE(art) << artifact.imageName;
+    const float radius = static_cast<float>(art->Width()) / 2;
+    int outside = 0;
+    for (int y = 0; y < art->Height(); ++y) {
+      for (int x = 0; x < art->Width(); ++x) {
+        const float dx = static_cast<float>(x) + 0.5F - radius;
+        const float dy = static_cast<float>(y) + 0.5F - radius;
+        if (std::hypot(dx, dy) > radius + 1 && art->At(x, y).a > 0) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0) << artifact.imageName;
   }
 }
 
