@@ -150,6 +150,25 @@ TEST_F(CampaignJourney, ACampaignStartsThePadOnContinueRatherThanOnDelete) {
   EXPECT_EQ(Selected(), "ContinueCampaign");
 }
 
+// Before its chapter is set up, a campaign says nothing of where it stands; once the chapter is under way,
+// its page says that the chapter's button goes on with it rather than setting it up again.
+TEST_F(CampaignJourney, ACampaignsPageSaysWhenItsChapterIsUnderWay) {
+  const std::string underWay = L::LT("solo.campaign.underway");
+  BeginANewCampaignForYsolde();
+  WaitFor("/ContinueCampaign");
+  EXPECT_FALSE(Shows(underWay));
+  PlayThroughSetup();
+  ClickOn("/CampaignHelpClose");
+  ClickOn("/CampaignOptions");
+  ClickOn("/SaveAndQuit");
+  ClickOn("OK");
+  WaitFor("Play");
+  Reenter(/*adrift=*/true);
+  OpenCampaignSelect();
+  ClickOn("Ysolde");
+  WaitFor(underWay);
+}
+
 // On a screen taller than the design, such as a tablet's, the art beside the campaigns stays level with them
 // rather than floating down to the middle of its column.
 TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextAndTheChaptersFillsTheRoomOnATablet) {

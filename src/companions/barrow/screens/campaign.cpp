@@ -410,6 +410,7 @@ SceneObject& BuildCampaignView(SceneObject& parent) {
   view.nameLabel = right.Title();
   view.descriptionLabel = right.Lead().Tinted(Tone::Muted).MaxLines(6);
   view.chapterLabel = right.Strong();
+  view.underWayNote = right.Text("solo.campaign.underway").Tinted(Tone::Muted).Hidden();
   // The chapter's picture takes the room that the texts leave, as large as it fits, from the top left.
   const Box ground = right.Stack().Named("ChapterArt").Grow();
   const auto chapterPicture = ground.Picture().Named("ChapterPicture");

@@ -119,6 +119,7 @@ void SoloCampaignView::Start() {
   campaignNameLabel->SetLiteralText(sce->player ? sce->player->name : "");
   chapterLabel->SetLiteralText(ChapterText(*sce));
   buttonLabel->SetText(L::LT(sce->encounter->data->encounterName));
+  if (underWayNote) underWayNote->SetActive(sce->encounter->currentTurn != -1);
   encounterImage->Load(sce->encounter->data->splash);
   campaignImage->Load(sce->data->splash);
 }

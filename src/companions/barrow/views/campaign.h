@@ -70,6 +70,8 @@ class SoloCampaignView : public companions::UIView {
   Ref<runtime::Label> descriptionLabel;
   Ref<runtime::Label> campaignNameLabel;
   Ref<runtime::Label> chapterLabel;
+  /// Shown while the chapter is under way: the button goes back to it rather than setting it up.
+  Ref<SceneObject> underWayNote;
   Ref<runtime::Label> buttonLabel;
   Ref<theme::PictureView> encounterImage;
   Ref<theme::PictureView> campaignImage;
