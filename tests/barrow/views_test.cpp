@@ -169,9 +169,11 @@ TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
 TEST_F(Views, WhatTheScoreSheetStillLacksOpensOnceItsMessageIsRead) {
   PlayTogetherToTheScoreSheet();
   ScoreEntryView& sheet = Shown<ScoreEntryView>();
-  // First how the game ended, then, for one who got out, what came home: neither need be in view.
-  for (const auto& [status, asked] :
-       {std::pair{PlayerStatus::Unknown, "How did it end for"}, {PlayerStatus::Surfaced, "bring home?"}}) {
+  // First how the game ended, then, for one who was not lost, captured too, what came home: neither need be
+  // in view, and the message says who must have an artifact.
+  for (const auto& [status, asked] : {std::pair{PlayerStatus::Unknown, "How did it end for"},
+                                      {PlayerStatus::Surfaced, "bring home?"},
+                                      {PlayerStatus::Captured, "bring home?"}}) {
     SCOPED_TRACE(asked);
     for (const Ref<PlayerScoreEntryView>& column : sheet.playerScoreViews) {
       if (column->data) column->SetStatus(status);
@@ -179,6 +181,7 @@ TEST_F(Views, WhatTheScoreSheetStillLacksOpensOnceItsMessageIsRead) {
     RunFrames();
     ClickOn("/ConfirmScores");
     WaitFor("Something is missing");
+    if (status != PlayerStatus::Unknown) WaitFor("Everyone who was not lost has at least one artifact.");
     ClickOn("OK");
     WaitFor(asked);
     ClickOn("Cancel");
