@@ -246,6 +246,20 @@ TEST_F(LobbyClientTest, SeatsBeyondTheRoomsLastAreKeptAndMoveUpWhenOneIsFreed) {
   EXPECT_THAT(SeatNames(), ElementsAre("Seat0", "Seat2", "Seat3", "Seat4", "Seat5", "Seat6"));
 }
 
+TEST_F(LobbyClientTest, TheRoomIsNamedAfterTheNextPlayerOnceItsHostHasLeft) {
+  const Seat rook = Stranger("Rook");
+  const HFIPendingGameMetadata match = MatchOf({SeatOf(pike), SeatOf(wren), rook}, 4);
+  room->Init(match, nullptr);
+  RunToEnd(room->Show());
+  EXPECT_EQ(room->GameTitle->Text(), L::LT("playonline.availablegames.game", pike.username));
+
+  room->HandleLobbyLeft(Leaving(match, rook));
+  EXPECT_EQ(room->GameTitle->Text(), L::LT("playonline.availablegames.game", pike.username));
+  room->HandleLobbyLeft(Leaving(match, SeatOf(pike)));
+  EXPECT_EQ(room->GameTitle->Text(), L::LT("playonline.availablegames.game", wren.username));
+  EXPECT_THAT(SeatNames(), ElementsAre(wren.username));
+}
+
 TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLost) {
   OpenLobby();
   GamePasswordPromptDialog& prompt = OpenPasswordPrompt(OfferLockedMatch(2));

@@ -187,6 +187,7 @@ void WaitingForPlayersDialog::removePlayer(const std::optional<AccountID>& accou
       drawPlayerSlot(slot);
     }
     drawOpenSlot(playerCount());
+    showTitle();
   }
   limitLobbyChanges(false);
   if (!goingBack && lobby::IsLocalAccount(account)) {

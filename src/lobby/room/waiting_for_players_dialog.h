@@ -72,6 +72,7 @@ class WaitingForPlayersDialog : public BaseGameLobbyView {
  private:
   enum class Occupant { Nobody, Player, AI };
 
+  void showTitle();
   void showTexts();
   void showBackground();
   void fillSlots();

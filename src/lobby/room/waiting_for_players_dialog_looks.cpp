@@ -19,13 +19,20 @@ void SetCaptionKey(runtime::Button& button, std::string key) {
 
 }  // namespace
 
-void WaitingForPlayersDialog::showTexts() {
+void WaitingForPlayersDialog::showTitle() {
   if (GameTitle && titleIsLobbyType) {
     GameTitle->SetText(L::LT(isCasual() ? "playonline.casual.title" : "playonline.live.title"));
   } else if (GameTitle) {
-    const std::string creator = GameMetadata->playersInGame->front().username.value_or("");
-    GameTitle->SetText(L::LT("playonline.availablegames.game", runtime::EscapeMarkup(creator)));
+    // The creator sits first. Once they have gone, the match is the next player's, as its row in the lobby
+    // says.
+    const auto& seated = Players.empty() ? *GameMetadata->playersInGame : Players;
+    const std::string host = seated.empty() ? "" : seated.front().username.value_or("");
+    GameTitle->SetText(L::LT("playonline.availablegames.game", runtime::EscapeMarkup(host)));
   }
+}
+
+void WaitingForPlayersDialog::showTexts() {
+  showTitle();
   Description->SetText(L::LT(isCasual() ? "playonline.waitingInQueue" : "playonline.afterJoin"));
   SetCaptionKey(*Back, isCasual() ? "button.back" : leaveGameLocKey());
   SetCaptionKey(*StartGameEarly, startGameLocKey());
