@@ -316,10 +316,14 @@ TEST_F(LobbyClientTest, TheRoomOfANewMatchSeatsWhoeverJoinsAfterAPasswordPromptW
   Push(Adding(own));
   Await([this] { return room->Visible(); });
   RunTransition();
+  const float leaveAt = room->Back->rectTransform().ScreenRect().x;
   Push(Joining(own, Stranger("Rook")));
   Await([&] { return RowOf(own)->playersText->Text() == "2/3"; });
   EXPECT_THAT(SeatNames(), ElementsAre(wren.username, "Rook"));
   EXPECT_TRUE(room->StartGameEarly->sceneObject().ActiveSelf());
+  // Start now comes in beside the way out, which stays where a press meant for it lands.
+  Settle();
+  EXPECT_EQ(room->Back->rectTransform().ScreenRect().x, leaveAt);
 }
 
 TEST_F(LobbyClientTest, ShownAgainOnItsConnectionTheLobbyAsksAnewWithoutASpinnerBelowItsRows) {

@@ -66,11 +66,13 @@ Room& BuildWaitingRoom(SceneObject& canvas) {
       .WithIcon("chat")
       .Named("Chat")
       .OnClick(room, &Room::Event_ShowChatFriends, true);
+  // Start now comes in ahead of the ways out, which keep their places when it appears as a player sits down:
+  // a press meant for leaving never lands on it.
+  room.StartGameEarly =
+      header.Primary("gameoptions.startgame").Named("Start").Hidden().OnClick(room, &Room::StartGame);
   room.Leave = header.Secondary("waitingroom.leave").Named("Leave").OnClick(room, &Room::LeaveButton);
   room.Back =
       body.PressedByBackKey(header.Secondary("button.back").Named("Back")).OnClick(room, &Room::GoBack);
-  room.StartGameEarly =
-      header.Primary("gameoptions.startgame").Named("Start").Hidden().OnClick(room, &Room::StartGame);
 
   const Box panes = body.Panes();
   AddBackgrounds(panes.Stack().Named("Backgrounds").Grow(), room);
