@@ -394,6 +394,22 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
   }
 }
 
+TEST_F(LobbyClientTest, TheCreateDialogSaysSoOfATitleWithoutAConfigurationRatherThanStandingEmpty) {
+  auto& menu = ShowCreateDialog("willow");
+  RunToEnd(menu.Show());
+  EXPECT_FALSE(menu.unknownTitleNotice->ActiveSelf());
+
+  // As a title of the catalog that has no configuration here.
+  menu.Event_OnGameChanged(menu.gameDropdown->OptionCount());
+  EXPECT_TRUE(menu.unknownTitleNotice->ActiveSelf());
+  EXPECT_FALSE(menu.CreateGameButton->IsInteractable());
+  EXPECT_FALSE(menu.standardSetupParent->ActiveSelf());
+
+  menu.Event_OnGameChanged(0);
+  EXPECT_FALSE(menu.unknownTitleNotice->ActiveSelf());
+  EXPECT_TRUE(menu.CreateGameButton->IsInteractable());
+}
+
 TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) {
   auto& menu = ShowCreateDialog("willow");
   const auto looksFixed = [](const Ref<runtime::Button>& button) {

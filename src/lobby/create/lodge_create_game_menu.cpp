@@ -110,6 +110,9 @@ void LodgeCreateGameMenu::updateMatchSetup() {
   const bool isStandard = isKnown && currentConfig->UseStandardPlayerSetup();
   standardSetupParent->SetActive(isStandard);
   customSetupParent->SetActive(isKnown && !isStandard);
+  if (unknownTitleNotice) {
+    unknownTitleNotice->SetActive(!isKnown);
+  }
   password->SetInteractable(isKnown);
   CreateGameButton->SetInteractable(isKnown);
   clearCustomOptions();

@@ -23,6 +23,8 @@ class LodgeCreateGameMenu : public boardgames::menus::ConfigureGameDialog {
   Ref<runtime::Dropdown> gameDropdown;
   Ref<SceneObject> standardSetupParent;
   Ref<SceneObject> customSetupParent;
+  /// Said in place of the settings of a title that has no match configuration. May be missing.
+  Ref<SceneObject> unknownTitleNotice;
   Ref<SceneObject> customLeftColumnParent;
   Ref<SceneObject> customRightColumnParent;
   /// Options of a kind without a template are not shown.

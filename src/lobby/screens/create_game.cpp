@@ -89,6 +89,11 @@ boardgames::menus::ConfigureGameDialog& BuildCreateGameMenu(SceneObject& canvas)
   const Box setup = panes.Card().Grow().Scroll().Grow().Content();
   AddStandardSetup(setup.Column().Named("Standard"), menu);
   AddCustomSetup(setup.Row(kWideGap).Named("Custom").Align(Anchor::UpperLeft), menu);
+  // A title that the catalog lists, and that has no match configuration here, leaves no setting to choose.
+  const Box unknown = setup.Column(kSmallGap).Named("Unknown").Pad(kWideGap).Centered().Hidden();
+  unknown.Icon("casino", 40).Tinted({Tone::Muted, 0.6F});
+  unknown.Text("creategame.unknown").Tinted(Tone::Muted);
+  menu.unknownTitleNotice = unknown;
   body.StartAt(menu.gameDropdown);
   return menu;
 }
