@@ -308,6 +308,24 @@ TEST_F(ShelvesTest, LeftAndRightFromAShelfPillGoAlongThePillsAndStopAtTheEnds) {
   }
 }
 
+TEST_F(ShelvesTest, DownFromTheShelfPillsLeadsToABoxOfTheShelfInView) {
+  LoadHub(ldg::catalog::BuiltInTitles());
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  for (const char* shelf : {"myapps", "mygames", "myapps"}) {
+    const std::string pill = std::string("ShelfToggles/shelf.") + shelf;
+    runtime::FindObjectByPath(pill)->GetComponent<runtime::Selectable>()->Select();
+    Press(KeyCode::PadSouth);
+    RunTransition();
+    RunSeconds(0.5);  // as long as the pad waits between two moves
+    Press(KeyCode::PadDown);
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    const Ref<Gamebox> box = selected ? selected->GetComponentInParent<Gamebox>() : nullptr;
+    ASSERT_TRUE(box) << shelf;
+    EXPECT_EQ(box->Model()->Shelf(), shelf == std::string("myapps") ? Shelf::MyApps : Shelf::MyGames)
+        << shelf << " led to " << box->Model()->Name();
+  }
+}
+
 TEST_F(ShelvesTest, AnOwnedGameLeadsToTheLobby) {
   LoadHub({Game("Cave", "Pomelo")});
   Open("MyGames/pomelo");

@@ -1,5 +1,9 @@
 #include "hub/screens/shelves.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "hub/screens/gamebox_prompt.h"
 #include "hub/screens/room/props.h"
 #include "hub/screens/room/room.h"
@@ -103,6 +107,62 @@ runtime::Clip Bump(const GameboxShelf& shelf, float rise) {
           Set(camera, &VirtualCamera::groupPosition, rest).After(kOut).Over(kBack)};
 }
 
+/// Down from a pill leads to a box of the shelf in view: the search straight down from the pills, which stand
+/// over the top row, found a box of that row even while the camera showed another. A box of a shelf out of
+/// view gives way to the one of the shelf in view that stands nearest the middle of its row.
+class PillsLeadDownToTheShelfInView : public Component {
+ public:
+  Ref<ShelfVirtualCameraController> cameras;
+  std::vector<Ref<GameboxShelf>> shelves;
+  hfi::core::input::Selectables pills;
+
+ private:
+  void Update() override {
+    int boxes = 0;
+    for (const Ref<GameboxShelf>& shelf : shelves) {
+      boxes += shelf ? shelf->sceneObject().ChildCount() : 0;
+    }
+    const Shelf inView = cameras->ActiveShelf();
+    if (inView == shownShelf && boxes == shownBoxes) return;
+    shownShelf = inView;
+    shownBoxes = boxes;
+    lead(inView);
+  }
+
+  void lead(Shelf inView) {
+    hfi::core::input::Selectables outOfView;
+    std::vector<std::pair<float, Ref<runtime::Selectable>>> candidates;
+    for (const Ref<GameboxShelf>& shelf : shelves) {
+      if (!shelf) continue;
+      const auto controls = shelf->GetComponentsInChildren<runtime::Selectable>(Inactive::Include);
+      if (shelf->shelf != inView) {
+        std::ranges::copy(controls, std::back_inserter(outOfView));
+        continue;
+      }
+      float middle = 0;
+      for (const Ref<runtime::Selectable>& control : controls) {
+        middle += control->transform().Position().x / static_cast<float>(controls.size());
+      }
+      for (const Ref<runtime::Selectable>& control : controls) {
+        candidates.emplace_back(std::abs(control->transform().Position().x - middle), control);
+      }
+    }
+    std::ranges::sort(candidates, {}, &std::pair<float, Ref<runtime::Selectable>>::first);
+    hfi::core::input::Selectables nearestFirst;
+    for (const auto& candidate : candidates) {
+      nearestFirst.push_back(candidate.second);
+    }
+    for (const Ref<runtime::Selectable>& pill : pills) {
+      auto& down = pill->sceneObject().GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>();
+      down.NavigateDown.Replaced = outOfView;
+      down.NavigateDown.Replacements = nearestFirst;
+    }
+  }
+
+  std::optional<Shelf> shownShelf;
+  int shownBoxes = -1;
+};
+
 Box AddToggles(Box stage, ShelfVirtualCameraController& controller, GameShelfCycle& cycle) {
   // As far apart, and as far inside the edge, as twice the reach of the ring of the keys, which then stands
   // clear of the next pill and of the edge.
@@ -143,8 +203,8 @@ void BuildShelves(SceneObject& scene, Box stage, SceneObject& navigation, Shelf 
   SceneObject& shelves = Place(room::BuildRoom(scene), "Shelves");
   shelves.SetTag(Finder::TAG);
   auto& controller = shelves.AddComponent<ShelfVirtualCameraController>();
-  const GameboxShelf& games = AddShelf<MyGamesShelf>(shelves, kGamesPlan, controller);
-  AddShelf<MyAppsShelf>(shelves, kAppsPlan, controller);
+  GameboxShelf& games = AddShelf<MyGamesShelf>(shelves, kGamesPlan, controller);
+  GameboxShelf& apps = AddShelf<MyAppsShelf>(shelves, kAppsPlan, controller);
   GameboxShelf& shop = AddShelf<ShopShelf>(shelves, kShopPlan, controller);
   shop.emptyNotice = AddEmptyShopSign(shop.sceneObject());
 
@@ -159,6 +219,12 @@ void BuildShelves(SceneObject& scene, Box stage, SceneObject& navigation, Shelf 
   swipes.onSwipe.Bind(cycle, &GameShelfCycle::Event_DoPan);
 
   const Box toggles = AddToggles(stage, controller, cycle);
+  auto& leadDown = shelves.AddComponent<PillsLeadDownToTheShelfInView>();
+  leadDown.cameras = controller;
+  leadDown.shelves = {games, apps, shop};
+  for (const GameShelfCycle::ShelfToggle& pill : cycle.m_ShelfToggles) {
+    leadDown.pills.emplace_back(pill.Toggle);
+  }
   auto& context = shelves.AddComponent<hfi::core::input::context::CreateMultiHeirarchyInputContext>();
   context.hierarchyParents = {toggles.Object().transform(), shelves.transform(), navigation.transform()};
 
