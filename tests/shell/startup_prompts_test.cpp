@@ -117,9 +117,11 @@ TEST_F(StartupPrompts, ATestAddressIsRefusedAndNothingIsOffered) {
 TEST_F(StartupPrompts, StoragePermissionIsAskedForUntilGrantedOrRefusedTwice) {
   AskPermission({});
   device->PlayAndroid();
+  // The bits beside the one for external storage tell other things.
+  device->android.applicationFlags = 0x20000 | 0x80000;
   AskPermission({});
 
-  device->android.installedOnExternalStorage = true;
+  device->android.applicationFlags |= PromptForAndroidExternalPermissions::FLAG_EXTERNAL_STORAGE;
   AskPermission({"Skip", "Yes"});
   EXPECT_THAT(device->android.requestedPermissions, IsEmpty());
   AskPermission({"Yes"});

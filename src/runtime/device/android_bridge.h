@@ -22,7 +22,8 @@ class AndroidBridge {
 
   /// The installed package file.
   virtual std::filesystem::path PackagePath() const = 0;
-  virtual bool IsInstalledOnExternalStorage(std::string_view packageName) const = 0;
+  /// The flags of the installed package's application info, as the package manager gives them.
+  virtual std::int32_t ApplicationFlags(std::string_view packageName) const = 0;
 
   virtual bool IsExternalStorageMounted() const = 0;
   virtual std::int64_t AvailableExternalStorageBytes() const = 0;

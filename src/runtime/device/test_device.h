@@ -19,7 +19,7 @@ class TestAndroid : public AndroidBridge {
   /// How the user answers a permission prompt.
   bool grantsRequests = true;
   std::filesystem::path packagePath;
-  bool installedOnExternalStorage = false;
+  std::int32_t applicationFlags = 0;
   bool externalStorageMounted = true;
   std::int64_t availableBytes = std::int64_t{8} << 30;
   std::filesystem::path obbFolder;
@@ -29,7 +29,7 @@ class TestAndroid : public AndroidBridge {
   void RequestPermission(std::string_view permission) override;
   bool IsPermissionPromptOpen() const override { return false; }
   std::filesystem::path PackagePath() const override { return packagePath; }
-  bool IsInstalledOnExternalStorage(std::string_view) const override { return installedOnExternalStorage; }
+  std::int32_t ApplicationFlags(std::string_view) const override { return applicationFlags; }
   bool IsExternalStorageMounted() const override { return externalStorageMounted; }
   std::int64_t AvailableExternalStorageBytes() const override { return availableBytes; }
   std::filesystem::path ObbFolder() const override { return obbFolder; }

@@ -13,9 +13,6 @@ using runtime::AndroidBridge, runtime::Format;
 
 namespace {
 
-constexpr char kQuery[] = "android.externalpermissions.query";
-constexpr char kReminder[] = "android.externalpermissions.reminder";
-constexpr char kWarning[] = "android.externalpermissions.warning";
 /// Long enough for a dialog to have hidden before it is used again.
 constexpr double kPauseSeconds = 0.5;
 
@@ -26,7 +23,7 @@ AndroidBridge& Android() { return runtime::Device::Current().Android(); }
 }  // namespace
 
 bool PromptForAndroidExternalPermissions::isAndroidInstallExternal() const {
-  return IsAndroid() && Android().IsInstalledOnExternalStorage(packageName);
+  return IsAndroid() && (Android().ApplicationFlags(packageName) & FLAG_EXTERNAL_STORAGE) != 0;
 }
 
 bool PromptForAndroidExternalPermissions::shouldAsk() const {
@@ -43,7 +40,7 @@ Routine PromptForAndroidExternalPermissions::execute() {
   if (!shouldAsk()) co_return;
 
   const Ref question = Finder::FindOrThrow<PermissionsConfirmOrCancelDialog>();
-  question->WithMessage(L::LT(kQuery), L::LT("generic.yes"), L::LT("button.skip"));
+  question->WithMessage(L::LT(externalPermissionQuery), L::LT(yesLabel), L::LT(skipLabel));
   Log::Info("show permission query");
   co_yield question->ShowUntilResolved();
   if (question->Result == true) {
@@ -57,7 +54,7 @@ Routine PromptForAndroidExternalPermissions::execute() {
 Routine PromptForAndroidExternalPermissions::remind() {
   co_yield WaitForSeconds(kPauseSeconds);
   const Ref question = Finder::FindOrThrow<PermissionsConfirmOrCancelDialog>();
-  question->WithMessage(L::LT(kReminder), L::LT("generic.yes"), L::LT("button.no"));
+  question->WithMessage(L::LT(externalPermissionReminder), L::LT(yesLabel), L::LT(noLabel));
   Log::Info("show permission reminder");
   co_yield question->ShowUntilResolved();
   if (question->Result != false) co_return;
@@ -66,7 +63,7 @@ Routine PromptForAndroidExternalPermissions::remind() {
   Log::Info("set prompt for android permissions to false");
   co_yield WaitForSeconds(kPauseSeconds);
   auto& warning = Finder::FindOrThrow<PermissionsOkDialog>();
-  warning.WithMessage(L::LT(kWarning), L::LT(kWarning), L::LT("generic.ok"));
+  warning.WithMessage(L::LT(externalPermissionWarning), L::LT(externalPermissionWarning), L::LT(okLabel));
   Log::Info("show permission warning");
   co_yield warning.ShowUntilOk();
 }
