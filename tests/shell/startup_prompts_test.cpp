@@ -67,27 +67,30 @@ TEST_F(StartupPrompts, OnlyAStrictlyNewerVersionIsAnUpgrade) {
   struct Case {
     const char* current;
     RuntimePlatform platform;
+    const char* asked;
     bool isUpgrade;
   };
   TestPeer peer;
   peer.Answer("/{platform}",
               services::TextResponse(R"({"majorVersion":2,"minorVersion":4,"hotfixVersion":2})"));
   CheckUpdatesAt(peer.Url("/{0}"));
+  check->editorTestingPlatform = "android";
 
   using enum RuntimePlatform;
-  for (const Case& each : {Case{"2.4.1", LinuxPlayer, true},
-                           {"1.10.9.55", Android, true},
-                           {"2.4.2.7", IPhonePlayer, false},
-                           {"2.10.0", LinuxPlayer, false},
-                           {"2.4", LinuxPlayer, false},
-                           {"2.4.1b", LinuxPlayer, false},
-                           {"1.0.0", Switch, false}}) {
+  for (const Case& each : {Case{"2.4.1", LinuxPlayer, "/steam", true},
+                           {"1.10.9.55", Android, "/android", true},
+                           {"2.4.2.7", IPhonePlayer, "/ios", false},
+                           {"2.10.0", WindowsPlayer, "/steam", false},
+                           {"2.4", OSXPlayer, "/steam", false},
+                           {"2.4.1b", LinuxPlayer, "/steam", false},
+                           {"2.4.1", LinuxEditor, "/android", true},
+                           {"1.0.0", Switch, "/switch", false}}) {
     ClientVersion::SetVersion(each.current);
     device->system.platform = each.platform;
     RunToEnd(check->autoUpdateCheck());
     EXPECT_EQ(check->shouldUpgrade(), each.isUpgrade) << each.current;
+    EXPECT_EQ(peer.Requests().back().target, each.asked) << each.current;
   }
-  EXPECT_EQ(peer.Requests().at(1).target, "/android");
 }
 
 TEST_F(StartupPrompts, TheForceSwitchOffersTheSameVersionOnce) {

@@ -66,26 +66,19 @@ void UpdateVersionInfo::Describe(runtime::MemberList& members) {
 }
 
 std::string AutoUpdateCheck::platformName() const {
-  switch (runtime::Application::Platform()) {
+  switch (const RuntimePlatform platform = runtime::Application::Platform()) {
     case RuntimePlatform::OSXEditor:
     case RuntimePlatform::WindowsEditor:
     case RuntimePlatform::LinuxEditor:
       return editorTestingPlatform;
-    case RuntimePlatform::OSXPlayer:
-    case RuntimePlatform::WindowsPlayer:
-    case RuntimePlatform::LinuxPlayer:
-      return PlatformSteam;
-    case RuntimePlatform::Android:
-      return PlatformAndroid;
-    case RuntimePlatform::IPhonePlayer:
-      return PlatformIos;
-    case RuntimePlatform::Switch:
-      return PlatformSwitch;
+    default:
+      if (const auto known = platformMap.find(platform); known != platformMap.end()) return known->second;
+      throw NotSupportedException("There are no updates for this platform.");
   }
-  throw NotSupportedException("There are no updates for this platform.");
 }
 
 Routine AutoUpdateCheck::autoUpdateCheck() {
+  platformString.clear();
   platformString = platformName();
   const std::string url =
       Format(Prefs().UpdateCheckURL.Get(), platformString, runtime::Random::Range(0, kCacheBreakers));

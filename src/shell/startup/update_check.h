@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/vocabulary.h"
+#include "runtime/device/device_info.h"
 #include "runtime/json/members.h"
 
 namespace boardgames::menus {
@@ -36,6 +38,14 @@ class AutoUpdateCheck : public Component {
   static constexpr char PlatformIos[] = "ios";
   static constexpr char PlatformSwitch[] = "switch";
   static constexpr char PlatformSteam[] = "steam";
+  /// The name by which the update service knows each platform that it serves; the editors are not in it.
+  static inline const std::map<runtime::RuntimePlatform, std::string> platformMap{
+      {runtime::RuntimePlatform::OSXPlayer, PlatformSteam},
+      {runtime::RuntimePlatform::WindowsPlayer, PlatformSteam},
+      {runtime::RuntimePlatform::LinuxPlayer, PlatformSteam},
+      {runtime::RuntimePlatform::Android, PlatformAndroid},
+      {runtime::RuntimePlatform::IPhonePlayer, PlatformIos},
+      {runtime::RuntimePlatform::Switch, PlatformSwitch}};
 
   /// A request that fails leaves what an earlier one found. Throws for an answer that cannot be read.
   Routine autoUpdateCheck();
