@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/main_scene.h"
 #include "app/registrations.h"
 #include "engine/app/memory_watchdog.h"
@@ -18,6 +20,7 @@
 #include "shell/startup/bootstrap.h"
 #include "shell/startup/game_init.h"
 #include "shell/startup/intro_loader.h"
+#include "storage/localization/text_localization.h"
 #include "storage/settings/prefs.h"
 #include "support/ui_test.h"
 
@@ -196,6 +199,32 @@ TEST_F(StartedApp, ACleanUpDeletesANamedFolderOnlyIfItWasEmptyAtFirst) {
   EXPECT_FALSE(runtime::Preferences::HasKey("SavedLocale"));
 }
 
+struct LanguageCase {
+  runtime::SystemLanguage language;
+  std::optional<Locale> saved;
+  Locale chosen;
+};
+
+class StartedInALanguage : public StartedApp, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(StartedInALanguage, AChosenLanguageStandsAndOtherwiseTheDevicesIfItIsOneOfOurs) {
+  device->system.language = GetParam().language;
+  Prepare();
+  if (GetParam().saved) Prefs().SavedLocale.Set(*GetParam().saved);
+  Scenes::LoadNow("Main");
+  Reach("Options");
+  EXPECT_EQ(TextLocalization::CurrentLocale(), GetParam().chosen);
+  EXPECT_EQ(Prefs().SavedLocale.Get(), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StartedInALanguage,
+    testing::Values(LanguageCase{runtime::SystemLanguage::French, Locale::de_DE, Locale::de_DE},
+                    LanguageCase{runtime::SystemLanguage::French, {}, Locale::fr_FR},
+                    LanguageCase{runtime::SystemLanguage::ChineseTraditional, {}, Locale::zh_CN},
+                    LanguageCase{runtime::SystemLanguage::Japanese, {}, Locale::en_US},
+                    LanguageCase{runtime::SystemLanguage::Dutch, {}, Locale::en_US}));
+
 TEST_F(StartedApp, ABootstrapTakesOverFromTheFirstSceneOnlyInAFreshProcess) {
   Prepare();
   UseBaseStartup();
@@ -216,6 +245,7 @@ TEST_F(StartedApp, TheBaseStartupOpensTheMenusBehindTheIntroAndOffersTheTutorial
   device->system.language = runtime::SystemLanguage::German;
   Prepare();
   UseBaseStartup();
+  Prefs().SavedLocale.Set(Locale::fr_FR);
   const Ref intro = Spawn<IntroLoader>();
   runtime::Animate(intro->sceneObject())
       .OnTrigger("In", {Call(*intro, &IntroLoader::waitForSplash)})
