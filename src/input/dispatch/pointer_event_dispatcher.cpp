@@ -19,7 +19,7 @@ bool deviceHasMouse() {
 }
 
 bool isUsable(const runtime::RaycastResult& result) {
-  return result.object && result.object->Layer() != runtime::kIgnoreRaycastLayer;
+  return result.object && result.object->Layer() != PointerEventDispatcher::IgnoreRaycastLayerIndex;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool PointerEventDispatcher::DispatchEvents(const InputDetector& inputDetector, 
   if (processTouch(eventSystem.pixelDragThreshold)) return true;
 
   if (checkMouse && deviceHasMouse()) {
-    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    for (const MouseButton button : MouseButtons) {
       if (currentInputDetector) processMouse(button, eventSystem.pixelDragThreshold);
     }
   }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 
 #include "input/dispatch/ui_event_dispatcher.h"
+#include "runtime/scene/layers.h"
 
 namespace hfi::core::input::compositeModule::eventDispatch {
 
@@ -22,6 +24,12 @@ class PointerEventDispatcher : public UIEventDispatcher {
   /// controls.
   void ClearPointerData();
   std::string ToString();
+
+  /// In the order in which their records are brought up to date each frame.
+  static constexpr std::array MouseButtons{runtime::MouseButton::Left, runtime::MouseButton::Right,
+                                           runtime::MouseButton::Middle};
+  /// What lies on this layer lets the pointer through to what is behind it.
+  static constexpr int IgnoreRaycastLayerIndex = runtime::kIgnoreRaycastLayer;
 
   bool checkTouch = true;
   bool checkMouse = true;

@@ -6,6 +6,8 @@ namespace hfi::core::input::compositeModule::eventDispatch {
 
 using runtime::ExecuteEvents::Execute;
 
+const Navigation SelectedObjectEventDispatcher::ExplicitNoNavigation{.mode = Navigation::Mode::Explicit};
+
 bool SelectedObjectEventDispatcher::DispatchEvents(const InputDetector& inputDetector,
                                                    EventSystem& eventSystem) {
   if (!eventSystem.SelectedObject()) return false;
@@ -44,9 +46,8 @@ void SelectedObjectEventDispatcher::sendMove(const Ref<SceneObject>& selected, A
   for (const Ref<runtime::IMoveHandler>& handler : selected->GetComponents<runtime::IMoveHandler>()) {
     if (!handler || !handler.As<Component>()->IsActiveAndEnabled()) continue;
     const Ref<Selectable> selectable = handler.As<Selectable>();
-    const Navigation own = selectable
-                               ? std::exchange(selectable->navigation, {.mode = Navigation::Mode::Explicit})
-                               : Navigation{};
+    const Navigation own =
+        selectable ? std::exchange(selectable->navigation, ExplicitNoNavigation) : Navigation{};
     runtime::RunLogged([&] { handler->OnMove(event); });
     if (selectable) selectable->navigation = own;
   }

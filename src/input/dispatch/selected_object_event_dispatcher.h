@@ -18,6 +18,9 @@ class SelectedObjectEventDispatcher : public UIEventDispatcher {
   /// Sliders and the like still hear of moves, but moving the selection is left to the navigator.
   bool suppressSelectableNavigation = true;
 
+  /// What a selected element's own navigation is while it handles a move: it leads nowhere.
+  static const Navigation ExplicitNoNavigation;
+
  private:
   bool move(const InputDetector& inputDetector, const Ref<SceneObject>& selected);
   void sendMove(const Ref<SceneObject>& selected, AxisEventData& event) const;
