@@ -182,6 +182,45 @@ TEST_F(ContextTest, BlockingSilencesKeysAndEndsHoweverTheWorkDoes) {
   EXPECT_THAT(seen, ElementsAre("global", "close menu"));
 }
 
+/// The keys pick up where they left off when the mouse had them, unless a panel opened meanwhile that lacks
+/// it.
+TEST_F(ContextTest, ThePadComesBackToItsSelectionOrToTheFrontPanelsStart) {
+  CreateInputContext& menu = OpenPanel("menu", 0);
+  PickUpPad();
+  Press(KeyCode::PadDown);
+  Hover({900, 600});
+  EXPECT_EQ(Selected(), "");
+  PickUpPad();
+  EXPECT_EQ(Selected(), "menu 2");
+
+  Hover({900, 600});
+  OpenPanel("dialog", 200);
+  PickUpPad();
+  EXPECT_EQ(Selected(), "dialog 1");
+  Press(KeyCode::PadDown);
+  menu.SetEnabled(false);
+  EXPECT_EQ(Selected(), "dialog 2");
+}
+
+TEST_F(ContextTest, SeveralHierarchiesAreOfferedParentByParent) {
+  SceneObject& left = MakeRect(canvas, "left", {0, 0, 100, 200});
+  SceneObject& right = MakeRect(canvas, "right", {300, 0, 100, 200});
+  Assemble([&] {
+    AddButton(left, "left 1");
+    AddButton(right, "right 1");
+    AddButton(canvas, "outside", {600, 0, 100, 40});
+    canvas.AddComponent<CreateMultiHeirarchyInputContext>().hierarchyParents = {right.transform(),
+                                                                                left.transform()};
+  });
+  RunFrames(2);
+  PickUpPad();
+  EXPECT_EQ(Selected(), "right 1");
+  Press(KeyCode::PadRight);
+  EXPECT_EQ(Selected(), "right 1");
+  Press(KeyCode::PadLeft);
+  EXPECT_EQ(Selected(), "left 1");
+}
+
 TEST_F(ContextTest, ACanvasGroupBlocksWhileItStopsThePointer) {
   auto& group = canvas.AddComponent<runtime::CanvasGroup>();
   canvas.AddComponent<qiv::pomelo::ui::CreateBlockingInputContextForCanvasGroup>();

@@ -1,6 +1,7 @@
 #include "input/input_test.h"
 #include "input/module/module_type_views.h"
 #include "input/navigation/advanced_selectable_navigation.h"
+#include "input/navigation/selection_navigators.h"
 #include "input/navigation/selectors.h"
 #include "input/navigation/tab_navigation.h"
 #include "runtime/ui/widgets/scroll_view.h"
@@ -98,6 +99,20 @@ TEST_F(NavigationTest, TheRayWinsOverTheConeAndTheConeIsLimited) {
   diagonal.sceneObject().SetActive(false);
   EXPECT_EQ(From(start, KeyCode::PadRight), "start");
   ahead.sceneObject().AddComponent<AdvancedSelectableNavigation>().AllowSelectionWhenNoninteractable = true;
+  EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
+}
+
+TEST_F(NavigationTest, WithoutRectanglesTheConeDecidesFromWhereTheControlSaysItsMovesStart) {
+  Button& start = AddButton(canvas, "start", {0, 300, 40, 40});
+  AddButton(canvas, "aside", {200, 380, 40, 40});
+  AddButton(canvas, "ahead", {600, 300, 40, 40});
+  PickUpPad();
+  EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
+  GetOnEventSystem<compositeModule::navigation::AxialSelectionNavigator>().fastAndRectless = true;
+  EXPECT_EQ(From(start, KeyCode::PadRight), "aside");
+
+  SceneObject& beyond = MakeRect(canvas, "beyond", {400, 300, 10, 10});
+  start.sceneObject().AddComponent<AdvancedSelectableNavigation>().SourceSelectionCenter = beyond.transform();
   EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
 }
 
