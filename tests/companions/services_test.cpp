@@ -85,11 +85,16 @@ TEST_F(Services, VolumesFollowTheirCurveAndAreKept) {
   EXPECT_NEAR(heard(), full / 10, 1e-4);
 }
 
-TEST_F(Services, ALargeScreenIsSharedAtAWidthOf1024) {
+TEST_F(Services, ALargeScreenIsSharedWithin1024By768) {
   struct Case {
     int width, height, sharedWidth, sharedHeight;
   };
-  for (const Case size : {Case{2048, 1536, 1024, 768}, {800, 768, 800, 768}, {1080, 720, 1024, 682}}) {
+  // A tablet held upright is made smaller too, rather than wider.
+  for (const Case size : {Case{2048, 1536, 1024, 768},
+                          {800, 768, 800, 768},
+                          {1080, 720, 1024, 682},
+                          {1536, 2048, 576, 768},
+                          {800, 1280, 480, 768}}) {
     device->shared.clear();
     runtime::SetScreenSource([size] { return std::make_shared<runtime::Texture>(size.width, size.height); });
     companions::Managers::Get()->twit->ComposeTweetWithScreenshot("We won", "https://a.example/");

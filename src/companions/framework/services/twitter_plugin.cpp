@@ -27,9 +27,15 @@ runtime::TexturePtr TakeScreenshot() {
   runtime::TexturePtr screen = runtime::CaptureScreen();
   if (screen->Width() <= kLargestWidth && screen->Height() <= kLargestHeight) return screen;
 
-  const int height = kLargestWidth * screen->Height() / screen->Width();
-  Say(fmt::format("Rescaling: {}x{}", kLargestWidth, height));
-  return runtime::ScaleImage(*screen, kLargestWidth, height);
+  int width = kLargestWidth;
+  int height = kLargestWidth * screen->Height() / screen->Width();
+  // A screen taller than it is wide would grow at a width of 1024, so its height is what shrinks it.
+  if (height > kLargestHeight) {
+    height = kLargestHeight;
+    width = kLargestHeight * screen->Width() / screen->Height();
+  }
+  Say(fmt::format("Rescaling: {}x{}", width, height));
+  return runtime::ScaleImage(*screen, width, height);
 }
 
 void Share(const std::string& imagePath, const std::string& text) {

@@ -15,7 +15,8 @@ class TwitterPlugin : public Component {
 
   /// Without a picture there is nothing to share, so this only logs.
   void ComposeTweet(const std::string& initialText, const std::string& url = {}) const;
-  /// A large screen is scaled to a width of 1024.
+  /// A large screen is scaled to fit 1024 by 768: a wide one to a width of 1024, a tall one to a height of
+  /// 768.
   void ComposeTweetWithScreenshot(std::string initialText, const std::string& url = {});
   void ComposeTweetWithTexture(runtime::TexturePtr texture, std::string initialText,
                                const std::string& url = {});
