@@ -200,6 +200,33 @@ TEST_F(LobbySectionTest, TheChatsEmptyListOfFriendsSaysWhereOneIsAdded) {
   EXPECT_TRUE(empty->sceneObject().ActiveInHierarchy());
 }
 
+TEST_F(LobbySectionTest, TheFriendsAndPublicFiltersNarrowTheOpenMatchesAndLeaveTheGamesToContinue) {
+  Finder::FindOrThrow<PlatformProvider>().Friends().UpdateFriends({});
+  LodgeLobbySelectMenu& menu = ShowSampleLobby(/*withMatches=*/true, /*withAGame=*/true);
+  const auto shownRows = [](const SceneObject& container) {
+    int shown = 0;
+    for (const Ref<SceneObject>& child : container.Children()) {
+      shown += child->GetComponent<boardgames::src::menus::OnlineGameMenuItem>() && child->ActiveSelf();
+    }
+    return shown;
+  };
+
+  // One of the four sample matches has a password, and nobody in any of them is a friend.
+  menu.Event_TogglePublicGamesFilter(true);
+  EXPECT_EQ(shownRows(*menu.openGamesContainer), 3);
+  menu.Event_ToggleFriendsOnlyFilter(true);
+  EXPECT_EQ(shownRows(*menu.openGamesContainer), 0);
+  EXPECT_TRUE(menu.noAvailableGames->ActiveSelf());
+  EXPECT_EQ(shownRows(*menu.activeGamesContainer), 1);
+  EXPECT_TRUE(menu.activeGamesGroup->ActiveSelf());
+
+  menu.Event_TogglePublicGamesFilter(false);
+  EXPECT_EQ(shownRows(*menu.openGamesContainer), 0);
+  menu.Event_ToggleFriendsOnlyFilter(false);
+  EXPECT_EQ(shownRows(*menu.openGamesContainer), 4);
+  EXPECT_FALSE(menu.noAvailableGames->ActiveSelf());
+}
+
 TEST_F(LobbySectionTest, AChatFirstOpenedInARoomIsAboutItsMatchAndATitleWithoutAChannelChangesNothing) {
   OpenChatInRoom("qiv");
   EXPECT_TRUE(Shown("Meridian chat"));

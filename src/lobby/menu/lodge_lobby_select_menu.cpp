@@ -39,6 +39,15 @@ bool HasUnknownAI(const StringMap& options) {
   });
 }
 
+void SetInForce(std::unordered_set<std::shared_ptr<const match::ILobbyGameFilter>>& filters,
+                const std::shared_ptr<const match::ILobbyGameFilter>& filter, bool inForce) {
+  if (inForce) {
+    filters.insert(filter);
+  } else {
+    filters.erase(filter);
+  }
+}
+
 Routine ReturnToLanding() {
   co_yield Make<ChangeScene>(LodgeScenes().Landing, /*forced=*/true);
   co_yield Finder::FindOrThrow<DefaultDialogRenderer>().Show();
@@ -47,6 +56,8 @@ Routine ReturnToLanding() {
 }  // namespace
 
 void LodgeLobbySelectMenu::Start() {
+  allOption = L::LT("multiplayer.all");
+  ldgEntry = {0, client};
   Finder::FindOrThrow<qiv::src::menus::LoginForm>().RegisterPostLoginAction(
       {this, &LodgeLobbySelectMenu::reopenAfterLogin}, /*resetAfterClose=*/false);
   SessionProvider::Find().AddListener<SessionProvider::Disconnected>(
@@ -207,36 +218,38 @@ bool LodgeLobbySelectMenu::isGameValidForLobby(const HFIPendingGameMetadata& gam
 }
 
 void LodgeLobbySelectMenu::setDropdownOptions() {
-  dropdownClients = {client};
-  std::vector<std::string> names{L::LT("multiplayer.all")};
+  dropdownClientMap = {ldgEntry};
+  std::vector<std::string> options{allOption};
   for (const auto& title : Finder::FindOrThrow<CatalogProvider>().OwnedGames()) {
     if (title.Alias.empty()) {
       Log::Error("Alias missing for game: " + title.Name + ", not adding it to the list.");
       continue;
     }
-    dropdownClients.push_back(lobby::ClientCode(title.Alias));
-    names.push_back(L::LT(title.Name));
+    dropdownClientMap.emplace(static_cast<int>(options.size()), lobby::ClientCode(title.Alias));
+    options.push_back(L::LT(title.Name));
   }
   filterDropdown->ClearOptions();
-  filterDropdown->AddOptions(names);
+  filterDropdown->AddOptions(options);
 }
 
 void LodgeLobbySelectMenu::Event_GameFilterChanged(int index) {
-  filtersByTitle = index >= 0 && index < std::ssize(dropdownClients) && dropdownClients[index] != LdgClient;
-  if (filtersByTitle) {
-    activeClientFilter.emplace(dropdownClients[index]);
+  activeFilters.erase(activeClientFilter);
+  if (const auto entry = dropdownClientMap.find(index);
+      entry != dropdownClientMap.end() && entry->second != LdgClient) {
+    activeClientFilter = std::make_shared<match::ClientFilter>(entry->second);
+    activeFilters.insert(activeClientFilter);
   }
   filterActiveGames();
   filterOpenGames();
 }
 
 void LodgeLobbySelectMenu::Event_ToggleFriendsOnlyFilter(bool isOn) {
-  friendsOnly = isOn;
+  SetInForce(activeFilters, friendsOnlyFilter, isOn);
   filterOpenGames();
 }
 
 void LodgeLobbySelectMenu::Event_TogglePublicGamesFilter(bool isOn) {
-  publicGamesOnly = isOn;
+  SetInForce(activeFilters, publicGamesFilter, isOn);
   filterOpenGames();
 }
 
@@ -246,7 +259,7 @@ void LodgeLobbySelectMenu::updateListDisplay() {
 }
 
 void LodgeLobbySelectMenu::filterOpenGames() {
-  const std::optional<bool> anyShown = applyAllActiveFilters(*openGamesContainer, Filters::All);
+  const std::optional<bool> anyShown = applyAllActiveFilters(*openGamesContainer, /*clientOnly=*/false);
   if (anyShown) {
     noAvailableGames->SetActive(!*anyShown);
   }
@@ -257,13 +270,13 @@ void LodgeLobbySelectMenu::filterOpenGames() {
 }
 
 void LodgeLobbySelectMenu::filterActiveGames() {
-  if (const auto anyShown = applyAllActiveFilters(*activeGamesContainer, Filters::TitleOnly)) {
+  if (const auto anyShown = applyAllActiveFilters(*activeGamesContainer, /*clientOnly=*/true)) {
     activeGamesGroup->SetActive(*anyShown || activeGamesFailed);
   }
 }
 
 std::optional<bool> LodgeLobbySelectMenu::applyAllActiveFilters(const SceneObject& container,
-                                                                Filters filters) const {
+                                                                bool clientOnly) const {
   match::LobbyRows all;
   for (const Ref<SceneObject>& child : container.Children()) {
     if (const auto row = child->GetComponent<Row>()) all.push_back(row);
@@ -271,9 +284,9 @@ std::optional<bool> LodgeLobbySelectMenu::applyAllActiveFilters(const SceneObjec
   if (all.empty()) return std::nullopt;
 
   match::LobbyRows passed = all;
-  if (filtersByTitle) activeClientFilter->Filter(passed);
-  if (filters == Filters::All && friendsOnly) match::FriendsOnlyFilter().Filter(passed);
-  if (filters == Filters::All && publicGamesOnly) match::PublicGamesFilter().Filter(passed);
+  for (const FilterPtr& filter : activeFilters) {
+    if (!clientOnly || dynamic_cast<const match::ClientFilter*>(filter.get())) filter->Filter(passed);
+  }
 
   const std::unordered_set<Ref<Row>> shown(passed.begin(), passed.end());
   for (const Ref<Row>& row : all) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
 #include "lobby/menu/lobby_game_filters.h"
 #include "lobby/menu/lodge_ranked_game_select.h"
 #include "online/games/continue_game_menu_item.h"
@@ -96,8 +101,6 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   virtual void OnDismissItem(Row& row);
 
  private:
-  enum class Filters { TitleOnly, All };
-
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -108,8 +111,9 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void reopenAfterLogin();
 
   void setDropdownOptions();
-  /// Whether any row is shown afterwards; none when the container has no rows.
-  std::optional<bool> applyAllActiveFilters(const SceneObject& container, Filters filters) const;
+  /// Whether any row is shown afterwards; none when the container has no rows. With `clientOnly` the title
+  /// filter alone takes part, as the other two read what only rows of open matches have.
+  std::optional<bool> applyAllActiveFilters(const SceneObject& container, bool clientOnly) const;
   void filterOpenGames();
   void filterActiveGames();
 
@@ -126,12 +130,19 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void showActiveGames();
   void playTurnOrShowError(const std::optional<GameID>& gameID, const std::string& clientCode);
 
-  std::vector<std::string> dropdownClients;
+  using FilterPtr = std::shared_ptr<const match::ILobbyGameFilter>;
+
+  /// The client code of each option of the dropdown, by its index.
+  std::map<int, std::string> dropdownClientMap;
+  /// The first option, which stands for all titles.
+  std::string allOption;
+  std::pair<int, std::string> ldgEntry;
   /// The title that was last chosen, which is in force unless the choice has gone back to all titles.
-  std::optional<match::ClientFilter> activeClientFilter;
-  bool filtersByTitle = false;
-  bool friendsOnly = false;
-  bool publicGamesOnly = false;
+  std::shared_ptr<match::ClientFilter> activeClientFilter;
+  const FilterPtr friendsOnlyFilter = std::make_shared<match::FriendsOnlyFilter>();
+  const FilterPtr publicGamesFilter = std::make_shared<match::PublicGamesFilter>();
+  /// A row is shown when each of these passes it.
+  std::unordered_set<FilterPtr> activeFilters;
 
   std::vector<Ref<LodgeLobbyGameOverviewItem>> overviewItems;
   bool started = false;
