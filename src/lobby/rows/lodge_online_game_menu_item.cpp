@@ -28,13 +28,13 @@ std::optional<std::string> OptionOf(const saves::SaveMetaData& game, const std::
 }
 
 /// After the creator, or else the first player.
-std::string NameGame(const Players& players, const std::string& creatorID) {
+std::string NameGame(const std::string& nameKey, const Players& players, const std::string& creatorID) {
   if (!players || players->empty()) return {};
   const auto creator = std::ranges::find_if(*players, [&](const auto& player) {
     return player.accountID && player.accountID->ToString() == creatorID;
   });
   const auto& namesake = creator != players->end() ? *creator : players->front();
-  return L::LT("playonline.availablegames.game", namesake.username.value_or(""));
+  return L::LT(nameKey, namesake.username.value_or(""));
 }
 
 std::string SeatDots(int taken, int total) {
@@ -63,8 +63,7 @@ void LodgeOnlineGameMenuItem::Configure(const HFIPendingGameMetadata& data, Ref<
 
 void LodgeOnlineGameMenuItem::Configure(const saves::SaveMetaData& data, std::string client,
                                         Ref<ContinueMenu> parent, Ref<DetailPanel> subMenu) {
-  const int computers =
-      lobby::ParseInt(OptionOf(data, Tessel::RQGameOptions::AIPlayers).value_or("")).value_or(0);
+  const int computers = lobby::ParseInt(OptionOf(data, aiCountKey).value_or("")).value_or(0);
   setAIPlayerCount(computers);
   OnlineGameMenuItem::Configure(data, std::move(client), std::move(parent), std::move(subMenu));
   setTitle(data.game.value_or(""));
@@ -90,11 +89,12 @@ void LodgeOnlineGameMenuItem::setMatchTypeIcon(const std::string& game, const st
 }
 
 std::string LodgeOnlineGameMenuItem::getGameName(const saves::SaveMetaData& data) const {
-  return NameGame(data.names, lobby::ClientCode(OptionOf(data, Tessel::RQGameOptions::CreatorID)));
+  return NameGame(gameNameLocKey, data.names,
+                  lobby::ClientCode(OptionOf(data, Tessel::RQGameOptions::CreatorID)));
 }
 
 std::string LodgeOnlineGameMenuItem::getGameName(const HFIPendingGameMetadata& data) const {
-  return NameGame(data.playersInGame, runtime::ToText(data.creatorID));
+  return NameGame(gameNameLocKey, data.playersInGame, runtime::ToText(data.creatorID));
 }
 
 void LodgeOnlineGameMenuItem::setAIPlayerCount(int count) {
@@ -104,14 +104,17 @@ void LodgeOnlineGameMenuItem::setAIPlayerCount(int count) {
 }
 
 void LodgeOnlineGameMenuItem::setTitle(const std::string& alias) {
-  const std::string icon = Finder::FindOrThrow<catalog::GameboxAssetsProvider>().GetGameboxIcon(alias);
-  gameIcon->SetSprite(runtime::Resources::FindSprite(icon));
-
+  setIcon(alias);
   const catalog::Titles& titles = Finder::FindOrThrow<catalog::CatalogProvider>().Data();
   const auto title = std::ranges::find_if(titles, [code = lobby::ClientCode(alias)](const auto& each) {
     return lobby::ClientCode(each.Alias) == code;
   });
   titleName->SetLiteralText(title != titles.end() ? L::LT(title->Name) : alias);
+}
+
+void LodgeOnlineGameMenuItem::setIcon(const std::string& alias) {
+  const std::string icon = Finder::FindOrThrow<catalog::GameboxAssetsProvider>().GetGameboxIcon(alias);
+  gameIcon->SetSprite(runtime::Resources::FindSprite(icon));
 }
 
 void LodgeOnlineGameMenuItem::setMatchOptionsIcons(const std::string& game,

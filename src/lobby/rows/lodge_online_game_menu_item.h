@@ -24,6 +24,10 @@ class LodgeOnlineGameMenuItem : public boardgames::src::menus::OnlineGameMenuIte
   /// Each of these may be missing. The first gets a dot for each seat of an open match.
   Ref<runtime::Label> seatDots;
   Ref<runtime::Label> turnText;
+  /// The option of a game to continue that holds its number of computer players.
+  std::string aiCountKey = "AIPlayers";
+  /// A game's name, after the player who made it.
+  std::string gameNameLocKey = "playonline.availablegames.game";
 
  private:
   void setMatchTypeIcon(const std::string& game, const std::string& matchType) override;
@@ -33,6 +37,7 @@ class LodgeOnlineGameMenuItem : public boardgames::src::menus::OnlineGameMenuIte
 
   void setAIPlayerCount(int count);
   void setTitle(const std::string& alias);
+  void setIcon(const std::string& alias);
   /// Without computer players, a skill level gets no icon.
   void setMatchOptionsIcons(const std::string& game, const std::optional<StringMap>& options,
                             const std::optional<std::vector<AccountIDUsernameMetadata>>& players,
