@@ -63,6 +63,7 @@ TEST_F(Views, TheHomeButtonAsksTheViewHowToGoBack) {
   Press(KeyCode::Escape);
   ClickOn("OK");
   EXPECT_EQ(page->timesLeft, 1);
+  EXPECT_EQ(Screen().backButton->m, companions::Managers::Get());
 
   Screen().showViewTemplate(ViewTemplate(Build<Home>));
   RunFrames();

@@ -61,11 +61,17 @@ void ConfirmDialog::closeModal(int returnValue) {
   }
 }
 
-void HomeButtonView::Refresh() { sceneObject().SetActive(Managers::Get()->ui->currentView->showGoBack()); }
+void HomeButtonView::Start() { m = Managers::Get(); }
+
+companions::UIManager& HomeButtonView::ui() {
+  if (!m) m = Managers::Get();
+  return *m->ui;
+}
+
+void HomeButtonView::Refresh() { sceneObject().SetActive(ui().currentView->showGoBack()); }
 
 void HomeButtonView::OnHomeButtonClicked() {
-  companions::UIManager& ui = *Managers::Get()->ui;
-  const UIView& view = *ui.currentView;
+  const UIView& view = *ui().currentView;
   if (!view.needsConfirmationToGoBack()) {
     goBack();
     return;
@@ -76,9 +82,9 @@ void HomeButtonView::OnHomeButtonClicked() {
     }
     return true;
   };
-  ui.confirmDialog(onAnswer, view.getConfirmOnExitTitle(), view.getConfirmOnExitBody(), "OK", "Cancel");
+  ui().confirmDialog(onAnswer, view.getConfirmOnExitTitle(), view.getConfirmOnExitBody(), "OK", "Cancel");
 }
 
-void HomeButtonView::goBack() { Managers::Get()->ui->currentView->goBack(); }
+void HomeButtonView::goBack() { ui().currentView->goBack(); }
 
 }  // namespace barrow

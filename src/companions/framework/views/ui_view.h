@@ -44,6 +44,7 @@ class ShowPopup : public Component {
 };
 
 class Managers;
+class UIManager;
 
 /// A view that stands for another.
 class ShowViewTemplate : public UIView {
@@ -91,6 +92,14 @@ class HomeButtonView : public Component {
   void Refresh();
   virtual void OnHomeButtonClicked();
   void goBack();
+
+  /// The registry of the scene's managers.
+  Ref<companions::Managers> m;
+
+ private:
+  void Start() override;
+  /// A button that starts hidden is refreshed before it has started.
+  companions::UIManager& ui();
 };
 
 }  // namespace barrow
