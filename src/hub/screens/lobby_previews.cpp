@@ -1,5 +1,7 @@
 #include "hub/screens/lobby_previews.h"
 
+#include <algorithm>
+
 #include "foundation/text/l.h"
 #include "foundation/util/unix_time_util.h"
 #include "hub/menu/main_nav.h"
@@ -8,6 +10,7 @@
 #include "lobby/chat/lodge_lobby_chat_provider.h"
 #include "lobby/join/lodge_game_details_dialog.h"
 #include "lobby/menu/lodge_lobby_select_menu.h"
+#include "lobby/menu/overview_item.h"
 #include "lobby/rows/online_game_menu_item.h"
 #include "lobby/screens/samples.h"
 #include "runtime/ui/widgets/dropdown.h"
@@ -27,8 +30,15 @@ Routine ShowLobby() {
   menu.animator->sceneObject().SetActive(true);
   menu.ToggleVisibility(true);
   menu.filterDropdown->AddOption(L::LT("multiplayer.all"));
-  for (const HFIPendingGameMetadata& match : lobby::SampleMatches()) {
+  const std::vector<HFIPendingGameMetadata> matches = lobby::SampleMatches();
+  for (const HFIPendingGameMetadata& match : matches) {
     Instantiate(*menu.gameEntryTemplate, menu.gameEntryList).Configure(match, menu);
+  }
+  // As the list from the lobby's server counts them.
+  for (const auto& tile :
+       menu.overviewItemsContainer->GetComponentsInChildren<LodgeLobbyGameOverviewItem>()) {
+    tile->UpdateGamesCount(static_cast<int>(std::ranges::count_if(
+        matches, [&](const auto& match) { return ::lobby::ClientCode(match.game) == tile->Client(); })));
   }
   menu.activeGamesGroup->SetActive(true);
   for (const saves::SaveMetaData& game : lobby::SampleActiveGames()) {
