@@ -74,8 +74,13 @@ void LodgeChatView::signedOut() {
   if (Visible()) GoBack();
 }
 
-void LodgeChatView::reopenSession() {
-  Finder::FindOrThrow<LobbySessionProvider>().InitializeWithClient(kSessionClient);
+void LodgeChatView::reopenSession() { tryInitializeChatSocket(/*forced=*/true); }
+
+void LodgeChatView::tryInitializeChatSocket(bool forced) {
+  auto& session = Finder::FindOrThrow<LobbySessionProvider>();
+  if (forced || (!session.Initialized() && !session.Connecting())) {
+    session.InitializeWithClient(kSessionClient);
+  }
 }
 
 Routine LodgeChatView::Show() {
@@ -233,11 +238,9 @@ Routine LodgeChatView::initializeWithClient(std::string client, bool isRetry) {
   chatView->SetGameFilter(client);
   SceneObjectUtil::DestroyAllChildren(chatMessagesContainer);
 
-  const Ref<LobbySessionProvider> session = Finder::FindOrThrow<LobbySessionProvider>();
   // Trying again does not wait for a session that went quiet.
-  if (isRetry || (!session->Initialized() && !session->Connecting())) {
-    reopenSession();
-  }
+  tryInitializeChatSocket(/*forced=*/isRetry);
+  const Ref<LobbySessionProvider> session = Finder::FindOrThrow<LobbySessionProvider>();
   // A session that is still connecting asks for the provider's title as it opens.
   const unsigned historiesBefore = historiesReceived;
   Finder::FindOrThrow<chat::LodgeLobbyChatProvider>().GetChatForClient(client);

@@ -71,6 +71,8 @@ class LodgeChatView : public DialogRenderer {
   void OnDestroy() override;
   void signedOut();
   void reopenSession();
+  /// Opens the chat's session unless it is open or opening already, or whatever it is with `forced`.
+  void tryInitializeChatSocket(bool forced);
   void onHistory();
   void showLines();
 

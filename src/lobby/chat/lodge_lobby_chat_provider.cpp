@@ -36,8 +36,12 @@ void LodgeLobbyChatProvider::getInitialChatMessages() {
     LobbyChatProvider::getInitialChatMessages();
     return;
   }
-  Log::Info("Retreiving chat messages for " + *client);
-  requestChatOf(*client);
+  getClientChatMessages(*client);
+}
+
+void LodgeLobbyChatProvider::getClientChatMessages(const std::string& clientCode) {
+  Log::Info("Retreiving chat messages for " + clientCode);
+  requestChatOf(clientCode);
 }
 
 }  // namespace ldg::chat

@@ -16,6 +16,7 @@ class LodgeLobbyChatProvider : public amber::LobbyChatProvider {
 
  private:
   void getInitialChatMessages() override;
+  void getClientChatMessages(const std::string& clientCode);
 
   std::optional<std::string> client;
 };
