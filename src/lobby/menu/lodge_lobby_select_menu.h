@@ -119,7 +119,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
 
   Routine spawnFirstOverviewItems();
   void spawnOverviewItems();
-  Routine refreshOverviewItems();
+  /// Makes the tiles anew, each with the count of the tile that it replaces.
+  Routine refresh();
   void countOnTile(const std::string& clientCode, int delta);
 
   bool isRefreshDue() const;
@@ -127,7 +128,7 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   /// Tells, or stops telling, that the player's games could not be fetched.
   void showFetchFailed(bool failed);
   Routine getLatestActiveGames();
-  void showActiveGames();
+  void handleReconnectableGames();
   void playTurnOrShowError(const std::optional<GameID>& gameID, const std::string& clientCode);
 
   using FilterPtr = std::shared_ptr<const match::ILobbyGameFilter>;

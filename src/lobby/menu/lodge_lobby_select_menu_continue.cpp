@@ -49,10 +49,10 @@ Routine LodgeLobbySelectMenu::getLatestActiveGames() {
   if (isRefreshDue() || cachedReconnectableGames.empty()) {
     co_yield fetchActiveGames();
   }
-  showActiveGames();
+  handleReconnectableGames();
 }
 
-void LodgeLobbySelectMenu::showActiveGames() {
+void LodgeLobbySelectMenu::handleReconnectableGames() {
   SceneObjectUtil::DestroyAllChildren(activeGamesContainer);
   continueGameMenuItems.clear();
   std::ranges::stable_partition(cachedReconnectableGames, [](const SaveMetaData& game) {

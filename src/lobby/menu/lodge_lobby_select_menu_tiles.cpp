@@ -34,11 +34,11 @@ void LodgeLobbySelectMenu::spawnOverviewItems() {
 
 void LodgeLobbySelectMenu::OnApplicationFocus(bool focused) {
   if (focused && started && refreshOnFocus) {
-    StartRoutine(refreshOverviewItems());
+    StartRoutine(refresh());
   }
 }
 
-Routine LodgeLobbySelectMenu::refreshOverviewItems() {
+Routine LodgeLobbySelectMenu::refresh() {
   co_yield RefreshOrWait(Finder::FindOrThrow<CatalogProvider>());
 
   std::map<std::string, int> counts;
