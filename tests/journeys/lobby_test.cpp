@@ -268,6 +268,40 @@ TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRo
   EXPECT_THAT(app.Texts(), Not(Contains("Alder's Game")));
 }
 
+TEST_F(Lobby, ATileCountsEachOpenMatchOnceUntilItGoesAlsoOneWithoutARow) {
+  DriveClient app = LaunchInLobby(installation, first);
+  app.Wait("No open matches here. Create one, and others can join you.");
+  const json list = json::parse(OpenMatches({{"cobalt", "Alder"}}));
+  services.PushToSockets("/lobby/ProdLdg", list.dump());
+  app.Wait("Alder's Game");
+
+  const json alder = list["value"]["games"][0];
+  json odd = alder;
+  odd["GameId"] = "10000000-0000-4000-8000-000000000099";
+  odd["GameOptions"] = {{"AIPlayerMetadata.1", "10;Ghost"}};
+  const auto added = [](const json& game) {
+    return json{{"name", "LobbyGameAdded"},
+                {"value", {{"gameSession", game}, {"account", game["PlayersInGame"][0]}}}}
+        .dump();
+  };
+  const auto removed = [](const json& game) {
+    return json{{"name", "LobbyGameRemoved"}, {"value", {{"gameID", game["GameId"]}}}}.dump();
+  };
+  // The server tells of a match that its list has brought already, as when the list crosses its making, and
+  // of one that is not for this hub.
+  services.PushToSockets("/lobby/ProdLdg", added(alder));
+  services.PushToSockets("/lobby/ProdLdg", added(odd));
+  app.Wait("2 waiting");
+  app.Advance(1);
+  EXPECT_THAT(app.Texts(), AllOf(Contains("2 waiting"), Not(Contains("3 waiting"))));
+
+  services.PushToSockets("/lobby/ProdLdg", removed(odd));
+  services.PushToSockets("/lobby/ProdLdg", removed(alder));
+  app.WaitUntilGone("Alder's Game");
+  app.Advance(1);
+  EXPECT_THAT(app.Texts(), AllOf(Not(Contains("1 waiting")), Not(Contains("2 waiting"))));
+}
+
 TEST_F(Lobby, FiltersThatHideEveryOpenMatchSaySoWhereAnEmptyListSaysThereAreNone) {
   constexpr const char* kNone = "No open matches here. Create one, and others can join you.";
   constexpr const char* kNoneForFilters =

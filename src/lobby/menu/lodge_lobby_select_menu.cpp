@@ -1,6 +1,7 @@
 #include "lobby/menu/lodge_lobby_select_menu.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 
 #include "content/notifications/notifications.h"
@@ -185,23 +186,31 @@ void LodgeLobbySelectMenu::showConnectionError() {
 
 void LodgeLobbySelectMenu::HandleLobbyGameList(const Games& games) {
   RankedGameSelect::HandleLobbyGameList(games);
+  countedGames.clear();
+  for (const HFIPendingGameMetadata& game : games) {
+    if (game.gameID) countedGames.emplace(*game.gameID, lobby::ClientCode(game.game));
+  }
   for (const auto& tile : overviewItems) {
-    const auto isOfTitle = [title = tile->Client()](const auto& game) {
-      return lobby::ClientCode(game.game) == title;
-    };
     tile->ResetCount();
-    tile->UpdateGamesCount(static_cast<int>(std::ranges::count_if(games, isOfTitle)));
+    tile->UpdateGamesCount(
+        static_cast<int>(std::ranges::count(countedGames | std::views::values, tile->Client())));
   }
 }
 
 void LodgeLobbySelectMenu::HandleLobbyGameAdded(const LobbyGameAdded& message) {
   RankedGameSelect::HandleLobbyGameAdded(message);
-  countOnTile(lobby::ClientCode(message.gameSession->game), 1);
+  const HFIPendingGameMetadata& game = *message.gameSession;
+  // The server may tell of a game that its list has already brought.
+  if (game.gameID && countedGames.emplace(*game.gameID, lobby::ClientCode(game.game)).second) {
+    countOnTile(countedGames.at(*game.gameID), 1);
+  }
 }
 
 void LodgeLobbySelectMenu::HandleLobbyGameRemoved(const LobbyGameRemoved& message) {
-  if (const Ref<Row> row = rowOf(message.gameID)) {
-    countOnTile(*row->Client(), -1);
+  if (const auto counted = message.gameID ? countedGames.find(*message.gameID) : countedGames.end();
+      counted != countedGames.end()) {
+    countOnTile(counted->second, -1);
+    countedGames.erase(counted);
   }
   RankedGameSelect::HandleLobbyGameRemoved(message);
 }

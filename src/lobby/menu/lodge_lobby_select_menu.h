@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -146,6 +147,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   std::unordered_set<FilterPtr> activeFilters;
 
   std::vector<Ref<LodgeLobbyGameOverviewItem>> overviewItems;
+  /// The open games that the tiles count, with their client codes: each once, also one that gets no row.
+  std::unordered_map<GameID, std::string> countedGames;
   bool started = false;
 
   match::LobbyRows continueGameMenuItems;
