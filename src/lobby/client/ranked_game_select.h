@@ -114,6 +114,14 @@ class RankedGameSelect : public DialogRenderer, public online::ILobbyClient {
   std::unordered_map<GameID, Ref<Row>> gameDict;
 
  private:
+  /// In seconds.
+  static constexpr double connectTimeout = 90;
+  static constexpr int maxConnectAttempts = 1;
+  /// In milliseconds: how often the connection is looked at.
+  static constexpr int PING_DELAY = 3000;
+  /// In seconds: the pump's interval, which handles one message.
+  static constexpr double parseWait = 0.25;
+
   void OnDisable() override { disposeSocket(); }
 
   void handleOpen();

@@ -22,17 +22,12 @@ using namespace Networking::lobby;
 using namespace Networking::lobby::responses;
 using ::platform::websocket::HFIWebSocket;
 
-constexpr double kConnectTimeoutSeconds = 90;
-constexpr int kMaxConnectAttempts = 1;
-constexpr double kPingSeconds = 3;
-constexpr double kPumpSeconds = 0.25;
-
 /// A message may send the player from the top dialog to another. On a slow device a tick can fall into such a
 /// move, when the dialog that is about to show would be missed and stay up; so the tick waits for it.
-Routine WaitForNextTick() {
+Routine WaitForNextTick(double seconds) {
   constexpr int kFramesToShow = 2;
   const Ref<ClickShield> clickShield = Finder::FindOrThrow<ClickShield>();
-  const double due = Time::Now() + kPumpSeconds;
+  const double due = Time::Now() + seconds;
   int calmFrames = kFramesToShow;
   while (Time::Now() < due || calmFrames < kFramesToShow) {
     co_yield NextFrame();
@@ -114,7 +109,7 @@ void RankedGameSelect::handleMessage(const std::string& frame) {
 
 Routine RankedGameSelect::waitForConnect() {
   ++connectAttempts;
-  const double deadline = Time::RealtimeSinceStartup() + kConnectTimeoutSeconds;
+  const double deadline = Time::RealtimeSinceStartup() + connectTimeout;
   while (Time::RealtimeSinceStartup() < deadline && socket && !socket->IsConnected()) {
     co_yield NextFrame();
   }
@@ -122,7 +117,7 @@ Routine RankedGameSelect::waitForConnect() {
 
 Routine RankedGameSelect::sendPings() {
   while (socket && socket->ReadyToPing() && !receivedDisconnect) {
-    co_yield WaitForSecondsRealtime(kPingSeconds);
+    co_yield WaitForSecondsRealtime(PING_DELAY / 1000.0);
     if (connectionActive && !(socket && socket->Ping())) {
       receivedDisconnect = true;
     }
@@ -139,14 +134,14 @@ Routine RankedGameSelect::parseMessageQueue() {
     if (receivedDisconnect) {
       disposeAndShowConnectionError();
     }
-    co_yield WaitForNextTick();
+    co_yield WaitForNextTick(parseWait);
   }
 }
 
 bool RankedGameSelect::keepConnection() {
   const bool isOnline = HFIApplication::NetworkAvailable();
   if (isOnline && (connectWait.IsRunning() || socket->IsConnected())) return true;
-  if (!isOnline || connectAttempts >= kMaxConnectAttempts) {
+  if (!isOnline || connectAttempts >= maxConnectAttempts) {
     disposeAndShowConnectionError();
     return false;
   }
