@@ -9,29 +9,29 @@ NotificationsSourceBase::NotificationsSourceBase(AcknowledgeRule autoAcknowledge
 
 NotificationList NotificationsSourceBase::All() const {
   requireInitialized();
-  return pending;
+  return writableAll;
 }
 
 void NotificationsSourceBase::Acknowledge(const Notification& notice) {
   requireInitialized();
   // The list may be the last owner of the notification.
   const NotificationID id = notice.notificationID;
-  if (std::erase_if(pending, [&](const auto& each) { return each->notificationID == id; }) == 0) return;
+  if (std::erase_if(writableAll, [&](const auto& each) { return each->notificationID == id; }) == 0) return;
   markDirty();
   sendAcknowledgement(id);
 }
 
 void NotificationsSourceBase::AcknowledgeAll() {
   requireInitialized();
-  if (pending.empty()) return;
-  pending.clear();
+  if (writableAll.empty()) return;
+  writableAll.clear();
   markDirty();
   sendAcknowledgementOfAll();
 }
 
 void NotificationsSourceBase::handle(const NotificationsRequested& requested) {
   for (const auto& notice : requested.notificationList) {
-    add(notice);
+    addNotification(notice);
   }
   loading = false;
   initialized = true;
@@ -40,27 +40,27 @@ void NotificationsSourceBase::handle(const NotificationsRequested& requested) {
 }
 
 void NotificationsSourceBase::handle(const std::shared_ptr<Notification>& notice) {
-  if (initialized && add(notice)) {
+  if (initialized && addNotification(notice)) {
     markDirty();
   }
 }
 
 void NotificationsSourceBase::reset() {
-  pending.clear();
+  writableAll.clear();
   processedNotifications.clear();
   loading = false;
   initialized = false;
   markDirty();
 }
 
-bool NotificationsSourceBase::add(const std::shared_ptr<Notification>& notice) {
+bool NotificationsSourceBase::addNotification(const std::shared_ptr<Notification>& notice) {
   if (!notice) return false;
   if (autoAcknowledge(*notice)) {
     sendAcknowledgement(notice->notificationID);
     return false;
   }
   if (!processedNotifications.insert(notice->notificationID).second) return false;
-  pending.push_back(notice);
+  writableAll.push_back(notice);
   return true;
 }
 

@@ -56,11 +56,12 @@ class NotificationsSourceBase : public Tessel::utils::VersionedModel, public INo
   bool loading = false;
 
  private:
-  bool add(const std::shared_ptr<Notification>& notice);
+  bool addNotification(const std::shared_ptr<Notification>& notice);
   void requireInitialized() const;
 
   AcknowledgeRule autoAcknowledge;
-  NotificationList pending;
+  /// What `All` shows, in the order of arrival.
+  NotificationList writableAll;
   std::unordered_set<NotificationID> processedNotifications;
   bool initialized = false;
 };
