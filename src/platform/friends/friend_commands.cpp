@@ -49,20 +49,20 @@ void RemoveFriend::send(PlatformProvider& provider) {
   }
 }
 
-void SendFriendInvitation::send(PlatformProvider& provider) {
-  finishOnChangeOf(provider.Invitations());
-  provider.AddHandler<AccountNotFound>(this, &SendFriendInvitation::handleAccountNotFound);
+void SendFriendInvitation::send(PlatformProvider& found) {
+  finishOnChangeOf(found.Invitations());
+  found.AddHandler<AccountNotFound>(this, &SendFriendInvitation::handleAccountNotFound);
   if (!emailOrScreenname.empty()) {
-    provider.AddFriend(emailOrScreenname);
+    found.AddFriend(emailOrScreenname);
   } else if (inviteeAccountID) {
-    provider.AddFriendByAccountID(inviteeAccountID->ToString());
+    found.AddFriendByAccountID(inviteeAccountID->ToString());
   }
 }
 
 void SendFriendInvitation::finish(ErrorInfo result) {
   FriendCommand::finish(std::move(result));
-  if (listenedTo) {
-    listenedTo->RemoveHandler<AccountNotFound>(this, &SendFriendInvitation::handleAccountNotFound);
+  if (provider) {
+    provider->RemoveHandler<AccountNotFound>(this, &SendFriendInvitation::handleAccountNotFound);
   }
 }
 

@@ -77,7 +77,8 @@ class SendFriendInvitation : public FriendCommand {
 
   std::string emailOrScreenname;
   std::optional<Tessel::utils::ids::AccountID> inviteeAccountID;
-  Ref<PlatformProvider> listenedTo = Finder::FindOrThrow<PlatformProvider>();
+  /// The one whose socket it listens to, found when the command is made.
+  Ref<PlatformProvider> provider = Finder::FindOrThrow<PlatformProvider>();
 };
 
 }  // namespace platformCore::friend_
