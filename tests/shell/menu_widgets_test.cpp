@@ -146,4 +146,33 @@ TEST_F(MenuWidgets, MultiTouchFollowsTheConfiguration) {
   EXPECT_TRUE(runtime::Input::MultiTouchEnabled());
 }
 
+TEST_F(MenuWidgets, InMatchOptionsOfferTakingUpAgainOnlyWhereTheMatchStays) {
+  using hfi::core::match::MatchType;
+  EXPECT_THROW(WillowOptionsMenuController::IsPersistentMatch(), InvalidOperationException);
+  SceneObject& menu = SceneObject::Create("Options");
+  menu.SetActive(false);
+  auto& options = menu.AddComponent<WillowOptionsMenuController>();
+  options.persistentMatchButtons = canvas.Row().Object();
+  options.nonPersistentMatchButtons = canvas.Row().Object();
+
+  struct Case {
+    MatchType type;
+    std::optional<bool> onlineIsLive;
+    bool persistent;
+  };
+  for (const auto& [type, onlineIsLive, persistent] :
+       {Case{MatchType::PBM, false, true}, Case{MatchType::Solo, std::nullopt, true},
+        Case{MatchType::Friend, true, false}, Case{MatchType::Tutorial, std::nullopt, false}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Static<MatchOnScreen>() = {.matchType = [type] { return type; }};
+    if (onlineIsLive) {
+      Static<MatchOnScreen>().onlineMatchIsLive = [live = *onlineIsLive] { return live; };
+    }
+    menu.SetActive(true);
+    EXPECT_EQ(options.persistentMatchButtons->ActiveSelf(), persistent);
+    EXPECT_EQ(options.nonPersistentMatchButtons->ActiveSelf(), !persistent);
+    menu.SetActive(false);
+  }
+}
+
 }  // namespace

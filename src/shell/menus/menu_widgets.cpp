@@ -77,4 +77,17 @@ void ConfigureMultiTouch::apply() {
   runtime::Input::SetMultiTouchEnabled(Prefs().EnableMultiTouch.Get());
 }
 
+bool WillowOptionsMenuController::IsPersistentMatch() {
+  const MatchOnScreen& match = Static<MatchOnScreen>();
+  if (!match.matchType) throw InvalidOperationException("Could not find MatchModel");
+  if (match.matchType() == hfi::core::match::MatchType::Tutorial) return false;
+  return !match.onlineMatchIsLive || !match.onlineMatchIsLive();
+}
+
+void WillowOptionsMenuController::OnEnable() {
+  const bool persistent = IsPersistentMatch();
+  persistentMatchButtons->SetActive(persistent);
+  nonPersistentMatchButtons->SetActive(!persistent);
+}
+
 }  // namespace qiv::src::menus

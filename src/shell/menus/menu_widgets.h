@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "runtime/vocabulary.h"
+#include "serialization/records/match_type.h"
 
 namespace runtime {
 class RectTransform;
@@ -60,6 +62,29 @@ class ConfigureMultiTouch : public Component {
   void apply();
 
   std::uint64_t appliedVersion = 0;
+};
+
+/// What the in-match menus ask of the match on screen. A match client fills in `Static<MatchOnScreen>()`;
+/// without one there is no match model to ask.
+struct MatchOnScreen {
+  /// The type of the current match.
+  std::function<hfi::core::match::MatchType()> matchType;
+  /// Whether an online match is on screen and is being played live. Unset where there is no online match.
+  std::function<bool()> onlineMatchIsLive;
+};
+
+/// Offers, in the in-match options, the buttons for a match that stays to be taken up again, or those for
+/// one that ends when it is left: the tutorial, and a live online match.
+class WillowOptionsMenuController : public Component {
+ public:
+  /// Throws InvalidOperationException where there is no match model.
+  static bool IsPersistentMatch();
+
+  Ref<SceneObject> persistentMatchButtons;
+  Ref<SceneObject> nonPersistentMatchButtons;
+
+ private:
+  void OnEnable() override;
 };
 
 }  // namespace qiv::src::menus
