@@ -168,7 +168,7 @@ TEST_F(Prompts, AnyNewcomerDismissesAMenuButOnlyAMenuOpensOverIt) {
 }
 
 TEST_F(Prompts, TheTemplateWithMostFittingFlavoursIsShown) {
-  EXPECT_THAT(Step({" a, b,,c ", "", "a"}).PrefabLookupTags(), ElementsAre("a", "b", "c", "a"));
+  EXPECT_THAT(Step({" a, b,, \t ,c ", "", " ", "a"}).PrefabLookupTags(), ElementsAre("a", "b", "c", "a"));
 
   const std::pair<Flavors, std::string> cases[] = {
       {{"Rain, Night"}, "Night step"}, {{"Night", "Phone"}, "Plain step"}, {{"night"}, "Plain step"}};

@@ -17,8 +17,10 @@ bool TopLevelMenuPrompt::YieldsTo(const IPrompt& otherPrompt) const {
 void SimpleFlavoredPrompt::AddFlavors(const Flavors& entries) {
   for (const std::string& entry : entries) {
     for (const auto piece : std::views::split(entry, ',')) {
-      if (piece.empty()) continue;
-      instanceFlavors.emplace_back(runtime::unicode::Trim(std::string_view(piece.begin(), piece.end())));
+      // "a, , b" holds no third flavour.
+      const std::string_view flavor = runtime::unicode::Trim(std::string_view(piece.begin(), piece.end()));
+      if (flavor.empty()) continue;
+      instanceFlavors.emplace_back(flavor);
     }
   }
 }
