@@ -33,6 +33,7 @@
 #include "shell/app/app_commands.h"
 #include "shell/app/app_components.h"
 #include "shell/audio/amber_audio_controller.h"
+#include "shell/menus/menu_widgets.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/screen/safe_area.h"
 #include "shell/screen/screen_settings.h"
@@ -116,6 +117,7 @@ void AddInput(SceneObject& parent) {
   presses.AddComponent<hfi::core::input::ClickDispatcher>();
   presses.AddComponent<hfi::core::input::DragDispatcher>();
   presses.AddComponent<hfi::core::input::MultitouchInputManager>();
+  presses.AddComponent<qiv::src::menus::ConfigureMultiTouch>();
   auto& mouse = presses.AddComponent<hfi::core::input::MouseManager>();
   mouse.CursorManager = presses.AddComponent<CursorManager>();
 }
