@@ -68,6 +68,21 @@ TEST_F(MenuWidgets, APadStartsAtTheFirstRowOrElseAtTheMiddleOfThoseInView) {
   EXPECT_TRUE(contents->rowContainer->Child(0).GetComponent<runtime::Button>()->Interactable());
 }
 
+TEST_F(MenuWidgets, TakingUpThePadInTheRulesBookStartsAtTheMiddleRowInView) {
+  Assemble([&] { shell::BuildRulesDialog(canvas, std::vector<std::string>(30, "guide.shelf")); });
+  const auto contents = DialogRenderer::Push<RulesDialog>().GetComponent<TableOfContentsView>();
+  RunTransition();
+  Wheel(RowOf("Your shelf"), -100);
+  RunFrames(5);
+  EXPECT_FALSE(Selected());
+
+  Press(KeyCode::DownArrow);
+  RunFrames(3);
+  // Rows 21 to 29 are in view.
+  EXPECT_EQ(Selected()->SiblingIndex(), 25);
+  EXPECT_TRUE(contents->rowContainer->Child(0).GetComponent<runtime::Button>()->Interactable());
+}
+
 TEST_F(MenuWidgets, TheNavigationBarShowsTheNameAndLeadsThroughSignIn) {
   Ref<GlobalNav> nav;
   Assemble([&] {

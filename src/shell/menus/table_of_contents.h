@@ -68,7 +68,8 @@ class TableOfContentsView : public amber::WickerView {
 
   /// Gives a pad somewhere to start: the first row if that is in view, else the middle one of those that are.
   Routine SelectCenterSection();
-  void Event_SelectCenterSection() { StartRoutine(SelectCenterSection()); }
+  /// For a change of input module, whichever way it goes.
+  void Event_SelectCenterSection(bool /*isGamepad*/) { StartRoutine(SelectCenterSection()); }
 
   std::vector<Ref<TOCSection>> sections;
   Ref<TOCSectionRow> rowPrefab;

@@ -1,5 +1,6 @@
 #include "shell/screens/rules.h"
 
+#include "input/module/module_type_views.h"
 #include "runtime/scene/templates.h"
 #include "shell/menus/rules_dialogs.h"
 #include "shell/menus/table_of_contents.h"
@@ -52,6 +53,11 @@ void BuildRulesDialog(SceneObject& canvas, const std::vector<std::string>& secti
   for (const std::string& key : sectionKeys) {
     contents.sections.emplace_back(BuildSection(pages->viewport->sceneObject(), key));
   }
+
+  auto& padStart =
+      dialog.sceneObject().AddComponent<hfi::core::input::compositeModule::EventsForInputModuleActivation>();
+  padStart.inputModuleType = hfi::core::input::kGamepadModuleType;
+  padStart.onModuleActiveStateChange.Bind(contents, &TableOfContentsView::Event_SelectCenterSection);
 }
 
 void BuildLodgeGuide(SceneObject& canvas) {
