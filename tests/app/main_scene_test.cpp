@@ -14,9 +14,8 @@ using namespace hfi::core::input;
 using MainSceneTest = UiTest;
 
 TEST_F(MainSceneTest, ItsServicesTurnPressesInALaterSceneIntoEvents) {
-  runtime::Scenes::Register("Table", [](SceneObject& scene) {
-    FlatStage::AddTile("Piece", {0, 0, 200, 200}, 10, scene);
-  });
+  runtime::Scenes::Register(
+      "Table", [](SceneObject& scene) { FlatStage::AddTile("Piece", {0, 0, 200, 200}, 10, scene); });
   app::Start({.firstScene = "Table"}, device, app::Sound::Silent);
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(runtime::FindObjectByPath("Piece")); }));
   FlatStage::AddCamera();
