@@ -54,6 +54,25 @@ TEST_F(Shelves, TheServedCatalogIsSortedCachedAndOutlastsABrokenService) {
   EXPECT_EQ(runtime::ReadFile(cache), served);
 }
 
+TEST_F(Shelves, ADescriptionThatThisBuildHasNoTextForShowsNothingAndOneSpeltOutShowsAsItIs) {
+  const std::string served = R"([
+    {"id": "1", "name": "Halcyon", "alias": "willow", "description": "catalog.willow.sequel"},
+    {"id": "2", "name": "Lantern Ferry", "alias": "ferry", "description": "catalog.ferry.description"},
+    {"id": "3", "name": "Moor", "alias": "rivet", "description": "Heather, rain and a long way home."}])";
+  services.Publish("content/catalog/titles.json", served);
+  DriveClient app = Launch();
+  app.Click("Games");
+  app.Click("Lantern Ferry");
+  app.Run("inspect");
+  app.Click("Moor");
+  EXPECT_THAT(app.Texts(), Contains("Heather, rain and a long way home."));
+
+  app.Click("Collection");
+  app.Click("MyGames/willow");
+  app.Wait("Play online");
+  app.Run("inspect");
+}
+
 TEST_F(Shelves, WithoutAnyServiceAllTitlesAreThere) {
   services.Stop();
   DriveClient app = Launch();
