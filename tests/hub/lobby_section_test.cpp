@@ -1,6 +1,7 @@
 #include "hub/hub_test.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "lobby/chat/lodge_chat_view.h"
+#include "lobby/client/disconnected_menu_alert.h"
 #include "lobby/menu/lodge_lobby_select_menu.h"
 #include "lobby/room/waiting_for_players_dialog.h"
 #include "lobby/rows/online_game_menu_item.h"
@@ -236,6 +237,31 @@ TEST_F(LobbySectionTest, AChatFirstOpenedInARoomIsAboutItsMatchAndATitleWithoutA
 
   OpenChatInRoom("pomelo");
   EXPECT_TRUE(Shown("Meridian chat"));
+}
+
+TEST_F(LobbySectionTest, TheLossOfTheLobbysConnectionOrOfTheSessionPutsTheBarBackOnTheCollectionAsItIsTold) {
+  const std::vector<std::pair<std::string, std::function<void(LodgeLobbySelectMenu&)>>> losses = {
+      {"Lobby out of reach",
+       [](LodgeLobbySelectMenu& menu) { menu.JoinGame(lobby::SampleMatches().front()); }},
+      {"Disconnected",
+       [](LodgeLobbySelectMenu& menu) { menu.Goto<qiv::src::menus::DisconnectedMenuAlert>(); }},
+  };
+  auto& menu = Finder::FindOrThrow<LodgeLobbySelectMenu>();
+  for (const auto& [notice, lose] : losses) {
+    // The lobby as it stands once connected, which this test cannot be.
+    CommandUtil::Execute(menu.DialogRenderer::Show());
+    RunTransition();
+    ASSERT_TRUE(Nav().lobby->IsOn()) << notice;
+
+    lose(menu);
+    RunTransition();
+    EXPECT_TRUE(Shown(notice)) << notice;
+    EXPECT_FALSE(menu.Visible()) << notice;
+    EXPECT_FALSE(Nav().lobby->IsOn()) << notice;
+    EXPECT_TRUE(Nav().collection->IsOn()) << notice;
+    Click(Shown("OK"));
+    RunTransition();
+  }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void AddLobby(const HubScene& hub) {
   auto& create = lobby::BuildCreateGameMenu(hub.popups);
   auto& join = lobby::BuildJoinDialog(hub.popups);
   auto& room = lobby::BuildWaitingRoom(hub.popups);
-  auto& alert = lobby::BuildDisconnectedAlert(hub.popups);
+  lobby::BuildDisconnectedAlert(hub.popups);
   room.chatMenu = AddChat(hub, room);
 
   hub.bar.menu.lobby = menu;
@@ -91,7 +91,11 @@ void AddLobby(const HubScene& hub) {
   menu.gamesBadge = lobby::AddGamesBadge(tab, "ldg");
   auto& follower = tab.AddComponent<ldg::ui::TabFollowsSection>();
   follower.section = menu;
-  follower.standIns = {create, join, room, alert, Finder::FindOrThrow<qiv::src::menus::ErrorDialog>()};
+  // A notice that the lobby's connection or the session is lost stands over the shelves, to which the lobby
+  // has gone back, as that of a failed sign-in does: the bar shows where the player is. Other errors lead
+  // back into the lobby.
+  follower.standIns = {create, join, room, Finder::FindOrThrow<qiv::src::menus::ErrorDialog>()};
+  menu.OnConnectionLost.Bind(*hub.bar.nav.lobby, [](runtime::Toggle& lobbyTab) { lobbyTab.SetIsOn(false); });
 }
 
 }  // namespace hub

@@ -182,6 +182,7 @@ void LodgeLobbySelectMenu::showConnectionError() {
   if (lobbyParent) {
     lobbyParent->GoBack();
   }
+  OnConnectionLost.Invoke();
 }
 
 void LodgeLobbySelectMenu::HandleLobbyGameList(const Games& games) {

@@ -88,6 +88,8 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   Ref<qiv::src::menus::ContinueGameMenuItem> continueGameSubMenu;
   /// May be missing.
   Ref<boardgames::ContinueGamesBadge> gamesBadge;
+  /// Raised when the lobby has lost its connection, told the player, and gone back.
+  Event<> OnConnectionLost;
 
  protected:
   void HandleLobbyGameList(const Games& games) override;
