@@ -41,6 +41,16 @@ TEST_F(TextTest, KeysAreStoredAsGivenButLookedUpInLowerCase) {
   EXPECT_THAT(keys, ElementsAre("Menu.Play", "menu.quit"));
 }
 
+TEST(TextKeys, OnlyATextWrittenAsAKeyLooksLikeOne) {
+  for (const std::string_view key : {"catalog.tundra.description", "menu.quit", "error.choose.artifact"}) {
+    EXPECT_TRUE(L::LooksLikeKey(key)) << key;
+  }
+  for (const std::string_view prose :
+       {"", "menu", "Version 1.2", "v1.2", "a.b", "Sail the seas.", "menu.quit now"}) {
+    EXPECT_FALSE(L::LooksLikeKey(prose)) << prose;
+  }
+}
+
 TEST_F(TextTest, ATextThatDoesNotFitItsArgumentsIsLoggedAndShownUnformatted) {
   Install({{"score", "{0} of {1}"}});
   EXPECT_EQ(L::LT("score"), "{0} of {1}");

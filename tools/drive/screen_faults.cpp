@@ -1,7 +1,6 @@
 #include "drive/screen_faults.h"
 
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "foundation/text/l.h"
@@ -35,11 +34,6 @@ bool Holds(const Rect& outer, const Rect& inner) {
          glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kTolerance));
 }
 
-bool LooksLikeKey(const std::string& text) {
-  static const std::regex kKey(R"([A-Za-z]\w+(\.\w\w+)+)");
-  return std::regex_match(text, kKey);
-}
-
 /// Whether the object, or a box around it, sticks out of the box that lays it out or out of the screen.
 bool SticksOut(const RectTransform& rect) {
   bool scrolls = false;
@@ -59,7 +53,7 @@ void InspectLabel(const Label& label, Faults& faults) {
 
   const std::string text = label.VisibleText();
   const auto localizer = label.GetComponent<Tessel::utils::localization::RichTextLocalizer>();
-  if (LooksLikeKey(text) || (localizer && localizer->LocKey() == text && !L::Has(text))) {
+  if (L::LooksLikeKey(text) || (localizer && localizer->LocKey() == text && !L::Has(text))) {
     Report(faults, label, "shows the key \"" + text + '"');
   }
   if (label.IsOverflowing() || SticksOut(label.rectTransform())) {

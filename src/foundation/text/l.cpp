@@ -1,5 +1,7 @@
 #include "foundation/text/l.h"
 
+#include <regex>
+
 #include "foundation/text/localization_lookup.h"
 #include "runtime/core/statics.h"
 
@@ -32,5 +34,10 @@ L::Revision L::CurrentRevision() {
 }
 
 bool L::Has(std::string_view key) { return !key.empty() && Localizer()->Has(key); }
+
+bool L::LooksLikeKey(std::string_view text) {
+  static const std::regex kKey(R"([A-Za-z]\w+(\.\w\w+)+)");
+  return std::regex_match(text.begin(), text.end(), kKey);
+}
 
 }  // namespace Tessel::utils::localization

@@ -44,6 +44,8 @@ struct L {
   }
 
   static bool Has(std::string_view key);
+  /// Whether a text is written as a key is, such as "catalog.tundra.description", rather than as prose.
+  static bool LooksLikeKey(std::string_view text);
 
  private:
   template <class... Arguments>

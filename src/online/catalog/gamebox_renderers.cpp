@@ -1,7 +1,5 @@
 #include "online/catalog/gamebox_renderers.h"
 
-#include <regex>
-
 #include "foundation/text/l.h"
 #include "runtime/assets/resources.h"
 #include "runtime/ui/label.h"
@@ -11,22 +9,12 @@ namespace ldg::ui::gamebox {
 
 using runtime::Resources::FindSprite;
 
-namespace {
-
-/// A catalog names the texts of its titles by key, or spells a description out.
-bool IsTextKey(const std::string& text) {
-  static const std::regex kKey(R"([A-Za-z]\w*(\.\w+)+)");
-  return std::regex_match(text, kKey);
-}
-
-}  // namespace
-
 void CatalogGameboxNameRenderer::dirtyUpdate() { nameText->SetText(L::LT(Model()->Name())); }
 
 void CatalogGameboxDescriptionRenderer::dirtyUpdate() {
   const std::string& description = Model()->Description();
   // A title newer than this build names a text that the build does not have: it goes without a description.
-  const bool isMissing = IsTextKey(description) && !L::Has(description);
+  const bool isMissing = L::LooksLikeKey(description) && !L::Has(description);
   descriptionText->SetText(isMissing ? "" : L::LT(description));
 }
 
