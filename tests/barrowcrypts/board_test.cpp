@@ -106,6 +106,20 @@ TEST_F(CryptsBoard, TheHeadingOfTheEventsStandsOnlyOverSome) {
   EXPECT_FALSE(Shows("Events"));
 }
 
+TEST_F(CryptsBoard, TheExtrasWindowSaysSoWhileNothingCanBeFoundInIt) {
+  constexpr const char* kNothing =
+      "Nothing to find yet. What this chapter hides comes here once it can be found.";
+  Chapter(2, 1);
+  ShowBoard();
+  ClickOn("Extras");
+  WaitFor(kNothing);
+  EXPECT_FALSE(Shows("A verse scratched in bone"));
+  Data().completedEvents = {"EV_2_02"};
+  runtime::FindComponentOfType<GameplayPromptBehaviour>()->Refresh();
+  WaitFor("A verse scratched in bone");
+  EXPECT_FALSE(Shows(kNothing));
+}
+
 TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
   using enum KeyCode;
   Chapter(1, 1);

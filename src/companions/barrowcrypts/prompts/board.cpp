@@ -104,16 +104,22 @@ void GameplayPromptBehaviour::Refresh() {
   if (roundText) roundText->SetText(L::LT("CRPT.board.round", dataController->currentRound));
   if (eventContainer) {
     refreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
-    // Events that were just done are switched off at once, though they go only at the end of the frame.
-    const bool anyEvent = std::ranges::any_of(eventContainer->Children(), [](const Ref<SceneObject>& child) {
-      return child->ActiveSelf() && child->GetComponent<EventButton>();
-    });
-    if (eventsHeading) eventsHeading->SetActive(anyEvent);
+    if (eventsHeading) eventsHeading->SetActive(showsEvent(*eventContainer));
   }
-  if (extrasContainer) refreshEvents(chapter->ValidExtras(*dataController), *extrasContainer);
+  if (extrasContainer) {
+    refreshEvents(chapter->ValidExtras(*dataController), *extrasContainer);
+    if (extrasEmptyText) extrasEmptyText->SetActive(!showsEvent(*extrasContainer));
+  }
   updatePortals();
   updateReminderText();
   dataController->PersistGameInProgress();
+}
+
+// Events that were just done are switched off at once, though they go only at the end of the frame.
+bool GameplayPromptBehaviour::showsEvent(const SceneObject& container) {
+  return std::ranges::any_of(container.Children(), [](const Ref<SceneObject>& child) {
+    return child->ActiveSelf() && child->GetComponent<EventButton>();
+  });
 }
 
 void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinition*>& validEvents,

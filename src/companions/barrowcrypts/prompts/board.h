@@ -58,6 +58,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   /// The heading of the events, which stands only over some.
   Ref<SceneObject> eventsHeading;
   Ref<SceneObject> extrasContainer;
+  /// The line that the extras window shows while nothing can be found in it.
+  Ref<SceneObject> extrasEmptyText;
   Ref<runtime::Animator> extrasButtonAnimator;
   Ref<runtime::Animator> extrasWindowAnimator;
   /// Holds the portal button and its line, and is hidden with them.
@@ -82,6 +84,7 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
 
  private:
   void refreshEvents(const std::vector<const EventDefinition*>& validEvents, SceneObject& container);
+  static bool showsEvent(const SceneObject& container);
   void updatePortals();
   void updateReminderText();
   void hide() const;

@@ -127,7 +127,10 @@ SceneObject& BuildBoard(SceneObject& parent) {
   head.Heading("CRPT.board.extras").Grow();
   head.IconButton("close").Named("CloseExtras").OnClick(board, &Board::Event_ToggleExtras);
   window.Caption("CRPT.board.extras.lead").Tinted(Tone::Muted);
-  board.extrasContainer = window.Scroll(8).Named("ExtrasList").Content().Column(8).Refillable().Object();
+  const Box extras = window.Scroll(8).Named("ExtrasList").Content().Column(8);
+  board.extrasEmptyText =
+      extras.Text("CRPT.board.extras.none").Tinted(Tone::Muted).Named("NoExtras").Object();
+  board.extrasContainer = extras.Refillable().Object();
   return body.Root().Object();
 }
 
