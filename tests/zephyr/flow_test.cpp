@@ -515,7 +515,7 @@ TEST_F(Companion, TheLandingAndTheExpansionsShowTheReachOfTheChosenBoxes) {
   }
 }
 
-TEST_F(Companion, TheReelStopsOnTheDrawnCaptainAndNeverHoldsUpTheButtons) {
+TEST_F(Companion, TheReelStopsOnTheDrawnCaptainAndAPressStopsItAtOnce) {
   using enum ZephyrLeaders;
   const auto spinningReel = [] {
     const auto reel = FindComponentOfType<ZephyrSlotReel>();
@@ -560,7 +560,16 @@ TEST_F(Companion, TheReelStopsOnTheDrawnCaptainAndNeverHoldsUpTheButtons) {
   WaitFor("Set up House Morrow");
   ClickOn("/Back");
   WaitUntilClosed<ZephyrMorrowSetupPromptBehavior>();
-  spinningReel();
+  // Continue while the reel turns stops it and names the captain; only the next press goes on.
+  const auto again = spinningReel();
+  const auto named = FindComponentOfType<ZephyrRandomFirstPlayerPromptBehavior>();
+  ClickOn("Continue");
+  RunFrames(2);
+  EXPECT_FALSE(again->Spinning());
+  EXPECT_EQ(again->reveal->Alpha(), 1);
+  EXPECT_EQ(named->selectedImage->transform().ParentTransform(),
+            &*std::ranges::min(again->cells, {}, offMiddle));
+  EXPECT_TRUE(FindComponentOfType<ZephyrRandomFirstPlayerPromptBehavior>());
   ClickOn("Continue");
   WaitFor("Set up House Morrow");
 }

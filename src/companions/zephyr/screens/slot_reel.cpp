@@ -49,6 +49,16 @@ void ZephyrSlotReel::place(float travel) const {
   }
 }
 
+bool ZephyrSlotReel::Settle() {
+  if (!Spinning()) return false;
+  spin.Stop();
+  place(0);
+  if (reveal) {
+    reveal->SetAlpha(1);
+  }
+  return true;
+}
+
 void ZephyrSlotReel::land() {
   if (!reveal) return;
   runtime::Tween::Start(*reveal, {.seconds = kRevealSeconds},

@@ -27,6 +27,9 @@ class ZephyrSlotReel : public Component {
   Ref<runtime::CanvasGroup> reveal;
 
   bool Spinning() const { return spin.IsActive(); }
+  /// Stops the ring at once where it was going to stop, and shows what it reveals. False when it had
+  /// stopped already.
+  bool Settle();
 
  private:
   void Start() override;

@@ -172,7 +172,15 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   prompt.chosenLeaderName = chosen;
   reel.reveal = chosen.Add<runtime::CanvasGroup>();
   body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
-  body.StartAt(AddContinue(body, prompt));
+  // A press while the reel still turns stops it on the drawn captain; the next one goes on.
+  body.StartAt(
+      body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, [](Behaviour& screen) {
+        if (const auto spinning = screen.GetComponentInChildren<ZephyrSlotReel>();
+            spinning && spinning->Settle()) {
+          return;
+        }
+        screen.Event_Continue();
+      }));
   return body.Root().Object();
 }
 
