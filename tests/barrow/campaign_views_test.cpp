@@ -214,7 +214,7 @@ TEST_F(CampaignJourney, OnATabletTheBoardHangsLevelWithItsSideAndTheHelpIsAsTall
 
   ClickOn("/CampaignHelpClose");
   DismissPopups();
-  const SceneObject& side = *Shown<CampaignSoloEncounterView>().noEventsNotice->Parent();
+  const SceneObject& side = *Shown<CampaignSoloEncounterView>().eventView->noEventsNotice->Parent();
   EXPECT_NEAR(rect(Board().sceneObject()).Max().y, rect(side).Max().y, 2);
 }
 
@@ -241,7 +241,7 @@ TEST_F(CampaignJourney, TheBoardTakesTheHeightThatTheRowBesideItLeaves) {
     const Rect board = rect(Board().sceneObject());
     const Rect column = rect(*Board().sceneObject().Parent()->Parent());
     const Rect row = rect(*Board().sceneObject().Parent()->Parent()->Parent());
-    EXPECT_GE(rect(*view.noEventsNotice->Parent()).width, 299);
+    EXPECT_GE(rect(*view.eventView->noEventsNotice->Parent()).width, 299);
     EXPECT_NEAR(board.width, column.width, 1);
     EXPECT_LE(board.height, column.height + 1);
     EXPECT_GE(board.height, leastBoardHeight);
@@ -292,14 +292,15 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   Encounter().AddAlly(ally);
   Encounter().AddAlly(ally);
   RunFrames(2);
-  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), 1);
 
   // An ally's card rests the table; keeping the ally puts it back, and using one spends it.
   const AllyData* spent = &Data().Content().allies.at(1);
   Encounter().AddAlly(spent);
   RunFrames(2);
   for (const int answer : {1, 0}) {
-    Shown<CampaignSoloEncounterView>().onIconClicked(*Shown<CampaignSoloEncounterView>().allyViews.back());
+    Shown<CampaignSoloEncounterView>().allyView->onIconClicked(
+        *Shown<CampaignSoloEncounterView>().allyView->views.back());
     RunSeconds(0.3);
     EXPECT_FALSE(Shown<CampaignSoloEncounterView>().IsIn());
     ClickOn(answer == 0 ? "/AllyUse" : "/AllyKeep");
@@ -318,7 +319,7 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
     EXPECT_TRUE(Shown<CampaignSoloEncounterView>().IsIn());
   }
   EXPECT_FALSE(Contains(Encounter().allies, spent));
-  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), 1);
 
   ClickOn("/EndTurn");
   DismissPopups();
@@ -356,7 +357,83 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   ASSERT_EQ(Encounter().allies.size(), 1);
   EXPECT_EQ(Encounter().allies.front()->id, allyID);
   RunFrames(2);
-  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyViews.size(), 1);
+  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), 1);
+}
+
+// The list of what can be done follows the encounter by itself: a disabled event stays with its disabled
+// button, one that is no longer added leaves, and the notice stands once nothing is left.
+TEST_F(CampaignJourney, TheEventListFollowsTheStoryAndSaysWhenNothingIsLeft) {
+  PlayChapter(0);
+  DismissPopups();
+  const CampaignEventViewController& list = *Shown<CampaignSoloEncounterView>().eventView;
+  const auto listed = [&] {
+    return std::ranges::count_if(Encounter().events, [](const auto& event) { return event->IsListed(); });
+  };
+  ASSERT_GT(listed(), 0);
+  EXPECT_EQ(std::ssize(list.viewMap), listed());
+  EXPECT_FALSE(list.noEventsNotice->ActiveSelf());
+
+  const auto button = std::ranges::find_if(Encounter().events, [](const auto& event) {
+    return event->IsListed() && event->data->style == CampaignEventStyle::Normal;
+  });
+  ASSERT_NE(button, Encounter().events.end());
+  CampaignEvent& event = **button;
+  event.SetEnabled(false);
+  Encounter().emitChanged();
+  RunFrames(2);
+  const CampaignEventView& entry = *list.viewMap.at(&event);
+  EXPECT_FALSE(entry.enabledButton->ActiveSelf());
+  EXPECT_TRUE(entry.disabledButton->ActiveSelf());
+
+  event.SetAdded(false);
+  Encounter().emitChanged();
+  RunFrames(2);
+  EXPECT_FALSE(list.viewMap.contains(&event));
+  EXPECT_EQ(std::ssize(list.viewMap), listed());
+
+  for (const auto& each : Encounter().events) {
+    each->SetAdded(false);
+  }
+  Encounter().emitChanged();
+  RunFrames(2);
+  EXPECT_TRUE(list.viewMap.empty());
+  EXPECT_TRUE(list.noEventsNotice->ActiveSelf());
+}
+
+// The first ally of the main bar in a campaign starts the bar's tutorial, once for the whole campaign; an
+// ally of the second bar starts none.
+TEST_F(CampaignJourney, TheAllyTutorialShowsOncePerCampaign) {
+  PlayChapter(0);
+  DismissPopups();
+  const auto& allies = Data().Content().allies;
+  const auto second = std::ranges::find_if(allies, &AllyData::altLayout);
+  const auto main = std::ranges::find_if(allies, [](const AllyData& ally) { return !ally.altLayout; });
+  ASSERT_NE(second, allies.end());
+  ASSERT_NE(main, allies.end());
+  const auto tutorial = [] { return Shown<CampaignSoloEncounterView>().allyView->anim->GetBool("Tutorial"); };
+
+  Encounter().AddAlly(&*second);
+  RunFrames(2);
+  EXPECT_FALSE(tutorial());
+  Encounter().AddAlly(&*main);
+  RunFrames(2);
+  EXPECT_TRUE(tutorial());
+  EXPECT_TRUE(Contains(Data().campaignInProgress->dialogsShown, AllyView::allyTutorialKey));
+  AllyView& bar = *Shown<CampaignSoloEncounterView>().allyView;
+  bar.onIconClicked(*bar.views.back());
+  EXPECT_FALSE(tutorial());
+  bar.onInfoViewClicked(1);
+
+  const CampaignPtr campaign = Data().campaignInProgress;
+  Data().InitializeSoloCampaignEncounter(*campaign, campaign->data->encounters.at(1));
+  Data().ContinueCampaign(campaign);
+  Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName)->Init(false);
+  RunFrames(2);
+  DismissPopups();
+  Encounter().AddAlly(&*main);
+  RunFrames(2);
+  EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), Encounter().allies.size());
+  EXPECT_FALSE(tutorial());
 }
 
 TEST_F(CampaignJourney, TheOpeningRisesByItselfMovesWithTheHandAndHoldsTheSceneMusicUntilItLeaves) {

@@ -47,7 +47,6 @@ SceneObject& BuildCampaignRow(SceneObject& parent) {
 SceneObject& BuildCampaignEvent(SceneObject& parent) {
   const Box entry = Box(parent).Column().Named("CampaignEvent");
   auto& view = entry.Add<CampaignEventView>();
-  view.parent = nullptr;
   const Box buttons = entry.Column();
   view.buttonStyle = buttons;
   const ButtonWidget enabled =
@@ -261,14 +260,18 @@ AnimatorLayer InAndOut(Subject panel) {
       .Go("In", "Out", {Triggered("Out")});
 }
 
-void BuildBoardSide(CampaignSoloEncounterView& step, Box side) {
+void BuildBoardSide(CampaignSoloEncounterView& step, AllyView& allyView, Box side) {
+  auto& events = side.Add<CampaignEventViewController>();
+  events.parent = step;
+  events.viewTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
   side.Strong("campaign.events");
-  step.noEventsNotice = side.Caption("campaign.events.none").Tinted(Tone::Muted).MaxLines(2);
-  step.eventContainer = side.Scroll(kSmallGap).Named("Events").Grow().Content();
+  events.noEventsNotice = side.Caption("campaign.events.none").Tinted(Tone::Muted).MaxLines(2);
+  events.container = side.Scroll(kSmallGap).Named("Events").Grow().Content();
+  step.eventView = events;
   const Box allies = side.Column(kSmallGap).Named("Allies");
-  step.allyBar = allies;
-  step.iconContainer = allies.Row(kSmallGap);
-  step.altIconContainer = allies.Row(kSmallGap);
+  allyView.bar = allies;
+  allyView.iconContainer = allies.Row(kSmallGap);
+  allyView.altIconContainer = allies.Row(kSmallGap);
   allies.Caption("ally.tutorial").Tinted(Tone::Accent).MaxLines(3).ShownWhen("Tutorial");
 }
 
@@ -276,13 +279,14 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   // It shows no home button, so its heading stands at the top.
   const Box column = StepColumn(parent, "CampaignEncounter", HomeButton::Hidden);
   auto& step = column.Add<CampaignSoloEncounterView>();
-  step.eventTemplate = TemplateComponent<CampaignEventView>(BuildCampaignEvent);
-  step.allyIconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
-  step.allyCardIconTemplate = TemplateComponent<AllyIconView>(BuildAllyCardIcon);
   step.enemyEventTemplate = TemplateComponent<EnemyEventView>(BuildEnemyEvent);
   step.animator = column.Animated();
   const Box stage = column.Stack().Named("Stage").Grow();
-  step.allyAnimator = stage.Animated();
+  auto& allyView = stage.Add<AllyView>();
+  allyView.anim = stage.Animated();
+  allyView.iconTemplate = TemplateComponent<AllyIconView>(BuildAllyIcon);
+  allyView.cardIconTemplate = TemplateComponent<AllyIconView>(BuildAllyCardIcon);
+  step.allyView = allyView;
 
   const Box table = stage.Stack().Named("Table");
   const Box content = table.Column(kGap).Named("TableContent");
@@ -298,7 +302,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   BoardView& board = BuildCampaignBoard(panes, kBesideBoardWidth);
   board.parent = step;
   step.boardView = board;
-  BuildBoardSide(step, panes.Column(kSmallGap).Grow(1));
+  BuildBoardSide(step, allyView, panes.Column(kSmallGap).Grow(1));
   step.endTurnButton = content.Row()
                            .Centered()
                            .Primary("campaign.end.turn")
@@ -341,16 +345,14 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   Animate(helpHolder).Layer(InAndOut(help.veil));
 
   const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
-  step.allyImage = card.Picture().Size(160, 160);
-  step.allyLabel = card.Lead().Centered().MaxLines(6);
+  allyView.allyImage = card.Picture().Size(160, 160);
+  allyView.allyLabel = card.Lead().Centered().MaxLines(6);
   card.Spacer();
   const Box cardButtons = card.Row().Centered();
-  cardButtons.Secondary("ally.keep")
-      .Named("AllyKeep")
-      .OnClick(step, &CampaignSoloEncounterView::onInfoViewClicked, 1);
+  cardButtons.Secondary("ally.keep").Named("AllyKeep").OnClick(allyView, &AllyView::onInfoViewClicked, 1);
   const ButtonWidget use = cardButtons.Primary().Named("AllyUse");
-  step.allyButtonLabel = use.CaptionLabel();
-  use.OnClick(step, &CampaignSoloEncounterView::onInfoViewClicked, 0);
+  allyView.buttonLabel = use.CaptionLabel();
+  use.OnClick(allyView, &AllyView::onInfoViewClicked, 0);
 
   Animate(column).Layer(InAndOut(table));
   // The bar goes "Out" while an ally's card is read, and the table behind it rests.

@@ -37,9 +37,9 @@ void Fire(runtime::Animator& animator, std::string_view trigger) {
 
 }  // namespace
 
-void CampaignEventView::Init(CampaignEvent& event, CampaignSoloEncounterView& list) {
+void CampaignEventView::Init(CampaignEvent& event, CampaignEventViewController& shownIn) {
   evt = &event;
-  parent = list;
+  list = shownIn;
 }
 
 void CampaignEventView::Refresh() {
@@ -60,12 +60,45 @@ void CampaignEventView::Refresh() {
 }
 
 void CampaignEventView::OnClick() {
-  if (parent && evt) parent->OnEventCompleted(*evt);
+  if (list && evt) list->OnEventCompleted(*evt);
 }
 
 void CampaignEventView::OnDisabledClick() {
   Log::Info("[CampaignEventView] disable clicked!!");
   Screen().okDialog({}, "event.disabled.in.location.title", "event.disabled.in.location.body", "OK");
+}
+
+void CampaignEventViewController::Start() {
+  encounter = Data().campaignInProgress->encounter;
+  changed = encounter->onChanged.Subscribe([this] { MarkDirty(); });
+  noEventsNotice->SetActive(false);
+  MarkDirty();
+}
+
+void CampaignEventViewController::Update() {
+  if (!std::exchange(dirty, false) || !encounter) return;
+  for (const SoloCampaignEncounter::EventPtr& event : encounter->events) {
+    const auto found = viewMap.find(event.get());
+    if (event->IsListed()) {
+      if (found == viewMap.end()) {
+        CampaignEventView& view = Instantiate(*viewTemplate, container);
+        view.sceneObject().SetActive(true);
+        view.Init(*event, *this);
+        viewMap.emplace(event.get(), view);
+        view.Refresh();
+      } else {
+        found->second->Refresh();
+      }
+    } else if (found != viewMap.end()) {
+      Destroy(found->second->sceneObject());
+      viewMap.erase(found);
+    }
+  }
+  noEventsNotice->SetActive(viewMap.empty());
+}
+
+void CampaignEventViewController::OnEventCompleted(CampaignEvent& evt) {
+  if (parent) parent->OnEventCompleted(evt);
 }
 
 bool CampaignHelpView::IsOpen() const { return anim->IsInState("In"); }
@@ -81,7 +114,7 @@ void ObjectiveInfoView::ToggleView() { anim->SetBool(kOpenParam, !anim->GetBool(
 
 bool ObjectiveInfoView::IsOpen() const { return anim->GetBool(kOpenParam); }
 
-void AllyIconView::Init(const AllyData* d, CampaignSoloEncounterView& p) {
+void AllyIconView::Init(const AllyData* d, AllyView& p) {
   data = d;
   parent = p;
   picture->Load(data->icon);
@@ -98,12 +131,74 @@ void AllyIconView::OnClick() {
   if (parent) parent->onIconClicked(*this);
 }
 
+void AllyView::Awake() {
+  if (!anim) anim = GetComponent<runtime::Animator>();
+}
+
+void AllyView::Start() {
+  campaign = Data().campaignInProgress;
+  encounter = campaign->encounter;
+  changed = encounter->onChanged.Subscribe([this] { MarkDirty(); });
+  MarkDirty();
+}
+
+void AllyView::Update() {
+  if (!std::exchange(dirty, false) || !encounter) return;
+  for (const AllyData* ally : encounter->allies) {
+    if (std::ranges::any_of(views, [&](const Ref<AllyIconView>& view) { return view->data == ally; })) {
+      continue;
+    }
+    AllyIconView& view = Instantiate(*iconTemplate, ally->altLayout ? altIconContainer : iconContainer);
+    view.sceneObject().SetActive(true);
+    view.Init(ally, *this);
+    views.emplace_back(view);
+    if (!ally->altLayout && MarkShown(campaign->dialogsShown, allyTutorialKey)) {
+      showTutorial();
+      Data().MarkDirty();
+    }
+  }
+  bar->SetActive(!views.empty());
+}
+
+void AllyView::showTutorial() { anim->SetBool("Tutorial", true); }
+
+void AllyView::hideTutorial() { anim->SetBool("Tutorial", false); }
+
+void AllyView::onIconClicked(AllyIconView& view) {
+  hideTutorial();
+  selectedView = view;
+  allyImage->Load(view.data->image);
+  allyLabel->SetText(L::LT(view.data->infoText));
+  Log::Info("[AllyView] button:" + view.data->buttonText);
+  buttonLabel->SetText(L::LT(view.data->buttonText));
+  Fire(*anim, "Out");
+}
+
+void AllyView::onInfoViewClicked(int retVal) {
+  if (retVal == 0 && selectedView) {
+    const AllyData* ally = selectedView->data;
+    const Ref<CampaignMessageDialog> message =
+        Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName);
+    message->Init({ally->confirmationTextTitle, ally->confirmationText, ""});
+    AllyIconView& card = Instantiate(*cardIconTemplate, message->iconContainer);
+    card.InitCard(ally);
+    message->SetIcon(card.sceneObject());
+    encounter->RemoveAlly(ally);
+    std::erase(views, selectedView);
+    Destroy(selectedView->sceneObject());
+    Data().MarkDirty();
+  }
+  selectedView = nullptr;
+  Fire(*anim, "In");
+}
+
 void CampaignSoloEncounterView::Start() {
   BarrowDataManager& data = Data();
   const CampaignPtr campaign = data.campaignInProgress;
   encounter = campaign->encounter;
   SoloCampaignEncounter& played = *encounter;
   subscriptions.push_back(played.onChanged.Subscribe([this] { dirty = true; }));
+  allyView->sceneObject().SetActive(true);
   subscriptions.push_back(played.onMessage.Subscribe([](const CampaignMessage& message) {
     Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName)->Init(message);
   }));
@@ -135,91 +230,18 @@ void CampaignSoloEncounterView::Start() {
 void CampaignSoloEncounterView::OnDestroy() { subscriptions.clear(); }
 
 bool CampaignSoloEncounterView::IsIn() const {
-  return animator->IsInState("In") && allyAnimator->IsInState("In");
+  return animator->IsInState("In") && allyView->anim->IsInState("In");
 }
 
 void CampaignSoloEncounterView::Update() {
   if (!dirty || !encounter) return;
   dirty = false;
   refreshBoard();
-  refreshEvents();
-  refreshAllies();
 }
 
 void CampaignSoloEncounterView::refreshBoard() {
   boardView->MarkDirty();
   turnLabel->SetText(L::LT("campaign.turn", encounter->currentTurn + 1));
-}
-
-void CampaignSoloEncounterView::refreshEvents() {
-  for (const SoloCampaignEncounter::EventPtr& event : encounter->events) {
-    const auto found = viewMap.find(event.get());
-    if (event->IsListed()) {
-      if (found == viewMap.end()) {
-        CampaignEventView& view = Instantiate(*eventTemplate, eventContainer);
-        view.sceneObject().SetActive(true);
-        view.Init(*event, *this);
-        viewMap.emplace(event.get(), view);
-        view.Refresh();
-      } else {
-        found->second->Refresh();
-      }
-    } else if (found != viewMap.end()) {
-      Destroy(found->second->sceneObject());
-      viewMap.erase(found);
-    }
-  }
-  noEventsNotice->SetActive(viewMap.empty());
-}
-
-void CampaignSoloEncounterView::refreshAllies() {
-  const CampaignPtr& campaign = Data().campaignInProgress;
-  for (const AllyData* ally : encounter->allies) {
-    if (std::ranges::any_of(allyViews, [&](const Ref<AllyIconView>& view) { return view->data == ally; })) {
-      continue;
-    }
-    AllyIconView& view = Instantiate(*allyIconTemplate, ally->altLayout ? altIconContainer : iconContainer);
-    view.sceneObject().SetActive(true);
-    view.Init(ally, *this);
-    allyViews.emplace_back(view);
-    if (!ally->altLayout && campaign && MarkShown(campaign->dialogsShown, allyTutorialKey)) {
-      showTutorial();
-      Data().MarkDirty();
-    }
-  }
-  allyBar->SetActive(!allyViews.empty());
-}
-
-void CampaignSoloEncounterView::showTutorial() { allyAnimator->SetBool("Tutorial", true); }
-
-void CampaignSoloEncounterView::hideTutorial() { allyAnimator->SetBool("Tutorial", false); }
-
-void CampaignSoloEncounterView::onIconClicked(AllyIconView& view) {
-  hideTutorial();
-  selectedView = view;
-  allyImage->Load(view.data->image);
-  allyLabel->SetText(L::LT(view.data->infoText));
-  Log::Info("[AllyView] button:" + view.data->buttonText);
-  allyButtonLabel->SetText(L::LT(view.data->buttonText));
-  Fire(*allyAnimator, "Out");
-}
-
-void CampaignSoloEncounterView::onInfoViewClicked(int retVal) {
-  if (retVal == 0 && selectedView) {
-    const AllyData* ally = selectedView->data;
-    const Ref<CampaignMessageDialog> message =
-        Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName);
-    message->Init({ally->confirmationTextTitle, ally->confirmationText, ""});
-    AllyIconView& card = Instantiate(*allyCardIconTemplate, message->iconContainer);
-    card.InitCard(ally);
-    message->SetIcon(card.sceneObject());
-    std::erase(allyViews, selectedView);
-    Destroy(selectedView->sceneObject());
-    encounter->RemoveAlly(ally);
-    Data().MarkDirty();
-  }
-  selectedView = nullptr;
-  Fire(*allyAnimator, "In");
 }
 
 void CampaignSoloEncounterView::showHelp() {

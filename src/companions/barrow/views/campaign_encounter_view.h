@@ -29,16 +29,18 @@ class CampaignSoloEncounterView;
 class EnemyEventView;
 struct EnemyEvent;
 
+class CampaignEventViewController;
+
 /// One thing that the story lets the player do, or tells them.
 class CampaignEventView : public Component {
  public:
-  void Init(CampaignEvent& event, CampaignSoloEncounterView& list);
+  void Init(CampaignEvent& event, CampaignEventViewController& list);
   void Refresh();
   void OnClick();
   void OnDisabledClick();
 
   CampaignEvent* evt = nullptr;
-  Ref<CampaignSoloEncounterView> parent;
+  Ref<CampaignEventViewController> list;
   Ref<SceneObject> buttonStyle;
   Ref<SceneObject> notificationStyle;
   Ref<runtime::Label> buttonLabel;
@@ -46,6 +48,30 @@ class CampaignEventView : public Component {
   Ref<runtime::Label> notificationLabel;
   Ref<SceneObject> enabledButton;
   Ref<SceneObject> disabledButton;
+};
+
+/// What the story lets the player do now: an entry for each event that is added, active and meant to be
+/// seen, in the chapter's order, redrawn once in the frame after the encounter changes.
+class CampaignEventViewController : public Component {
+ public:
+  void MarkDirty() { dirty = true; }
+  /// An entry's button was pressed.
+  void OnEventCompleted(CampaignEvent& evt);
+
+  Ref<CampaignEventView> viewTemplate;
+  Ref<SceneObject> container;
+  Ref<SceneObject> noEventsNotice;
+  Ref<CampaignSoloEncounterView> parent;
+  CampaignEncounterPtr encounter;
+  std::map<const CampaignEvent*, Ref<CampaignEventView>> viewMap;
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override { changed = {}; }
+
+  Subscription changed;
+  bool dirty = true;
 };
 
 /// How a chapter is played; it comes "In" and goes "Out".
@@ -72,9 +98,11 @@ class ObjectiveInfoView : public Component {
   void Start() override;
 };
 
+class AllyView;
+
 class AllyIconView : public Component {
  public:
-  void Init(const AllyData* d, CampaignSoloEncounterView& p);
+  void Init(const AllyData* d, AllyView& p);
   /// The ally's card: its large picture, with no bar to tell.
   void InitCard(const AllyData* d);
   void OnClick();
@@ -82,14 +110,51 @@ class AllyIconView : public Component {
   Ref<theme::PictureView> picture;
   Ref<runtime::Label> nameLabel;
   const AllyData* data = nullptr;
-  Ref<CampaignSoloEncounterView> parent;
+  Ref<AllyView> parent;
+};
+
+/// The chapter's allies as a bar of icons, and the card of the one tapped, from which it can be used. Icons
+/// follow the encounter's allies as they come, and leave only when their ally is used.
+class AllyView : public Component {
+ public:
+  static constexpr const char* allyTutorialKey = "allytutorial";
+
+  void onIconClicked(AllyIconView& view);
+  /// 0 uses the ally; anything else closes the card.
+  void onInfoViewClicked(int retVal);
+  void showTutorial();
+  void hideTutorial();
+  void MarkDirty() { dirty = true; }
+
+  Ref<AllyIconView> iconTemplate;
+  Ref<AllyIconView> cardIconTemplate;
+  /// Shown while there is an ally on it.
+  Ref<SceneObject> bar;
+  Ref<SceneObject> iconContainer;
+  Ref<SceneObject> altIconContainer;
+  Ref<theme::PictureView> allyImage;
+  Ref<runtime::Label> allyLabel;
+  Ref<runtime::Label> buttonLabel;
+  /// The bar goes "Out" for an ally's card.
+  Ref<runtime::Animator> anim;
+  CampaignPtr campaign;
+  CampaignEncounterPtr encounter;
+  std::vector<Ref<AllyIconView>> views;
+  Ref<AllyIconView> selectedView;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override { changed = {}; }
+
+  Subscription changed;
+  bool dirty = true;
 };
 
 /// Where a chapter is played: the board, what can be done, the allies and the turns.
 class CampaignSoloEncounterView : public GameView {
  public:
-  static constexpr const char* allyTutorialKey = "allytutorial";
-
   void OnMove(const BoardPieceData* piece);
   void OnEventCompleted(CampaignEvent& evt);
   void OnTurnCompleted();
@@ -97,17 +162,12 @@ class CampaignSoloEncounterView : public GameView {
   void showHelp();
   void onHelpViewComplete();
   void ToggleObjective();
-  void onIconClicked(AllyIconView& view);
-  void onInfoViewClicked(int retVal);
-  void showTutorial();
-  void hideTutorial();
   bool showGoBack() const override { return false; }
   /// Whether the table is in front, rather than the help, an enemy event or an ally's card.
   bool IsIn() const;
 
-  /// The table comes "In" and goes "Out"; the ally bar goes "Out" for an ally's card.
+  /// The table comes "In" and goes "Out".
   Ref<runtime::Animator> animator;
-  Ref<runtime::Animator> allyAnimator;
   Ref<CampaignHelpView> helpView;
   Ref<ObjectiveInfoView> objectiveView;
   Ref<runtime::Label> chapterLabel;
@@ -116,21 +176,8 @@ class CampaignSoloEncounterView : public GameView {
   Ref<runtime::Label> turnLabel;
   Ref<BoardView> boardView;
 
-  Ref<CampaignEventView> eventTemplate;
-  Ref<SceneObject> eventContainer;
-  Ref<SceneObject> noEventsNotice;
-  std::map<const CampaignEvent*, Ref<CampaignEventView>> viewMap;
-
-  Ref<AllyIconView> allyIconTemplate;
-  Ref<AllyIconView> allyCardIconTemplate;
-  Ref<SceneObject> iconContainer;
-  Ref<SceneObject> altIconContainer;
-  Ref<SceneObject> allyBar;
-  Ref<theme::PictureView> allyImage;
-  Ref<runtime::Label> allyLabel;
-  Ref<runtime::Label> allyButtonLabel;
-  std::vector<Ref<AllyIconView>> allyViews;
-  Ref<AllyIconView> selectedView;
+  Ref<CampaignEventViewController> eventView;
+  Ref<AllyView> allyView;
 
   Ref<EnemyEventView> enemyEventTemplate;
   Ref<EnemyEventView> enemyEventView;
@@ -144,8 +191,6 @@ class CampaignSoloEncounterView : public GameView {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void refreshEvents();
-  void refreshAllies();
   void refreshBoard();
   void showEnemyEvent();
   void onEnemyEventComplete();
