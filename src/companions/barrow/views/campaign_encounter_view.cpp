@@ -179,10 +179,9 @@ void AllyView::onInfoViewClicked(int retVal) {
     const AllyData* ally = selectedView->data;
     const Ref<CampaignMessageDialog> message =
         Screen().ShowPopup<CampaignMessageDialog>(Screen().campaignMessageName);
-    message->Init({ally->confirmationTextTitle, ally->confirmationText, ""});
     AllyIconView& card = Instantiate(*cardIconTemplate, message->iconContainer);
     card.InitCard(ally);
-    message->SetIcon(card.sceneObject());
+    message->InitDynamicIcon(ally->confirmationTextTitle, ally->confirmationText, card.sceneObject());
     encounter->RemoveAlly(ally);
     std::erase(views, selectedView);
     Destroy(selectedView->sceneObject());
@@ -325,10 +324,14 @@ void CampaignMessageDialog::Init(const CampaignMessage& message) {
   }
 }
 
-SceneObject& CampaignMessageDialog::SetIcon(SceneObject& icon) {
+void CampaignMessageDialog::InitDynamicIcon(const std::string& title, const std::string& message,
+                                            SceneObject& icon) {
+  ConfirmDialog::Init(title, message, "continue", "", {});
   iconLabel->sceneObject().SetActive(false);
+  for (const Ref<SceneObject>& shown : iconContainer->Children()) {
+    if (shown.Get() != &icon) Destroy(shown);
+  }
   icon.SetActive(true);
-  return icon;
 }
 
 void SelectAllyView::Init(const AllyData* shown, SelectAllyDialog& dialog) {

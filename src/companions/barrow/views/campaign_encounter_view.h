@@ -204,8 +204,8 @@ class CampaignSoloEncounterView : public GameView {
 class CampaignMessageDialog : public ConfirmDialog {
  public:
   void Init(const CampaignMessage& message);
-  /// Shows an icon of `iconContainer` in place of the message's own, and returns it.
-  SceneObject& SetIcon(SceneObject& icon);
+  /// As `Init`, with an icon that the caller made in `iconContainer` in place of one named by key.
+  void InitDynamicIcon(const std::string& title, const std::string& message, SceneObject& icon);
 
   Ref<runtime::Label> iconLabel;
   /// Where an icon of its own goes.
