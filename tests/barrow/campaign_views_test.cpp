@@ -360,6 +360,39 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), 1);
 }
 
+// A set-up step may ask the campaign whether it shows: the second chapter's step of the castaway shows only
+// once the castaway was taken in during the first; the plain steps show either way.
+TEST_F(CampaignJourney, AConditionalSetUpStepShowsOnlyOnceItsEventWasCompleted) {
+  const std::string castawayStep = L::LT("adrift.chapter2.setup.runa_signs_on.title");
+  for (const bool rescued : {false, true}) {
+    SCOPED_TRACE(rescued);
+    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(),
+                                                   Data().model.players.front());
+    campaign->playerID = campaign->player->playerID;
+    campaign->AddPlayerPiece(&Data().Content().pieces.front());
+    Data().InitializeSoloCampaign(campaign);
+    const auto& firstChapter = campaign->data->encounters.front().events;
+    const auto castaway = std::ranges::find(firstChapter, "castaway", &CampaignEventData::key);
+    ASSERT_NE(castaway, firstChapter.end());
+    campaign->encounter->GetEventForData(&*castaway)->isCompleted = rescued;
+    Data().InitializeSoloCampaignEncounter(*campaign, campaign->data->encounters.at(1));
+    Data().ContinueCampaign(campaign);
+    Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName)->Init(true);
+    ClickOn("/Continue");
+
+    std::vector<std::string> shown;
+    for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
+      shown.push_back(Shown<GenericSetupStep>().titleLabel->Text());
+      ClickOn("/SetupOk");
+      RunSeconds(0.4);
+    }
+    ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
+    EXPECT_EQ(Contains(shown, castawayStep), rescued);
+    EXPECT_EQ(shown.size(), campaign->encounter->data->setupSteps.size() - (rescued ? 0 : 1));
+    Data().DeleteCampaign(*campaign);
+  }
+}
+
 // The list of what can be done follows the encounter by itself: a disabled event stays with its disabled
 // button, one that is no longer added leaves, and the notice stands once nothing is left.
 TEST_F(CampaignJourney, TheEventListFollowsTheStoryAndSaysWhenNothingIsLeft) {

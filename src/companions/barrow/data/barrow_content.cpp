@@ -60,6 +60,7 @@ std::unique_ptr<BarrowContent> BarrowContent::Read(const std::string& folder, Fi
   RegisterTriggers();
   RegisterScoringCriteria();
   RegisterEncounterArtifacts();
+  RegisterSetupConditionals();
 
   const std::string file = folder + "/edition.json";
   ContentNames names{.readFile = std::move(readFile)};

@@ -5,6 +5,7 @@
 #include "companions/barrow/rules/encounter_artifacts.h"
 #include "companions/barrow/rules/scoring_criteria.h"
 #include "companions/barrow/rules/triggers.h"
+#include "runtime/json/wire_types.h"
 
 namespace barrow {
 
@@ -31,6 +32,12 @@ bool GenericSetupIfEventCompleted::shouldShowUI(const SoloCampaign& campaign) co
 
 void GenericSetupIfEventCompleted::Describe(MemberList& members) { members.Add("evt", evt); }
 
+void GenericSetupIfEventCompleted::Resolve(const ContentPlace& place) { place.Bind("evt", evt); }
+
+void RegisterSetupConditionals() {
+  runtime::RegisterWireTypes<GenericSetupConditional, GenericSetupIfEventCompleted>();
+}
+
 void GenericSetupData::Describe(MemberList& members) {
   members.Add("title", title).Add("description", description).Add("confirm", confirm).Add("cancel", cancel);
   members.Add("showCancel", showCancel).Add("view", view).Add("art", art);
@@ -44,7 +51,7 @@ void GenericSetupData::Resolve(const ContentPlace& place) {
     place.RequireArt(art);
   }
   if (conditional) {
-    place.At("conditional").Bind("evt", conditional->evt);
+    conditional->Resolve(place.At("conditional"));
   }
 }
 

@@ -36,14 +36,27 @@ struct CampaignEventData {
   CampaignEventStyle style = CampaignEventStyle::Notification;
 };
 
-/// Lets a set-up step show only in a campaign in which an event was completed.
-struct GenericSetupIfEventCompleted {
-  bool shouldShowUI(const SoloCampaign& campaign) const;
+/// Decides whether a set-up step shows in a campaign. This base always lets it.
+class GenericSetupConditional : public runtime::TypeHinted {
+ public:
+  virtual bool shouldShowUI(const SoloCampaign& /*campaign*/) const { return true; }
 
-  void Describe(MemberList& members);
+  void Describe(MemberList& /*members*/) override {}
+  virtual void Resolve(const ContentPlace& /*place*/) {}
+};
+
+/// Lets a set-up step show only in a campaign in which an event was completed.
+class GenericSetupIfEventCompleted : public GenericSetupConditional {
+ public:
+  bool shouldShowUI(const SoloCampaign& campaign) const override;
+
+  void Describe(MemberList& members) override;
+  void Resolve(const ContentPlace& place) override;
 
   Link<CampaignEventData> evt;
 };
+
+void RegisterSetupConditionals();
 
 /// What a set-up step shows beside its text.
 enum class SetupView : int { Plain, BoardPlacement, PlaceArtifacts, Meeple };
@@ -62,7 +75,8 @@ struct GenericSetupData {
   SetupView view = SetupView::Plain;
   /// For a plain step; may be empty.
   std::string art;
-  std::optional<GenericSetupIfEventCompleted> conditional;
+  /// None for a step that always shows.
+  std::shared_ptr<GenericSetupConditional> conditional;
   /// A step that has one is shown once per campaign.
   std::string uniqueID;
 };
