@@ -13,6 +13,9 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "storage/settings/lodge_prefs.h"
+#include "storage/settings/prefs.h"
+#include "support/local_services.h"
 #include "theme/parts/graphics.h"
 #include "zephyr/table_test.h"
 
@@ -473,6 +476,65 @@ TEST_F(Companion, AChosenCaptainIsTickedAndTheRingTicksNothing) {
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {
   ClickOn("/ToShelf");
   ASSERT_TRUE(RunUntil(IsOnShelf));
+}
+
+TEST_F(Companion, EveryStartCountsTowardsTheInvitationToTheHub) {
+  auto& starts = LodgePrefs().ZephyrStartsUntilLodgeUpsell;
+  auto& remaining = LodgePrefs().ZephyrLodgeUpsellRemaining;
+  // As the scene comes, every start is due one, and the counts stay as they were.
+  EXPECT_TRUE(Screen().UpsellToLodge);
+  EXPECT_EQ(starts.Get(), 1);
+  EXPECT_EQ(remaining.Get(), -1);
+
+  // One in every three starts, and two starts at most counted: the second drops the last of them.
+  struct Start {
+    bool invited;
+    int startsLeft;
+    int remainingLeft;
+  };
+  for (const Start& expected : {Start{true, 3, 1}, Start{false, 2, 0}, Start{false, 2, 0}}) {
+    Open("Zephyr with one invitation", [](SceneObject& scene) {
+      BuildScene(scene);
+      Screen().lodgeUpsellLimit = 2;
+      Screen().lodgeUpsellResetStarts = 3;
+    });
+    EXPECT_EQ(Screen().UpsellToLodge, expected.invited);
+    EXPECT_EQ(starts.Get(), expected.startsLeft);
+    EXPECT_EQ(remaining.Get(), expected.remainingLeft);
+  }
+}
+
+TEST_F(Companion, TheLandingLeadsToTheHubsPageWhileTheSwitchboardAllowsIt) {
+  const LocalServices services;
+  LodgePrefs().SwitchboardURL.SetWithoutSave(services.Url("/switchboard/"));
+  Prefs().Environment.SetWithoutSave("qa");
+  const auto webButton = [] { return FindComponentOfType<ZephyrLandingBehavior>()->LDGButton; };
+  // Opens the landing afresh and waits until the switchboard has answered.
+  const auto landWith = [&](const char* reply) {
+    services.Publish("content/switchboard/qa/ldg.json", reply);
+    services.ForgetRequests();
+    Enter();
+    ChooseBoxes({"Zephyr"});
+    ASSERT_TRUE(RunUntil([&] { return !services.Requests("/switchboard/qa/ldg.json").empty(); }));
+    RunSeconds(0.5);
+  };
+
+  landWith(R"({"enabled": true})");
+  EXPECT_TRUE(webButton()->ActiveSelf());
+  EXPECT_TRUE(LodgePrefs().LDGButtonVisible.Get());
+  ClickOn("/LodgeWeb");
+  // Only the exact name leads to the page for testers.
+  Prefs().Environment.SetWithoutSave("QA");
+  ClickOn("/LodgeWeb");
+  EXPECT_THAT(device->openedUrls, testing::ElementsAre(testing::Not(testing::EndsWith("/qa/index.html")),
+                                                       testing::EndsWith("/companions/qa/index.html")));
+
+  // An answer without the switch leaves the button as it was last told.
+  landWith(R"({"open": false})");
+  EXPECT_TRUE(webButton()->ActiveSelf());
+  landWith(R"({"enabled": false})");
+  EXPECT_FALSE(webButton()->ActiveSelf());
+  EXPECT_FALSE(LodgePrefs().LDGButtonVisible.Get());
 }
 
 TEST_F(Companion, TheLandingAndTheExpansionsShowTheReachOfTheChosenBoxes) {
