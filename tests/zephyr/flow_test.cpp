@@ -263,6 +263,32 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
+TEST_F(Companion, EndingAGameEarlyAsksFirstAndThenGivesItUp) {
+  ChooseBoxes({"Zephyr"});
+  ClickOn("TRIAD");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
+  WaitFor("Round 1");
+  PlayRound(1);
+  WaitFor("Round 2");
+  const std::string saved = runtime::ReadFile(SaveFile());
+
+  ClickOn("/GameOver");
+  ClickOn("No");
+  WaitUntilGone("Give up this game?");
+  EXPECT_TRUE(Shows("Round 2"));
+  EXPECT_EQ(runtime::ReadFile(SaveFile()), saved);
+  EXPECT_EQ(Data().currentRound, 2);
+
+  ClickOn("/GameOver");
+  ClickOn("Yes");
+  WaitFor("Two captains");
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  EXPECT_EQ(Data().currentRound, 0);
+  EXPECT_TRUE(Data().Schedule().GetSubcommitteeDefinitions().empty());
+  EXPECT_FALSE(Shows("Resume the game"));
+}
+
 TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   ChooseBoxes({"Zephyr"});
   ClickOn("Blitz");
