@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
@@ -154,6 +155,27 @@ TEST_F(MorrowTable, TheFaceUpCardComesBackOnTopWithItsPicks) {
   Screen().GotoPlaymat();
   Play("Bottom/Draw");
   WaitFor("Replace the fourth and second charters.");
+}
+
+TEST_F(MorrowTable, TheChurnPicksAnyTwoPlacesOfTheRowTheLowerFirst) {
+  Deck().BuildDeck(1);
+  const auto churn = std::ranges::find_if(Deck().Deck(), [](const Ref<MorrowCard>& card) {
+    return static_cast<bool>(card->GetComponent<ConcordChurn>());
+  });
+  ASSERT_NE(churn, Deck().Deck().end());
+  ConcordChurn& card = *(*churn)->GetComponent<ConcordChurn>();
+  std::set<std::pair<int, int>> picked;
+  for (int draw = 0; draw < 400; ++draw) {
+    card.Event_GeneratePicks();
+    picked.emplace(card.FirstRandom(), card.SecondRandom());
+  }
+  std::set<std::pair<int, int>> everyPair;
+  for (int first = 0; first < ConcordChurn::kRowLength; ++first) {
+    for (int second = first + 1; second < ConcordChurn::kRowLength; ++second) {
+      everyPair.emplace(first, second);
+    }
+  }
+  EXPECT_EQ(picked, everyPair);
 }
 
 TEST_F(MorrowTable, AfterTheReshuffleCardTheNextDrawShufflesAllBackIn) {
