@@ -26,7 +26,7 @@ using hfi::core::networking::commands::HfiWebRequestCommand;
 using qiv::analytics::AnalyticsManager;
 
 /// The hub's own pages, which a player may visit from the landing.
-constexpr const char* kLodgePage = "https://lodge.example.org/companions";
+constexpr const char* kLodgePage = "https://lodge.example/companions";
 
 using SceneObjectUtil::SetShown;
 
