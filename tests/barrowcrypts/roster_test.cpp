@@ -119,6 +119,27 @@ TEST_F(CryptsRoster, ThePaneBesideTheListAsksForAPlayerWhileItShowsNothingElse) 
   EXPECT_FALSE(Shows(kChoose));
 }
 
+TEST_F(CryptsRoster, APlayerChosenWhileAllGamesAreOpenTakesThePaneInTheirPlace) {
+  Write(ScoreFile(),
+        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]},
+                                     {"playerName": "Bo", "games": [{"gameID": 1, "chapter": 1, "playerScore": 5}]}]})");
+  Enter();
+  OpenRoster();
+  ClickOn("All games");
+  WaitFor("1 of 2");
+  ClickOn("Ada");
+  WaitFor("Best score: 8");
+  EXPECT_FALSE(Shows("1 of 2"));
+  // One step back closes the player, and with it the pane.
+  RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  WaitFor(kChoose);
+  EXPECT_FALSE(Shows("1 of 2"));
+  ClickOn("All games");
+  WaitFor("1 of 2");
+  EXPECT_FALSE(Shows("Best score: 8"));
+}
+
 TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEvenOnAPhone) {
   namespace platform = hfi::core::platformdependent;
   const platform::Platform running = platform::PlatformUtil::CurrentPlatform();

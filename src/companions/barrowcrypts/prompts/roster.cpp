@@ -204,6 +204,8 @@ void CryptsRosterPromptBehaviour::showHintWhilePaneIsFree() {
 void CryptsRosterPromptBehaviour::Event_ShowPlayerView(const CryptsPlayerModel& player) {
   if (!playerView) return;
   playerView->Init(player);
+  // The two share the pane beside the list: a player's figures take the place of all games.
+  if (scoreView) scoreView->SetActive(false);
   playerView->sceneObject().SetActive(true);
   showingScreen = true;
   showHintWhilePaneIsFree();
