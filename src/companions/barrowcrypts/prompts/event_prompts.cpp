@@ -179,26 +179,26 @@ void TrashCardsPromptBehaviour::initialize() {
   std::vector<bool> trashed(count, false);
 
   if (data.currentRound == 1) {
-    ShowKey(titleLabel, "CRPT.trashcards.turn1.title");
-    ShowKey(descriptionLabel, "CRPT.trashcards.turn1.description");
+    ShowKey(titleLabel, endOfTurn1TitleKey);
+    ShowKey(descriptionLabel, endOfTurn1DescKey);
   } else {
-    ShowKey(titleLabel, "CRPT.trashcards.title");
+    ShowKey(titleLabel, titleKey);
     const bool escalated =
         chapter && std::ranges::any_of(chapter->escalationEventIDs,
                                        [&data](const std::string& id) { return data.IsCompleted(id); });
     if (collapse && collapse->isRowWipe) {
-      ShowKey(descriptionLabel, "CRPT.trashcards.rowwipe.description");
+      ShowKey(descriptionLabel, rowWipeDescKey);
       trashed.assign(count, true);
     } else if (escalated) {
       const std::string position = escalatedDiscardOptions[static_cast<std::size_t>(
           runtime::Random::Range(0, static_cast<int>(escalatedDiscardOptions.size())))];
-      if (descriptionLabel) descriptionLabel->SetText(L::LT("CRPT.trashcards.description", position, 3));
+      if (descriptionLabel) descriptionLabel->SetText(L::LT(descKey, position, 3));
       for (std::size_t i = 0; i < count; ++i)
         trashed[i] = position == "left" ? i <= 2 : i > 2;
     } else {
       const std::string position = discardOptions[static_cast<std::size_t>(
           runtime::Random::Range(0, static_cast<int>(discardOptions.size())))];
-      if (descriptionLabel) descriptionLabel->SetText(L::LT("CRPT.trashcards.description", position, 2));
+      if (descriptionLabel) descriptionLabel->SetText(L::LT(descKey, position, 2));
       for (std::size_t i = 0; i < count; ++i) {
         trashed[i] = position == "left" ? i <= 1 : position == "right" ? i > 3 : i == 2 || i == 3;
       }

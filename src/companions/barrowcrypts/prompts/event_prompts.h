@@ -137,6 +137,12 @@ class TrashCardsPromptBehaviour : public PromptBehaviour<TrashCardsPrompt> {
  public:
   static constexpr std::array<const char*, 3> discardOptions{"left", "right", "middle"};
   static constexpr std::array<const char*, 2> escalatedDiscardOptions{"left", "right"};
+  static constexpr const char* endOfTurn1TitleKey = "CRPT.trashcards.turn1.title";
+  static constexpr const char* endOfTurn1DescKey = "CRPT.trashcards.turn1.description";
+  static constexpr const char* titleKey = "CRPT.trashcards.title";
+  /// Takes the position's word and the number of cards.
+  static constexpr const char* descKey = "CRPT.trashcards.description";
+  static constexpr const char* rowWipeDescKey = "CRPT.trashcards.rowwipe.description";
 
   void Event_Dismiss() { Prompt()->Dismiss(); }
 
