@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "companions/barrowcrypts/crypts_prompt.h"
+#include "companions/barrowcrypts/flows/chapter_flows.h"
+#include "companions/barrowcrypts/prompts/campaign_prompts.h"
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "crypts_test.h"
 
@@ -322,6 +325,69 @@ TEST_F(CryptsPlay, GoingBackPastASkippedStepKeepsGoingBack) {
   RunSeconds(1);
   // The map step again, from its first screen; not the barrow area a second time.
   WaitFor("First the dry halls");
+}
+
+TEST(CryptsChapterSetUp, EachStepShowsTheVariantOfItsChapterAndDifficulty) {
+  constexpr std::optional<int> kSkipped;
+  // The steps: prologue, map, tile deck, barrow area, rage track, set-aside, chapter start, instructions.
+  const struct {
+    int chapter;
+    int difficulty;
+    std::array<std::optional<int>, 8> numbers;
+  } cases[] = {
+      {1, 0, {1, 1, 1, 1, 1, 1, 1, 1}},
+      {2, 1, {2, 2, 5, 2, 2, 2, 2, kSkipped}},
+      // The map's second screen, 4, follows its first; there is no tile deck.
+      {3, 0, {3, 3, kSkipped, 4, 3, 3, 3, kSkipped}},
+      {3, 2, {3, 3, kSkipped, 6, 3, 3, 3, kSkipped}},
+      {4, 0, {4, 5, 10, 1, 4, 4, 4, kSkipped}},
+      {6, 2, {6, 7, 18, 9, 6, 6, 6, kSkipped}},
+  };
+  for (const auto& [chapter, difficulty, numbers] : cases) {
+    for (int step = 0; step < std::ssize(numbers); ++step) {
+      EXPECT_EQ(CryptsChapterStartFlow::StepNumber(step, chapter, difficulty), numbers[step])
+          << "chapter " << chapter << ", difficulty " << difficulty << ", step " << step;
+    }
+  }
+}
+
+TEST_F(CryptsPlay, LandingsAskedForTogetherComeOneAfterAnother) {
+  CryptsScreenController& screen = Finder::Find<CryptsScreenController>();
+  const auto landings = [] {
+    return std::ssize(runtime::FindComponentsOfType<CryptsLandingScreenBehaviour>());
+  };
+  const auto leave = [] { runtime::FindComponentOfType<CryptsLandingScreenBehaviour>()->Event_Resolve(0); };
+  WaitFor("Play the campaign");
+  EXPECT_TRUE(screen.LandingInProgress());
+  screen.GotoGameLanding();
+  screen.GotoGameLanding();
+  RunSeconds(0.5);
+  EXPECT_EQ(landings(), 1);
+  for (int waiting = 2; waiting >= 0; --waiting) {
+    leave();
+    RunSeconds(1);
+    EXPECT_EQ(landings(), waiting > 0 ? 1 : 0) << waiting;
+  }
+  // A number other than 1 leaves the landing and starts nothing.
+  EXPECT_FALSE(screen.LandingInProgress());
+  EXPECT_FALSE(Shows("Campaigns"));
+
+  // Declining to leave keeps what is on the screen, and lets the next landing through.
+  screen.GotoGameLanding(true);
+  ClickOn("No");
+  RunSeconds(0.5);
+  EXPECT_FALSE(screen.LandingInProgress());
+  EXPECT_EQ(landings(), 0);
+  screen.GotoGameLanding(true);
+  ClickOn("Yes");
+  WaitFor("Play the campaign");
+}
+
+TEST(CryptsPrompt, ItsTagsAreItsFlavoursAndThenItsChapter) {
+  EXPECT_THAT(CryptsIntPrompt(12, ModalScope::None, Flavors{"MapSetupCrypts", "Extra"}).PrefabLookupTags(),
+              ElementsAre("MapSetupCrypts", "Extra", "Chapter12"));
+  EXPECT_THAT(CryptsIntPrompt(0, ModalScope::None, Flavors{"LandingScreenCrypts"}).PrefabLookupTags(),
+              ElementsAre("LandingScreenCrypts", "Chapter0"));
 }
 
 TEST_F(CryptsPlay, AScoreIsLoggedUnderTheNameAsTypedEvenWhenThatIsAKey) {
