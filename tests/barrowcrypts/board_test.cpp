@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/prompts/records.h"
@@ -255,6 +257,21 @@ TEST_F(CryptsBoard, TheTextsOfAChapterAndACampaignGradeStandOnTheMiddleLine) {
   EXPECT_EQ(
       alignmentOf(std::make_shared<ChapterCompletePrompt>("Lantern", scoring), L::LT(scoring.scoringTextKey)),
       runtime::TextAnchor::MiddleCenter);
+}
+
+TEST_F(CryptsBoard, ANoteOnlyTellsAndOffersNothingToPress) {
+  Chapter(1, 3, {"EV_1_01", "EV_1_02"});
+  ShowBoard();
+  ClickOn("Continue");  // the stale air of round 3
+  ClickOn("Extras");
+  WaitFor("Scratches on the wall");
+  std::map<std::string, bool> pressable;
+  for (const Ref<EventButton>& event : runtime::FindComponentsOfType<EventButton>()) {
+    pressable[event->EventID()] =
+        !event->sceneObject().GetComponentsInChildren<runtime::Selectable>().empty();
+  }
+  EXPECT_EQ(pressable,
+            (std::map<std::string, bool>{{"EV_1_03", true}, {"xEV_1_01", true}, {"xEV_1_02", false}}));
 }
 
 TEST_F(CryptsBoard, ARoundEndsWithItsCollapseTheCardsToTrashAndAnEntryForTheRound) {

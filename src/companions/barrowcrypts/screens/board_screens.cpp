@@ -22,17 +22,28 @@ constexpr int kCardRow = 6;
 /// Room for an event's label and, under it, the row of boxes to tick.
 constexpr float kEventHeight = 88;
 
-/// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them.
-SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone, const char* icon) {
+/// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them. A note,
+/// which only tells what is in force, is a card that nothing presses.
+SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone, const char* icon,
+                                bool pressable = true) {
   const Box holder = Box(parent).Row(4).Named(name);
   auto& view = holder.Add<EventButton>();
-  const ButtonWidget button = holder.CardButton().Grow().MinHeight(kEventHeight);
+  const Box card = [&holder, &view, pressable] {
+    if (!pressable) {
+      const Box note = holder.Card();
+      note.Grow().MinHeight(kEventHeight);
+      return note;
+    }
+    const ButtonWidget button = holder.CardButton().Grow().MinHeight(kEventHeight);
+    button.OnClick(view, &EventButton::Event_OnClick);
+    view.button = button;
+    return button.Content();
+  }();
 
-  view.button = button;
-  const Box line = button.Content().Row(10);
+  const Box line = card.Row(10);
   line.Icon(icon).Tinted(tone);
   view.buttonLabel = line.Strong().MaxLines(2).Grow();
-  const Box boxes = button.Content().Row(6).Named("Checks");
+  const Box boxes = card.Row(6).Named("Checks");
   for (int i = 0; i < kMostChecks; ++i) {
     const Box box = boxes.Stack()
                         .Size(22, 22)
@@ -43,7 +54,6 @@ SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone
     view.checkBoxes.emplace_back(box.Object());
     view.checks.emplace_back(box.Icon("close", 18).Tinted(Tone::Accent).Hidden().Object());
   }
-  button.OnClick(view, &EventButton::Event_OnClick);
   view.detailsButton = holder.IconButton("style")
                            .Named("Tiles")
                            .OnClick(view, &EventButton::Event_ShowDetails)
@@ -59,7 +69,7 @@ SceneObject& BuildEscapeButton(SceneObject& parent) {
   return BuildEventButtonOf(parent, "Escape", Tone::Good, "directions_run");
 }
 SceneObject& BuildNoteButton(SceneObject& parent) {
-  return BuildEventButtonOf(parent, "Note", Tone::Muted, "push_pin");
+  return BuildEventButtonOf(parent, "Note", Tone::Muted, "push_pin", /*pressable=*/false);
 }
 
 // Nested templates are made before the prompt's own tree, which must be the last that a builder adds.
