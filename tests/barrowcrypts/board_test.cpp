@@ -136,6 +136,24 @@ TEST_F(CryptsBoard, ThePadOpensTheMenuOnInstructionsRatherThanOnSaveAndQuit) {
   EXPECT_FALSE(board->Resolved());
 }
 
+TEST_F(CryptsBoard, TheBackKeyClosesTheExtrasAndElseOpensTheMenu) {
+  Chapter(1, 1);
+  ShowBoard();
+  ClickOn("Extras");
+  WaitFor("Things that can be found this chapter.");
+  RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  WaitUntilGone("Things that can be found this chapter.");
+  EXPECT_FALSE(Shows("Save and quit"));
+  RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  WaitFor("Save and quit");
+  RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  WaitUntilGone("Save and quit");
+  EXPECT_FALSE(board->Resolved());
+}
+
 TEST_F(CryptsBoard, TheStepsOfARoundStartTheirTextsInOneLine) {
   Chapter(1, 1);
   ShowBoard();

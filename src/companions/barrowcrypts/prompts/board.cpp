@@ -436,4 +436,12 @@ void GameplayPromptBehaviour::Event_ToggleExtras() {
   if (open && extrasButtonAnimator) extrasButtonAnimator->SetBool(kNewExtras, false);
 }
 
+void GameplayPromptBehaviour::Event_Back() {
+  if (extrasWindowAnimator && extrasWindowAnimator->GetBool(kExtrasShown)) {
+    Event_ToggleExtras();
+  } else {
+    Event_Settings();
+  }
+}
+
 }  // namespace crypts

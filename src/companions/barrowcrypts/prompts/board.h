@@ -53,6 +53,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   void Event_GameOver();
   void Event_Settings();
   void Event_ToggleExtras();
+  /// The back key: it closes the extras window while that is open, and else opens the menu.
+  void Event_Back();
 
   Ref<SceneObject> eventContainer;
   /// The heading of the events, which stands only over some.

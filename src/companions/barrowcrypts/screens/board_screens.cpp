@@ -120,6 +120,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
   const ButtonWidget endRound =
       bottom.Primary("CRPT.board.endround").Large().OnClick(board, &Board::Event_EndTurn);
   body.StartAt(endRound);
+  body.OnBackKey(board, &Board::Event_Back);
 
   // The extras slide in over the right side.
   const Box extrasHolder = body.Stack().Named("ExtrasHolder").Stretch();
