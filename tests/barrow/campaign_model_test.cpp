@@ -11,8 +11,7 @@ using enum PlayerValues;
 class BarrowCampaignTest : public ModelTest {
  protected:
   BarrowCampaignTest() {
-    const auto started =
-        std::make_shared<SoloCampaign>(data->selectedExpansion->soloCampaigns.front(), AddPlayer("Ann"));
+    const CampaignPtr started = ToCampaign(data->selectedExpansion->soloCampaigns.front(), AddPlayer("Ann"));
     data->InitializeSoloCampaign(started);
     data->ContinueCampaign(started);
     Current().ExecuteTrigger(Trigger::GameBegin);

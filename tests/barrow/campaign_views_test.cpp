@@ -98,9 +98,8 @@ class CampaignJourney : public BarrowTest {
 
   /// A campaign of the roster's player, in progress and on the table of its chapter at `index`.
   void PlayChapter(std::size_t index) {
-    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(),
-                                                   Data().model.players.front());
-    campaign->playerID = campaign->player->playerID;
+    const CampaignPtr campaign =
+        ToCampaign(Data().selectedExpansion->soloCampaigns.front(), Data().model.players.front());
     campaign->AddPlayerPiece(&Data().Content().pieces.front());
     Data().InitializeSoloCampaign(campaign);
     for (std::size_t chapter = 1; chapter <= index; ++chapter) {
@@ -366,9 +365,8 @@ TEST_F(CampaignJourney, AConditionalSetUpStepShowsOnlyOnceItsEventWasCompleted) 
   const std::string castawayStep = L::LT("adrift.chapter2.setup.runa_signs_on.title");
   for (const bool rescued : {false, true}) {
     SCOPED_TRACE(rescued);
-    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(),
-                                                   Data().model.players.front());
-    campaign->playerID = campaign->player->playerID;
+    const CampaignPtr campaign =
+        ToCampaign(Data().selectedExpansion->soloCampaigns.front(), Data().model.players.front());
     campaign->AddPlayerPiece(&Data().Content().pieces.front());
     Data().InitializeSoloCampaign(campaign);
     const auto& firstChapter = campaign->data->encounters.front().events;

@@ -65,7 +65,9 @@ void PlayThrough(SoloCampaignEncounter& encounter) {
 TEST_F(BarrowContentTest, EveryChapterOfBothEditionsCanBeWonWithAllItsGoalsAndTheBestGrade) {
   for (const Edition& edition : {kBarrowEdition, kAdriftEdition}) {
     Reopen(edition);
-    SoloCampaign campaign(data->selectedExpansion->soloCampaigns.front(), data->unnamedPlayer);
+    const CampaignPtr played =
+        ToCampaign(data->selectedExpansion->soloCampaigns.front(), data->unnamedPlayer);
+    SoloCampaign& campaign = *played;
     while (const SoloCampaignEncounterData* chapter = campaign.GetNextEncounter()) {
       SCOPED_TRACE(chapter->encounterName);
       data->InitializeSoloCampaignEncounter(campaign, *chapter);

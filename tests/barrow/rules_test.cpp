@@ -16,7 +16,9 @@ TEST_F(BarrowRulesTest, AnEncounterHasThreeCategoriesAndAtMostOneSevereEvent) {
   for (int game = 0; game < 300; ++game) {
     std::set<EventCategory> categories;
     int severe = 0;
-    for (const PlayerEvent& event : Encounter(Authored()).events) {
+    const auto encounter = ToEncounter(Authored());
+    encounter->DrawEvents(nullptr);
+    for (const PlayerEvent& event : encounter->events) {
       categories.insert(event.data->category);
       severe += event.data->threat >= 4 ? 1 : 0;
     }
@@ -27,7 +29,7 @@ TEST_F(BarrowRulesTest, AnEncounterHasThreeCategoriesAndAtMostOneSevereEvent) {
 
 TEST_F(BarrowRulesTest, TheMoodCountsThresholdsStrictlyBelowAndStopsAtFurious) {
   for (const auto& [threat, mood] : {std::pair(16, Calm), {17, Angry}, {39, Furious}, {5000, Furious}}) {
-    Monster monster(Authored().monster);
+    Monster monster = ToMonster(Authored().monster);
     monster.AddThreat(threat);
     EXPECT_EQ(monster.MoodForSeverity(), mood) << threat;
     EXPECT_TRUE(monster.RollAttack());
@@ -39,7 +41,7 @@ TEST_F(BarrowRulesTest, AnAttackIsHalfAsLikelyAfterOneAndFallsBackOnWhatIsAfford
                        .monsterAttacks = {{.id = 1, .severity = Calm, .threatCost = 1, .gameLimit = 1},
                                           {.id = 2, .severity = Furious, .threatCost = 11}}};
   Encounter encounter;
-  Monster& monster = encounter.monster = Monster(authored);
+  Monster& monster = encounter.monster = ToMonster(authored);
   monster.AddThreat(10);
 
   ScriptDraws({0.3F, 0.3F});
@@ -66,10 +68,10 @@ TEST_F(BarrowRulesTest, QuestsShortenLateInTheGameAndVaryButNeverBelowOneTurn) {
                             Case{3, 0, 0, 1, 4}, Case{3, 0, 1, 0, 2}}) {
     const SoloEncounterData authored{
         .quests = {{.defaultTimer = 9, .minimumTurn = 13}, {.defaultTimer = quest.timer}}};
-    SoloEncounter encounter(authored);
-    encounter.currentTurn = quest.turn;
+    const auto encounter = ToEncounter(authored);
+    encounter->currentTurn = quest.turn;
     ScriptDraws({0, quest.longer, quest.shorter});
-    EXPECT_EQ(encounter.rollForQuest()->maxTurns, quest.expected);
+    EXPECT_EQ(encounter->rollForQuest()->maxTurns, quest.expected);
   }
 }
 
@@ -78,7 +80,8 @@ TEST_F(BarrowRulesTest, ExhaustedPoolsGiveNoBonusAndNoPenalty) {
                                    .quests = {{.defaultTimer = 1}},
                                    .bonuses = {{.maxOccurrences = 1}},
                                    .penalties = {{.maxOccurences = 1}}};
-  SoloEncounter encounter(authored);
+  const auto solo = ToEncounter(authored);
+  SoloEncounter& encounter = *solo;
   encounter.enemyEvents[0]->penalties = encounter.penalties;
   ScriptDraws({});
   encounter.Begin();

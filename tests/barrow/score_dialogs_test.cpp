@@ -178,7 +178,7 @@ TEST_F(ScoreDialogs, TheFinalGradeIsTheRoundedAverageOfTheChapters) {
   Reenter(/*adrift=*/true);
   const PlayerPtr player = PlayerData::Named("Ysolde");
   Data().addPlayer(player);
-  auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(), player);
+  const CampaignPtr campaign = ToCampaign(Data().selectedExpansion->soloCampaigns.front(), player);
   Data().InitializeSoloCampaign(campaign);
   const auto& chapters = campaign->data->encounters;
   ASSERT_EQ(chapters.size(), 4);

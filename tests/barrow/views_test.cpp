@@ -578,8 +578,7 @@ TEST_F(Views, TheAdriftSceneResumesASoloGameAsSoloAndWithoutAnEncounterGoesOnToT
   const PlayerPtr player = PlayerData::Named("Ysolde");
   Data().addPlayer(player);
   const auto continueCampaign = [&player](bool atTheTable) {
-    auto campaign = std::make_shared<SoloCampaign>(Data().selectedExpansion->soloCampaigns.front(), player);
-    campaign->playerID = player->playerID;
+    const CampaignPtr campaign = ToCampaign(Data().selectedExpansion->soloCampaigns.front(), player);
     Data().InitializeSoloCampaign(campaign);
     if (atTheTable) {
       campaign->AddPlayerPiece(&Data().Content().pieces.front());

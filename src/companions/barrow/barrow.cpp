@@ -150,8 +150,7 @@ SoloCampaign& StartCampaign() {
   BarrowDataManager& data = Data();
   const PlayerPtr player = PlayerData::Named("Ysolde");
   data.addPlayer(player);
-  auto campaign = std::make_shared<SoloCampaign>(data.selectedExpansion->soloCampaigns.front(), player);
-  campaign->playerID = player->playerID;
+  const CampaignPtr campaign = ToCampaign(data.selectedExpansion->soloCampaigns.front(), player);
   campaign->AddPlayerPiece(&data.Content().pieces.front());
   data.InitializeSoloCampaign(campaign);
   data.ContinueCampaign(campaign);

@@ -100,11 +100,12 @@ void BarrowDataManager::startNewGame(const std::vector<PlayerInitData>& players)
 }
 
 void BarrowDataManager::InitializeEncounter(const EncounterData& encounterData) {
-  gameInProgress->encounter = std::make_shared<Encounter>(encounterData, testEvent);
+  gameInProgress->encounter = ToEncounter(encounterData);
+  gameInProgress->encounter->DrawEvents(testEvent);
 }
 
 void BarrowDataManager::InitializeSoloEncounter(const SoloEncounterData& encounterData) {
-  gameInProgress->soloEncounter = std::make_shared<SoloEncounter>(encounterData);
+  gameInProgress->soloEncounter = ToEncounter(encounterData);
 }
 
 std::vector<const ArtifactData*> BarrowDataManager::getRandomArtifacts(int count) const {

@@ -42,10 +42,12 @@ std::shared_ptr<EncounterAttack> ToAttack(const MonsterAttack& data) {
   return std::make_shared<EncounterAttack>(EncounterAttack{.data = &data});
 }
 
-Monster::Monster(const MonsterData& data) : data(&data) {
+Monster ToMonster(const MonsterData& data) {
+  Monster monster{.data = &data};
   for (const MonsterAttack& attack : data.monsterAttacks) {
-    attacks.push_back(ToAttack(attack));
+    monster.attacks.push_back(ToAttack(attack));
   }
+  return monster;
 }
 
 void Monster::AddThreat(int threat) {
@@ -112,12 +114,15 @@ void PlayerEvent::Describe(MemberList& members) { members.Add("dataID", dataID);
 
 PlayerEvent ToEvent(const PlayerEventData& data) { return {.data = &data}; }
 
-Encounter::Encounter(const EncounterData& data, const PlayerEventData* testEvent)
-    : data(&data), monster(data.monster) {
+std::shared_ptr<Encounter> ToEncounter(const EncounterData& data) {
+  return std::make_shared<Encounter>(Encounter{.data = &data, .monster = ToMonster(data.monster)});
+}
+
+void Encounter::DrawEvents(const PlayerEventData* testEvent) {
   if (testEvent) {
     events.push_back(ToEvent(*testEvent));
   }
-  std::vector<Category> categories = GroupByCategory(data.events);
+  std::vector<Category> categories = GroupByCategory(data->events);
   while (std::ssize(events) < kNumOfEvents) {
     Category category = TakeAtRandom(categories);
     events.push_back(ToEvent(*TakeAtRandom(category)));

@@ -28,9 +28,6 @@ struct EncounterAttack {
 std::shared_ptr<EncounterAttack> ToAttack(const MonsterAttack& data);
 
 struct Monster {
-  Monster() = default;
-  explicit Monster(const MonsterData& data);
-
   /// Raises both `severity` and `currentThreat`.
   void AddThreat(int threat);
   /// The mood that `severity` calls for, which the caller then stores in `mood`.
@@ -67,9 +64,9 @@ struct PlayerEvent {
 PlayerEvent ToEvent(const PlayerEventData& data);
 
 struct Encounter {
-  Encounter() = default;
-  /// Draws its events; `testEvent` is put first, whatever its threat.
-  explicit Encounter(const EncounterData& data, const PlayerEventData* testEvent = nullptr);
+  /// Three events of three categories, at most one of them a severe one; `testEvent`, when given, is put
+  /// first whatever its threat, and one fewer is drawn.
+  void DrawEvents(const PlayerEventData* testEvent);
 
   /// Each point of unspent threat adds this chance, and half as much right after an attack was due.
   bool RollAttackIsDue(float threatRollPercentModifier) const;
@@ -87,5 +84,10 @@ struct Encounter {
   bool previousActionsTriggeredAttack = false;
   bool viewShown = false;
 };
+
+/// Calm and fresh, with a record of each of its attacks, none of them used.
+Monster ToMonster(const MonsterData& data);
+/// With its monster, and with no events until they are drawn.
+std::shared_ptr<Encounter> ToEncounter(const EncounterData& data);
 
 }  // namespace barrow

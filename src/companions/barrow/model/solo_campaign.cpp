@@ -4,6 +4,14 @@
 
 namespace barrow {
 
+CampaignPtr ToCampaign(const SoloCampaignData& data, const PlayerPtr& player) {
+  auto campaign = std::make_shared<SoloCampaign>();
+  campaign->data = &data;
+  campaign->player = player;
+  campaign->playerID = player->playerID;
+  return campaign;
+}
+
 void SoloCampaign::AddEncounter(CampaignEncounterPtr added) {
   added->SetCampaign(*this);
   encounter = added;

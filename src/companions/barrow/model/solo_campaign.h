@@ -13,7 +13,6 @@ namespace barrow {
 class SoloCampaign : public Object {
  public:
   SoloCampaign() = default;
-  SoloCampaign(const SoloCampaignData& data, PlayerPtr player) : data(&data), player(std::move(player)) {}
   SoloCampaign(const SoloCampaign&) = delete;
 
   /// Makes it the current one.
@@ -52,6 +51,9 @@ class SoloCampaign : public Object {
   std::string pieceID;
 };
 using CampaignPtr = std::shared_ptr<SoloCampaign>;
+
+/// A new campaign of the player's, with a new id and no encounter yet.
+CampaignPtr ToCampaign(const SoloCampaignData& data, const PlayerPtr& player);
 
 /// Adds the id to a list of dialogs that show only once, and answers whether this is that once.
 bool MarkShown(std::vector<std::string>& dialogsShown, const std::string& id);

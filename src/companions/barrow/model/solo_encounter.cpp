@@ -11,17 +11,32 @@ std::shared_ptr<EnemyEvent> ToEvent(const EnemyEventData& data) {
   return std::make_shared<EnemyEvent>(EnemyEvent{.data = &data});
 }
 
-SoloEncounter::SoloEncounter(const SoloEncounterData& data) : data(&data) {
-  for (const SoloQuestBonusData& bonus : data.bonuses) {
-    bonuses.push_back(std::make_shared<SoloQuestBonus>(SoloQuestBonus{.data = &bonus}));
+std::shared_ptr<SoloQuest> ToQuest(const SoloQuestData& data) {
+  return std::make_shared<SoloQuest>(SoloQuest{.data = &data, .maxTurns = data.defaultTimer});
+}
+
+std::shared_ptr<SoloQuestBonus> ToBonus(const SoloQuestBonusData& data) {
+  return std::make_shared<SoloQuestBonus>(SoloQuestBonus{.data = &data});
+}
+
+std::shared_ptr<SoloEncounter> ToEncounter(const SoloEncounterData& data) {
+  auto encounter = std::make_shared<SoloEncounter>();
+  encounter->data = &data;
+  encounter->Init();
+  return encounter;
+}
+
+void SoloEncounter::Init() {
+  for (const SoloQuestBonusData& bonus : data->bonuses) {
+    bonuses.push_back(ToBonus(bonus));
   }
-  for (const EnemyEventData& event : data.enemyEvents) {
+  for (const EnemyEventData& event : data->enemyEvents) {
     enemyEvents.push_back(ToEvent(event));
     for (const QuestPenaltyData* penalty : event.penalties) {
       enemyEvents.back()->penalties.push_back(PenaltyFor(penalty));
     }
   }
-  for (const QuestPenaltyData& penalty : data.penalties) {
+  for (const QuestPenaltyData& penalty : data->penalties) {
     penalties.push_back(PenaltyFor(&penalty));
   }
 }
@@ -72,7 +87,8 @@ std::shared_ptr<SoloQuest> SoloEncounter::rollForQuest() const {
   };
   const SoloQuestData* drawn = PickByWeight(data->quests, &SoloQuestData::probability, isDue);
 
-  int turns = drawn->defaultTimer;
+  std::shared_ptr<SoloQuest> quest = ToQuest(*drawn);
+  int& turns = quest->maxTurns;
   if (currentTurn >= kTurnReductionThreshold && turns > 1) {
     --turns;
   }
@@ -82,7 +98,7 @@ std::shared_ptr<SoloQuest> SoloEncounter::rollForQuest() const {
   if (Random::Value() < kAdjustmentChance && turns > 1) {
     --turns;
   }
-  return std::make_shared<SoloQuest>(SoloQuest{.data = drawn, .maxTurns = turns});
+  return quest;
 }
 
 std::shared_ptr<SoloQuestBonus> SoloEncounter::rollForBonus() const {

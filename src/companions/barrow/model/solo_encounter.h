@@ -29,6 +29,9 @@ struct SoloQuest {
   int outcome = kRunning;
 };
 
+/// Running, with the authored time and no turn played.
+std::shared_ptr<SoloQuest> ToQuest(const SoloQuestData& data);
+
 struct SoloQuestBonus {
   void Describe(MemberList& members);
   void OnBeforeWrite() { bonusID = IdOf(data); }
@@ -37,6 +40,9 @@ struct SoloQuestBonus {
   int bonusID = 0;
   int numOccurrences = 0;
 };
+
+/// Not yet granted.
+std::shared_ptr<SoloQuestBonus> ToBonus(const SoloQuestBonusData& data);
 
 /// A game has one for each authored penalty, which its failures and enemy events share.
 struct SoloQuestPenalty {
@@ -85,9 +91,9 @@ class SoloEncounter {
   static constexpr int kTurnReductionThreshold = 12;
   static constexpr int kCountdownSteps = 5;
 
-  SoloEncounter() = default;
-  explicit SoloEncounter(const SoloEncounterData& data);
-
+  /// One record of each authored bonus, enemy event and penalty, in authored order, with the penalties shared
+  /// through `PenaltyFor`.
+  void Init();
   /// Turn 0, with its first quest.
   void Begin();
   /// Brings either an enemy event or, when the quest's time is up, a failure.
@@ -136,5 +142,8 @@ class SoloEncounter {
   int currentEnemyEventID = 0;
   std::map<const QuestPenaltyData*, PenaltyPtr> penaltyMap;
 };
+
+/// A game whose first quest is not yet shown.
+std::shared_ptr<SoloEncounter> ToEncounter(const SoloEncounterData& data);
 
 }  // namespace barrow

@@ -86,9 +86,7 @@ void BarrowCampaignSelect::displayNewCampaignView() {
     const PlayerPtr player = chooser.selectedPlayer;
     if (!player) return;
     BarrowDataManager& manager = Data();
-    auto campaign = std::make_shared<SoloCampaign>(manager.selectedExpansion->soloCampaigns.front(), player);
-    campaign->playerID = player->playerID;
-    campaign->campaignID = ItemID();
+    const CampaignPtr campaign = ToCampaign(manager.selectedExpansion->soloCampaigns.front(), player);
     manager.InitializeSoloCampaign(campaign);
     manager.ContinueCampaign(campaign);
     ShowColourSelect();
