@@ -124,6 +124,25 @@ TEST_F(BarrowRulesTest, AnEventAndAFailureResumeWithThePenaltyThatTheirRollWithd
   EXPECT_EQ(ReadSave(data->gameInProgressPath), saved);
 }
 
+TEST_F(BarrowRulesTest, TheEventAfterABonusOrAFailureIsPlayedUnderTheNewQuest) {
+  Seat({data->unnamedPlayer});
+  data->InitializeSoloEncounter(data->selectedExpansion->soloEncounters.front());
+  SoloEncounter& encounter = *data->gameInProgress->soloEncounter;
+  encounter.Begin();
+  for (const bool completed : {true, false}) {
+    if (completed) {
+      encounter.CompleteQuest();
+    } else {
+      encounter.currentQuest->maxTurns = encounter.currentQuest->turns + 1;
+      encounter.NextTurn();
+    }
+    const std::shared_ptr<SoloQuest> finished = encounter.currentQuest;
+    encounter.DismissOutcome();
+    ASSERT_NE(encounter.currentQuest, finished);
+    EXPECT_EQ(encounter.currentEnemyEvent->quest, encounter.currentQuest) << completed;
+  }
+}
+
 TEST_F(BarrowRulesTest, AFailureThatFoundNoPenaltyIsStillOnShowWhenResumed) {
   Seat({data->unnamedPlayer});
   data->InitializeSoloEncounter(data->selectedExpansion->soloEncounters.front());

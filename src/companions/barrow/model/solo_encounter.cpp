@@ -72,6 +72,8 @@ void SoloEncounter::DismissOutcome() {
   currentFailure = nullptr;
   currentEnemyEvent = rollForEnemyEvent();
   currentQuest = rollForQuest();
+  // The event is played under the new quest, so its discards spare that quest's cards, as after a restart.
+  currentEnemyEvent->quest = currentQuest;
 }
 
 void SoloEncounter::DismissEnemyEvent() {
