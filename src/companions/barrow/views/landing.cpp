@@ -11,12 +11,9 @@
 #include "companions/framework/services/volume_settings.h"
 #include "content/analytics/analytics_manager.h"
 #include "content/analytics/hub_events.h"
-#include "foundation/commands/command_executor.h"
 #include "runtime/device/application.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/scenes.h"
-#include "shell/lodge_scenes.h"
-#include "shell/scenes/change_scene.h"
 
 namespace barrow {
 namespace {
@@ -152,8 +149,7 @@ void BarrowLandingScreen::goBack() {
   const std::string game = runtime::Scenes::ActiveName() == "barrow" ? "Barrow" : "BarrowAdrift";
   qiv::analytics::AnalyticsManager::LogAnalyticsMessage(
       std::make_shared<ldg::analytics::LDGAnalyticsReturnFromOfflineGame>(game));
-  // On the command executor, which waits for the scene change to be endorsed and for memory to be freed.
-  hfi::core::commands::CommandExecutor::Get().Execute(Make<ChangeScene>(LodgeScenes().Shelf));
+  BarrowScreenController::Get().GotoToLodgeApp();
 }
 
 void BarrowModeSelect::playMulti() { ShowPlayerSelect(GameMode::Multiplayer); }
