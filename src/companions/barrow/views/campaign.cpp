@@ -11,6 +11,7 @@
 #include "companions/barrow/views/score_dialogs.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/view_helpers.h"
 #include "content/audio/audio_util.h"
 #include "input/context/context_creators.h"
 #include "input/module/event_system_extensions.h"
@@ -174,8 +175,7 @@ void PlaceArtifactsView::Init(const GenericSetupData& step) {
   for (const ArtifactData* artifact : campaign->encounter->artifacts) {
     SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
     shown.SetActive(true);
-    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    shown.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+    ShowArtifact(shown, *artifact);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/screen_controller.h"
+#include "companions/barrow/views/view_helpers.h"
 #include "content/audio/audio_util.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
@@ -48,8 +49,7 @@ void DiscardArtifactsView::Init(const std::vector<const ArtifactData*>& artifact
   for (const ArtifactData* artifact : artifacts) {
     SceneObject& shown = Instantiate(*artifactTemplate, artifactContainer);
     shown.SetActive(true);
-    shown.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    shown.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+    ShowArtifact(shown, *artifact);
   }
 }
 

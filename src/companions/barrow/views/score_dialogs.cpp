@@ -1,6 +1,7 @@
 #include "companions/barrow/views/score_dialogs.h"
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/views/view_helpers.h"
 #include "foundation/text/l.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
@@ -76,8 +77,7 @@ void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const 
     SelectArtifactControl& control = Instantiate(*controlTemplate, controlContainer);
     control.sceneObject().SetActive(true);
     control.artifactKey = artifact->key;
-    control.GetComponentInChildren<theme::PictureView>()->Load(artifact->art);
-    control.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact->artifactName));
+    ShowArtifact(control.sceneObject(), *artifact);
     controls.emplace_back(control);
     hfi::core::input::LeadDownTo({control.button}, {doneButton});
   }

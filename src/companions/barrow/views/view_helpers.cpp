@@ -27,6 +27,11 @@ std::optional<KeyAndParameter> Split(const std::string& text) {
 
 }  // namespace
 
+void ShowArtifact(SceneObject& card, const ArtifactData& artifact) {
+  card.GetComponentInChildren<theme::PictureView>()->Load(artifact.art);
+  card.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact.artifactName));
+}
+
 void SubAnimatorTrigger::Awake() {
   for (const ControllerKVP& entry : controllers) {
     if (entry.controller) byKey[entry.key] = entry.controller;

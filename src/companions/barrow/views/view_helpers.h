@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/barrow/data/piece_data.h"
 #include "companions/barrow/views/game_view.h"
 #include "engine/screen/platform_util.h"
 #include "runtime/ui/events/handlers.h"
@@ -15,6 +16,9 @@ class RectTransform;
 }  // namespace runtime
 
 namespace barrow {
+
+/// Puts the artifact's picture and name on a card made from one of the artifact templates.
+void ShowArtifact(SceneObject& card, const ArtifactData& artifact);
 
 /// An animator that a `SubAnimatorTrigger` knows by a key.
 struct ControllerKVP {
