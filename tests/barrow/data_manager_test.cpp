@@ -79,15 +79,44 @@ TEST_F(BarrowDataTest, AFinishedGameIsFiledFirstAndTheStatisticsComeBackFromTheH
   EXPECT_EQ(loaded.Games().front(), data->model.games.back());
 }
 
-TEST_F(BarrowDataTest, AGameThatCannotBeFiledStaysOnDisk) {
-  Seat({data->unnamedPlayer});
-  data->persistGameInProgress();
-  runtime::FailFileOperation(runtime::FileOperation::Write);
-  data->saveGameInProgress();
-  runtime::InjectFileFaults(nullptr);
+TEST_F(BarrowDataTest, AGameThatCannotBeFiledKeepsItsFileUntilAWriteOfTheModelHoldsIt) {
+  const PlayerPtr ann = AddPlayer("Ann");
+  RunFrames();
+  // While the disk is full the next entry resumes the game; once it takes writes again, a change or leaving
+  // the scene files it.
+  for (const bool stillFull : {true, false}) {
+    for (const bool byAChange : {true, false}) {
+      GameData& game = Seat({ann});
+      data->InitializeEncounter(data->selectedExpansion->encounters.front());
+      data->persistGameInProgress();
+      game.playerData[0]->status = Surfaced;
+      game.playerData[0]->artifactsRecovered = {"bone_comb"};
+      runtime::FailFileOperation(runtime::FileOperation::Write);
+      data->saveGameInProgress();
+      // As the result's way back to the landing does.
+      data->clearGameInProgress();
+      EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
+      EXPECT_TRUE(fs::exists(data->gameInProgressPath));
+      EXPECT_TRUE(Preferences::HasKey("gameInProgress"));
 
-  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
-  EXPECT_TRUE(fs::exists(data->gameInProgressPath));
+      if (!stillFull) runtime::InjectFileFaults(nullptr);
+      if (byAChange) {
+        data->MarkDirty();
+        RunFrames();
+      }
+      Reopen();
+      runtime::InjectFileFaults(nullptr);
+      log.TakeErrors();
+      EXPECT_EQ(fs::exists(data->gameInProgressPath), stillFull) << byAChange;
+      EXPECT_EQ(static_cast<bool>(data->gameInProgress), stillFull) << byAChange;
+      EXPECT_EQ(data->FindPlayer(ann->playerID)->numGamesPlayed, stillFull ? 0 : 1) << byAChange;
+
+      data->clearGameInProgress();
+      data->model.games.clear();
+      data->MarkDirty();
+      RunFrames();
+    }
+  }
 }
 
 TEST_F(BarrowDataTest, ADamagedModelIsKeptAsACopyBeforeItIsReplaced) {

@@ -72,7 +72,8 @@ class BarrowDataManager : public companions::DataManager {
   void clearGameInProgress() override;
   void deleteGameInProgressFromDisk() override;
   void resumeGameInProgress();
-  /// Files the game in the history. It stays `gameInProgress` until it is cleared.
+  /// Files the game in the history. It stays `gameInProgress` until it is cleared. When the model cannot be
+  /// written, the game's own file stays, and goes only once a later write of the model holds the game.
   void saveGameInProgress();
 
   void calculateTotalScore(PlayerGameData& entry) const;
@@ -113,7 +114,8 @@ class BarrowDataManager : public companions::DataManager {
  private:
   void Start() override;
   void Update() override { writeIfDirty(); }
-  void OnDestroy() override { writeIfDirty(); }
+  /// Tries once more to file a finished game that could not be.
+  void OnDestroy() override;
 
   void loadModel();
   void loadRoster();
@@ -130,6 +132,8 @@ class BarrowDataManager : public companions::DataManager {
 
   Subscription encounterChanges;
   bool isDirty = false;
+  /// Finished, but not yet in a model that was written.
+  GamePtr unfiledGame;
 };
 
 inline BarrowDataManager& Data() { return BarrowDataManager::Get(); }

@@ -110,6 +110,12 @@ void BarrowDataManager::loadCampaigns() {
   }
 }
 
+void BarrowDataManager::OnDestroy() {
+  if (isDirty || unfiledGame) {
+    serialize();
+  }
+}
+
 void BarrowDataManager::writeIfDirty() {
   if (isDirty) {
     serialize();
@@ -118,7 +124,13 @@ void BarrowDataManager::writeIfDirty() {
 
 bool BarrowDataManager::serialize() {
   isDirty = false;
-  return WriteSave(modelPath, model);
+  if (!WriteSave(modelPath, model)) return false;
+  // The model now holds the finished game, whose file goes unless a new game in progress has taken it over.
+  if (const GamePtr filed = std::exchange(unfiledGame, nullptr);
+      filed && (!gameInProgress || gameInProgress == filed)) {
+    deleteGameInProgressFromDisk();
+  }
+  return true;
 }
 
 void BarrowDataManager::resumeGameInProgress() {
@@ -160,6 +172,12 @@ void BarrowDataManager::persistGameInProgress() {
 }
 
 void BarrowDataManager::clearGameInProgress() {
+  // A finished game that the model does not hold yet keeps its file, so that it is not lost.
+  if (unfiledGame && unfiledGame == gameInProgress) {
+    gameInProgress = nullptr;
+    serialize();
+    return;
+  }
   gameInProgress = nullptr;
   deleteGameInProgressFromDisk();
 }

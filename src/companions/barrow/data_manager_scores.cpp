@@ -62,6 +62,8 @@ void BarrowDataManager::saveGameInProgress() {
   initializeGameData(gameInProgress);
   if (serialize()) {
     deleteGameInProgressFromDisk();
+  } else {
+    unfiledGame = gameInProgress;
   }
 }
 
