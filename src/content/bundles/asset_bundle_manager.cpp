@@ -216,6 +216,28 @@ int AssetBundleManager::unfinishedCount() const {
 void AssetBundleManager::LoadAllBundles() {
   downloadingAll = true;
   totalDownloads = BundleCount();
+  LoadBundleList(getAllBundleNames(), RequestPriority::Low);
+}
+
+void AssetBundleManager::LoadBundleList(const std::vector<std::string>& names, RequestPriority priority) {
+  for (const std::string& name : names) {
+    StartRoutine(LoadFull(name, priority));
+  }
+}
+
+Routine AssetBundleManager::LoadFull(std::string name, RequestPriority priority) {
+  const RequestPtr request = requestManifestBundle(name);
+  if (!request) co_return;
+  const BundleReference wanted(request);
+
+  const bool queued =
+      std::ranges::any_of(traffic->pending, [&](const auto& queue) { return Holds(queue, request); });
+  if (!queued && !request->Loading() && !request->Loaded()) {
+    Load(request, priority);
+  }
+  while (!request->Loaded()) {
+    co_yield NextFrame();
+  }
 }
 
 float AssetBundleManager::GetDownloadAllProgress() const {

@@ -54,6 +54,8 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   const std::vector<std::string>& ForceLoadBundles() const { return forceLoadBundles; }
 
   virtual int BundleCount() const = 0;
+  /// In the manifest's order.
+  virtual std::vector<std::string> getAllBundleNames() const = 0;
   /// The name of a bundle that `namePart` is part of; empty when there is none.
   virtual std::string GetFullBundleName(const std::string& namePart) const = 0;
   /// Null for an unknown bundle; good until the next manifest.
@@ -79,8 +81,15 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   int PendingRequestCount() const;
   const std::vector<RequestPtr>& ActiveRequests() const { return traffic->active; }
 
-  /// Queues nothing itself: it watches the requests that others have queued, until none is left.
+  /// Downloads every bundle of the manifest, behind whatever else is queued, and raises `downloadComplete`
+  /// once no request is left to wait for.
   void LoadAllBundles();
+  /// Downloads these bundles into the cache, leaving those that are queued or loaded already as they are.
+  /// Names that the manifest does not list are passed over.
+  void LoadBundleList(const std::vector<std::string>& names,
+                      RequestPriority priority = RequestPriority::Normal);
+  /// The time-sensitive and forced bundles of the manifest, ahead of the rest.
+  void LoadForceLoadBundleList() { LoadBundleList(forceLoadBundles, RequestPriority::High); }
   /// The share of the manifest's bundles that is neither queued nor being downloaded.
   float GetDownloadAllProgress() const;
 
@@ -111,6 +120,7 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   void registerListed(std::vector<AssetBundleDescriptorV3>& descriptors, TextLocalization::Locale locale);
   int unfinishedCount() const;
 
+  Routine LoadFull(std::string name, RequestPriority priority);
   Routine monitor(RequestPriority minPriority, RequestPriority maxPriority);
   Routine download(RequestPtr request);
   void finishDownload(const RequestPtr& request);

@@ -27,6 +27,12 @@ bool ManifestBundleManager::DoesAssetExistInManifest(const std::string& name) co
   return bundleOfAsset.contains(name);
 }
 
+std::vector<std::string> ManifestBundleManager::getAllBundleNames() const {
+  std::vector<std::string> names;
+  std::ranges::transform(bundles, std::back_inserter(names), [](const auto& entry) { return entry.first; });
+  return names;
+}
+
 std::string ManifestBundleManager::GetFullBundleName(const std::string& namePart) const {
   if (bundles.contains(namePart)) return namePart;
   const auto found = std::ranges::find_if(

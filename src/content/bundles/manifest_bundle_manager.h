@@ -20,6 +20,7 @@ class ManifestBundleManager : public AssetBundleManager, private IAssetManagerRe
   std::vector<std::string> AssetsInBundle(const std::string& bundleName) const override;
   bool DoesBundleExitsInManifest(const std::string& bundleName) const override;
   int BundleCount() const override { return static_cast<int>(bundles.size()); }
+  std::vector<std::string> getAllBundleNames() const override;
   std::string GetFullBundleName(const std::string& namePart) const override;
   const AssetBundleDescriptorV3* GetDescriptorForBundle(const std::string& bundleName) const override;
   bool DoesAssetExistInManifest(const std::string& name) const override;

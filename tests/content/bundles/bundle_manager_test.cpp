@@ -54,6 +54,33 @@ TEST_F(BundleManagerTest, DownloadsByPriorityAndEachBundleOnce) {
   EXPECT_THAT(config->reports, IsEmpty());
 }
 
+TEST_F(BundleManagerTest, ForcedBundlesComeFirstAndLoadingAllFetchesOnlyWhatTheCacheLacks) {
+  for (const char* name : {"ui", "songs", "maps"}) {
+    Publish(name);
+  }
+  manifest.bundles[2].timesensitive = 3;
+  manifest.forceloadBundles = {"songs", "ghost"};
+  manager->cacheManifest(manifest, true);
+  int completions = 0;
+  const Subscription listening = manager->downloadComplete.Subscribe([&] { ++completions; });
+
+  manager->LoadForceLoadBundleList();
+  EXPECT_EQ(manager->PendingRequestCount(), 2);
+  ASSERT_TRUE(
+      RunUntil([&] { return manager->PendingRequestCount() + manager->ActiveRequests().size() == 0; }));
+  EXPECT_THAT(Downloads(), ElementsAre("maps", "songs"));
+  EXPECT_TRUE(manager->IsReRequest("songs"));
+  EXPECT_FALSE(manager->IsReRequest("ui"));
+  EXPECT_EQ(completions, 0);
+
+  manager->LoadAllBundles();
+  EXPECT_EQ(manager->GetDownloadAllProgress(), 0);
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(Downloads(), ElementsAre("maps", "songs", "ui"));
+  EXPECT_TRUE(manager->IsReRequest("ui"));
+  EXPECT_THAT(config->reports, IsEmpty());
+}
+
 TEST_F(BundleManagerTest, ACachedBundleNeitherWaitsBehindADownloadNorAsksTheServer) {
   Publish("kept");
   Publish("slow");
