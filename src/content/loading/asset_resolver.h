@@ -30,6 +30,18 @@ class IResolveAssets {
   virtual GroupOperation ResolveAllAsync(const std::string& group, AssetType type) = 0;
 };
 
+/// Orders resolvers by priority, the highest first.
+class AssetResolverComparer {
+ public:
+  static const AssetResolverComparer Instance;
+
+  /// Below 0 when `x` goes first, that is when its priority is the higher.
+  int Compare(const IResolveAssets& x, const IResolveAssets& y) const;
+  bool operator()(const std::shared_ptr<IResolveAssets>& x, const std::shared_ptr<IResolveAssets>& y) const {
+    return Compare(*x, *y) < 0;
+  }
+};
+
 /// Hands each request to the resolver of the highest priority that knows the name. When none does, the result
 /// is empty.
 class AssetResolver {
