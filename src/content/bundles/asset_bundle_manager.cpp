@@ -139,10 +139,14 @@ void AssetBundleManager::cacheManifest(AssetBundleManifestV3 manifest, bool isNe
 void AssetBundleManager::registerListed(std::vector<AssetBundleDescriptorV3>& descriptors, Locale locale) {
   for (AssetBundleDescriptorV3& descriptor : descriptors) {
     if (descriptor.HasLocale(locale)) {
-      descriptor.Locale = locale;
-      setBundle(descriptor);
+      setupDescriptor(descriptor, locale);
     }
   }
+}
+
+void AssetBundleManager::setupDescriptor(AssetBundleDescriptorV3& descriptor, Locale locale) {
+  descriptor.Locale = locale;
+  setBundle(descriptor);
 }
 
 void AssetBundleManager::ResetCurrentLocaleDescriptor() {

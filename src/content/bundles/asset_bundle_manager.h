@@ -118,6 +118,8 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   void OnDestroy() final;
 
   void registerListed(std::vector<AssetBundleDescriptorV3>& descriptors, TextLocalization::Locale locale);
+  /// Registers the descriptor as that of the locale.
+  void setupDescriptor(AssetBundleDescriptorV3& descriptor, TextLocalization::Locale locale);
   int unfinishedCount() const;
 
   Routine LoadFull(std::string name, RequestPriority priority);
