@@ -86,7 +86,7 @@ void AssetBundleManager::InitConfig(std::shared_ptr<IAssetBundleConfig> config) 
   configuration = std::move(config);
   init();
 
-  const int slots = configuration->MaxConcurrentRequests();
+  const int slots = MaxConcurrentRequests();
   for (int slot = 0; slot < slots; ++slot) {
     StartRoutine(monitor(RequestPriority::FastLane, RequestPriority::FastLane));
   }

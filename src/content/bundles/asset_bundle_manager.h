@@ -34,6 +34,17 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   void InitConfig(std::shared_ptr<IAssetBundleConfig> config);
   /// Throws InvalidOperationException before `InitConfig`.
   IAssetBundleConfig& Configuration() const;
+  // These forward to the configuration, and throw as it does.
+  std::string AssetURL() const { return Configuration().AssetURL(); }
+  std::string VersionURL() const { return Configuration().VersionURL(); }
+  bool UseVersionedAssetNames() const { return Configuration().UseVersionedAssetNames(); }
+  int MaxConcurrentRequests() const { return Configuration().MaxConcurrentRequests(); }
+  void HandleError(const std::string& request, const std::string& reason) const {
+    Configuration().HandleError(request, reason);
+  }
+  void HandleReattempt(const std::string& request, int number, const std::string& status) const {
+    Configuration().HandleReattempt(request, number, status);
+  }
   void LogVerbose(runtime::LogType type, std::string text) const;
 
   /// Such as "1920x1080"; at first the screen's.

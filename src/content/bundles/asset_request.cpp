@@ -61,13 +61,13 @@ Routine AssetRequestBase::execute() {
                               Format("Reattempting asset request for {0}, try {1}", assetName, retry));
     co_yield StepThrough(loadAsset(RequestPriority::High));
     if (state == AssetRequestStates::Loaded) {
-      bundleManager->Configuration().HandleReattempt(assetName, retry, "Successful");
+      bundleManager->HandleReattempt(assetName, retry, "Successful");
     }
   }
 
   if (!isSettled()) {
     bundleManager->EncounteredError = true;
-    bundleManager->Configuration().HandleReattempt(assetName, numberOfRerequests, "Max-Failed");
+    bundleManager->HandleReattempt(assetName, numberOfRerequests, "Max-Failed");
     state = AssetRequestStates::Failed;
   }
 }
@@ -117,7 +117,7 @@ void AssetRequestBase::reportMissingBundle(const AssetBundleRequest& request) {
     error = request.Error;
   }
   const std::string reason = request.Error.empty() ? "Bundle is null" : request.Error;
-  bundleManager->Configuration().HandleError(assetName, "Asset: " + reason);
+  bundleManager->HandleError(assetName, "Asset: " + reason);
 }
 
 void AssetRequestBase::take(const LoadedAsset& loaded, const AssetBundleRequest& request) {

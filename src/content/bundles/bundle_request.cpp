@@ -81,7 +81,7 @@ Routine BundleRequest::reattempt() {
     if (request->AssetBundle()) {
       Log::Info("Able to recover");
       request->Error.clear();
-      bundleManager->Configuration().HandleReattempt(bundleName, attempt, "Sucessful");
+      bundleManager->HandleReattempt(bundleName, attempt, "Sucessful");
       co_return;
     }
   }
@@ -89,7 +89,7 @@ Routine BundleRequest::reattempt() {
 
 void BundleRequest::giveUp() {
   bundleManager->EncounteredError = true;
-  bundleManager->Configuration().HandleReattempt(bundleName, kLastReattempt, "Max-Failed");
+  bundleManager->HandleReattempt(bundleName, kLastReattempt, "Max-Failed");
   if (!request) {
     Log::Error("Request is null for: " + bundleName);
     reportFailure(kNoRequest);
@@ -99,14 +99,13 @@ void BundleRequest::giveUp() {
   errorCode = std::to_string(request->currentWWW ? request->currentWWW->ErrorCode()
                                                  : AssetBundleErrorCodes::BUNDLE_DOWNLOAD_UNKNOWN_ERROR);
   if (!bundleName.empty()) {
-    bundleManager->Configuration().HandleError(bundleName,
-                                               request->Error.empty() ? "Bundle is null" : request->Error);
+    bundleManager->HandleError(bundleName, request->Error.empty() ? "Bundle is null" : request->Error);
   }
 }
 
 void BundleRequest::reportFailure(const std::string& reason) {
   if (!bundleName.empty()) {
-    bundleManager->Configuration().HandleError(bundleName, reason);
+    bundleManager->HandleError(bundleName, reason);
   }
   state = AssetRequestStates::Failed;
 }

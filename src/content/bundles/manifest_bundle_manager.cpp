@@ -88,9 +88,9 @@ RequestPtr ManifestBundleManager::makeRequest(const AssetBundleDescriptorV3& bun
     return std::make_shared<AssetBundleRequest>(packagedUrl, packagedVersion, /*crc=*/0, std::move(handler));
   }
 
-  std::string url = Configuration().AssetURL();
+  std::string url = AssetURL();
   url += runtime::Format("{0}{1}/{2}", url.ends_with('/') ? "" : "/", platformFolder, bundle.pathMap);
-  if (Configuration().UseVersionedAssetNames()) {
+  if (UseVersionedAssetNames()) {
     url += "?v=" + std::to_string(listing.version);
   }
   return std::make_shared<AssetBundleRequest>(url, listing.version, listing.CRC, std::move(handler));
