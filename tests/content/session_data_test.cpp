@@ -232,7 +232,9 @@ TEST_F(AchievementsTest, StatusesFollowProgressBetweenInitializeAndClear) {
   EXPECT_THROW(statuses.ProgressAchievement(id, 1), InvalidOperationException);
 
   statuses.Initialize({{id, std::make_shared<MutableAchievementStatus>(definition, 1, 10)}});
-  EXPECT_THROW(statuses.Initialize({}), InvalidOperationException);
+  EXPECT_THAT([&] { statuses.Initialize({}); },
+              testing::ThrowsMessage<InvalidOperationException>(testing::StrEq(
+                  TypeOf<AchievementStatuses>().FullName() + ":AchievementStatuses already initialized.")));
   const auto status = statuses.All()[id];
   statuses.ProgressAchievement(id, 3);
   const auto progressed = status->Version();

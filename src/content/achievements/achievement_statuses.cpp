@@ -15,7 +15,7 @@ void MutableAchievementStatus::SetMax(int value) {
 }
 
 void AchievementStatuses::Initialize(MutableStatuses data) {
-  if (Initialized()) throwMisused("already initialized.");
+  if (Initialized()) throwMisused(ALREADY_INITIALIZED);
   Statuses::Entries views;
   for (const auto& [id, status] : data) {
     if (!status) throw ArgumentException("The achievement " + id.ToString() + " has no status.");
@@ -43,7 +43,7 @@ void AchievementStatuses::CompleteAchievement(const AchievementID& id) {
 }
 
 void AchievementStatuses::requireInitialized() const {
-  if (!Initialized()) throwMisused("not initialized.");
+  if (!Initialized()) throwMisused(NOT_INITIALIZED);
 }
 
 MutableAchievementStatus& AchievementStatuses::statusOf(const AchievementID& id) const {

@@ -20,8 +20,7 @@ void DataProvider::SetInitialized(bool value) {
 }
 
 void DataProvider::throwMisused(std::string_view complaint) const {
-  throw InvalidOperationException(
-      runtime::Format("{0}:{1} {2}", TypeOf(*this).FullName(), sceneObject().Name(), complaint));
+  throw InvalidOperationException(runtime::Format(complaint, TypeOf(*this).FullName(), sceneObject().Name()));
 }
 
 }  // namespace hfi::core::data::providers

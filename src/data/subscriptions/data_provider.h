@@ -32,7 +32,11 @@ class DataProvider : public Component, public virtual Tessel::utils::IVersionedM
  protected:
   void markDirty() const { dirty = true; }
 
-  /// Throws an InvalidOperationException that names this provider and its object before `complaint`.
+  /// The complaints of `throwMisused`: {0} is the provider's class and {1} its object.
+  static constexpr std::string_view NOT_INITIALIZED = "{0}:{1} not initialized.";
+  static constexpr std::string_view ALREADY_INITIALIZED = "{0}:{1} already initialized.";
+
+  /// Throws an InvalidOperationException with `complaint` filled in as above.
   [[noreturn]] void throwMisused(std::string_view complaint) const;
 
  private:

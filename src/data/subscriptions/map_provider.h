@@ -11,12 +11,12 @@ class MapProvider : public DataProvider {
  public:
   /// Throws before `Initialize`.
   ReadOnlyVersionedMap<K, V> All() const {
-    if (!Initialized()) throwMisused("not initialized.");
+    if (!Initialized()) throwMisused(NOT_INITIALIZED);
     return writableAll;
   }
 
   virtual void Initialize(const OrderedMap<K, V>& items) {
-    if (Initialized()) throwMisused("already initialized.");
+    if (Initialized()) throwMisused(ALREADY_INITIALIZED);
     writableAll.Set(items);
     SetInitialized(true);
   }
