@@ -81,6 +81,10 @@ TEST_F(AnalyticsTest, WaitingEventsGoInOrderEvenWhenPostsFail) {
   EXPECT_EQ(NamesOf(events.at(0)), "deviceId eventName game");
   EXPECT_EQ(events.at(1)["storeURL"], "store");
   EXPECT_EQ(events.at(2)["eventName"], "ApplicationEnd");
+  for (const services::Request& request : peer.Requests()) {
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+  }
 }
 
 TEST_F(AnalyticsTest, NothingIsPostedWithoutAManagerOrWhenSwitchedOff) {

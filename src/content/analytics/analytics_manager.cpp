@@ -6,7 +6,6 @@
 #include "runtime/core/format.h"
 #include "runtime/core/guid.h"
 #include "runtime/core/unicode.h"
-#include "runtime/net/http.h"
 #include "storage/settings/prefs.h"
 
 namespace qiv::analytics {
@@ -89,18 +88,16 @@ Routine AnalyticsManager::flushPending() {
     if (logging) {
       Log::Info("[AnalyticsManager] Posting message: " + TypeOf(*message).FullName());
     }
-    co_yield post(*message);
+    runtime::HttpRequest request = handleMsg(*message);
+    request.headers = {{"Content-Type", "application/json"}};
+    request.method = "POST";
+    co_yield std::make_shared<runtime::HttpTransfer>(std::move(request));
     co_yield NextFrame();
   }
 }
 
-Yield AnalyticsManager::post(const IAnalyticsMessage& message) const {
-  return std::make_shared<runtime::HttpTransfer>(runtime::HttpRequest{
-      .url = message.url(*this),
-      .method = "POST",
-      .headers = {{"Content-Type", "application/json"}},
-      .body = message.body(*this),
-  });
+runtime::HttpRequest AnalyticsManager::handleMsg(const IAnalyticsMessage& message) const {
+  return {.url = message.url(*this), .body = message.body(*this)};
 }
 
 }  // namespace qiv::analytics

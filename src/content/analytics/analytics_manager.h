@@ -6,6 +6,7 @@
 #include "engine/app/exit_application_control.h"
 #include "engine/app/memory_watchdog.h"
 #include "foundation/lookup/game_managers.h"
+#include "runtime/net/http.h"
 
 namespace qiv::analytics {
 
@@ -55,7 +56,8 @@ class AnalyticsManager : public Component,
   void OnApplicationFocus(bool focused) override;
 
   Routine flushPending();
-  Yield post(const IAnalyticsMessage& message) const;
+  /// The request for one message: where it goes, and its body.
+  runtime::HttpRequest handleMsg(const IAnalyticsMessage& message) const;
 
   Transient<std::vector<std::shared_ptr<IAnalyticsMessage>>> pendingAnalyticsMessages;
   std::string sessionID;
