@@ -16,6 +16,14 @@ struct ChallengeModel {
   void Describe(runtime::MemberList& members);
 };
 
+/// The stored progress of all challenges, those that are no longer defined included.
+struct ChallengesModel {
+  std::vector<ChallengeModel> challenges;
+
+  void Add(const ChallengeModel& model) { challenges.push_back(model); }
+  void Describe(runtime::MemberList& members) { members.Add("challenges", challenges); }
+};
+
 /// A goal, and the rule by which events count towards it. What they score is turn progress until it is saved.
 class ChallengeDefinition {
  public:

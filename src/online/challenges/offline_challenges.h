@@ -49,8 +49,13 @@ class OfflineChallenges : public Component {
   void SwitchAccount(const AccountID& account);
   void MarkAllProgressAsChecked();
 
+  /// The two halves of `LoadProgress`.
+  void LoadComplexEvents();
+  void LoadChallenges();
   void LoadProgress();
   void SaveProgress();
+  /// Starts the record of stored progress afresh from the definitions, as when nothing is stored.
+  void initModel();
   /// Starts from fresh definitions, without touching what is stored.
   void ResetChallenges();
 
@@ -77,7 +82,7 @@ class OfflineChallenges : public Component {
     ChallengeList challenges;
     std::map<int, ChallengePtr> challengesByID;
     /// As last read. Those without a definition are written back unchanged.
-    std::vector<ChallengeModel> storedModels;
+    ChallengesModel challengesModel;
     OrderedMap<GameID, ComplexEvents> complexEvents;
     std::optional<GameID> currentMatch;
   };
@@ -85,8 +90,6 @@ class OfflineChallenges : public Component {
   void Awake() override;
   ChallengeDefinition* findChallenge(int id) const;
   ComplexEvents& complexEventsOf(const GameID& match);
-  void LoadChallenges();
-  void LoadComplexEvents();
   void loadComplexEventsOfMatch(const std::string& entry);
   std::string challengesText() const;
   std::string complexEventsText() const;

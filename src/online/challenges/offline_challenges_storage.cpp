@@ -20,12 +20,6 @@ constexpr const char* kAfterMatch = "$>$";
 constexpr const char* kBetweenEvents = "$,$";
 constexpr const char* kAfterEventID = "$:$";
 
-struct ChallengesModel {
-  std::vector<ChallengeModel> challenges;
-
-  void Describe(MemberList& members) { members.Add("challenges", challenges); }
-};
-
 std::vector<std::string> Split(const std::string& text, const char* separator) {
   std::vector<std::string> parts;
   boost::iter_split(parts, text, boost::first_finder(separator));
@@ -50,24 +44,35 @@ void OfflineChallenges::SaveProgress() {
 }
 
 void OfflineChallenges::LoadChallenges() {
-  state->storedModels.clear();
   const std::string text = HFIPlayerPrefs::GetString(LastAccount() + ProgressPrefKey, "");
-  if (text.empty()) return;
+  if (text.empty()) {
+    initModel();
+    return;
+  }
   try {
-    const auto stored = runtime::ReadJson<ChallengesModel>(text, runtime::JsonDialect::Fields);
-    state->storedModels = stored.value_or(ChallengesModel()).challenges;
+    state->challengesModel =
+        runtime::ReadJson<ChallengesModel>(text, runtime::JsonDialect::Fields).value_or(ChallengesModel());
   } catch (const runtime::JsonError& error) {
     LogUnreadable(error);
+    initModel();
+    return;
   }
-  for (const ChallengeModel& model : state->storedModels) {
+  for (const ChallengeModel& model : state->challengesModel.challenges) {
     if (ChallengeDefinition* challenge = findChallenge(model.ChallengeID)) {
       challenge->Load(model);
     }
   }
 }
 
+void OfflineChallenges::initModel() {
+  state->challengesModel = ChallengesModel();
+  for (const ChallengePtr& challenge : Definitions()) {
+    state->challengesModel.Add(challenge->GetModel());
+  }
+}
+
 std::string OfflineChallenges::challengesText() const {
-  ChallengesModel record{state->storedModels};
+  ChallengesModel record = state->challengesModel;
   for (const ChallengePtr& challenge : Definitions()) {
     const auto stored =
         std::ranges::find(record.challenges, challenge->ChallengeID(), &ChallengeModel::ChallengeID);
