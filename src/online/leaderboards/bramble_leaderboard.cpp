@@ -35,8 +35,8 @@ std::vector<AccountID> FriendsAndPlayer() {
 }
 
 std::vector<ScoreboardEntry> ScoresOf(const FetchScoreboard& page) {
-  return page.Status().Succeeded() && page.Scoreboard() ? page.Scoreboard()->scores
-                                                        : std::vector<ScoreboardEntry>();
+  return BrambleLeaderboardDialogRenderer::scoresFetched(page) ? page.Scoreboard()->scores
+                                                               : std::vector<ScoreboardEntry>();
 }
 
 }  // namespace
@@ -102,6 +102,11 @@ void BrambleLeaderboardDialogRenderer::fill(const Ref<SceneObject>& list, const 
     Instantiate(*rowTemplate, list)
         .SetUpLeaderBoardEntry(entry.rank, entry.screenname, entry.score, /*highlight=*/false);
   }
+}
+
+bool BrambleLeaderboardDialogRenderer::scoresFetched(const FetchScoreboard& fetchRequest) {
+  return fetchRequest.Status().Succeeded() && fetchRequest.Scoreboard() &&
+         !fetchRequest.Scoreboard()->scores.empty();
 }
 
 std::string BrambleLeaderboardDialogRenderer::sanitizedUsername(const std::string& accountName) {

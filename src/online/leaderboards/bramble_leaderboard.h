@@ -13,6 +13,8 @@ class BrambleLeaderboardDialogRenderer : public src::menus::DialogRenderer {
   Routine Show() override;
 
   static std::string sanitizedUsername(const std::string& accountName);
+  /// Whether the page came with scores.
+  static bool scoresFetched(const platformCore::scoreboard::FetchScoreboard& fetchRequest);
 
   Ref<LeaderboardEntry> rowTemplate;
   Ref<SceneObject> friendsList;
