@@ -75,7 +75,7 @@ void LevelUpBarRenderer::Render() {
 }
 
 void LevelUpBarRenderer::Event_UpdateLevelTitle() {
-  text->SetText(L::LT("level.progression", cachedLevel.Level, L::LT(cachedLevel.Title)));
+  text->SetText(L::LT(formattedLevelText, cachedLevel.Level, L::LT(cachedLevel.Title)));
 }
 
 float LevelUpBarRenderer::ConvertToFillAmount(const Ref<LevelUtil>& levels) {

@@ -47,6 +47,8 @@ class LevelUpBarRenderer : public Component {
   static constexpr const char* LeveledUpProperty = "LevelUp";
   static constexpr const char* ProgressingProperty = "Progressing";
   static constexpr const char* ProgressProperty = "Progress";
+  /// The title: the level's number, then its name.
+  static constexpr const char* formattedLevelText = "level.progression";
 
   void Render();
   void Event_UpdateLevelTitle();
