@@ -38,39 +38,45 @@ std::string OnePerLine(const std::vector<std::shared_ptr<commands::Command>>& co
 
 }  // namespace
 
-/// The reports that wait for the main thread, and those seen lately. Any thread may use it.
+/// The reports that wait for the main thread, and those seen lately. Any thread may add to it; the main
+/// thread takes reports out without waiting for those that add.
 class ClientErrorReporter::Inbox {
  public:
   void Add(ExceptionInfo report) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(repeatLock);
     if (lastOccurrences.insert_or_assign(report, Time::TickCount()).second) {
+      const std::scoped_lock queueing(queueLock);
       waiting.push_back(std::move(report));
     }
   }
 
   std::size_t Count() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(queueLock);
     return waiting.size();
   }
 
   ExceptionInfo Take() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(queueLock);
     ExceptionInfo oldest = std::move(waiting.front());
     waiting.pop_front();
     return oldest;
   }
 
-  void ForgetOldRepeats() {
-    const std::scoped_lock lock(mutex);
+  /// False when another thread is adding a report; then nothing is forgotten.
+  bool TryForgetOldRepeats() {
+    const std::unique_lock lock(repeatLock, std::try_to_lock);
+    if (!lock.owns_lock()) return false;
     std::erase_if(lastOccurrences, [now = Time::TickCount()](const auto& seen) {
       return now - seen.second > REPEAT_THRESHOLD_MILLISECONDS;
     });
+    return true;
   }
 
  private:
-  std::mutex mutex;
-  std::deque<ExceptionInfo> waiting;
+  std::mutex repeatLock;
   std::map<ExceptionInfo, std::uint32_t> lastOccurrences;
+  std::mutex queueLock;
+  std::deque<ExceptionInfo> waiting;
 };
 
 void ClientErrorReporter::RegisterErrorHandler(Ref<IClientErrorHandler> handler) {
@@ -113,9 +119,8 @@ void ClientErrorReporter::Update() {
     }
   }
 
-  if (Time::Now() > nextRepeatPurge) {
+  if (Time::Now() > nextRepeatPurge && inbox->TryForgetOldRepeats()) {
     nextRepeatPurge = Time::Now() + REPEAT_THRESHOLD_SECONDS;
-    inbox->ForgetOldRepeats();
   }
 }
 
