@@ -22,7 +22,7 @@ void ZephyrPlaymatHUDBehavior::initialize() {
 void ZephyrPlaymatHUDBehavior::Update() {
   if (showsReshuffle != dataController->needReshuffle) {
     showsReshuffle = dataController->needReshuffle;
-    drawButtonText->SetText(L::LT(*showsReshuffle ? "zephyr.deck.reshuffleAndDraw" : "zephyr.deck.draw"));
+    drawButtonText->SetText(L::LT(*showsReshuffle ? reshuffleAndDrawKey : drawKey));
   }
   undoButton->SetInteractable(!morrowDeck->Discard().empty() || morrowDeck->PresentingCard());
 }

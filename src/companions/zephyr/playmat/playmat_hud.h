@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "companions/zephyr/prompts/table_prompts.h"
 
@@ -31,6 +32,9 @@ class ZephyrPlaymatHUDBehavior : public PromptBehaviour<ZephyrPlaymatHUD> {
   Ref<runtime::Label> drawButtonText;
   Ref<runtime::Button> undoButton;
   Ref<SceneObject> variantsButton;
+  /// The draw button's label, and its label while a reshuffle is due.
+  std::string drawKey = "zephyr.deck.draw";
+  std::string reshuffleAndDrawKey = "zephyr.deck.reshuffleAndDraw";
 
  private:
   void initialize() override;
