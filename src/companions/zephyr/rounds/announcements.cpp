@@ -105,11 +105,11 @@ void ZephyrScoutPromptBehavior::Event_GameOver() {
 
 void ZephyrMissionAnnouncementPromptBehavior::Start() {
   dataController = Finder::FindOrThrow<ZephyrDataController>();
-  const MissionDefinition* mission =
+  shownMission =
       dataController->Schedule().GetMissionDefinition(dataController->currentRound, Prompt()->RoundInstance);
-  ShowOnlyPanelOf(availableMissions, mission);
-  if (mission) {
-    title->SetText(L::LT(mission->name));
+  ShowOnlyPanelOf(availableMissions, shownMission);
+  if (shownMission) {
+    title->SetText(L::LT(shownMission->name));
   }
 }
 
@@ -129,10 +129,10 @@ void ZephyrMissionAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt(
 
 void ZephyrSaleAnnouncementPromptBehavior::Start() {
   dataController = Finder::FindOrThrow<ZephyrDataController>();
-  const SaleDefinition* sale = dataController->Schedule().Sale();
-  ShowOnlyPanelOf(availableSales, sale);
-  if (sale) {
-    title->SetText(L::LT(sale->name));
+  shownSale = dataController->Schedule().Sale();
+  ShowOnlyPanelOf(availableSales, shownSale);
+  if (shownSale) {
+    title->SetText(L::LT(shownSale->name));
   }
 }
 

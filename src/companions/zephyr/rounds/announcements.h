@@ -17,6 +17,8 @@ class ScheduledBeatBehavior;
 class SubcommitteeBehavior;
 class ZephyrDataController;
 class ZephyrScreenController;
+struct MissionDefinition;
+struct SaleDefinition;
 
 /// Shows only the panel of one beat, and says whether it found it.
 bool ShowOnlyPanelOf(const std::vector<Ref<ScheduledBeatBehavior>>& panels, const void* beat);
@@ -61,6 +63,7 @@ class ZephyrMissionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrMis
   void Start() override;
 
   Ref<ZephyrDataController> dataController;
+  const MissionDefinition* shownMission = nullptr;
 };
 
 class ZephyrSaleAnnouncementPromptBehavior : public PromptBehaviour<ZephyrSaleAnnouncementPrompt> {
@@ -75,6 +78,7 @@ class ZephyrSaleAnnouncementPromptBehavior : public PromptBehaviour<ZephyrSaleAn
   void Start() override;
 
   Ref<ZephyrDataController> dataController;
+  const SaleDefinition* shownSale = nullptr;
 };
 
 class ZephyrSubcommitteeAnnouncementPromptBehavior
