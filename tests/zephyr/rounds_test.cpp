@@ -3,6 +3,7 @@
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/rounds/events.h"
 #include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/wizard.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
@@ -166,6 +167,44 @@ TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {
     EXPECT_TRUE(screen.continueButton->Interactable());
     screen.Prompt()->Dismiss();
     ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrChooseLeaderPromptBehavior>(); }));
+  }
+}
+
+TEST_F(Screens, TheBladewardensSayTheLevelsSetUpAndLeadOnByIt) {
+  using enum ZephyrExpansionLevel;
+  struct Case {
+    ZephyrExpansionLevel level;
+    int difficulty;
+    const char* instructions;
+    bool ready;
+    const char* next;
+  };
+  // A game with the Tidefall begins at once below Advisor, and otherwise first has its variants set up.
+  const Case cases[] = {
+      {Base, 3, "zephyr.setup.bladewardens.expertPlus", false, "zephyr.next"},
+      {Tidefall, 2, "zephyr.setup.bladewardens.expert", false, "zephyr.next"},
+      {Tidefall, 1, "zephyr.setup.bladewardens.veteran", true, "zephyr.setup.begin"},
+  };
+  Data().playerCount = 1;
+  Data().leaders = {ZephyrLeaders::Hesper};
+  Data().rivals = {ZephyrLeaders::Voss, ZephyrLeaders::Okoro};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.difficulty);
+    Data().ExpansionLevel = test.level;
+    Data().difficulty = test.difficulty;
+    ShowScreen<ZephyrBladewardensPrompt>(1, Flavors{Data().LevelText()});
+    auto& screen = Shown<ZephyrBladewardensPromptBehavior>();
+    EXPECT_EQ(screen.instructions->Text(), L::LT(test.instructions));
+    EXPECT_EQ(screen.readyToBeginHeader->ActiveSelf(), test.ready);
+    EXPECT_EQ(screen.nextButtonText->Text(), L::LT(test.next));
+    ClickOn(L::LT(test.next));
+    if (test.level == Base) {
+      Shown<ZephyrFirstPlayerPromptBehavior>();
+    } else if (test.difficulty >= 2) {
+      Shown<ZephyrVariantsPromptBehaviour>();
+    } else {
+      WaitFor("Bottom/Draw");
+    }
   }
 }
 

@@ -200,7 +200,7 @@ void ZephyrBladewardensPromptBehavior::Start() {
   for (size_t option = 0; option < difficultyOptions.size(); ++option) {
     SetShown(difficultyOptions[option], static_cast<int>(option) == level);
   }
-  instructions->SetText(L::LT(kInstructionKeys[level]));
+  instructions->SetText(L::LT(instructionKeys.at(level)));
   if (dataController->Includes(Tidefall)) {
     const bool begins = level < kFirstExpertDifficulty;
     SetShown(readyToBeginHeader, begins);

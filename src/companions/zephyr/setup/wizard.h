@@ -109,16 +109,16 @@ class ZephyrDifficultyPromptBehavior : public PromptBehaviour<ZephyrDifficultyPr
 
 class ZephyrBladewardensPromptBehavior : public PromptBehaviour<ZephyrBladewardensPrompt> {
  public:
-  static constexpr const char* kInstructionKeys[kDifficultyCount] = {
-      "zephyr.setup.bladewardens.novice", "zephyr.setup.bladewardens.veteran",
-      "zephyr.setup.bladewardens.expert", "zephyr.setup.bladewardens.expertPlus"};
-
   void Event_Continue();
   void Event_GoBack();
 
   /// By level.
   std::vector<Ref<SceneObject>> difficultyOptions;
   Ref<runtime::Label> instructions;
+  /// By level.
+  std::vector<std::string> instructionKeys{
+      "zephyr.setup.bladewardens.novice", "zephyr.setup.bladewardens.veteran",
+      "zephyr.setup.bladewardens.expert", "zephyr.setup.bladewardens.expertPlus"};
   Ref<SceneObject> readyToBeginHeader;
   Ref<runtime::Label> nextButtonText;
   std::string nextLocKey = "zephyr.next";
