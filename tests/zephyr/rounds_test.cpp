@@ -3,6 +3,7 @@
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/rounds/events.h"
 #include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/setup/wizard.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
@@ -11,6 +12,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "storage/settings/lodge_prefs.h"
 #include "theme/parts/control_look.h"
 #include "zephyr/table_test.h"
 
@@ -167,6 +169,45 @@ TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {
     EXPECT_TRUE(screen.continueButton->Interactable());
     screen.Prompt()->Dismiss();
     ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrChooseLeaderPromptBehavior>(); }));
+  }
+}
+
+TEST_F(Screens, TheRivalsLevelShowsWhatEachCaptainStartsWithAndIsKept) {
+  using Resources = ZephyrDifficultyLeaderResources::LeaderResources;
+  Data().playerCount = 1;
+  Data().leaders = {ZephyrLeaders::Hesper};
+  Data().rivals = {ZephyrLeaders::Voss, ZephyrLeaders::Brassjack};
+  Data().difficulty = 0;
+  ShowScreen<ZephyrDifficultyPrompt>(1, Flavors{"Base"});
+  auto& screen = Shown<ZephyrDifficultyPromptBehavior>();
+  // The automaton has goods of its own, whichever place it stands in.
+  const auto goods = [&screen](size_t place, ZephyrLeaders leader) -> const Resources& {
+    const auto& all = screen.leaderResources[place]->resourcesByLeader;
+    return *std::ranges::find(all, leader, &Resources::leader);
+  };
+  const auto explains = [&screen](int level) {
+    return screen.difficultyObjects[level].objectsToShow.front()->ActiveSelf();
+  };
+  EXPECT_TRUE(explains(0));
+  EXPECT_TRUE(goods(0, ZephyrLeaders::Hesper).noviceResources->ActiveSelf());
+  EXPECT_TRUE(goods(2, ZephyrLeaders::Brassjack).leader14NoviceResources->ActiveSelf());
+  EXPECT_FALSE(goods(2, ZephyrLeaders::Brassjack).noviceResources->ActiveSelf());
+
+  ClickOn("Vanguard");
+  RunSeconds(0.5);
+  EXPECT_FALSE(explains(0));
+  EXPECT_TRUE(explains(1));
+  EXPECT_FALSE(goods(1, ZephyrLeaders::Voss).noviceResources->ActiveSelf());
+  EXPECT_TRUE(goods(1, ZephyrLeaders::Voss).nonNoviceResources->ActiveSelf());
+  EXPECT_TRUE(goods(2, ZephyrLeaders::Brassjack).leader14NonNoviceResources->ActiveSelf());
+  EXPECT_EQ(LodgePrefs().ZephyrDifficulty.Get(), 1);
+
+  for (int pick = 0; pick < 8; ++pick) {
+    const int before = Data().difficulty;
+    ClickOn("Pick at random");
+    RunSeconds(0.5);
+    EXPECT_NE(Data().difficulty, before);
+    EXPECT_EQ(LodgePrefs().ZephyrDifficulty.Get(), Data().difficulty);
   }
 }
 
