@@ -106,7 +106,7 @@ void ZephyrAuctionAnnouncementPromptBehavior::Event_Continue() {
         bidsReady[slot - bidButtons.begin()] = true;
         currentBidder->bid->bid = activeBid;
         currentBidder->bidCount->SetText(L::LT("zephyr.auction.locked"));
-        currentBidder->bidAnimator->SetBool(ZephyrAuctionAvatar::kLockedParam, true);
+        currentBidder->bidAnimator->SetBool(bidItemReadyParam, true);
       }
       followLocks();
       currentBidder = nullptr;
@@ -137,15 +137,15 @@ void ZephyrAuctionAnnouncementPromptBehavior::reveal() {
   for (const Ref<ZephyrAuctionAvatar>& slot : bidButtons) {
     if (!slot->bid) continue;
     bids.push_back(slot->bid->bid);
-    slot->bidAnimator->SetBool(ZephyrAuctionAvatar::kLockedParam, true);
-    slot->bidAnimator->SetTrigger(ZephyrAuctionAvatar::kResultParam);
+    slot->bidAnimator->SetBool(bidItemReadyParam, true);
+    slot->bidAnimator->SetTrigger(bidItemResultParam);
     slot->bidCount->SetText(std::to_string(slot->bid->bid));
   }
   for (const Ref<ZephyrAuctionAvatar>& slot : bidButtons) {
     if (!slot->bid) continue;
     const int bid = slot->bid->bid;
     if (shownAuction->rewardResource == Symbol::Troops) {
-      slot->bidAnimator->SetTrigger(ZephyrAuctionAvatar::kResultParam);
+      slot->bidAnimator->SetTrigger(bidItemResultParam);
       showReward(*slot, bid > 0 ? 1 : 0);
       continue;
     }

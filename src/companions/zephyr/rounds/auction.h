@@ -25,9 +25,6 @@ struct AuctionDefinition;
 /// The place of one player at the auction.
 class ZephyrAuctionAvatar : public Component {
  public:
-  static constexpr const char* kLockedParam = "BidLocked";
-  static constexpr const char* kResultParam = "ShowResult";
-
   /// Without a bid, the slot has no player.
   ZephyrAuctionBidInfo* bid = nullptr;
 
@@ -49,6 +46,9 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
  public:
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* bidSetParam = "BidSet";
+  /// Of the players' places.
+  static constexpr const char* bidItemReadyParam = "BidLocked";
+  static constexpr const char* bidItemResultParam = "ShowResult";
   static constexpr const char* disabledParam = "Disabled";
   /// Set once the bids are revealed.
   static constexpr const char* resultsParam = "Results";

@@ -233,7 +233,7 @@ Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehav
   const Box bid = slot.Row(4);
   avatar.bidMarker = bid.Art().Size(24, 24);
   avatar.bidCount = bid.Heading();
-  bid.Icon("lock").Tinted(Tone::Accent).ShownWhen(ZephyrAuctionAvatar::kLockedParam);
+  bid.Icon("lock").Tinted(Tone::Accent).ShownWhen(ZephyrAuctionAnnouncementPromptBehavior::bidItemReadyParam);
   const Box reward = slot.Row(4).Named("Reward").Hidden();
   avatar.rewardImage = reward.Art().Size(32, 32);
   avatar.extraReward = reward.Art().Size(32, 32);
