@@ -40,6 +40,16 @@ int TakeChoice(const std::vector<Ref<runtime::Toggle>>& toggles) {
   return chosen;
 }
 
+// The scheme and the shadow backer are chosen the same way: one player after another, each picking their
+// face first, and then what they choose; the two screens' animators take the same parameters for it.
+using Choosing = ZephyrSchemeChoicePromptBehavior;
+static_assert(std::string_view(Choosing::leaderSelectParam) ==
+                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::leaderSelectParam) &&
+              std::string_view(Choosing::allChosenParam) ==
+                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::allChosenParam) &&
+              std::string_view(Choosing::factionsSetParam) ==
+                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::opponentSetParam));
+
 /// The players' buttons: those of players show them, the others go.
 void ShowPlayers(const std::vector<Ref<ZephyrSchemeAvatar>>& buttons, bool allDone) {
   const auto& data = Data();
@@ -49,23 +59,15 @@ void ShowPlayers(const std::vector<Ref<ZephyrSchemeAvatar>>& buttons, bool allDo
     avatar.sceneObject().SetActive(playing);
     if (!playing) continue;
     avatar.Show(data.leaders.at(slot));
-    avatar.selectionAnimator->SetBool(ZephyrSchemeAvatar::kSelectedParam, allDone);
+    avatar.selectionAnimator->SetBool(Choosing::factionsSetParam, allDone);
     avatar.GetComponent<runtime::Selectable>()->SetInteractable(!allDone);
   }
 }
 
 void MarkDone(ZephyrSchemeAvatar& avatar) {
-  avatar.selectionAnimator->SetBool(ZephyrSchemeAvatar::kSelectedParam, true);
+  avatar.selectionAnimator->SetBool(Choosing::factionsSetParam, true);
   avatar.GetComponent<runtime::Selectable>()->SetInteractable(false);
 }
-
-// The scheme and the shadow backer are chosen the same way: one player after another, each picking their
-// face first, and then what they choose; the two screens' animators take the same parameters for it.
-using Choosing = ZephyrSchemeChoicePromptBehavior;
-static_assert(std::string_view(Choosing::leaderSelectParam) ==
-                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::leaderSelectParam) &&
-              std::string_view(Choosing::allChosenParam) ==
-                  std::string_view(ZephyrShadowBackerChoicePromptBehavior::allChosenParam));
 
 /// Nobody has chosen yet; or, back at a choice that is over, everyone has, and there is no way back from it.
 /// Returns whether everyone has chosen.

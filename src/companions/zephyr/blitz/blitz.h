@@ -26,7 +26,6 @@ class ZephyrDataController;
 /// Shows one player on a button or a toggle.
 class ZephyrSchemeAvatar : public Component {
  public:
-  static constexpr const char* kSelectedParam = "UserSelected";
   /// Set on a place at the reveal of the backers when its player backed another than the winner.
   static constexpr const char* kDisabledParam = "Disabled";
   /// Set on the winner's place at the reveal of the backers.
@@ -72,6 +71,8 @@ class ZephyrSchemeChoicePromptBehavior : public PromptBehaviour<ZephyrSchemeChoi
  public:
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* factionSelectParam = "FactionSelect";
+  /// Set on a player's place once the player has chosen both schemes.
+  static constexpr const char* factionsSetParam = "UserSelected";
   /// Set while every player has chosen, when nobody is left to pick their face.
   static constexpr const char* allChosenParam = "AllChosen";
 
@@ -119,6 +120,8 @@ class ZephyrShadowBackerChoicePromptBehavior : public PromptBehaviour<ZephyrShad
  public:
   static constexpr const char* leaderSelectParam = "LeaderSelect";
   static constexpr const char* opponentSelectParam = "OpponentSelect";
+  /// Set on a player's place once the player has chosen a backer.
+  static constexpr const char* opponentSetParam = "UserSelected";
   /// Set while every player has chosen, when nobody is left to pick their face.
   static constexpr const char* allChosenParam = "AllChosen";
 

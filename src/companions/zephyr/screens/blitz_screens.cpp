@@ -19,7 +19,7 @@ ZephyrSchemeAvatar& AddAvatar(Box tile) {
   avatar.selectionAnimator = tile.Animated();
   avatar.avatarImage = AddPortrait(tile, kAvatarPortrait);
   avatar.avatarName = tile.Strong().OneLine().ShrinksTo(12);
-  tile.Icon("task_alt").Tinted(Tone::Good).ShownWhen(ZephyrSchemeAvatar::kSelectedParam);
+  tile.Icon("task_alt").Tinted(Tone::Good).ShownWhen(ZephyrSchemeChoicePromptBehavior::factionsSetParam);
   return avatar;
 }
 
