@@ -132,6 +132,37 @@ TEST_F(Screens, AReopenedBidKeepsItsLockAndNoBidGoesPastTheLimit) {
   EXPECT_EQ(altered, 1);
 }
 
+TEST_F(Screens, BackFromTheEventAfterAnOpenAuctionStepsBackThroughIt) {
+  Data().Schedule().LoadSchedule([] {
+    ZephyrModel model;
+    model.schedule.midAuction = 5;
+    model.schedule.midAuctionRound = 5;
+    model.schedule.events = {3, 1, 4, 5};
+    return model;
+  }());
+  Data().currentRound = 4;
+  const std::string auction = L::LT(Data().Schedule().MidAuction()->name);
+  const std::string event = L::LT(Data().Schedule().GetEventDefinition(5, 0)->name);
+  ShowScreen<ZephyrScoutPrompt>(Flavors{"Base"});
+  WaitFor("Round 5");
+  ClickOn("Read the news");
+  WaitFor(auction);
+  ClickOn("Continue");
+  WaitFor(event);
+  RunSeconds(0.5);
+  ClickOn("/Back");
+  WaitFor(auction);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows(event));
+  ClickOn("/Back");
+  WaitFor("Read the news");
+  EXPECT_EQ(Data().currentRound, 5);
+  ClickOn("Read the news");
+  WaitFor(auction);
+  ClickOn("Continue");
+  WaitFor(event);
+}
+
 TEST_F(Screens, ThePadBidsCaptainByCaptainNamingEachAndNeverLandsOnBack) {
   ScheduleAuction(1);
   ShowScreen<ZephyrAuctionAnnouncementPrompt>(0, Flavors{"Base"});

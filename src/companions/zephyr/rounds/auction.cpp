@@ -73,7 +73,11 @@ void ZephyrAuctionAnnouncementPromptBehavior::Start() {
   }
 
   currentBidder = nullptr;
-  if (prompt.State == AuctionState::Return) {
+  if (prompt.State == AuctionState::Return && !(shownAuction && shownAuction->secretAuction)) {
+    // An open auction is only announced. Passing on at once would lead Back from the next screen to that
+    // screen again, so the announcement stands once more, with its own way back.
+    prompt.State = AuctionState::Announcement;
+  } else if (prompt.State == AuctionState::Return) {
     allBidsReady = true;
     auctionAnimator->SetBool(leaderSelectParam, true);
     Event_Continue();
