@@ -184,6 +184,46 @@ TEST_F(Screens, ThePadBidsCaptainByCaptainNamingEachAndNeverLandsOnBack) {
   EXPECT_TRUE(onFirstCaptain());
 }
 
+TEST_F(Screens, SecretOrdersBecomeResultsOnceAndTheirScreenIsNotAskedAgain) {
+  ZephyrModel model;
+  model.schedule.events = {3, 1, 4, 5};
+  Data().Schedule().LoadSchedule(model);
+  Data().currentRound = 5;
+  ShowScreen<ZephyrEventAnnouncementPrompt>(0, Flavors{"Base"});
+  auto& screen = Shown<ZephyrEventAnnouncementPromptBehavior>();
+  ClickOn("Continue");
+  // Two captains send the same packet, which they share; the third courts the Cloudherds.
+  for (const int option : {5, 5, 3}) {
+    ClickOn("/Option" + std::to_string(option));
+    EXPECT_FALSE(screen.Prompt()->CanBack());
+    ClickOn("Continue");
+    if (option == 3) {
+      ClickOn("/Guild1");
+      ClickOn("Continue");
+    }
+  }
+  WaitFor("Join a subcommittee");
+  const ScheduleController& schedule = Data().Schedule();
+  ASSERT_TRUE(schedule.HasEventCompletion(6, 1));
+  EXPECT_FALSE(schedule.HasEventCompletion(6, 2));
+  const EventCompletion shared = *schedule.GetEventCompletion(6, 0);
+  EXPECT_EQ(shared.player, 0);
+  EXPECT_EQ(shared.additionalPlayers, std::vector<int>{1});
+  const EventCompletion courted = *schedule.GetEventCompletion(6, 1);
+  EXPECT_EQ(courted.player, 2);
+  EXPECT_EQ(courted.factionId, 1);
+  EXPECT_THAT(courted.description, testing::HasSubstr(L::LT("zephyr.choice.guild.Cloudherds.name")));
+
+  RunSeconds(0.5);
+  ClickOn("/Back");
+  WaitFor(L::LT("zephyr.event.ordersSent"));
+  RunSeconds(0.5);
+  ClickOn("Continue");
+  WaitFor("Join a subcommittee");
+  EXPECT_TRUE(schedule.HasEventCompletion(6, 1));
+  EXPECT_FALSE(schedule.HasEventCompletion(6, 2));
+}
+
 TEST_F(Screens, ALeaderPastTheLimitTakesThePlaceOfTheFirstChosen) {
   for (const auto& [count, limit] : {std::pair(1, 1), {3, 4}}) {
     Data().minLeaderCount = count;
