@@ -393,6 +393,30 @@ TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
   EXPECT_EQ(Data().blitz.GetShadowBackerChoice(2), 0);
 }
 
+TEST_F(Screens, TheSchemesAreRevealedOnceAndTheBackersAtTheEndOfEitherState) {
+  Data().GameMode = ZephyrGameMode::Blitz;
+  Data().blitz.ResetChoices(3);
+  ShowScreen<ZephyrBlitzProgressionPrompt>(false, Flavors{"Base"});
+  WaitFor("Reveal the schemes");
+  RunSeconds(0.5);
+  ClickOn("End the game");
+  WaitFor("Who won the Reach?");
+  RunSeconds(0.5);
+  // Before the winner is named, the table may still go back to its game.
+  ClickOn("/Back");
+  WaitFor("Reveal the schemes");
+  RunSeconds(0.5);
+  ClickOn("Reveal the schemes");
+  WaitFor("Every captain's schemes, for all to see.");
+  RunSeconds(0.5);
+  ClickOn("Continue");
+  WaitFor("End the game");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Reveal the schemes"));
+  ClickOn("End the game");
+  WaitFor("Who won the Reach?");
+}
+
 TEST_F(Screens, TheRevealOfTheBackersKeepsTheWinnerMarked) {
   Data().blitz.ResetChoices(3);
   for (int player = 0; player < 3; ++player)
