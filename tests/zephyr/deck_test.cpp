@@ -4,10 +4,13 @@
 #include "companions/zephyr/deck/concord_churn.h"
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
+#include "companions/zephyr/prompts/utility_behaviours.h"
 #include "runtime/assets/image_codec.h"
 #include "runtime/assets/resources.h"
 #include "runtime/device/screen.h"
+#include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas.h"
+#include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "shell/prompts/generic_prompter.h"
 #include "storage/settings/lodge_prefs.h"
@@ -464,6 +467,45 @@ TEST_F(MorrowTable, ACatalogWithTooManyReplaceCardsIsRefused) {
   EXPECT_THAT([&] { catalog.Check(companions::ContentCheck("cards.json")); },
               testing::ThrowsMessage<runtime::JsonError>(
                   HasSubstr("the deck for 1 (Base): It has too many replace")));
+}
+
+TEST_F(MorrowTable, ThePileViewerShowsAFaceDownPileByNameAndAKnownOneFromItsTop) {
+  Stack({});
+  const auto card = [](const char* design) {
+    return *std::ranges::find(Deck().Deck(), IdOf(design), &MorrowCard::cardId);
+  };
+  const MorrowPile pile{card("concordHall"), card("beaconWalk"), card("coilYard")};
+  struct Case {
+    MorrowPile pile;
+    bool knownOrder;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {pile, false, {"Beacon Walk", "Coil Yard", "Concord Hall"}},
+      {pile, true, {"Coil Yard", "Beacon Walk", "Concord Hall"}},
+      {{}, true, {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.shown.size());
+    Screen().InspectPile(test.pile, test.knownOrder, !test.knownOrder);
+    Ref<ZephyrInspectPilePromptBehavior> viewer;
+    ASSERT_TRUE(RunUntil([&viewer] {
+      return static_cast<bool>(viewer = runtime::FindComponentOfType<ZephyrInspectPilePromptBehavior>());
+    }));
+    RunFrames();
+    std::vector<std::string> shown;
+    for (const Ref<Transform>& slot : viewer->cardSlots) {
+      if (!slot->sceneObject().ActiveSelf()) continue;
+      for (const Ref<runtime::Label>& label : slot->sceneObject().GetComponentsInChildren<runtime::Label>()) {
+        if (std::ranges::count(test.shown, label->Text()) > 0) shown.push_back(label->Text());
+      }
+    }
+    EXPECT_EQ(shown, test.shown);
+    EXPECT_EQ(viewer->reshuffleButton->ActiveSelf(), !test.knownOrder);
+    EXPECT_EQ(viewer->emptyNotice->ActiveSelf(), test.pile.empty());
+    viewer->Event_GoBack();
+    ASSERT_TRUE(RunUntil([] { return !runtime::FindComponentOfType<ZephyrInspectPilePromptBehavior>(); }));
+  }
 }
 
 }  // namespace
