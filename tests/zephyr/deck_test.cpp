@@ -319,6 +319,35 @@ TEST_F(MorrowTable, RivalsAreShrewdOnlyOnTheHigherDifficulties) {
   WaitUntilGone("Shrewd rivals");
 }
 
+TEST_F(MorrowTable, TheVariantRulesStandOnlyInTidefallGamesOfTheHigherDifficulties) {
+  using enum ZephyrExpansionLevel;
+  struct Case {
+    ZephyrExpansionLevel level;
+    int players;
+    int difficulty;
+    bool rules;
+    bool reminder;
+  };
+  // The rules open from the controls in a game alone; the reminder lies on the table of two as well.
+  const Case cases[] = {
+      {Tidefall, 1, 2, true, true},   {Tidefall, 1, 3, true, true}, {Tidefall, 2, 3, false, true},
+      {Tidefall, 1, 1, false, false}, {Base, 1, 3, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << ToString(test.level) << " " << test.players << " " << test.difficulty);
+    Data().ExpansionLevel = test.level;
+    Data().playerCount = test.players;
+    Data().difficulty = test.difficulty;
+    Stack({1});
+    const auto hud = runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>();
+    EXPECT_EQ(hud->variantsButton->ActiveSelf(), test.rules);
+    EXPECT_EQ(runtime::FindComponentOfType<ZephyrVariantReminder>()->reminderObject->ActiveSelf(),
+              test.reminder);
+    ClickOn("Top/Back");
+    ASSERT_TRUE(RunUntil([] { return !runtime::FindComponentOfType<ZephyrPlaymatHUDBehavior>(); }));
+  }
+}
+
 TEST_F(MorrowTable, ALongPressOffersAReshuffleOnlyAfterAnUndo) {
   Stack({1, 2});
   Play("Bottom/Draw");
