@@ -373,6 +373,29 @@ TEST_F(Companion, EveryChoiceOfBoxesReachesTheTable) {
   }
 }
 
+TEST_F(Companion, ARivalWhoSkipsTheGuildsIsSetUpStreamlinedAlsoOnTheWayBack) {
+  const std::string streamlined = "Streamlined rival.";
+  ChooseBoxes({"Tidefall"});
+  ClickOn("Two captains");
+  WaitFor("Choose the rivals");
+  ClickOn("Jessamy Quill");
+  ClickOn("Continue");
+  WaitFor("Your rival");
+  EXPECT_TRUE(Shows(streamlined));
+  ClickOn("Continue");
+  WaitFor("Before you begin");
+  ClickOn("/Back");
+  WaitFor("Your rival");
+  EXPECT_TRUE(Shows(streamlined));
+
+  ClickOn("/Back");
+  WaitFor("Choose the rivals");
+  ClickOn("Doctor Voss");
+  ClickOn("Continue");
+  WaitFor("Your rival");
+  EXPECT_FALSE(Shows(streamlined));
+}
+
 TEST_F(Companion, COFFERsAuditorCanBeChosenWhateverTheBoxes) {
   const std::string auditor = L::LT(NameKeyOf(ZephyrLeaders::Penhallow));
   for (const char* base : {"Zephyr", "Tidefall"}) {
