@@ -46,8 +46,23 @@ class TMDNavigablePromptBehaviour : public TMDChoiceBehaviour<TMDNavigablePrompt
   void Event_Back() { Event_Choose(NavigableResult::Back); }
 };
 
-using TMDInstructionsPromptBehaviour = TMDChoiceBehaviour<TMDInstructionsPrompt>;
-using TMDMenuPromptBehaviour = TMDChoiceBehaviour<TMDMenuPrompt>;
+class TMDInstructionsPromptBehaviour : public TMDChoiceBehaviour<TMDInstructionsPrompt> {
+ public:
+  void Event_SetupInstructions() { Event_Choose(InstructionsResult::SetupInstructions); }
+  void Event_AppInstructions() { Event_Choose(InstructionsResult::AppInstructions); }
+  void Event_MillbrookInstructions() { Event_Choose(InstructionsResult::MillbrookInstructions); }
+  void Event_HillBanditInstructions() { Event_Choose(InstructionsResult::HillBanditInstructions); }
+  void Event_Close() { Event_Choose(InstructionsResult::Close); }
+};
+
+class TMDMenuPromptBehaviour : public TMDChoiceBehaviour<TMDMenuPrompt> {
+ public:
+  void Event_Instructions() { Event_Choose(MenuResult::Instructions); }
+  void Event_ChapterScoring() { Event_Choose(MenuResult::ChapterScoring); }
+  void Event_Restart() { Event_Choose(MenuResult::Restart); }
+  void Event_SaveAndQuit() { Event_Choose(MenuResult::SaveAndQuit); }
+  void Event_Close() { Event_Choose(MenuResult::Close); }
+};
 
 // Renderers of the screens' data.
 

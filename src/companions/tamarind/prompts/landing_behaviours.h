@@ -28,8 +28,18 @@ class TMDLandingPromptBehaviour : public PromptBehaviour<TMDLandingPrompt> {
   RoutineHandle chooseNumPlayersCommand;
 };
 
-using TMDContinueScoringPromptBehaviour = TMDChoiceBehaviour<TMDContinueScoringPrompt>;
-using TMDNumPlayersPromptBehaviour = TMDChoiceBehaviour<TMDNumPlayersPrompt>;
+class TMDContinueScoringPromptBehaviour : public TMDChoiceBehaviour<TMDContinueScoringPrompt> {
+ public:
+  void Event_NewGame() { Event_Choose(ContinueScoringResult::NewGame); }
+  void Event_ExistingGame() { Event_Choose(ContinueScoringResult::ExistingGame); }
+  void Event_Back() { Event_Choose(ContinueScoringResult::Back); }
+};
+
+/// Answers with the number of players that the pressed control passes; 0 or less goes back.
+class TMDNumPlayersPromptBehaviour : public TMDChoiceBehaviour<TMDNumPlayersPrompt> {
+ public:
+  void Event_Resolve(int numPlayers) { Event_Choose(numPlayers); }
+};
 
 class TMDSaveSelectPromptBehaviour : public PromptBehaviour<TMDSaveSelectPrompt> {
  public:

@@ -188,42 +188,31 @@ SceneObject& BuildChapterScoring(SceneObject& parent) {
 SceneObject& BuildMenu(SceneObject& parent) {
   using B = TMDMenuPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.menu.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Choose, int(MenuResult::Close));
-  body.StartAt(body.Secondary("TMD.menu.instructions")
-                   .WithIcon("menu_book")
-                   .OnClick(prompt, &B::Event_Choose, int(MenuResult::Instructions)));
+  body.BackButton().OnClick(prompt, &B::Event_Close);
+  body.StartAt(
+      body.Secondary("TMD.menu.instructions").WithIcon("menu_book").OnClick(prompt, &B::Event_Instructions));
   body.Secondary("TMD.menu.chapterscoring")
       .WithIcon("military_tech")
-      .OnClick(prompt, &B::Event_Choose, int(MenuResult::ChapterScoring));
-  body.Secondary("TMD.menu.restart")
-      .WithIcon("restart_alt")
-      .OnClick(prompt, &B::Event_Choose, int(MenuResult::Restart));
-  const ButtonWidget last = body.Secondary("TMD.menu.saveandquit")
-                                .WithIcon("save")
-                                .OnClick(prompt, &B::Event_Choose, int(MenuResult::SaveAndQuit));
-  hfi::core::input::LeadDownTo(
-      {last},
-      {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Choose, int(MenuResult::Close))});
+      .OnClick(prompt, &B::Event_ChapterScoring);
+  body.Secondary("TMD.menu.restart").WithIcon("restart_alt").OnClick(prompt, &B::Event_Restart);
+  const ButtonWidget last =
+      body.Secondary("TMD.menu.saveandquit").WithIcon("save").OnClick(prompt, &B::Event_SaveAndQuit);
+  hfi::core::input::LeadDownTo({last},
+                               {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Close)});
   return body.Root().Object();
 }
 
 SceneObject& BuildInstructions(SceneObject& parent) {
   using B = TMDInstructionsPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.instructions.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close));
-  body.StartAt(body.Secondary("TMD.setupinstructions.title")
-                   .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::SetupInstructions)));
-  body.Secondary("TMD.appinstructions.title")
-      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::AppInstructions));
-  body.Secondary("TMD.millbrookinstructions.title")
-      .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::MillbrookInstructions));
+  body.BackButton().OnClick(prompt, &B::Event_Close);
+  body.StartAt(body.Secondary("TMD.setupinstructions.title").OnClick(prompt, &B::Event_SetupInstructions));
+  body.Secondary("TMD.appinstructions.title").OnClick(prompt, &B::Event_AppInstructions);
+  body.Secondary("TMD.millbrookinstructions.title").OnClick(prompt, &B::Event_MillbrookInstructions);
   const ButtonWidget last =
-      body.Secondary("TMD.banditinstructions.title")
-          .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::HillBanditInstructions));
+      body.Secondary("TMD.banditinstructions.title").OnClick(prompt, &B::Event_HillBanditInstructions);
   hfi::core::input::LeadDownTo({last},
-                               {body.Buttons()
-                                    .Primary("TMD.menu.close")
-                                    .OnClick(prompt, &B::Event_Choose, int(InstructionsResult::Close))});
+                               {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Close)});
   return body.Root().Object();
 }
 

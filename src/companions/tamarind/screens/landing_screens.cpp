@@ -42,13 +42,10 @@ SceneObject& BuildContinueScoring(SceneObject& parent) {
   using B = TMDContinueScoringPromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.continuescoring.title"));
   body.Text("TMD.continuescoring.body");
-  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::Back));
-  body.Buttons()
-      .Secondary("TMD.continuescoring.new")
-      .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::NewGame));
-  body.StartAt(body.Buttons()
-                   .Primary("TMD.continuescoring.existing")
-                   .OnClick(prompt, &B::Event_Choose, int(ContinueScoringResult::ExistingGame)));
+  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
+  body.Buttons().Secondary("TMD.continuescoring.new").OnClick(prompt, &B::Event_NewGame);
+  body.StartAt(
+      body.Buttons().Primary("TMD.continuescoring.existing").OnClick(prompt, &B::Event_ExistingGame));
   return body.Root().Object();
 }
 
@@ -61,9 +58,9 @@ SceneObject& BuildNumPlayers(SceneObject& parent) {
     row.Secondary(Literal(std::to_string(players)))
         .Named("Players" + std::to_string(players))
         .Width(64)
-        .OnClick(prompt, &B::Event_Choose, players);
+        .OnClick(prompt, &B::Event_Resolve, players);
   }
-  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Choose, 0);
+  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Resolve, 0);
   return body.Root().Object();
 }
 
