@@ -105,9 +105,9 @@ void TMDGameplayPromptBehaviour::save() { dataController->PersistGameInProgress(
 void TMDGameplayPromptBehaviour::updateYearAndTurn() {
   const int round = dataController->currentRound;
   if (round < 1 || round > TMDCampaignDataController::kLastRound) return;
-  if (yearText) yearText->SetText(L::LT("TMD.year", YearShown(round)));
+  if (yearText) yearText->SetText(L::LT(yearLocKey, YearShown(round)));
   const bool tussle = ShowsTussle(round);
-  if (!tussle && cactusButtonLabel) cactusButtonLabel->SetText(L::LT("TMD.turn", CactusTurn(round)));
+  if (!tussle && cactusButtonLabel) cactusButtonLabel->SetText(L::LT(turnLocKey, CactusTurn(round)));
   if (cactusButton) cactusButton->SetActive(!tussle);
   if (tussleButton) tussleButton->SetActive(tussle);
 }

@@ -43,6 +43,9 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
   static int CactusTurn(int round);
   static bool ShowsTussle(int round);
 
+  static constexpr const char* yearLocKey = "TMD.year";
+  static constexpr const char* turnLocKey = "TMD.turn";
+
   void Event_EndTurn();
   void Event_Menu();
   void EventClicked(const std::string& eventID);

@@ -43,7 +43,7 @@ void TMDCampaignCompleteDataRenderer::dirtyUpdate() {
 }
 
 void TMDCertificateDataRenderer::dirtyUpdate() {
-  SetLabel(gradeText, L::LT("TMD.certificate.prompt.grade", Model()->Grade));
+  SetLabel(gradeText, L::LT(gradeLocKey, Model()->Grade));
   SetLabel(gradeTitleText, L::LT(Model()->GradeTitle));
   SetLabel(eventTitleText, L::LT(Model()->EventTitle));
   if (eventTitleText && eventTitleText->sceneObject().Parent()) {
@@ -55,7 +55,8 @@ void TMDChapterScoringDataRenderer::dirtyUpdate() {
   const std::vector<TitleRange>& chart = Model()->TitleChart;
   for (std::size_t index = 0; index < chart.size() && index < scoreTitlePairs.size(); ++index) {
     SetLabel(scoreTitlePairs[index].score, fmt::format("{}+", chart[index].minPoints));
-    SetLabel(scoreTitlePairs[index].title, L::LT("TMD.title." + TitleName(chart[index].title)));
+    SetLabel(scoreTitlePairs[index].title,
+             L::LT(fmt::format(titleLocKeyFormat, TitleName(chart[index].title))));
   }
 }
 

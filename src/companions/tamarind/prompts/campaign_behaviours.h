@@ -80,6 +80,8 @@ class TMDCampaignCompleteDataRenderer : public VersionedSubscriber<TMDCampaignCo
 
 class TMDCertificateDataRenderer : public VersionedSubscriber<TMDCertificateData> {
  public:
+  static constexpr const char* gradeLocKey = "TMD.certificate.prompt.grade";
+
   Ref<runtime::Label> gradeText;
   Ref<runtime::Label> gradeTitleText;
   Ref<runtime::Label> eventTitleText;
@@ -94,6 +96,9 @@ class TMDChapterScoringDataRenderer : public VersionedSubscriber<TMDChapterScori
     Ref<runtime::Label> score;
     Ref<runtime::Label> title;
   };
+
+  /// A title's key, with the title's name in place of the placeholder.
+  static constexpr const char* titleLocKeyFormat = "TMD.title.{0}";
 
   std::vector<ScoreTitlePair> scoreTitlePairs;
 

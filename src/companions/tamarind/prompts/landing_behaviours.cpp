@@ -115,7 +115,7 @@ void TMDNewSavePromptBehaviour::Event_Cancel() {
 }
 
 void TMDPlayerSelectPromptBehaviour::initialize() {
-  if (headerText) headerText->SetText(L::LT("TMD.playerselect.prompt.header", Prompt()->PlayerIndex + 1));
+  if (headerText) headerText->SetText(L::LT(headerLocKey, Prompt()->PlayerIndex + 1));
   refill();
 }
 

@@ -84,6 +84,8 @@ class TMDPlayerSelectPromptBehaviour : public PromptBehaviour<TMDPlayerSelectPro
 
   const std::optional<std::string>& SelectedPlayer() const { return selectedPlayer; }
 
+  static constexpr const char* headerLocKey = "TMD.playerselect.prompt.header";
+
   Ref<runtime::Label> headerText;
   Ref<ChildTemplateInstantiator> providerInstantiator;
   Ref<runtime::InputField> playerNameInput;

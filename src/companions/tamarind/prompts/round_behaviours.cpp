@@ -11,7 +11,7 @@
 namespace tamarind {
 
 void TMDTusslePromptBehaviour::initialize() {
-  if (headerText) headerText->SetText(L::LT("TMD.tussle.prompt.header", Prompt()->Year));
+  if (headerText) headerText->SetText(L::LT(headerLocKey, Prompt()->Year));
 }
 
 int TMDTussleResultsPromptBehaviour::TussleValue(int year) { return year >= 1 && year <= 4 ? year + 1 : 0; }
@@ -20,21 +20,20 @@ void TMDTussleResultsPromptBehaviour::initialize() {
   const TMDTussleResultsPrompt& shown = *Prompt();
   const int value = TussleValue(shown.Year);
   const int doubled = shown.Chapter == 3 || shown.Chapter == 6 ? 2 * value : value;
-  const char* scoreKey =
-      shown.Year == 4 ? "TMD.tussleresults.prompt.score" : "TMD.tussleresults.prompt.scorebandit";
+  const char* scoreKey = shown.Year == 4 ? scoreLocKey : scoreBanditLocKey;
   switch (shown.Result) {
     case TussleResult::Lost:
-      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.lost.header"));
-      SetLabel(scoreText, L::LT("TMD.tussleresults.prompt.lose", value));
+      SetLabel(headerText, L::LT(lostHeaderLocKey));
+      SetLabel(scoreText, L::LT(scoreLoseLocKey, value));
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
     case TussleResult::Won:
-      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.won.header"));
+      SetLabel(headerText, L::LT(wonHeaderLocKey));
       SetLabel(scoreText, L::LT(scoreKey, doubled));
       if (banditAdded) banditAdded->SetActive(false);
       break;
     default:
-      SetLabel(headerText, L::LT("TMD.tussleresults.prompt.tied.header"));
+      SetLabel(headerText, L::LT(tiedHeaderLocKey));
       SetLabel(scoreText, L::LT(scoreKey, doubled));
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
@@ -42,12 +41,11 @@ void TMDTussleResultsPromptBehaviour::initialize() {
   const bool income = !shown.IsExtra && shown.Year <= 3;
   if (incomeContainer) incomeContainer->SetActive(income);
   if (income) {
-    SetLabel(incomeText, L::LT(shown.Year == 3 ? "TMD.tussleresults.prompt.takeincomeor"
-                                               : "TMD.tussleresults.prompt.takeincome"));
+    SetLabel(incomeText, L::LT(shown.Year == 3 ? year3IncomeKey : normalIncomeKey));
   }
-  SetLabel(dismissButtonText, L::LT(shown.IsExtra    ? "generic.ok"
-                                    : shown.Year > 3 ? "TMD.tussleresults.prompt.proceedtoscoring"
-                                                     : "TMD.tussleresults.prompt.beginnextyear"));
+  SetLabel(dismissButtonText, L::LT(shown.IsExtra    ? okLocKey
+                                    : shown.Year > 3 ? scoringLocKey
+                                                     : nextYearLocKey));
 }
 
 void TMDTussleResultsPromptBehaviour::Event_Dismiss() {
@@ -78,9 +76,9 @@ void TMDEventChoicePromptBehaviour::initialize() {
 
 void TMDCactusPromptBehaviour::initialize() {
   const TMDCactusPrompt& shown = *Prompt();
-  SetLabel(headerText, L::LT("TMD.cactus.prompt.header", shown.Turn));
+  SetLabel(headerText, L::LT(headerLocKey, shown.Turn));
   const bool offersWrangle = shown.CowsAdded >= 1 && shown.TotalCows >= 4;
-  if (offersWrangle) SetLabel(wrangleText, L::LT("TMD.cactus.prompt.wrangle", shown.TotalCows));
+  if (offersWrangle) SetLabel(wrangleText, L::LT(wrangleLocKey, shown.TotalCows));
   if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
   SceneObjectUtil::SetAllActive(wrangleButtons, offersWrangle);
   if (dismissButton) dismissButton->SetActive(!offersWrangle);

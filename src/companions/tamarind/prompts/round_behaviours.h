@@ -12,6 +12,8 @@ class TMDTusslePromptBehaviour : public TMDChoiceBehaviour<TMDTusslePrompt> {
   void Event_Tied() { Event_Choose(TussleResult::Tied); }
   void Event_Lost() { Event_Choose(TussleResult::Lost); }
 
+  static constexpr const char* headerLocKey = "TMD.tussle.prompt.header";
+
   Ref<runtime::Label> headerText;
 
  private:
@@ -22,6 +24,18 @@ class TMDTussleResultsPromptBehaviour : public PromptBehaviour<TMDTussleResultsP
  public:
   /// Year + 1 points for years 1 to 4.
   static int TussleValue(int year);
+
+  static constexpr const char* wonHeaderLocKey = "TMD.tussleresults.prompt.won.header";
+  static constexpr const char* tiedHeaderLocKey = "TMD.tussleresults.prompt.tied.header";
+  static constexpr const char* lostHeaderLocKey = "TMD.tussleresults.prompt.lost.header";
+  static constexpr const char* scoreBanditLocKey = "TMD.tussleresults.prompt.scorebandit";
+  static constexpr const char* scoreLocKey = "TMD.tussleresults.prompt.score";
+  static constexpr const char* scoreLoseLocKey = "TMD.tussleresults.prompt.lose";
+  static constexpr const char* normalIncomeKey = "TMD.tussleresults.prompt.takeincome";
+  static constexpr const char* year3IncomeKey = "TMD.tussleresults.prompt.takeincomeor";
+  static constexpr const char* nextYearLocKey = "TMD.tussleresults.prompt.beginnextyear";
+  static constexpr const char* scoringLocKey = "TMD.tussleresults.prompt.proceedtoscoring";
+  static constexpr const char* okLocKey = "generic.ok";
 
   void Event_Dismiss();
 
@@ -80,6 +94,9 @@ class TMDCactusPromptBehaviour : public TMDChoiceBehaviour<TMDCactusPrompt> {
  public:
   void Event_Wrangle() { Event_Choose(CactusResult::Wrangle); }
   void Event_NoWrangle() { Event_Choose(CactusResult::NoWrangle); }
+
+  static constexpr const char* headerLocKey = "TMD.cactus.prompt.header";
+  static constexpr const char* wrangleLocKey = "TMD.cactus.prompt.wrangle";
 
   Ref<runtime::Label> headerText;
   /// The heading and the rows of the figures that arrive, shown only when some do.

@@ -110,7 +110,7 @@ void TMDCompletedGamesPromptBehaviour::refresh() {
   const int count = static_cast<int>(games.size());
   if (pageBackButton) pageBackButton->SetInteractable(currentGame > 0);
   if (pageForwardButton) pageForwardButton->SetInteractable(currentGame + 1 < count);
-  if (pageCountText) pageCountText->SetText(L::LT("roster.games.crumbs", currentGame + 1, count));
+  if (pageCountText) pageCountText->SetText(L::LT(pageCountLocKey, currentGame + 1, count));
   if (currentGame >= count) return;
   const TMDGameModel& game = games[static_cast<std::size_t>(currentGame)];
   if (gameKindText) {

@@ -71,6 +71,8 @@ class TMDCompletedGamesPromptBehaviour : public PromptBehaviour<TMDCompletedGame
   void Event_PageBack();
   void Event_Dismiss();
 
+  static constexpr const char* pageCountLocKey = "roster.games.crumbs";
+
   Ref<runtime::Button> pageBackButton;
   Ref<runtime::Button> pageForwardButton;
   Ref<runtime::Label> pageCountText;

@@ -103,7 +103,7 @@ void TMDScoreDataController::StartNewGame(int numPlayers) {
   gameID = runtime::Guid::NewGuid();
   playerScores.clear();
   for (int player = 1; player <= numPlayers; ++player) {
-    playerScores.push_back({.playerName = L::LT(kDefaultPlayerNameKey, player)});
+    playerScores.push_back({.playerName = L::LT(defaultPlayerNameKey, player)});
   }
 }
 

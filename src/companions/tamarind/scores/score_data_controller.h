@@ -92,7 +92,7 @@ struct TMDScoreModel {
 /// The log of every scored game, and the rows of the standalone game being scored.
 class TMDScoreDataController : public DataController {
  public:
-  static constexpr const char* kDefaultPlayerNameKey = "TMD.playername.default";
+  static constexpr const char* defaultPlayerNameKey = "TMD.playername.default";
 
   std::vector<PlayerScore>& PlayerScores() { return playerScores; }
   const runtime::Guid& GameID() const { return gameID; }
