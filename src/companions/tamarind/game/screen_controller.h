@@ -82,6 +82,9 @@ class TMDMillbrookEntity : public Component {
   MillbrookEntityType entityType = MillbrookEntityType::Bandit;
 };
 
+/// A category, and whether it is edited rather than entered.
+using ScoringCategoryEvent = Event<TMDScoringCategories, bool>;
+
 /// The button of one category on the score sheet.
 class TMDScoringCategoryButton : public Component {
  public:
@@ -89,7 +92,7 @@ class TMDScoringCategoryButton : public Component {
 
   TMDScoringCategories scoringCategory = TMDScoringCategories::EndOfYear4;
   bool isEditMode = false;
-  Event<TMDScoringCategories, bool> onClickEvents;
+  ScoringCategoryEvent onClickEvents;
 };
 
 /// The scene's screen controller.

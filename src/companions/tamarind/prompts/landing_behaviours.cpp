@@ -17,6 +17,7 @@
 namespace tamarind {
 
 void TMDLandingPromptBehaviour::initialize() {
+  scoreController = Scores();
   screenController = Finder::FindOrThrow<TMDScreenController>();
 }
 
@@ -32,7 +33,7 @@ void TMDLandingPromptBehaviour::Event_Score() {
 }
 
 Routine TMDLandingPromptBehaviour::continueScoring() {
-  if (!Scores().GameInProgressExists()) {
+  if (!scoreController->GameInProgressExists()) {
     if (!chooseNumPlayersCommand.IsRunning()) chooseNumPlayersCommand = StartRoutine(chooseNumPlayers());
     co_return;
   }
@@ -40,7 +41,7 @@ Routine TMDLandingPromptBehaviour::continueScoring() {
   co_yield Display(screenController->PopupScope(), question);
   if (!question->Resolved()) co_return;
   if (question->Result() == ContinueScoringResult::ExistingGame) {
-    Scores().PrepareResumeGameInProgress();
+    scoreController->PrepareResumeGameInProgress();
     resolve(LandingResult::Score);
   } else if (question->Result() == ContinueScoringResult::NewGame && !chooseNumPlayersCommand.IsRunning()) {
     chooseNumPlayersCommand = StartRoutine(chooseNumPlayers());
@@ -51,8 +52,8 @@ Routine TMDLandingPromptBehaviour::chooseNumPlayers() {
   const auto question = std::make_shared<TMDNumPlayersPrompt>();
   co_yield Display(screenController->PopupScope(), question);
   if (!question->Resolved() || question->Result() <= 0) co_return;
-  Scores().StartNewGame(question->Result());
-  Scores().PersistGameInProgress();
+  scoreController->StartNewGame(question->Result());
+  scoreController->PersistGameInProgress();
   resolve(LandingResult::Score);
 }
 

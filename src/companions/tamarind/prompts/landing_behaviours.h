@@ -23,6 +23,7 @@ class TMDLandingPromptBehaviour : public PromptBehaviour<TMDLandingPrompt> {
   Routine continueScoring();
   Routine chooseNumPlayers();
 
+  Ref<TMDScoreDataController> scoreController;
   Ref<TMDScreenController> screenController;
   RoutineHandle continueScoringCommand;
   RoutineHandle chooseNumPlayersCommand;

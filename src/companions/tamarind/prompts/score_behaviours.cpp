@@ -12,6 +12,7 @@
 namespace tamarind {
 
 void TMDPlayerLogsPromptBehaviour::initialize() {
+  scoreDataController = Scores();
   if (providerInstantiator) {
     FillList(*providerInstantiator, Prompt()->PromptData,
              [self = Ref(*this)](const std::shared_ptr<DataComposition>& data) {
@@ -26,7 +27,7 @@ void TMDPlayerLogsPromptBehaviour::showNoGames() {
 }
 
 void TMDPlayerLogsPromptBehaviour::Event_AllCompletedGames() {
-  std::vector<TMDGameModel> games = Scores().GetAllGames();
+  std::vector<TMDGameModel> games = scoreDataController->GetAllGames();
   if (games.empty()) {
     showNoGames();
   } else if (!Prompt()->Resolved()) {
@@ -44,7 +45,7 @@ void TMDPlayerLogsPromptBehaviour::Event_PlayerDetails(const std::shared_ptr<Dat
 }
 
 Routine TMDPlayerLogsPromptBehaviour::playerDetails(std::string name) {
-  const std::vector<TMDPlayerModel>& players = Scores().GetAllPlayers();
+  const std::vector<TMDPlayerModel>& players = scoreDataController->GetAllPlayers();
   const auto player = std::ranges::find(players, name, &TMDPlayerModel::playerName);
   if (player == players.end()) co_return;
   const auto details = std::make_shared<TMDPlayerDetailsPrompt>(*player);

@@ -21,6 +21,7 @@ class TMDPlayerLogsPromptBehaviour : public PromptBehaviour<TMDPlayerLogsPrompt>
   void showNoGames();
   Routine playerDetails(std::string name);
 
+  Ref<TMDScoreDataController> scoreDataController;
   RoutineHandle noGamesCommand;
   RoutineHandle playerDetailsCommand;
 };

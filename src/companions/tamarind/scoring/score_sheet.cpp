@@ -45,9 +45,10 @@ void ApplyCategory(PlayerScore& row, TMDScoringCategories category, const std::v
 }
 
 void TMDScoreEntryPromptBehaviour::initialize() {
+  scoreController = Scores();
   screenController = Finder::FindOrThrow<TMDScreenController>();
   const bool isCampaign = Prompt()->IsCampaign;
-  const std::vector<PlayerScore>& rows = Scores().PlayerScores();
+  const std::vector<PlayerScore>& rows = scoreController->PlayerScores();
   for (const CategoryButtons& buttons : scoringCategoryButtons) {
     const bool completed =
         std::ranges::any_of(rows, [&](const PlayerScore& row) { return row.ValueOf(buttons.category) != 0; });
@@ -80,7 +81,7 @@ void TMDScoreEntryPromptBehaviour::updateForwardButton() {
 
 void TMDScoreEntryPromptBehaviour::Event_ScoreCategory(TMDScoringCategories category, bool isEditMode) {
   if (scoreCategoryForAllPlayersCommand.IsRunning()) return;
-  const int lastRow = static_cast<int>(Scores().PlayerScores().size()) - 1;
+  const int lastRow = static_cast<int>(scoreController->PlayerScores().size()) - 1;
   scoreCategoryForAllPlayersCommand =
       StartRoutine(scoreCategoryForAllPlayers(category, isEditMode, 0, lastRow, {category}));
 }
@@ -100,12 +101,12 @@ std::string TMDScoreEntryPromptBehaviour::displayedName(int row) const {
   if (index < playerScoreEntries.size() && playerScoreEntries[index]->nameText) {
     return playerScoreEntries[index]->nameText->Text();
   }
-  return Scores().PlayerScores().at(index).playerName;
+  return scoreController->PlayerScores().at(index).playerName;
 }
 
 Routine TMDScoreEntryPromptBehaviour::showScoringCategoryPrompt(TMDScoringCategories category, int row,
                                                                 bool isEditMode) {
-  std::vector<PlayerScore>& rows = Scores().PlayerScores();
+  std::vector<PlayerScore>& rows = scoreController->PlayerScores();
   if (row < 0 || row >= std::ssize(rows)) co_return;
   const auto index = static_cast<std::size_t>(row);
   const auto prompt = std::make_shared<TMDScoringCategoryPrompt>(
@@ -114,7 +115,7 @@ Routine TMDScoreEntryPromptBehaviour::showScoringCategoryPrompt(TMDScoringCatego
       Flavors{CategoryName(category)});
   co_yield Display(screenController->PopupScope(), prompt);
   if (!prompt->Resolved()) co_return;
-  PlayerScore& score = Scores().PlayerScores().at(index);
+  PlayerScore& score = scoreController->PlayerScores().at(index);
   ApplyCategory(score, category, prompt->Result());
   if (index < playerScoreEntries.size()) {
     const Ref<TMDPlayerScoreEntry>& entry = playerScoreEntries[index];
@@ -145,13 +146,13 @@ void TMDScoreEntryPromptBehaviour::Event_AddPlayer(int playerIndex) {
 }
 
 Routine TMDScoreEntryPromptBehaviour::addPlayers(int playerIndex) {
-  const int rowCount = static_cast<int>(Scores().PlayerScores().size());
+  const int rowCount = static_cast<int>(scoreController->PlayerScores().size());
   for (int row = playerIndex; row < rowCount; ++row) {
     std::vector<std::string> shown;
     for (int each = 0; each < rowCount; ++each)
       shown.push_back(displayedName(each));
     Compositions players;
-    for (const TMDPlayerModel& player : Scores().GetAllPlayers()) {
+    for (const TMDPlayerModel& player : scoreController->GetAllPlayers()) {
       if (std::ranges::find(shown, player.playerName) == shown.end()) {
         players.push_back(DataComposition::Create(std::make_shared<BasicName>(player.playerName)));
       }
@@ -161,7 +162,7 @@ Routine TMDScoreEntryPromptBehaviour::addPlayers(int playerIndex) {
     if (!prompt->Resolved() || !prompt->Result() || prompt->Result()->empty()) continue;
     const std::string& name = *prompt->Result();
     const auto index = static_cast<std::size_t>(row);
-    Scores().PlayerScores().at(index).playerName = name;
+    scoreController->PlayerScores().at(index).playerName = name;
     if (index < playerScoreEntries.size() && playerScoreEntries[index]->nameText) {
       playerScoreEntries[index]->nameText->SetLiteralText(name);
     }
@@ -174,7 +175,7 @@ void TMDScoreEntryPromptBehaviour::Event_Forward() {
 }
 
 Routine TMDScoreEntryPromptBehaviour::showTiebreaker() {
-  std::vector<PlayerScore>& rows = Scores().PlayerScores();
+  std::vector<PlayerScore>& rows = scoreController->PlayerScores();
   if (!rows.empty()) {
     const int best = std::ranges::max(rows, {}, &PlayerScore::totalScore).totalScore;
     std::vector<std::size_t> tied;
@@ -190,7 +191,7 @@ Routine TMDScoreEntryPromptBehaviour::showTiebreaker() {
       const auto prompt = std::make_shared<TMDTiebreakerPrompt>(tiedRows);
       co_yield Display(screenController->PopupScope(), prompt);
       if (!prompt->Resolved()) co_return;
-      std::vector<PlayerScore>& live = Scores().PlayerScores();
+      std::vector<PlayerScore>& live = scoreController->PlayerScores();
       if (prompt->Result() < 0) {
         for (const std::size_t index : tied)
           live.at(index).winner = true;

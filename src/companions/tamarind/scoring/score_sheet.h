@@ -55,6 +55,7 @@ class TMDScoreEntryPromptBehaviour : public PromptBehaviour<TMDScoreEntryPrompt>
   void updateForwardButton();
   std::string displayedName(int row) const;
 
+  Ref<TMDScoreDataController> scoreController;
   Ref<TMDScreenController> screenController;
   std::vector<TMDScoringCategories> completedScoringCategories;
   RoutineHandle addPlayersCommand;
