@@ -192,10 +192,11 @@ class TMDTusslePrompt : public TaggedPrompt<int> {
 class TMDTussleResultsPrompt : public DismissablePrompt {
  public:
   TMDTussleResultsPrompt(int year, int chapter, int tussleResult, bool isExtra)
-      : Year(year), Chapter(chapter), Result(tussleResult), IsExtra(isExtra) {}
+      : Year(year), Chapter(chapter), TussleResult(tussleResult), IsExtra(isExtra) {}
   const int Year;
   const int Chapter;
-  const int Result;
+  /// A `TussleResult`.
+  const int TussleResult;
   const bool IsExtra;
 };
 

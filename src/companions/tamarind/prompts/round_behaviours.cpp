@@ -21,7 +21,7 @@ void TMDTussleResultsPromptBehaviour::initialize() {
   const int value = TussleValue(shown.Year);
   const int doubled = shown.Chapter == 3 || shown.Chapter == 6 ? 2 * value : value;
   const char* scoreKey = shown.Year == 4 ? scoreLocKey : scoreBanditLocKey;
-  switch (shown.Result) {
+  switch (shown.TussleResult) {
     case TussleResult::Lost:
       SetLabel(headerText, L::LT(lostHeaderLocKey));
       SetLabel(scoreText, L::LT(scoreLoseLocKey, value));
