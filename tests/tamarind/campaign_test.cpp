@@ -1,3 +1,6 @@
+#include <cmath>
+#include <memory>
+
 #include "companions/tamarind/campaign/predicates.h"
 #include "tamarind/tamarind_test.h"
 
@@ -211,6 +214,42 @@ TEST_F(CampaignData, LetsOneEventOfARandomGroupComeUpAtATime) {
   alone.Invalidate();
   EXPECT_FALSE(alone.IsValid(campaign));
   EXPECT_TRUE(alone.Flag());
+}
+
+TEST_F(CampaignData, DrawsARandomGroupsChancesAmongItsLiveEventsOnly) {
+  struct Draws : runtime::RandomSource {
+    explicit Draws(float value) : value(value) {}
+    int Range(int min, int /*max*/) override { return min; }
+    float Value() override { return value; }
+    float value;
+  };
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.StartNewCampaign("Rumours");
+  campaign.chapterNumber = 5;
+  campaign.currentRound = 3;
+  const TMDCampaignChapterDefinition& chapter = *campaign.GetCurrentChapterData();
+  const RandomPredicate& first = *FirstRandomPredicate(*chapter.FindEvent("EV_5_01"));
+  const auto others = first.dependentEvents;
+  ASSERT_FALSE(others.empty());
+  const float share = 1.0F / static_cast<float>(others.size() + 1);
+
+  // The highest draw below its share brings the first event up and knocks the others out; its share itself
+  // does not.
+  runtime::Random::SetSource(std::make_unique<Draws>(std::nextafter(share, 0.0F)));
+  EXPECT_TRUE(first.IsValid(campaign));
+  for (const std::string& other : others)
+    EXPECT_FALSE(FirstRandomPredicate(*chapter.FindEvent(other))->Flag()) << other;
+  for (const std::string& other : others)
+    FirstRandomPredicate(*chapter.FindEvent(other))->IsValid(campaign);
+  runtime::Random::SetSource(std::make_unique<Draws>(share));
+  EXPECT_FALSE(first.IsValid(campaign));
+
+  // Once the others are done, even the highest draw of all brings it up.
+  for (const std::string& other : others)
+    campaign.CompleteEvent(other);
+  runtime::Random::SetSource(std::make_unique<Draws>(1.0F));
+  EXPECT_TRUE(first.IsValid(campaign));
+  runtime::Random::Seed(1);
 }
 
 TEST_F(CampaignData, RefusesContentThatCannotBePlayed) {

@@ -138,6 +138,8 @@ bool RandomPredicate::IsValid(TMDCampaignDataController& dataController) const {
     const RandomPredicate* other = event ? FirstRandomPredicate(*event) : nullptr;
     if (other && other->isValid && !dataController.IsCompleted(id)) candidates.push_back(other);
   }
+  // Alone in its group, the event has nobody to share its chances with: even a draw of 1 lets it come up.
+  if (candidates.empty()) return true;
   const float draw = runtime::Random::Value();
   if (draw >= 1.0F / static_cast<float>(candidates.size() + 1)) return false;
   for (const RandomPredicate* candidate : candidates)
