@@ -176,8 +176,9 @@ class TMDInstructionsPrompt : public TaggedPrompt<int> {};
 /// for back.
 class TMDEventPrompt : public TaggedPrompt<int> {
  public:
-  explicit TMDEventPrompt(const EventDefinition& event) : TaggedPrompt(event.popupFlavors), Event(event) {}
-  const EventDefinition& Event;
+  explicit TMDEventPrompt(const tamarind::EventDefinition& event)
+      : TaggedPrompt(event.popupFlavors), EventDefinition(event) {}
+  const tamarind::EventDefinition& EventDefinition;
 };
 
 struct TussleResult {
@@ -232,14 +233,14 @@ class TMDScoreEntryPrompt : public TaggedPrompt<int> {
 /// One category for one row. The row is edited in place by whoever shows it.
 class TMDScoringCategoryPrompt : public DataPrompt<std::vector<int>> {
  public:
-  TMDScoringCategoryPrompt(PlayerScore& playerScore, bool isEditMode, bool isCampaign, bool isStandalone,
-                           std::shared_ptr<DataComposition> promptData, Flavors tags)
+  TMDScoringCategoryPrompt(tamarind::PlayerScore& playerScore, bool isEditMode, bool isCampaign,
+                           bool isStandalone, std::shared_ptr<DataComposition> promptData, Flavors tags)
       : DataPrompt(std::move(promptData), std::move(tags)),
-        Score(playerScore),
+        PlayerScore(playerScore),
         IsEditMode(isEditMode),
         IsCampaign(isCampaign),
         IsStandalone(isStandalone) {}
-  PlayerScore& Score;
+  tamarind::PlayerScore& PlayerScore;
   const bool IsEditMode;
   const bool IsCampaign;
   const bool IsStandalone;

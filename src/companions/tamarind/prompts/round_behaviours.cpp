@@ -53,7 +53,7 @@ void TMDTussleResultsPromptBehaviour::Event_Dismiss() {
 }
 
 void TMDEventPromptBehaviour::initialize() {
-  const EventDefinition& event = Prompt()->Event;
+  const EventDefinition& event = Prompt()->EventDefinition;
   SetLabel(titleText, L::LT(event.effectTitleKey));
   SetLabel(bodyText, L::LT(event.effectFlavorTextKey));
   SetLabel(gameText, L::LT(event.effectGameTextKey));
@@ -66,7 +66,7 @@ void TMDEventPromptBehaviour::initialize() {
 
 void TMDEventChoicePromptBehaviour::initialize() {
   TMDEventPromptBehaviour::initialize();
-  const std::vector<std::string>& keys = Prompt()->Event.choiceButtonKeys;
+  const std::vector<std::string>& keys = Prompt()->EventDefinition.choiceButtonKeys;
   for (std::size_t index = 0; index < choiceButtons.size(); ++index) {
     const bool shown = index < keys.size();
     choiceButtons[index].button->SetActive(shown);

@@ -42,7 +42,7 @@ void TMDScoringCategoryPromptBehaviour::resolveWith(std::vector<int> values) {
 
 void TMDNumberScorePromptBehaviour::initialize() {
   TMDScoringCategoryPromptBehaviour::initialize();
-  if (Prompt()->IsEditMode) SetNumber(input, storedValue(Prompt()->Score));
+  if (Prompt()->IsEditMode) SetNumber(input, storedValue(Prompt()->PlayerScore));
 }
 
 void TMDNumberScorePromptBehaviour::Event_Resolve() {
@@ -68,7 +68,7 @@ int TMDHorseshoesScorePromptBehaviour::toScore(int typed) const {
 void TMDTombstonesScorePromptBehaviour::initialize() {
   TMDScoringCategoryPromptBehaviour::initialize();
   if (Prompt()->IsEditMode) {
-    points = Prompt()->Score.tombstones;
+    points = Prompt()->PlayerScore.tombstones;
     SetNumber(input, points / 2);
   }
   showPoints();
@@ -96,7 +96,7 @@ void TMDMiningScorePromptBehaviour::initialize() {
   const std::array<std::pair<int, Ref<runtime::Toggle>>, 5> toggles{
       {{0, ZeroToggle}, {2, TwoToggle}, {5, FiveToggle}, {10, TenToggle}, {15, FifteenToggle}}};
   for (const auto& [value, toggle] : toggles) {
-    if (value != Prompt()->Score.mining || !toggle) continue;
+    if (value != Prompt()->PlayerScore.mining || !toggle) continue;
     // The toggle shown on is the choice, so that confirming untouched keeps the score.
     toggle->SetIsOnWithoutNotify(true);
     selected = value;
@@ -110,8 +110,8 @@ void TMDMiningScorePromptBehaviour::Event_Resolve() { resolveWith({selected.valu
 void TMDPartnersScorePromptBehaviour::initialize() {
   TMDScoringCategoryPromptBehaviour::initialize();
   if (!Prompt()->IsEditMode) return;
-  SetNumber(firstInput, Prompt()->Score.firstPartner);
-  SetNumber(secondInput, Prompt()->Score.secondPartner);
+  SetNumber(firstInput, Prompt()->PlayerScore.firstPartner);
+  SetNumber(secondInput, Prompt()->PlayerScore.secondPartner);
 }
 
 void TMDPartnersScorePromptBehaviour::Event_Resolve() {
@@ -191,7 +191,7 @@ void TMDAcesScorePromptBehaviour::Event_AddAce(int row) {
   cells.columns[column]->SetActive(true);
   cells.buttons[column]->SetActive(true);
   if (column > 0) cells.buttons[column - 1]->SetActive(false);
-  ++Prompt()->Score.aceCounts.at(static_cast<std::size_t>(row));
+  ++Prompt()->PlayerScore.aceCounts.at(static_cast<std::size_t>(row));
   updateCell(row, static_cast<int>(column));
 }
 
@@ -202,7 +202,7 @@ void TMDAcesScorePromptBehaviour::Event_RemoveAce(int row) {
   const auto column = static_cast<std::size_t>(marks - 1);
   cells.buttons[column]->SetActive(false);
   cells.columns[column]->SetActive(false);
-  --Prompt()->Score.aceCounts.at(static_cast<std::size_t>(row));
+  --Prompt()->PlayerScore.aceCounts.at(static_cast<std::size_t>(row));
   if (column > 0) cells.buttons[column - 1]->SetActive(true);
   updateCell(row, static_cast<int>(column));
 }
@@ -236,7 +236,7 @@ void TMDAcesScorePromptBehaviour::setControls() {
 
 void TMDAcesScorePromptBehaviour::initialize() {
   TMDScoringCategoryPromptBehaviour::initialize();
-  std::vector<int>& counts = Prompt()->Score.aceCounts;
+  std::vector<int>& counts = Prompt()->PlayerScore.aceCounts;
   counts.resize(kRows, 0);
   if (!Prompt()->IsEditMode) {
     // A fresh grid, so the counts start again too and agree with what is marked.
@@ -263,7 +263,7 @@ void TMDAcesScorePromptBehaviour::initialize() {
 }
 
 void TMDAcesScorePromptBehaviour::Event_Clear() {
-  std::ranges::fill(Prompt()->Score.aceCounts, 0);
+  std::ranges::fill(Prompt()->PlayerScore.aceCounts, 0);
   reset();
 }
 
