@@ -68,6 +68,30 @@ TEST_F(ServerSettingsTest, ChangesOfOneFrameTravelTogetherAndSucceedWhenEchoed) 
   EXPECT_TRUE(first->Success() && second->Success());
 }
 
+TEST_F(ServerSettingsTest, ADeletionSendsTheMapWithoutItsKeyAndAnotherAccountReadsItsOwn) {
+  Report({{4, 1}, {5, 1}});
+  hints.SetWithoutSave(false);
+  hints.Revert();
+  EXPECT_TRUE(hints.Save()->Success());
+  RunFrames(2);
+  EXPECT_THAT(peer->written, IsEmpty());
+
+  const auto deleted = hints.Delete();
+  RunFrames(2);
+  EXPECT_THAT(peer->written, ElementsAre(HasSubstr(JSON::ToJSON(SettingsMap{{5, 1}}))));
+  EXPECT_FALSE(hints.Get());
+  Report({{5, 1}});
+  EXPECT_TRUE(deleted->Success());
+
+  EXPECT_TRUE(sounds.Get());
+  const auto version = sounds.Version();
+  accounts.Initialize(*JSON::Deserialize<SerializableAccount>(
+      WithIds(fmt::format(R"({{"username":"ash","accountID":"@2","attributes":[{{"name":{},"value":{}}}]}})",
+                          Tessel::RQAttributes::AccountSettings.Key(), JSON::ToJSON(SettingsMap{{5, 0}})))));
+  EXPECT_FALSE(sounds.Get());
+  EXPECT_NE(sounds.Version(), version);
+}
+
 TEST_F(ServerSettingsTest, ARefusedChangeStaysLocalAndIsSentAgain) {
   const auto refused = hints.Set(true);
   RunFrames();
