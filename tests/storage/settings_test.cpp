@@ -16,6 +16,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using testing::StrEq;
+using testing::ThrowsMessage;
 namespace Preferences = runtime::Preferences;
 
 class SettingsTest : public RuntimeTest {
@@ -72,6 +74,20 @@ TEST_F(SettingsTest, BothRegistriesShareOneSetOfKeys) {
   EXPECT_THROW(PrefsManager::GetConfig<StringPrefDefinition>("musicMuted"), InvalidCastException);
   EXPECT_THROW(BoolPrefDefinition("LobbyURL"), ArgumentException);
   EXPECT_TRUE(PrefsManager::HasConfig<config::StringConfigDefinition>("LobbyURL"));
+}
+
+TEST_F(SettingsTest, AKeyMatchesOnlyAsSpelledAndTheFirstConfigurationStays) {
+  Prefs();
+  config::ConfigDefinitionBase::InitializeDefaultConfig("Origin = second");
+  EXPECT_TRUE(log.Contains("Default Config already set."));
+  EXPECT_EQ(config::StringConfigDefinition("Origin", "first").Get(), "first");
+
+  const IntPrefDefinition level("Level", 2);
+  EXPECT_EQ(PrefsManager::GetValue<int>("Level"), 2);
+  EXPECT_EQ(PrefsManager::GetValue<int>("level"), 0);
+  EXPECT_THAT([] { PrefsManager::GetConfig<IntPrefDefinition>("level"); },
+              ThrowsMessage<KeyNotFoundException>(StrEq("No pref found for key:level")));
+  EXPECT_THAT([] { IntPrefDefinition(""); }, ThrowsMessage<ArgumentException>(StrEq("Key cannot be empty.")));
 }
 
 TEST_F(SettingsTest, OnlyASavedChangeReachesTheStore) {
