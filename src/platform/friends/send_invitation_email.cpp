@@ -11,14 +11,14 @@ SendInvitationEmail::SendInvitationEmail(std::string platformAccountURI, std::st
                                          std::string recipient, std::string locale)
     : platformAccountURI(std::move(platformAccountURI)),
       client(std::move(client)),
-      recipient(std::move(recipient)),
+      tostring(std::move(recipient)),
       locale(std::move(locale)) {
   status = CoreErrors::UNEXPECTED_EXCEPTION;
 }
 
 Routine SendInvitationEmail::execute() {
   const runtime::JsonValue body{{"from", runtime::ToJsonValue(PlatformProvider::Token())},
-                                {"to", recipient},
+                                {"to", tostring},
                                 {"locale", locale},
                                 {"client", client}};
   const auto request = Make<HttpPostRequest>(

@@ -18,7 +18,8 @@ class SendInvitationEmail : public FailableCommand {
 
   std::string platformAccountURI;
   std::string client;
-  std::string recipient;
+  /// Whom the invitation goes to.
+  std::string tostring;
   std::string locale;
 };
 
