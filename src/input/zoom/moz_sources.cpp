@@ -17,7 +17,7 @@ MozData MozProviderSourceMarkup::SourceData() const {
   return provider ? provider->Data() : nullptr;
 }
 
-Ref<MozSourceMarkup> MozMarkupWatcher::CurrentMozSource() const {
+Ref<MozSourceMarkup> MozMarkupWatcher::getCurrentMozMarkupSource() const {
   const InputSample* pointer = dwellingPointer();
   if (!pointer) return nullptr;
   const auto markup = input::SceneObjectInputUtil::GetInterfaceFromSample<MozSourceMarkup>(*pointer);

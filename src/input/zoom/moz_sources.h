@@ -24,7 +24,10 @@ class MozProviderSourceMarkup : public MozSourceMarkupWithBounds {
 /// Tells which markup is under the only press or, without any press, under the cursor.
 class MozMarkupWatcher : public Component {
  public:
-  Ref<MozSourceMarkup> CurrentMozSource() const;
+  Ref<MozSourceMarkup> CurrentMozSource() const { return getCurrentMozMarkupSource(); }
+
+ protected:
+  virtual Ref<MozSourceMarkup> getCurrentMozMarkupSource() const;
 
  private:
   const input::InputSample* dwellingPointer() const;
