@@ -108,6 +108,41 @@ TEST_F(SamplingTest, AnInterpreterIsSampledOnceAndReadAfterwards) {
   EXPECT_THROW(mouse.Sample(presses), InvalidOperationException);
 }
 
+/// Lets the right button stand for the left one, and no button for itself.
+class RightForLeft : public Component, public IMousePressProvider {
+ public:
+  void GetMouseActions(std::vector<PressAction>& actions, MouseButton button, const InputSample& sample,
+                       const Press::Updater& updatePresses, std::shared_ptr<MousePress>& press) override {
+    if (button != MouseButton::Left) return;
+    const bool held = runtime::Input::GetMouseButton(MouseButton::Right);
+    if (held && !press) {
+      press = std::make_shared<MousePress>(updatePresses, sample, MouseButton::Left);
+      actions.push_back({.Down = true, .Press = press});
+    } else if (!held && press) {
+      press->SetUp(sample);
+      actions.push_back({.Down = false, .Press = std::exchange(press, nullptr)});
+    }
+  }
+};
+
+TEST_F(SamplingTest, AMousePressProviderOnTheManagersObjectTurnsTheButtonsIntoPresses) {
+  DestroyImmediate(input.sceneObject());
+  SceneObject& services = SceneObject::Create("Input");
+  services.AddComponent<RightForLeft>();
+  InputManager& provided = services.AddComponent<InputManager>();
+  Note<PressEvent>(provided);
+  RunFrames();
+
+  Mouse(true);
+  EXPECT_THAT(provided.Presses(), IsEmpty());
+  Mouse(true, MouseButton::Right);
+  ASSERT_EQ(provided.Presses().size(), 1U);
+  EXPECT_TRUE(ClickUtil::IsPrimaryPress(provided.Presses().front()));
+  Mouse(false, MouseButton::Right);
+  Mouse(false);
+  EXPECT_THAT(TakeSeen(), ElementsAre("PressStarted", "PressEnded"));
+}
+
 TEST_F(SamplingTest, FiltersSortPressesIntoSuccessAndFailure) {
   auto& actions = card.AddComponent<FilteredPressEventActions>();
   auto& right = card.AddComponent<MouseButtonFilter>();
