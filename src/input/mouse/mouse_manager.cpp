@@ -16,9 +16,22 @@ namespace {
 using runtime::Input, runtime::KeyCode, runtime::RuntimePlatform;
 using Transforms = std::vector<Ref<Transform>>;
 
-bool AskButton(MouseButton button, bool (*ask)(MouseButton)) {
-  if (button == MouseButton::Middle || !MouseManager::IsMacControlHeld()) return ask(button);
-  return button == MouseButton::Right && (ask(MouseButton::Right) || ask(MouseButton::Left));
+bool AskEngine(MouseButton button, MouseManager::ButtonRequestType request) {
+  switch (request) {
+    case MouseManager::ButtonRequestType::Current:
+      return Input::GetMouseButton(button);
+    case MouseManager::ButtonRequestType::Up:
+      return Input::GetMouseButtonUp(button);
+    case MouseManager::ButtonRequestType::Down:
+      return Input::GetMouseButtonDown(button);
+  }
+  return false;
+}
+
+bool AskButton(MouseButton button, MouseManager::ButtonRequestType request) {
+  if (button == MouseButton::Middle || !MouseManager::IsMacControlHeld()) return AskEngine(button, request);
+  return button == MouseButton::Right &&
+         (AskEngine(MouseButton::Right, request) || AskEngine(MouseButton::Left, request));
 }
 
 /// A slow frame must not cost a click, so it is enough if the frame before this one was in time.
@@ -51,13 +64,15 @@ std::span<const Ref<Transform>> AncestorsOfChange(const Transforms& before, cons
 
 MouseManager& MouseManager::Instance() { return Finder::FindOrThrow<MouseManager>(); }
 
-bool MouseManager::GetMouseButton(MouseButton button) { return AskButton(button, Input::GetMouseButton); }
-
-bool MouseManager::GetMouseButtonDown(MouseButton button) {
-  return AskButton(button, Input::GetMouseButtonDown);
+bool MouseManager::GetMouseButton(MouseButton button) {
+  return AskButton(button, ButtonRequestType::Current);
 }
 
-bool MouseManager::GetMouseButtonUp(MouseButton button) { return AskButton(button, Input::GetMouseButtonUp); }
+bool MouseManager::GetMouseButtonDown(MouseButton button) {
+  return AskButton(button, ButtonRequestType::Down);
+}
+
+bool MouseManager::GetMouseButtonUp(MouseButton button) { return AskButton(button, ButtonRequestType::Up); }
 
 bool MouseManager::IsMacControlHeld() {
   const RuntimePlatform platform = Engine::HFI::HFIApplication::platform();

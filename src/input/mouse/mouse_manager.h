@@ -21,6 +21,9 @@ class MouseManager : public Component {
   static constexpr double DoubleClickDuration = 0.3;
   static constexpr double TapDuration = 0.3;
 
+  /// What a button query asks: whether it is held, came up in this frame or went down in it.
+  enum class ButtonRequestType { Current = 0, Up = 1, Down = 2 };
+
   // These are posted on the manager itself, whatever the mouse is over.
 
   struct MouseButtonEvent : Tessel::json::events::HFIEvent {
