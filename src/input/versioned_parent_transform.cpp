@@ -8,7 +8,7 @@ void VersionedParentTransform::ChildrenChanged() {
 }
 
 void VersionedParentTransform::OnTransformChanged() {
-  if (sceneObject().Parent() == state->parentObject) return;
+  if (sceneObject().Parent() == state->cachedTransformParent) return;
   findParent();
   if (state->parent) state->parent->ChildrenChanged();
 }
@@ -21,7 +21,7 @@ void VersionedParentTransform::Start() {
 
 void VersionedParentTransform::findParent() {
   const Ref<SceneObject> above = sceneObject().Parent();
-  state->parentObject = above;
+  state->cachedTransformParent = above;
   state->parent =
       propagateUpHierarchy && above ? above->GetComponentInParent<VersionedParentTransform>() : nullptr;
 }

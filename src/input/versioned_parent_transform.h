@@ -26,7 +26,7 @@ class VersionedParentTransform : public Component, public virtual Tessel::utils:
     std::uint64_t version = 0;
     bool initialized = false;
     Ref<VersionedParentTransform> parent;
-    Ref<SceneObject> parentObject;
+    Ref<SceneObject> cachedTransformParent;
   };
 
   void Start() override;
