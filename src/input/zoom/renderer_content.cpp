@@ -18,12 +18,12 @@ ScreenRect MozContentRendererBase::GetScreenAreaOccupiedAtRootPosition(Vector2 r
 }
 
 void MozContentRendererBase::updateCards(rendererManagement::CardMap& cards) {
-  if (held->shownSource != TargetData()) {
-    held->shownSource = TargetData();
-    held->shown = TargetData() ? generateShownDataForTargetData(TargetData()) : nullptr;
+  if (held->currentlyShownSourceData != TargetData()) {
+    held->currentlyShownSourceData = TargetData();
+    held->currentlyShownData = TargetData() ? generateShownDataForTargetData(TargetData()) : nullptr;
   }
-  if (held->shown) {
-    updateRenderConfigData(getConfig(cards, held->shown));
+  if (held->currentlyShownData) {
+    updateRenderConfigData(getConfig(cards, held->currentlyShownData));
   }
 }
 

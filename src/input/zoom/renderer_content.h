@@ -36,8 +36,8 @@ class MozContentRendererBase : public MozContent<rendererManagement::RenderReque
 
  private:
   struct Cards {
-    MozData shown;
-    MozData shownSource;
+    MozData currentlyShownData;
+    MozData currentlyShownSourceData;
     MozData mockRenderConfig;
   };
 
