@@ -187,6 +187,26 @@ TEST_F(MouseManagerTest, ClicksPairUpAndBubbleFromWhatWasPressed) {
   EXPECT_THAT(TakeSeen(), ElementsAre("Manager MouseDown", "Manager MouseUp"));
 }
 
+TEST_F(MouseManagerTest, ASlowFrameCostsNoClickButALongHoldAndTheFocusDo) {
+  Note<MouseUpEvent>(card.transform());
+  // Released in a frame that came long after the last one, which was still in time.
+  const auto release = [&](double heldBeforeTheLastFrame) {
+    Mouse(true);
+    clock->Advance(heldBeforeTheLastFrame - kFrameSeconds);
+    RunFrames();
+    clock->Advance(1);
+    Mouse(false);
+  };
+  MoveMouseTo(kOnCard);
+  release(0.28);
+  release(0.31);
+  Mouse(true);
+  runtime::Application::NotifyFocus(false);
+  Mouse(false);
+  EXPECT_THAT(TakeSeen(), ElementsAre("MouseClick", "MouseUp", "MouseUp"));
+  EXPECT_FALSE(MouseManager::MouseTarget());
+}
+
 TEST_F(MouseManagerTest, TheDeeperCamerasHitBubblesFromChildToParentUntilStopped) {
   camera.SetCullingMask(~runtime::MaskOfLayer(5));
   FlatStage::AddTile("Nearer", {0, 0, 400, 400}, 2);
