@@ -98,8 +98,9 @@ TEST_F(CursorTest, TheDeviceShowsTheNamedCursorUnlessItIsHiddenOrGone) {
   auto& hand = Spawn<CursorDefinition>();
   hand.Texture = std::make_shared<runtime::Texture>(2, 1, runtime::Pixel{1, 2, 3, 4});
   hand.HotSpot = {1, 0};
-  Assemble(
-      [&] { SpawnService<CursorManager>().Cursors = {{"hand", Spawn<CursorDefinition>()}, {"hand", hand}}; });
+  Assemble([&] {
+    SpawnService<CursorManager>().Cursors = {{"hand", Spawn<CursorDefinition>()}, {"hand", hand}};
+  });
   CursorManager& cursors = CursorManager::Find();
 
   cursors.SetCursor("hand");
@@ -109,6 +110,11 @@ TEST_F(CursorTest, TheDeviceShowsTheNamedCursorUnlessItIsHiddenOrGone) {
   EXPECT_EQ(device->cursor->hotSpotX, 1);
   EXPECT_TRUE(log.Contains("Attempted to set cursor foot, but that cursor isn't known."));
   EXPECT_THROW(cursors.GetCursor("foot"), KeyNotFoundException);
+  Ref<CursorDefinition> found;
+  EXPECT_FALSE(cursors.GetCursor("foot", found));
+  ASSERT_TRUE(cursors.GetCursor("hand", found));
+  EXPECT_EQ(found, cursors.GetCursor("hand"));
+  EXPECT_EQ(&*found, &hand);
 
   for (const bool hide : {true, false}) {
     cursors.Hide = hide;

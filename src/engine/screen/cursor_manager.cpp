@@ -25,6 +25,13 @@ void CursorManager::Awake() {
   }
 }
 
+bool CursorManager::GetCursor(const std::string& name, Ref<CursorDefinition>& cursor) const {
+  const auto found = cursorMap.find(name);
+  if (found == cursorMap.end()) return false;
+  cursor = found->second;
+  return true;
+}
+
 Ref<CursorDefinition> CursorManager::GetCursor(const std::string& name) const {
   if (!HasCursor(name)) throw KeyNotFoundException(name);
   return cursorMap.at(name);

@@ -26,6 +26,8 @@ class CursorManager : public Component {
   static CursorManager& Find() { return Finder::FindOrThrow<CursorManager>(); }
 
   bool HasCursor(const std::string& name) const { return cursorMap.contains(name); }
+  /// Leaves `cursor` as it was for an unknown name.
+  bool GetCursor(const std::string& name, Ref<CursorDefinition>& cursor) const;
   /// Throws KeyNotFoundException for an unknown name.
   Ref<CursorDefinition> GetCursor(const std::string& name) const;
   /// No name brings the system's pointer back; an unknown one is warned of, and changes nothing.
