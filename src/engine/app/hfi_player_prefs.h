@@ -29,6 +29,12 @@ using runtime::Preferences::SetFloat;
 using runtime::Preferences::SetInt;
 using runtime::Preferences::SetString;
 
+/// A save slot would set these once it is mounted and read; here nothing does.
+inline bool initialized = false;
+inline bool dataLoaded = false;
+/// The record of a save slot; the store here keeps its own.
+inline SaveData data;
+
 inline void Initialize() {}
 inline void Unmount() {}
 
@@ -38,8 +44,12 @@ inline bool LoadData() {
 }
 
 inline void checkInitialization() {
-  Initialize();
-  LoadData();
+  if (!initialized) {
+    Initialize();
+  }
+  if (!dataLoaded) {
+    LoadData();
+  }
 }
 
 }  // namespace HFIPlayerPrefs

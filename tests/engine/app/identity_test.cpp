@@ -1,5 +1,6 @@
 #include "engine/app/client_version.h"
 #include "engine/app/device_unique_identifier.h"
+#include "engine/app/hfi_player_prefs.h"
 #include "runtime/core/guid.h"
 #include "runtime/device/files.h"
 #include "runtime/device/preferences.h"
@@ -40,6 +41,14 @@ TEST_F(IdentityTest, TheHeadersFollowVersionAndClient) {
   EXPECT_THAT(std::vector(headers.begin(), headers.end()),
               ElementsAre(Pair("X-Client-Platform", "LinuxPlayer"), Pair("X-Client-Version", "1.2.3"),
                           Pair("X-Client", "ldg")));
+}
+
+TEST_F(IdentityTest, ThePreferencesAreAlwaysReadyAndSaySoWhenChecked) {
+  namespace HFIPlayerPrefs = hfi::core::Engine::HFI::HFIPlayerPrefs;
+  HFIPlayerPrefs::SetInt("answer", 42);
+  HFIPlayerPrefs::checkInitialization();
+  EXPECT_TRUE(log.Contains("[HFIPlayerPrefs] Load Data Success!"));
+  EXPECT_EQ(HFIPlayerPrefs::GetInt("answer", 0), 42);
 }
 
 }  // namespace
