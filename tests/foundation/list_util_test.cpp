@@ -53,8 +53,9 @@ TEST(ListUtilTest, FiltersLookAtNoMoreThanTheyNeed) {
   const Numbers numbers{1, 2, 3, 4, 5, 6};
   Numbers seen;
   const auto note = [&](int number) { return seen.emplace_back(number); };
-  EXPECT_THAT(
-      ListUtil::TakeWhere(numbers, [&](int number) { return IsEven(note(number)); }, 2), ElementsAre(2, 4));
+  EXPECT_THAT(ListUtil::TakeWhere(
+                  numbers, [&](int number) { return IsEven(note(number)); }, 2),
+              ElementsAre(2, 4));
   EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
   EXPECT_TRUE(ListUtil::TakeWhere(numbers, IsEven, 0).empty());
 
@@ -77,6 +78,8 @@ TEST(ListUtilTest, ExtremesPreferTheFirstOfEquals) {
   EXPECT_THROW(ListUtil::MinBy(Numbers{}, byTens), runtime::InvalidOperationException);
   EXPECT_EQ(ListUtil::MinOrElse(Numbers{}, [] { return 9; }), 9);
   EXPECT_EQ(ListUtil::MaxOrElse(Numbers{1, 3, 2}, [] { return 9; }), 3);
+  EXPECT_EQ(ListUtil::MinOrElse(std::optional<Numbers>(), [] { return 9; }), 9);
+  EXPECT_EQ(ListUtil::MaxOrElse(std::optional(Numbers{1, 3, 2}), [] { return 9; }), 3);
 }
 
 TEST(ListUtilTest, ASeededShuffleRepeatsAndSparesTheStart) {

@@ -172,14 +172,23 @@ Element<Items> MaxBy(const Items& items, Less less) {
   return *std::ranges::max_element(items, std::ref(less));
 }
 
+/// What `fallback` returns when the elements are absent or empty.
 template <class Items, class Fallback>
-Element<Items> MinOrElse(const Items& items, Fallback fallback) {
-  return IsEmpty(items) ? fallback() : MinBy(items, std::less());
+auto MinOrElse(const Items& items, Fallback fallback) {
+  if constexpr (std::ranges::range<const Items>) {
+    return IsEmpty(items) ? Element<Items>(fallback()) : MinBy(items, std::less());
+  } else {
+    return items ? MinOrElse(*items, fallback) : decltype(MinOrElse(*items, fallback))(fallback());
+  }
 }
 
 template <class Items, class Fallback>
-Element<Items> MaxOrElse(const Items& items, Fallback fallback) {
-  return IsEmpty(items) ? fallback() : MaxBy(items, std::less());
+auto MaxOrElse(const Items& items, Fallback fallback) {
+  if constexpr (std::ranges::range<const Items>) {
+    return IsEmpty(items) ? Element<Items>(fallback()) : MaxBy(items, std::less());
+  } else {
+    return items ? MaxOrElse(*items, fallback) : decltype(MaxOrElse(*items, fallback))(fallback());
+  }
 }
 
 /// Permutes the elements from `startingIndex` on. One seed always gives the same permutation for one
