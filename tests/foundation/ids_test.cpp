@@ -15,6 +15,8 @@ TEST(TypedIDTest, OnlyTheGuidDecidesEqualityAndHash) {
   const GameID game = GameID::CreateID(kText);
   EXPECT_EQ(account.ToString(), kText);
   EXPECT_TRUE(account == game);
+  EXPECT_TRUE(account.IdEquals(game));
+  EXPECT_FALSE(account.IdEquals(AccountID::Empty()));
   EXPECT_EQ(std::hash<AccountID>()(account), std::hash<GameID>()(game));
   EXPECT_NE(GameID::New(), GameID::New());
   EXPECT_EQ(GameID(), GameID::Empty());

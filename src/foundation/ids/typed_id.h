@@ -19,6 +19,8 @@ class TypedID {
   /// 36 characters: lower-case digits grouped 8-4-4-4-12.
   std::string ToString() const { return guid.ToString(); }
   bool IsEmpty() const { return guid.IsEmpty(); }
+  /// The same as `==`: an id of another kind with the same GUID is equal.
+  bool IdEquals(const TypedID& other) const { return guid == other.guid; }
 
   /// -1, 0 or 1, as for the ids' texts.
   int CompareTo(const TypedID& other) const { return (guid > other.guid) - (guid < other.guid); }
