@@ -190,4 +190,9 @@ TEST_F(SceneUtilTest, AssertionsThrowOnlyWhenBroken) {
   EXPECT_THROW(CoreUtils::Assert(false), runtime::Exception);
 }
 
+TEST_F(SceneUtilTest, ANativeRunFindsNoCompatibilityLayer) {
+  EXPECT_FALSE(CoreUtils::RunningInWine());
+  EXPECT_THROW(CoreUtils::getWineVersion(), NotSupportedException);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/core_utils.h"
 
 #include "runtime/core/format.h"
+#include "runtime/core/shared_library.h"
 #include "runtime/vocabulary.h"
 
 namespace CoreUtils {
@@ -15,6 +16,12 @@ void AssertNotComponentConstructor() {
   throw InvalidOperationException(
       runtime::Format("Initializing stuff in constructor for {0} that could fail. StackTrace:\n{1}",
                       TypeInfo::Of(*component).FullName(), Log::StackText()));
+}
+
+std::string getWineVersion() {
+  const char* (*wineGetVersion)() = nullptr;
+  runtime::SharedLibrary("ntdll.dll").Bind(wineGetVersion, "wine_get_version");
+  return wineGetVersion();
 }
 
 void LogInternal(std::string message) { Log::Info(std::move(message)); }

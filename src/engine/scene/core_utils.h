@@ -12,6 +12,9 @@ bool Equals(const T& left, const T& right) {
 }
 
 constexpr bool RunningInWine() { return false; }
+/// The version of the compatibility layer that the program runs under, as its "ntdll.dll" reports it.
+/// Throws NotSupportedException where there is no such library, which is wherever the program runs natively.
+std::string getWineVersion();
 
 /// Throws when the condition is false.
 void Assert(bool condition);
