@@ -90,6 +90,45 @@ TEST_F(ScreenTest, SizesAreListedOnceAndFilteredByAspect) {
   EXPECT_FALSE(MatchAspectWithRoundedPrecision(1280, 1024, ASPECT_FOUR_BY_THREE));
 }
 
+TEST_F(ScreenTest, SizesCompareByWidthThenHeightAndNeverByAspect) {
+  ScreenResolution stretched(1920, 1080);
+  stretched.Aspect = 2;
+  const std::hash<ScreenResolution> hash;
+  EXPECT_EQ(stretched, ScreenResolution(1920, 1080));
+  EXPECT_EQ(hash(stretched), 1080 + 7 * 1920);
+  EXPECT_LT(ScreenResolution(1280, 720), ScreenResolution(1280, 800));
+  EXPECT_LT(ScreenResolution(1280, 800), ScreenResolution(1920, 1080));
+  EXPECT_EQ(ScreenResolution(2560, 1440).ToString(), "2560x1440");
+  EXPECT_EQ(ScreenResolution(800, 0).Aspect, std::numeric_limits<float>::infinity());
+
+  device->display.resolutions.clear();
+  const ScreenResolution none = ScreenResolution::Native();
+  EXPECT_THAT((std::tuple{none.Width, none.Height, none.Aspect}), testing::FieldsAre(0, 0, 0));
+}
+
+TEST_F(ScreenTest, SizeLimitsAreInclusiveAndFourKIsStrict) {
+  EXPECT_TRUE(IsResolutionSizeValid(1024, 720));
+  EXPECT_FALSE(IsResolutionSizeValid(1023, 720));
+  EXPECT_FALSE(IsResolutionSizeValid(1024, 719));
+  for (const auto& [width, height, is4K] :
+       {std::tuple{3600, 2160, false}, {3601, 1801, true}, {3840, 1800, false}}) {
+    device->display.width = width;
+    device->display.height = height;
+    EXPECT_EQ(Is4K(), is4K) << width << "x" << height;
+  }
+}
+
+TEST_F(ScreenTest, WithoutHandlersTheSizeIsAskedForAtOnceAndTheCommandEndsAFrameLater) {
+  const RoutineHandle change = Start(Make<SetResolutionCommand>(1920, 1080, true));
+  EXPECT_TRUE(change.IsRunning());
+  RunFrames();
+  EXPECT_EQ(ScreenResolution::Current(), ScreenResolution(1920, 1080));
+  EXPECT_FALSE(change.IsRunning());
+
+  const RoutineHandle none = Start(Make<SetResolutionCommand>(1920, 1080, true));
+  EXPECT_FALSE(none.IsRunning()) << "the size is in effect already";
+}
+
 TEST_F(ScreenTest, QualityChangesAreReportedAndTheNamesAreSetOnce) {
   EXPECT_TRUE(QualityUtil::Apply(0, true));
   EXPECT_FALSE(QualityUtil::Apply(0, true));
