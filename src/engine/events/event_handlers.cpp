@@ -35,7 +35,7 @@ int EventHandlers::RemoveHandler(const WeakDelegate& handler) {
 }
 
 int EventHandlers::RemoveHandlersOf(const runtime::Object& receiver) {
-  return removeWhere([&](const WeakDelegate& listed) { return listed.Receiver().Id() == receiver.Id(); });
+  return removeWhere([&](const WeakDelegate& listed) { return listed.GetStrongRef().Id() == receiver.Id(); });
 }
 
 void EventHandlers::Clear() {

@@ -46,7 +46,8 @@ class WeakDelegate {
   const runtime::TypeInfo& EventType() const { return *eventType; }
   /// Null for a free function.
   const runtime::TypeInfo* DeclaringClass() const { return declaringClass; }
-  const runtime::Ref<runtime::Object>& Receiver() const { return receiver; }
+  /// The receiver while it lives; null for a free function.
+  const runtime::Ref<runtime::Object>& GetStrongRef() const { return receiver; }
 
   bool IsAlive() const { return function || receiver; }
   /// Does nothing once the receiver has died. The event must be of `EventType`.
