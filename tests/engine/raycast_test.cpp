@@ -1,3 +1,4 @@
+#include "engine/raycast/camera_util.h"
 #include "engine/raycast/ray_util.h"
 #include "engine/raycast/screen_rects.h"
 #include "support/flat_stage.h"
@@ -81,6 +82,33 @@ TEST_F(RaycastTest, TheDeeperCameraComesFirstThenTheNearerHit) {
 
   front.SetEnabled(false);
   EXPECT_EQ(BestAt(kInCorner), "Near");
+}
+
+TEST_F(RaycastTest, CamerasOfEqualDepthGoInTheOrderOfTheirIds) {
+  Camera& other = AddCamera();
+  const auto [smaller, larger] = other.Id() < camera.Id() ? std::tie(other, camera) : std::tie(camera, other);
+  EXPECT_LT(RayUtil::SortCamerasByDepth(smaller, larger), 0);
+  EXPECT_GT(RayUtil::SortCamerasByDepth(larger, smaller), 0);
+  EXPECT_LT(RayUtil::SortCamerasByDepth(larger, nullptr), 0) << "a missing camera comes last";
+  EXPECT_EQ(RayUtil::SortCamerasByDepth(nullptr, nullptr), 0);
+}
+
+TEST_F(RaycastTest, AnItemIsKeptInsideARangeOrCentredWhereItCannotFit) {
+  using hfi::core::camera::CameraUtil::positionWithinBounds;
+  for (const auto& [position, size, min, max, kept] : {std::tuple{5.0F, 20.0F, 0.0F, 10.0F, 5.0F},
+                                                       {0, 2, 0, 10, 1},
+                                                       {10, 2, 0, 10, 9},
+                                                       {4, 2, 0, 10, 4},
+                                                       {4, 2, 10, 0, 5}}) {
+    EXPECT_EQ(positionWithinBounds(position, size, min, max), kept)
+        << position << " in " << min << ".." << max;
+  }
+
+  camera.SetOrthographic(false);
+  camera.SetFieldOfView(90);
+  EXPECT_THAT(hfi::core::camera::CameraUtil::CameraSizeAtDepth(camera, 1).y, testing::FloatNear(2, 1e-5F));
+  camera.SetOrthographic(true);
+  EXPECT_EQ(hfi::core::camera::CameraUtil::CameraSizeAtDepth(camera, 50).y, runtime::Screen::Size().y);
 }
 
 TEST_F(RaycastTest, APointOutsideTheCameraCountsOnlyWhenAllowed) {
