@@ -45,12 +45,12 @@ bool IsTabletBasedOnDiagonalSize() { return GetDiagonalScreenSize() > kLargestPh
 
 }  // namespace PlatformUtil
 
-std::vector<std::string> QivPlatformUtil::Platforms() const {
+std::vector<std::string> QivPlatformUtil::platforms() const {
   return {"Uninitialized", "Tablet", "Phone", "Desktop", "Switch"};
 }
 
-std::map<Platform, std::string> QivPlatformUtil::PlatformMap() const {
-  const std::vector<std::string> names = Platforms();
+std::map<Platform, std::string> QivPlatformUtil::platformMap() const {
+  const std::vector<std::string> names = platforms();
   std::map<Platform, std::string> selectable;
   for (Platform platform = UNINITIALIZED + 1; platform < names.size(); ++platform) {
     selectable[platform] = names[platform];
@@ -71,7 +71,7 @@ void QivPlatformUtil::SetCurrentPlatform(Platform platform) {
 }
 
 std::string QivPlatformUtil::CurrentPlatformAsString() {
-  const std::vector<std::string> names = Platforms();
+  const std::vector<std::string> names = platforms();
   const Platform platform = CurrentPlatform();
   if (platform >= names.size())
     throw runtime::OutOfRangeException(runtime::Format("No platform {0}", platform));

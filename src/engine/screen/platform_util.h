@@ -60,14 +60,17 @@ class QivPlatformUtil : public IPlatformUtil {
   static constexpr Platform SWITCH = 4;
   static constexpr Platform DEFAULT = TABLET;
 
-  std::vector<std::string> Platforms() const override;
-  std::map<Platform, std::string> PlatformMap() const override;
+  std::vector<std::string> Platforms() const override { return platforms(); }
+  std::map<Platform, std::string> PlatformMap() const override { return platformMap(); }
   Platform CurrentPlatform() override;
   void SetCurrentPlatform(Platform platform) override;
   Platform DefaultPlatform() const override { return DEFAULT; }
   std::string CurrentPlatformAsString() override;
 
  protected:
+  virtual std::vector<std::string> platforms() const;
+  /// Every platform but the uninitialised one.
+  virtual std::map<Platform, std::string> platformMap() const;
   virtual Platform getCurrentPlatform() const;
 
  private:

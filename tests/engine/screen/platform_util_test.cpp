@@ -6,6 +6,9 @@
 namespace hfi::core::platformdependent {
 namespace {
 
+using testing::ElementsAre;
+using testing::Pair;
+
 using PlatformUtilTest = RuntimeTest;
 
 TEST_F(PlatformUtilTest, TheDiagonalDecidesOncePerRun) {
@@ -26,6 +29,23 @@ TEST_F(PlatformUtilTest, AChosenPlatformIsStoredButNotReadBack) {
   Restart();
   EXPECT_EQ(runtime::Preferences::GetInt("PreviewPlatform"), 3);
   EXPECT_EQ(PlatformUtil::CurrentPlatform(), QivPlatformUtil::TABLET);
+}
+
+TEST_F(PlatformUtilTest, ATableThatRenamesItsPlatformsIsHeardEverywhere) {
+  struct Renamed : QivPlatformUtil {
+    std::vector<std::string> platforms() const override {
+      return {"Unknown", "Slate", "Handset", "Desk", "Console"};
+    }
+  };
+  const auto table = std::make_shared<Renamed>();
+  PlatformUtil::SetProjectPlatform(table);
+  PlatformUtil::SetProjectPlatform(nullptr);
+  device->PlayPhone();
+
+  EXPECT_EQ(PlatformUtil::CurrentPlatformAsString(), "Handset");
+  EXPECT_THAT(PlatformUtil::Platforms(), testing::SizeIs(5));
+  EXPECT_THAT(table->PlatformMap(),
+              ElementsAre(Pair(1, "Slate"), Pair(2, "Handset"), Pair(3, "Desk"), Pair(4, "Console")));
 }
 
 }  // namespace
