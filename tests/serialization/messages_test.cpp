@@ -155,7 +155,7 @@ TEST_F(MessagesTest, EntityListResponsesCompareAsMultisets) {
 TEST_F(MessagesTest, NotificationMessagesConsumeTheirNotification) {
   ProductsFulfilled message;
   EXPECT_THROW(message.Consume(), InvalidOperationException);
-  message.notification = std::make_shared<GameNotification>(runtime::Guid(), "", "", message.behaviorType);
+  message.notification = std::make_shared<GameNotification>(runtime::Guid(), "", "", message.BehaviorType);
   message.Consume();
   EXPECT_TRUE(message.notification->Consumed());
 }

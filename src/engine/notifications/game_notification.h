@@ -14,7 +14,7 @@ class GameNotification : public runtime::Object {
   struct ConsumeEvent : Tessel::json::events::HFIEvent {};
 
   GameNotification(runtime::Guid id, std::string title, std::string text, NotificationType behaviorType)
-      : id(id), title(std::move(title)), text(std::move(text)), behaviorType(behaviorType) {}
+      : id(id), title(std::move(title)), text(std::move(text)), BehaviorType(behaviorType) {}
 
   virtual void Activate();
   void Consume();
@@ -24,7 +24,7 @@ class GameNotification : public runtime::Object {
   runtime::Guid id;
   std::string title;
   std::string text;
-  NotificationType behaviorType;
+  NotificationType BehaviorType;
 
  private:
   bool activated = false;

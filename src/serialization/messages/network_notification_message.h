@@ -10,7 +10,7 @@ struct NetworkNotificationMessage : Tessel::json::events::NetworkMessageEvent {
   using NotificationType = GameNotification::NotificationType;
 
   std::shared_ptr<GameNotification> notification;
-  NotificationType behaviorType = NotificationType::Unknown;
+  NotificationType BehaviorType = NotificationType::Unknown;
 
   /// Throws InvalidOperationException when no notification is attached.
   void Consume();
