@@ -16,7 +16,7 @@ void WickerView::AttachToPoolable() {
   auto& item = sceneObject().GetOrAddComponent<PoolableItem>();
   *cachedPoolable = item;
   item.OnDespawn.AddListener(this, &WickerView::OnDespawn);
-  item.OnSpawn.AddListener(this, &WickerView::onSpawn);
+  item.OnSpawn.AddListener(this, &WickerView::OnSpawn);
 }
 
 void WickerView::DestroyNow() {
@@ -36,6 +36,8 @@ void WickerView::InitProperties() {
     animator = GetComponent<runtime::Animator>();
   }
 }
+
+void WickerView::OnSpawn(PoolableItem&) { InitProperties(); }
 
 void WickerView::OnDespawn(PoolableItem&) {
   if (!um) {

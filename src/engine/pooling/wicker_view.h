@@ -33,6 +33,8 @@ class WickerView : public Component, public IAmDirty {
   const Ref<runtime::Animator>& Animator() const { return animator; }
   void SetAnimator(Ref<runtime::Animator> value) { animator = std::move(value); }
 
+  /// The view's own transform.
+  Transform& t() { return transform(); }
   PoolableItem& poolable();
   /// Adds the view's listeners, once for its whole life.
   void AttachToPoolable();
@@ -45,6 +47,8 @@ class WickerView : public Component, public IAmDirty {
   virtual void InitFromContext(const EntityInitializationContext& /*context*/) {}
   /// Takes the view off the update manager's queue.
   virtual void OnDespawn(PoolableItem& item);
+  /// The pooled item's spawn listener.
+  void OnSpawn(PoolableItem& item);
   void DirtyUpdate() override {}
 
   /// These three ignore an empty name.
@@ -59,6 +63,9 @@ class WickerView : public Component, public IAmDirty {
   /// Raises the signal on `bubbleView` once this view has raised it.
   void BubbleUpSignal(std::string signal, Ref<WickerView> bubbleView);
 
+  /// For a view that keeps a trace of what it does.
+  virtual void Log(std::string_view /*message*/) {}
+
  protected:
   /// An override calls these.
   void OnAttached() override { sceneObject().GetOrAddComponent<PoolableItem>(); }
@@ -71,7 +78,6 @@ class WickerView : public Component, public IAmDirty {
   Ref<PoolManager> pm;
 
  private:
-  void onSpawn() { InitProperties(); }
   Routine bubbleUp(std::string signal, Ref<WickerView> bubbleView);
 
   Ref<runtime::Animator> animator;
