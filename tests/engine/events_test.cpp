@@ -1,5 +1,6 @@
 #include "engine/events/bubble_event.h"
 #include "engine/events/event_extensions.h"
+#include "engine/notifications/game_notification.h"
 #include "support/runtime_test.h"
 
 namespace {
@@ -124,6 +125,19 @@ TEST_F(EventsTest, AnEventIsPassedOnAsACopyOfItsOwnClass) {
   EXPECT_EQ(six.Source(), &die);
   EXPECT_THAT([&] { six.SetSource(die); },
               ThrowsMessage<InvalidOperationException>("Source is already set!"));
+}
+
+TEST_F(EventsTest, ANotificationAnnouncesItsActivationAndItsConsumptionOnceEach) {
+  GameNotification notification(runtime::Guid(), "Title", "Text", GameNotification::NotificationType::Normal);
+  AddListener<GameNotification::ConsumeEvent>(&notification, &a, &Ear::Hear);
+  AddListener<GameNotification::ActivateEvent>(&notification, &b, &Ear::Hear);
+  notification.Consume();
+  notification.Consume();
+  EXPECT_FALSE(notification.Activated());
+  notification.Activate();
+  notification.Activate();
+  EXPECT_THAT(TakeHeard(), ElementsAre("a", "b"));
+  EXPECT_TRUE(notification.Consumed());
 }
 
 TEST_F(EventsTest, TheSweepDropsDeadProducersAndWarnsOnceOfDeadListeners) {
