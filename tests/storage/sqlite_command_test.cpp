@@ -72,6 +72,26 @@ TEST_F(SQLiteCommandTest, AFailedStepIsAnsweredAndMisuseThrows) {
   EXPECT_EQ(ToString(Result{13}), "13");
 }
 
+TEST_F(SQLiteCommandTest, TheFacadePreparesOneStatementAtATime) {
+  const char* sql = "SELECT 'one'; SELECT 'two'; SELECT missing";
+  std::vector<std::string> texts;
+  for (int statements = 0; statements < 2; ++statements) {
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(SQLite3::Prepare2(connection.Handle(), sql, -1, statement, &sql), Result::OK);
+    EXPECT_EQ(SQLite3::Step(statement), Result::Row);
+    texts.emplace_back(SQLite3::ColumnText(statement, 0));
+    EXPECT_EQ(SQLite3::ColumnText(statement, 1), nullptr);
+    SQLite3::Finalize(statement);
+  }
+  EXPECT_THAT(texts, ElementsAre("one", "two"));
+  EXPECT_STREQ(sql, " SELECT missing");
+
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(SQLite3::Prepare2(connection.Handle(), sql, -1, statement, nullptr), Result::Error);
+  EXPECT_EQ(statement, nullptr);
+  EXPECT_STREQ(SQLite3::Errmsg(connection.Handle()), "no such column: missing");
+}
+
 TEST_F(SQLiteCommandTest, WalksBundleRows) {
   hfi::core::bundles::BundleSQLiteCommand command(
       connection, "VALUES ('en_US', 1, 2, 'iv', 'boxes'), (NULL, 3, 4, NULL, 'sounds')");

@@ -50,11 +50,17 @@ Result LegacyClose(sqlite3* db) { return Result{sqlite3_close(db)}; }
 
 Result BusyTimeout(sqlite3* db, int milliseconds) { return Result{sqlite3_busy_timeout(db, milliseconds)}; }
 
-std::string GetErrmsg(sqlite3* db) { return sqlite3_errmsg(db); }
+const char* Errmsg(sqlite3* db) { return sqlite3_errmsg(db); }
+
+std::string GetErrmsg(sqlite3* db) { return Errmsg(db); }
+
+Result Prepare2(sqlite3* db, const char* sql, int numBytes, sqlite3_stmt*& statement, const char** pzTail) {
+  return Result{sqlite3_prepare_v2(db, sql, numBytes, &statement, pzTail)};
+}
 
 sqlite3_stmt* Prepare2(sqlite3* db, const std::string& query) {
   sqlite3_stmt* statement = nullptr;
-  const Result result{sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr)};
+  const Result result = Prepare2(db, query.c_str(), -1, statement, nullptr);
   if (result != Result::OK) throw SQLiteException(result, GetErrmsg(db));
   return statement;
 }
@@ -81,8 +87,12 @@ Result BindInt64(sqlite3_stmt* statement, int index, std::int64_t value) {
   return Result{sqlite3_bind_int64(statement, index, value)};
 }
 
+const char* ColumnText(sqlite3_stmt* statement, int index) {
+  return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+}
+
 std::optional<std::string> ColumnString(sqlite3_stmt* statement, int index) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  const char* text = ColumnText(statement, index);
   if (!text) return std::nullopt;
   return std::string(text, sqlite3_column_bytes(statement, index));
 }

@@ -61,8 +61,13 @@ Result Close(sqlite3* db);
 /// Answers Busy while statements are still prepared.
 Result LegacyClose(sqlite3* db);
 Result BusyTimeout(sqlite3* db, int milliseconds);
+/// The library's own text, valid until the next call on `db`.
+const char* Errmsg(sqlite3* db);
 std::string GetErrmsg(sqlite3* db);
 
+/// Prepares the first statement of `sql`, of `numBytes` bytes or up to its terminator when negative, and
+/// points `pzTail`, when given, at what follows that statement.
+Result Prepare2(sqlite3* db, const char* sql, int numBytes, sqlite3_stmt*& statement, const char** pzTail);
 /// Throws SQLiteException when the text does not prepare.
 sqlite3_stmt* Prepare2(sqlite3* db, const std::string& query);
 Result Step(sqlite3_stmt* statement);
@@ -75,7 +80,8 @@ Result BindText(sqlite3_stmt* statement, int index, std::string_view value);
 Result BindInt(sqlite3_stmt* statement, int index, int value);
 Result BindInt64(sqlite3_stmt* statement, int index, std::int64_t value);
 
-/// Columns count from 0. NULL reads as nothing, or as 0.
+/// Columns count from 0. NULL reads as null, nothing or 0. The library's text is valid until the next step.
+const char* ColumnText(sqlite3_stmt* statement, int index);
 std::optional<std::string> ColumnString(sqlite3_stmt* statement, int index);
 int ColumnInt(sqlite3_stmt* statement, int index);
 std::int64_t ColumnInt64(sqlite3_stmt* statement, int index);
