@@ -16,6 +16,7 @@ using namespace saves;
 namespace File = hfi::core::fileio::HFIFileIO::File;
 namespace JSON = Tessel::json::JSON;
 using runtime::FileOperation;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -266,6 +267,21 @@ TEST_F(SavesTest, ClonedStartParametersDescribeANewMatch) {
       JSON::ToJSON(start.Clone()),
       R"({"options":{"map":"fen"},"players":[{"name":"Wren","isHuman":true,"aiLevel":0,"metadata":{},"accountID":")" +
           player.ToString() + R"("}],"createdAt":0})");
+}
+
+TEST_F(SavesTest, SeatsAreSortedIntoHumansAndComputersInTheirOrder) {
+  const AccountID computer = AccountID::New();
+  MatchInitData start(game);
+  start.AddPlayer(PlayerMatchInitData(2, computer, "Owl"));
+  start.AddPlayer({"Wren", player});
+  start.AddPlayer(PlayerMatchInitData(1, std::nullopt, std::nullopt));
+
+  const std::vector<AccountID> computers = start.getAccountIDs(/*isHuman=*/false);
+  ASSERT_EQ(computers.size(), 2);
+  EXPECT_EQ(computers[0], computer);
+  EXPECT_EQ(computers[1], start.players[2].accountID);
+  EXPECT_EQ(start.GetAIAccountIDs(), computers);
+  EXPECT_THAT(start.GetHumanAccountIDs(), ElementsAre(player));
 }
 
 }  // namespace

@@ -11,16 +11,6 @@ void Put(std::optional<StringMap>& map, const std::string& key, std::string valu
   map->insert_or_assign(key, std::move(value));
 }
 
-std::vector<AccountID> AccountsOf(const std::vector<PlayerMatchInitData>& players, bool isHuman) {
-  std::vector<AccountID> accounts;
-  for (const PlayerMatchInitData& player : players) {
-    if (player.isHuman == isHuman && player.accountID) {
-      accounts.push_back(*player.accountID);
-    }
-  }
-  return accounts;
-}
-
 }  // namespace
 
 PlayerMatchInitData::PlayerMatchInitData(int aiLevel, std::optional<AccountID> accountID,
@@ -60,11 +50,14 @@ std::string MatchInitData::ValueForOption(const std::string& key, std::string de
   return options && options->contains(key) ? options->at(key) : defaultValue;
 }
 
-std::vector<AccountID> MatchInitData::GetHumanAccountIDs() const {
-  return AccountsOf(players, /*isHuman=*/true);
-}
-std::vector<AccountID> MatchInitData::GetAIAccountIDs() const {
-  return AccountsOf(players, /*isHuman=*/false);
+std::vector<AccountID> MatchInitData::getAccountIDs(bool isHuman) const {
+  std::vector<AccountID> accounts;
+  for (const PlayerMatchInitData& player : players) {
+    if (player.isHuman == isHuman && player.accountID) {
+      accounts.push_back(*player.accountID);
+    }
+  }
+  return accounts;
 }
 
 std::string MatchInitData::ToString() const {

@@ -57,8 +57,10 @@ struct MatchInitData {
   void AddPlayer(PlayerMatchInitData player) { players.push_back(std::move(player)); }
   void AddOption(const std::string& key, std::string value);
   std::string ValueForOption(const std::string& key, std::string defaultValue) const;
-  std::vector<AccountID> GetHumanAccountIDs() const;
-  std::vector<AccountID> GetAIAccountIDs() const;
+  /// Of the players that are human, or of those that are not, in seat order.
+  std::vector<AccountID> getAccountIDs(bool isHuman) const;
+  std::vector<AccountID> GetHumanAccountIDs() const { return getAccountIDs(/*isHuman=*/true); }
+  std::vector<AccountID> GetAIAccountIDs() const { return getAccountIDs(/*isHuman=*/false); }
   std::string ToString() const;
 
   void Describe(MemberList& members) {
