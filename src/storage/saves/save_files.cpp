@@ -14,19 +14,18 @@ namespace {
 
 namespace HFIFileIO = hfi::core::fileio::HFIFileIO;
 
-std::string PathOf(const std::string& fileName, SaveLocation location) {
-  const std::string relative = "savedgames/" + fileName;
+std::string LocationOf(const std::string& relative, SaveLocation location) {
   return location == SaveLocation::Legacy ? Paths::LegacyAppDataPath(relative) : Paths::AppDataPath(relative);
 }
 
 }  // namespace
 
-std::string SaveFolderPath() { return PathOf("", SaveLocation::Current); }
+std::string SaveFolderPath() { return LocationOf(saveFolder, SaveLocation::Current); }
 
-std::string IndexPath(SaveLocation location) { return PathOf("_GameMetaData", location); }
+std::string IndexPath(SaveLocation location) { return LocationOf(metaDataFilePath, location); }
 
 std::string SavePath(const std::optional<GameID>& gameID, SaveLocation location) {
-  return PathOf(runtime::Format("{0}.json", gameID), location);
+  return LocationOf(saveFolder + runtime::Format(saveFileNamePattern, gameID), location);
 }
 
 std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
@@ -37,7 +36,7 @@ std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
   using namespace std::string_view_literals;
   const std::string name = LegacySaveName(scenarioKey, gameID);
   if (name.find_first_of("/\\\0"sv) != name.npos) return std::nullopt;
-  return PathOf("SaveGame-" + name + ".json", location);
+  return LocationOf(saveFolder + runtime::Format(legacySaveFileNamePattern, name), location);
 }
 
 std::optional<GameMetaData> ReadIndex(const std::string& path) {

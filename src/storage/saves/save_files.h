@@ -7,6 +7,14 @@
 
 namespace saves {
 
+/// The save folder, under the app's data folder, and the names of the files in it.
+inline constexpr const char* saveFolder = "savedgames/";
+inline constexpr const char* metaDataFilePath = "savedgames/_GameMetaData";
+/// Of the game id.
+inline constexpr const char* saveFileNamePattern = "{0}.json";
+/// Of the legacy name, which holds the scenario key as well.
+inline constexpr const char* legacySaveFileNamePattern = "SaveGame-{0}.json";
+
 /// Earlier releases kept saves in another place and under another name; the two vary independently.
 enum class SaveLocation { Current, Legacy };
 enum class SaveNaming { Current, Legacy };
