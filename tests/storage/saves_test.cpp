@@ -3,6 +3,7 @@
 
 #include "engine/files/hfi_file_io.h"
 #include "foundation/commands/task_runner.h"
+#include "foundation/util/unix_time_util.h"
 #include "serialization/json/json.h"
 #include "serialization/json/reflection_type_initializer.h"
 #include "storage/saves/match_init_data.h"
@@ -16,9 +17,12 @@ using namespace saves;
 namespace File = hfi::core::fileio::HFIFileIO::File;
 namespace JSON = Tessel::json::JSON;
 using runtime::FileOperation;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 using testing::SizeIs;
 using Utils::commands::CommandUtil::Paused;
@@ -40,7 +44,7 @@ class SavesTest : public RuntimeTest {
 
   std::shared_ptr<SaveData> Turn(int turn) const {
     return std::make_shared<SaveData>(game, std::make_shared<SerializedGameState>(), player,
-                                      std::vector{player}, turn, 100,
+                                      std::vector{player}, turn, 100, 200,
                                       std::vector<PlayerInfoSaveData>{{player, "Wren", true}}, "fen", "Solo");
   }
 
@@ -248,6 +252,29 @@ TEST_F(SavesTest, DeletingAndClearingWriteTheIndex) {
   EXPECT_FALSE(File::Exists(SavePath(game)));
   EXPECT_THAT(provider->GetGames(), IsEmpty());
   EXPECT_EQ(provider->GetOfflineGuid(0), identity);
+}
+
+TEST_F(SavesTest, ANewSaveStartsEveryAccountFromTheStartAndCopiesKeepTheirOwnStates) {
+  const AccountID rival = AccountID::New();
+  const auto start = std::make_shared<SerializedGameState>();
+  const auto localNow = [] { return UnixTimeUtil::ToUnixTimeMilliseconds(runtime::Time::LocalNow()); };
+  const std::int64_t before = localNow();
+  SaveData save(game, start, player, {player, rival}, 3, 100, 5, {}, "", "Friend");
+  EXPECT_THAT(save.lastPlayed, AllOf(Ge(before), Le(localNow())));
+  ASSERT_THAT(*save.playerStates, SizeIs(2));
+  for (const auto& [account, state] : *save.playerStates) {
+    EXPECT_EQ(state.lastState, start);
+    EXPECT_THAT(*state.displayActions, IsEmpty());
+  }
+  EXPECT_THROW(SaveData(game, start, player, {player, player}, 3, 100, 5, {}, "", "Friend"),
+               ArgumentException);
+
+  SaveData copy = save.DeepCopy();
+  copy.playerStates->at(player).lastState = nullptr;
+  save.playerStates->at(rival).displayActions->push_back(std::make_shared<SerializedGameState>());
+  EXPECT_EQ(save.playerStates->at(player).lastState, start);
+  EXPECT_THAT(*copy.playerStates->at(rival).displayActions, IsEmpty());
+  EXPECT_EQ(copy.currentState, start);
 }
 
 TEST_F(SavesTest, LegacyNamesTellAMissingScenarioFromAnEmptyOne) {

@@ -11,7 +11,7 @@ std::string PlayerInfoSaveData::ToString() const {
 
 SaveData::SaveData(GameID gameID, std::shared_ptr<SerializedGameState> startState,
                    std::optional<AccountID> firstPlayer, const std::vector<AccountID>& accountIDs, int turn,
-                   std::int64_t started, std::vector<PlayerInfoSaveData> players,
+                   std::int64_t started, std::int64_t /*now*/, std::vector<PlayerInfoSaveData> players,
                    std::optional<std::string> scenarioKey, std::string matchType)
     : gameID(gameID),
       currentState(std::move(startState)),

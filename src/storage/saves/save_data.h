@@ -48,10 +48,11 @@ struct SaveData {
   std::optional<std::string> matchType;
 
   SaveData() = default;
-  /// A match that was last played now, by the local clock. Throws ArgumentException for a repeated account.
+  /// A match that was last played now by the local clock, whatever `now` says. Every account starts from
+  /// `startState`; throws ArgumentException for a repeated one.
   SaveData(GameID gameID, std::shared_ptr<SerializedGameState> startState,
            std::optional<AccountID> firstPlayer, const std::vector<AccountID>& accountIDs, int turn,
-           std::int64_t started, std::vector<PlayerInfoSaveData> players,
+           std::int64_t started, std::int64_t now, std::vector<PlayerInfoSaveData> players,
            std::optional<std::string> scenarioKey, std::string matchType);
 
   bool MyTurn(const std::optional<AccountID>& myAccountID) const { return activePlayer == myAccountID; }
