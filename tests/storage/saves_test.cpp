@@ -275,6 +275,12 @@ TEST_F(SavesTest, ANewSaveStartsEveryAccountFromTheStartAndCopiesKeepTheirOwnSta
   EXPECT_EQ(save.playerStates->at(player).lastState, start);
   EXPECT_THAT(*copy.playerStates->at(rival).displayActions, IsEmpty());
   EXPECT_EQ(copy.currentState, start);
+
+  const SaveData unstarted = JSON::Deserialize<SaveData>("{}").value();
+  EXPECT_TRUE(unstarted.myTurn(std::nullopt));
+  EXPECT_FALSE(unstarted.myTurn(player));
+  EXPECT_TRUE(save.myTurn(player));
+  EXPECT_FALSE(save.myTurn(rival));
 }
 
 TEST_F(SavesTest, LegacyNamesTellAMissingScenarioFromAnEmptyOne) {

@@ -112,7 +112,7 @@ int ContinueGameMenu::CompareEntries(const ReconnectData& a, const ReconnectData
 
 int ContinueGameMenu::CompareEntries(const saves::SaveMetaData& m1, const saves::SaveMetaData& m2,
                                      const std::optional<AccountID>& id) {
-  return int{m2.MyTurn(id)} - int{m1.MyTurn(id)};
+  return int{m2.myTurn(id)} - int{m1.myTurn(id)};
 }
 
 }  // namespace qiv::src::menus

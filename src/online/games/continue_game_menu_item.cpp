@@ -66,7 +66,7 @@ void ContinueGameMenuItem::Configure(const std::optional<saves::SaveMetaData>& d
 
 int ContinueGameMenuItem::GetGameStatus() const {
   if (IsGameOver()) return Over;
-  return SaveMetaData.MyTurn(myAccountID) ? MyTurn : Waiting;
+  return SaveMetaData.myTurn(myAccountID) ? MyTurn : Waiting;
 }
 
 void ContinueGameMenuItem::showTimer() {

@@ -55,7 +55,7 @@ struct SaveData {
            std::int64_t started, std::int64_t now, std::vector<PlayerInfoSaveData> players,
            std::optional<std::string> scenarioKey, std::string matchType);
 
-  bool MyTurn(const std::optional<AccountID>& myAccountID) const { return activePlayer == myAccountID; }
+  bool myTurn(const std::optional<AccountID>& myAccountID) const { return activePlayer == myAccountID; }
   std::string GetSaveFileName() const { return runtime::ToText(gameID); }
   std::string GetLegacyFilename() const;
   SaveData DeepCopy() const { return *this; }

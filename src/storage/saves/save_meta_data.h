@@ -24,7 +24,7 @@ struct SaveMetaData {
 
   /// Empty for an account that is not among the names.
   std::string NameForAccountID(const std::optional<AccountID>& accountID) const;
-  bool MyTurn(const std::optional<AccountID>& myAccountID) const { return activePlayer == myAccountID; }
+  bool myTurn(const std::optional<AccountID>& myAccountID) const { return activePlayer == myAccountID; }
   std::string GetSaveFileName() const { return runtime::ToText(gameID); }
   std::string GetLegacySaveFileName() const;
   std::string ToString() const;
