@@ -33,6 +33,29 @@ void ExpectSteps(const Model& start, const std::vector<Write<Model>>& writes) {
   }
 }
 
+/// A model with a property of its own, whose counter also counts the list that it holds.
+class Shelf : public Tessel::utils::VersionedModel {
+ public:
+  std::uint64_t Version() const override { return VersionedModel::Version() + titles.Version(); }
+
+  VersionedProperty<std::optional<bool>> open{[this] { markDirty(); }};
+  VersionedList<std::string> titles;
+};
+
+TEST(VersionedModel, CountsABurstOfChangesAsOneStepAtTheNextRead) {
+  Shelf shelf;
+  EXPECT_EQ(shelf.Version(), 2U);
+  shelf.open.SetValue(false);
+  shelf.open.SetValue(true);
+  shelf.open.SetValue(true);
+  EXPECT_EQ(shelf.Version(), 3U);
+  EXPECT_EQ(shelf.Version(), 3U);
+
+  shelf.open.SetValue(std::nullopt);
+  shelf.titles.Add("Oak");
+  EXPECT_EQ(shelf.Version(), 5U);
+}
+
 TEST(VersionedValue, CountsRealChangesFromZero) {
   hfi::core::Model::VersionedValue<float> value;
   value.SetValue(0);
