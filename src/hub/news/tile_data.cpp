@@ -85,12 +85,6 @@ TilePtr QuillByteTileNewsSubpageData::GetTileSubpageData() const {
                                  std::make_shared<QuillByteTileBaseData>(*baseData));
 }
 
-void QuillByteTileHashData::SetSeen(bool value) {
-  if (std::exchange(seen, value) != value) {
-    markDirty();
-  }
-}
-
 std::string QuillByteTileHashData::ToString() const {
   return "QuillByteTileHashData - " + std::to_string(TileHash);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/composition/lookups.h"
+#include "data/versioned/versioned_value.h"
 #include "foundation/ids/ids.h"
 #include "serialization/records/kest_time.h"
 
@@ -146,18 +147,21 @@ struct QuillByteTileNewsSubpageData : DataComponent {
   std::string SceneLink;
 };
 
+/// Whether the player has seen an alert. Its counter is the flag's, which starts at 0 and moves only when
+/// the flag changes.
 class QuillByteTileHashData : public VersionedDataComponent {
  public:
   explicit QuillByteTileHashData(std::int32_t hash) : TileHash(hash) {}
 
-  bool Seen() const { return seen; }
-  void SetSeen(bool value);
+  bool Seen() const { return seen.Value(); }
+  void SetSeen(bool value) { seen.SetValue(value); }
+  std::uint64_t Version() const override { return seen.Version(); }
   std::string ToString() const override;
 
   const std::int32_t TileHash;
 
  private:
-  bool seen = false;
+  hfi::core::Model::VersionedValue<bool> seen;
 };
 
 struct QuillByteTileRelatedProductData : DataComponent {

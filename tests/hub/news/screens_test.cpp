@@ -242,7 +242,14 @@ TEST_F(NewsScreensTest, TheNewMarkerFollowsTheAlertsSeenFlag) {
   tile.SetData(alert);
   RunFrames();
   EXPECT_TRUE(badge.ActiveSelf());
+  const auto seen = alert->GetOne<QuillByteTileHashData>();
+  EXPECT_EQ(seen->Version(), 0U);
+  seen->SetSeen(false);
+  EXPECT_EQ(seen->Version(), 0U);
+
   marker.Event_QuillByteTileSeen();
+  marker.Event_QuillByteTileSeen();
+  EXPECT_EQ(seen->Version(), 1U);
   RunFrames();
   EXPECT_FALSE(badge.ActiveSelf());
 }
