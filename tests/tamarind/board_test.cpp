@@ -155,6 +155,37 @@ TEST_F(Board, TheCactusShowsTheRowsOfWhatArrivesAndNoEmptyOnes) {
   }
 }
 
+// A town that a lost extra tussle left with eight bandits goes back to seven with the next card: the
+// cactus tells the table to take the extra one off, rather than that nothing happened.
+TEST_F(Board, TheCactusTellsOfTheBanditsThatLeaveAnOverFullTown) {
+  TMDCampaignDataController& campaign = Chapter(1, 2);
+  campaign.bandits = 8;
+  TMDCampaignChapterDefinition& chapter = campaign.campaignDefinition.chapters[0];
+  chapter.cactusEvents.clear();
+  for (BanditCardDefinition& card : chapter.banditDeck) {
+    card.banditsAdded = 0;
+    card.bulletsAdded = 0;
+    card.cowsAdded = 0;
+  }
+  ShowBoard();
+  ClickOn("Bottom/Cactus");
+  WaitFor("One bandit leaves Millbrook");
+  EXPECT_FALSE(Shows("A quiet night. Nothing arrives."));
+  EXPECT_FALSE(Shows("Arriving in Millbrook"));
+  ClickOn("Next round");
+  WaitUntilGone("One bandit leaves Millbrook");
+  EXPECT_EQ(campaign.bandits, 7);
+}
+
+TEST_F(Board, TheCactusCountsTheBanditsThatLeaveBesideWhatArrives) {
+  CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(),
+                               std::make_shared<TMDCactusPrompt>(2, -2, 1, 1, 1)));
+  WaitFor("2 bandits leave Millbrook");
+  EXPECT_TRUE(Shows("/BanditTokens"));
+  EXPECT_TRUE(Shows("/CowTokens"));
+  EXPECT_FALSE(Shows("A quiet night. Nothing arrives."));
+}
+
 /// The board's scene laid out for a phone, whose screen is the lowest.
 class PhoneBoard : public TamarindTest {
  protected:

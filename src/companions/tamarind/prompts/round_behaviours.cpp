@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
@@ -87,7 +89,16 @@ void TMDCactusPromptBehaviour::initialize() {
   if (arrivals) arrivals->SetActive(banditsArrive || cowsArrive);
   if (banditContainer) banditContainer->SetActive(banditsArrive);
   if (cowContainer) cowContainer->SetActive(cowsArrive);
-  if (nothingAddedText) nothingAddedText->SetActive(!banditsArrive && !cowsArrive);
+  // A count below 0 is the card taking a town that holds too many back to the most that it may hold.
+  const int banditsLeaving = -std::min(shown.BanditsAdded, 0);
+  if (leavingText) {
+    leavingText->sceneObject().SetActive(banditsLeaving > 0);
+    if (banditsLeaving > 0)
+      SetLabel(leavingText,
+               banditsLeaving == 1 ? L::LT(leavesOneLocKey) : L::LT(leavesLocKey, banditsLeaving));
+  }
+  if (nothingAddedText)
+    nothingAddedText->SetActive(shown.BanditsAdded == 0 && shown.BulletsAdded == 0 && shown.CowsAdded == 0);
   addTokens(banditContainer, shown.BanditsAdded, "Bandit");
   addTokens(banditContainer, shown.BulletsAdded, "Bullet");
   addTokens(cowContainer, shown.CowsAdded, "Cow");

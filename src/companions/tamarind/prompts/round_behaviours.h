@@ -97,6 +97,8 @@ class TMDCactusPromptBehaviour : public TMDChoiceBehaviour<TMDCactusPrompt> {
 
   static constexpr const char* headerLocKey = "TMD.cactus.prompt.header";
   static constexpr const char* wrangleLocKey = "TMD.cactus.prompt.wrangle";
+  static constexpr const char* leavesOneLocKey = "TMD.cactus.prompt.leavesone";
+  static constexpr const char* leavesLocKey = "TMD.cactus.prompt.leaves";
 
   Ref<runtime::Label> headerText;
   /// The heading and the rows of the figures that arrive, shown only when some do.
@@ -105,6 +107,8 @@ class TMDCactusPromptBehaviour : public TMDChoiceBehaviour<TMDCactusPrompt> {
   Ref<SceneObject> cowContainer;
   Ref<SceneObject> tokenTemplate;
   Ref<SceneObject> nothingAddedText;
+  /// Tells the table to take bandits off when a card brings a town that holds too many back to the most.
+  Ref<runtime::Label> leavingText;
   Ref<runtime::Label> wrangleText;
   Ref<SceneObject> wrangleTextContainer;
   std::vector<Ref<SceneObject>> wrangleButtons;

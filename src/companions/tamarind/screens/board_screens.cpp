@@ -257,6 +257,7 @@ SceneObject& BuildCactus(SceneObject& parent) {
   prompt.banditContainer = arrivals.Row(4).Named("BanditTokens").MinHeight(48).Object();
   prompt.cowContainer = arrivals.Row(4).Named("CowTokens").MinHeight(48).Object();
   prompt.nothingAddedText = body.Text("TMD.cactus.prompt.nothing").Object();
+  prompt.leavingText = body.Text();
   const Box wrangle = body.Row(kSmallGap).Named("WrangleText");
   wrangle.Icon("refresh").Tinted(Tone::Accent);
   prompt.wrangleText = wrangle.Text().Grow();

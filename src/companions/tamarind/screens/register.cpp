@@ -144,6 +144,7 @@ void RegisterBoardScreens() {
   Screen("EventWrangle", [] { return std::make_shared<TMDEventPrompt>(SampleEvent(4, "EV_4_05c")); });
   Screen("Cactus", [] { return std::make_shared<TMDCactusPrompt>(3, 2, 1, 2, 5); });
   Screen("CactusNothing", [] { return std::make_shared<TMDCactusPrompt>(2, 0, 0, 0, 1); });
+  Screen("CactusCrowded", [] { return std::make_shared<TMDCactusPrompt>(2, -1, 0, 0, 2); });
   Screen("Tussle", [] { return std::make_shared<TMDTusslePrompt>(2); });
   Screen("TussleResults",
          [] { return std::make_shared<TMDTussleResultsPrompt>(3, 1, TussleResult::Tied, false); });
