@@ -523,6 +523,9 @@ TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   Type("Bob ");
   ClickOn("Add");
   WaitFor("Choose another name");
+  // Player names may hold the characters that campaign names may not, so the message leaves them out.
+  EXPECT_TRUE(Shows("A player of that name is already on the list."));
+  EXPECT_FALSE(Shows("may hold no"));
   EXPECT_EQ(Scores().GetAllPlayers().size(), 1U);
 }
 

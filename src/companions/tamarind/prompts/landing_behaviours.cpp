@@ -160,7 +160,8 @@ void TMDPlayerSelectPromptBehaviour::Event_AddPlayer() {
   if (name.empty()) return;
   std::vector<TMDPlayerModel>& players = Scores().GetAllPlayers();
   if (std::ranges::find(players, name, &TMDPlayerModel::playerName) != players.end()) {
-    ShowError(invalidPlayerNameCommand, *this, "TMD.error.prompt.invalidname.header",
+    // A player's name may hold any character, so its message speaks only of the name being taken.
+    ShowError(invalidPlayerNameCommand, *this, "TMD.error.prompt.playername.header",
               "TMD.error.prompt.invalidname.body");
     return;
   }

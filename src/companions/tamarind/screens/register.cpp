@@ -210,6 +210,9 @@ void RegisterLandingScreens() {
   Screen("InvalidName", [] {
     return MakeErrorPrompt("TMD.error.prompt.invalidname.header", "TMD.error.prompt.invalidname.body");
   });
+  Screen("InvalidPlayerName", [] {
+    return MakeErrorPrompt("TMD.error.prompt.playername.header", "TMD.error.prompt.invalidname.body");
+  });
 }
 
 }  // namespace
