@@ -76,9 +76,12 @@ TEST_F(CampaignData, ResumesTheLastChapterAndFillsWhatTheFileLacks) {
   EXPECT_TRUE(campaign.SavedDataExistsForChapter());
 }
 
-TEST_F(CampaignData, ListsNamesUpToTheirFirstDot) {
+TEST_F(CampaignData, ListsNamesUpToTheirFirstDotAndNoHiddenFiles) {
   Write(CampaignFile("abc"), "{}");
   Write(CampaignFile("abc.old"), "{}");
+  // A write cut short where no staging folder could be had, and a file that the system keeps.
+  Write(CampaignFile(".0f8fad5b-d9cb-469f-a165-70867728950e"), R"({"playerNa)");
+  Write(CampaignFile(".DS_Store"), "x");
   EXPECT_THAT(Campaign().GetSaveFileNames(), ElementsAre("abc", "abc"));
 }
 
