@@ -5,6 +5,7 @@
 #include "runtime/device/files.h"
 #include "serialization/messages/collection.h"
 #include "serialization/messages/lobby.h"
+#include "serialization/messages/match/client_actions.h"
 #include "serialization/messages/match/effects.h"
 #include "serialization/messages/match/selection_answers.h"
 #include "serialization/messages/service.h"
@@ -106,7 +107,14 @@ TEST_F(MessagesTest, LocalizableTextsHaveShortAndLongForms) {
           ->DisplayText(),
       "4 z");
 
-  EXPECT_EQ(Rewritten<std::vector<LocalizableText>>(R"([{},"next"])"), "null");
+  // An object without a key is no text, and the message around it still arrives. Our own files must say.
+  EXPECT_EQ(Rewritten<std::vector<LocalizableText>>(R"([{"more":{"id":"a"}},"next",{"id":null}])"),
+            R"([{"id":"next"}])");
+  EXPECT_EQ(Rewritten<Networking::eventtriggers::clientactions::ShowPopup>(
+                R"({"name":"ShowPopup","value":{"text":{},"title":"t","modal":true}})"),
+            R"({"name":"ShowPopup","value":{"title":{"id":"t"},"blocking":false,"modal":true}})");
+  EXPECT_THROW(runtime::ReadContent<std::vector<LocalizableText>>("texts.json", "[{}]"), runtime::JsonError);
+  EXPECT_EQ(Rewritten<LocalizableText>("5"), "null");
   for (const char* text :
        {"5", "{}", R"({"id":"a","textVars":null})", R"({"id":"a","other":1})", R"({"id":[]})"}) {
     EXPECT_EQ(Rewritten<LocalizableTextVariables>(text), "null") << text;

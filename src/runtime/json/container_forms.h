@@ -10,7 +10,7 @@ namespace runtime {
 namespace detail {
 
 /// Reads an element of a list or map. A null where T cannot be absent gives a zero or an empty text, and for
-/// other types no element at all.
+/// other types no element at all, as does a text that means no T.
 template <class T>
 std::optional<T> ReadElement(JsonReader& reader) {
   if constexpr (JsonRecord<T>) {
@@ -19,8 +19,7 @@ std::optional<T> ReadElement(JsonReader& reader) {
       return T{};
     }
   }
-  if (JsonNullable<T> || !reader.DiscardNull())
-    return std::optional<T>(std::in_place, JsonForm<T>::Read(reader));
+  if (JsonNullable<T> || !reader.DiscardNull()) return ReadIfAny<T>(reader);
   if constexpr (std::is_scalar_v<T> || std::same_as<T, std::string>) {
     return T{};
   } else {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -18,13 +19,29 @@ namespace runtime {
 ///   static T Read(JsonReader&);
 ///   static void Write(JsonWriter&, const T&);
 ///
-/// and may add `IsAbsent(const T&)` if T can be null (Read then sees nulls too), and `FromKey` and `ToKey`
-/// if T can key a map. A class of our own rather declares Describe, or ReadJson and WriteJson.
+/// and may add `IsAbsent(const T&)` if T can be null (Read then sees nulls too), `FromKey` and `ToKey` if T
+/// can key a map, and `ReadIfAny(JsonReader&)`, giving a std::optional<T>, if some texts mean no T at all.
+/// A class of our own rather declares Describe, or ReadJson and WriteJson.
 template <class T>
 struct JsonForm;
 
 template <class T>
 concept JsonNullable = requires(const T& value) { JsonForm<T>::IsAbsent(value); };
+
+template <class T>
+concept JsonReadsNone = requires(JsonReader& reader) {
+  { JsonForm<T>::ReadIfAny(reader) } -> std::same_as<std::optional<T>>;
+};
+
+/// Nothing where the text means no T; Read, which throws instead, where T has no such texts.
+template <class T>
+std::optional<T> ReadIfAny(JsonReader& reader) {
+  if constexpr (JsonReadsNone<T>) {
+    return JsonForm<T>::ReadIfAny(reader);
+  } else {
+    return std::optional<T>(std::in_place, JsonForm<T>::Read(reader));
+  }
+}
 
 template <class T>
 bool IsAbsentInJson(const T& value) {

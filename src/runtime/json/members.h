@@ -10,13 +10,18 @@ namespace runtime {
 
 using StringMap = OrderedMap<std::string, std::string>;
 
-/// A null leaves a field that cannot be absent as its constructor set it.
+/// A null, or a text that means no T, leaves a field that cannot be absent as its constructor set it.
 template <class T>
 const FieldCodec& CodecOf() {
   static constexpr FieldCodec kCodec{
       .read =
           [](JsonReader& reader, void* field) {
-            if (JsonNullable<T> || !reader.DiscardNull()) {
+            if (!JsonNullable<T> && reader.DiscardNull()) return;
+            if constexpr (JsonReadsNone<T>) {
+              if (std::optional<T> value = JsonForm<T>::ReadIfAny(reader)) {
+                *static_cast<T*>(field) = std::move(*value);
+              }
+            } else {
               *static_cast<T*>(field) = JsonForm<T>::Read(reader);
             }
           },

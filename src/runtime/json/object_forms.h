@@ -97,7 +97,7 @@ template <class T>
 struct JsonForm<std::optional<T>> {
   static std::optional<T> Read(JsonReader& reader) {
     if (reader.TakeNull()) return std::nullopt;
-    return JsonForm<T>::Read(reader);
+    return ReadIfAny<T>(reader);
   }
 
   static void Write(JsonWriter& writer, const std::optional<T>& value) {
@@ -120,7 +120,8 @@ struct JsonForm<std::shared_ptr<Pointee>> {
       JsonForm<T>::ReadInto(reader, *record);
       return record;
     } else {
-      return std::make_shared<T>(JsonForm<T>::Read(reader));
+      std::optional<T> value = ReadIfAny<T>(reader);
+      return value ? std::make_shared<T>(std::move(*value)) : nullptr;
     }
   }
 

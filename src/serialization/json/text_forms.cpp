@@ -90,6 +90,12 @@ std::optional<std::string_view> ReadKey(JsonReader& reader) {
 }  // namespace
 
 LocalizableText JsonForm<LocalizableText>::Read(JsonReader& reader) {
+  std::optional<LocalizableText> text = ReadIfAny(reader);
+  if (!text) reader.FailToAnalyze("LocalizableText", "The object holds no key");
+  return std::move(*text);
+}
+
+std::optional<LocalizableText> JsonForm<LocalizableText>::ReadIfAny(JsonReader& reader) {
   if (reader.Peek() != JsonToken::ObjectBegin) return LocalizableText(reader.ReadQuotedText());
 
   std::optional<std::string_view> key;
@@ -101,8 +107,11 @@ LocalizableText JsonForm<LocalizableText>::Read(JsonReader& reader) {
       reader.Skip();
     }
   }
-  if (!key) reader.FailToAnalyze("LocalizableText", "The object holds no key");
-  return LocalizableText(*key);
+  // Files that we ship must say what they mean.
+  if (!key && reader.Dialect() == JsonDialect::Content) {
+    reader.FailToAnalyze("LocalizableText", "The object holds no key");
+  }
+  return key ? std::optional(LocalizableText(*key)) : std::nullopt;
 }
 
 void JsonForm<LocalizableText>::Write(JsonWriter& writer, const LocalizableText& text) {
