@@ -98,9 +98,8 @@ TEST_F(CursorTest, TheDeviceShowsTheNamedCursorUnlessItIsHiddenOrGone) {
   auto& hand = Spawn<CursorDefinition>();
   hand.Texture = std::make_shared<runtime::Texture>(2, 1, runtime::Pixel{1, 2, 3, 4});
   hand.HotSpot = {1, 0};
-  Assemble([&] {
-    SpawnService<CursorManager>().Cursors = {{"hand", Spawn<CursorDefinition>()}, {"hand", hand}};
-  });
+  Assemble(
+      [&] { SpawnService<CursorManager>().Cursors = {{"hand", Spawn<CursorDefinition>()}, {"hand", hand}}; });
   CursorManager& cursors = CursorManager::Find();
 
   cursors.SetCursor("hand");

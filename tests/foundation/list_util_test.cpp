@@ -53,9 +53,8 @@ TEST(ListUtilTest, FiltersLookAtNoMoreThanTheyNeed) {
   const Numbers numbers{1, 2, 3, 4, 5, 6};
   Numbers seen;
   const auto note = [&](int number) { return seen.emplace_back(number); };
-  EXPECT_THAT(ListUtil::TakeWhere(
-                  numbers, [&](int number) { return IsEven(note(number)); }, 2),
-              ElementsAre(2, 4));
+  EXPECT_THAT(
+      ListUtil::TakeWhere(numbers, [&](int number) { return IsEven(note(number)); }, 2), ElementsAre(2, 4));
   EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
   EXPECT_TRUE(ListUtil::TakeWhere(numbers, IsEven, 0).empty());
 
