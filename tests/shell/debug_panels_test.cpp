@@ -178,6 +178,16 @@ TEST_F(DebugPanelsTest, TheLogShortensItsEntriesAndReusesItsLines) {
                           "Warning: careful"));
 }
 
+TEST_F(DebugPanelsTest, ANewLogLineTakesNoneOfItsTemplatesPose) {
+  auto& view = Part<LogToText>();
+  view.TextPrototype->transform().SetLocalScale(Vector3(2));
+  view.TextPrototype->transform().SetLocalPosition({5, 6, 7});
+  view.HandleLog("placed", "", LogType::Log);
+  const Transform& line = view.sceneObject().Children().back()->transform();
+  EXPECT_EQ(line.LocalScale(), Vector3(1));
+  EXPECT_EQ(line.LocalPosition(), Vector3(0));
+}
+
 TEST_F(DebugPanelsTest, TheLogCopiesItsLastTenErrorsUntilItIsCleared) {
   for (int error = 0; error <= 10; ++error) {
     Part<CopyLogsToClipboard>().HandleLog(std::to_string(error), error == 1 ? "stack" : "", LogType::Error);

@@ -4,6 +4,7 @@
 
 #include "engine/app/clipboard.h"
 #include "engine/app/hfi_application.h"
+#include "engine/scene/instantiation.h"
 #include "foundation/logging/log_dispatcher.h"
 #include "runtime/core/unicode.h"
 #include "runtime/ui/layout/layout.h"
@@ -16,10 +17,14 @@ namespace {
 constexpr Color kErrorColor{1, 0, 0, 1};
 constexpr Color kWarningColor{1, 0.92F, 0.016F, 1};
 
-/// A new line, or the oldest once there are `maxLines`.
-Label& NextLine(const Label& lineTemplate, int maxLines) {
-  SceneObject& list = *lineTemplate.sceneObject().Parent();
-  if (list.ChildCount() <= std::max(maxLines, 1)) return Instantiate(lineTemplate, list);
+/// A new line, or the oldest once there are `maxLines`. With `placeAfresh`, a new line has an identity pose
+/// and its list's size, whatever the template's.
+Label& NextLine(const Ref<Label>& lineTemplate, int maxLines, bool placeAfresh) {
+  SceneObject& list = *lineTemplate->sceneObject().Parent();
+  if (list.ChildCount() <= std::max(maxLines, 1)) {
+    return placeAfresh ? *SceneObjectUtil::InstantiateAndZero(lineTemplate, list, true)
+                       : Instantiate(*lineTemplate, list);
+  }
   SceneObject& oldest = list.Child(1);
   oldest.SetAsLastSibling();
   return *oldest.GetComponent<Label>();
@@ -57,7 +62,7 @@ void LogToText::HandleLog(const std::string& text, const std::string& stackTrace
   if (length <= MaxLogLength && (fullStackLogsAndWarnings || shouldLogType(type))) {
     entry += "\n" + Shortened(stackTrace, MaxLogLength - length);
   }
-  ShowEntry(NextLine(*TextPrototype, MaxInstances), type, runtime::unicode::TrimEnd(entry));
+  ShowEntry(NextLine(TextPrototype, MaxInstances, true), type, runtime::unicode::TrimEnd(entry));
 }
 
 void LogToText::Update() {
@@ -98,7 +103,7 @@ void LogToRichText::Update() {
     scrollToBottom = true;
     if (!logLevels.contains(entry->type)) return;
     const std::string stack = stackTraceLevels.contains(entry->type) ? entry->stack : "";
-    ShowEntry(NextLine(*template_, maxInstances), entry->type, entry->text + stack);
+    ShowEntry(NextLine(template_, maxInstances, false), entry->type, entry->text + stack);
   }
   if (scrollToBottom) {
     runtime::Layout::RebuildNow();
