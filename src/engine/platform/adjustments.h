@@ -76,8 +76,10 @@ struct PlatformDependentTextAdjustment {
   bool bestFit = false;
   int minSize = 0;
   int maxSize = 0;
-  /// Without one, the label keeps its own.
-  std::optional<runtime::TextAnchor> alignment{};
+  /// The alignment that leaves the label's own.
+  static constexpr std::nullopt_t TEXT_ANCHOR_UNDEFINED = std::nullopt;
+
+  std::optional<runtime::TextAnchor> alignment{TEXT_ANCHOR_UNDEFINED};
 };
 
 struct PlatformDependentRichTextAdjustment {
