@@ -20,7 +20,7 @@ class PlatformDependentEvents : public Component {
 
   /// Of several entries for a platform, the first counts.
   std::vector<PlatformToEvent> platformEvents;
-  /// Whether the default platform's event serves when the current one has none.
+  /// If true, and no event is present for our CurrentPlatform, we will fire the event for our DefaultPlatform
   bool allowFallbackToDefault = true;
 
   void Input_FirePlatformEvent();
@@ -36,7 +36,8 @@ class PlatformEventsOnStart : public PlatformDependentEvents {
   void Start() override { Input_FirePlatformEvent(); }
 };
 
-/// Makes an object active on one device class only, or with `disableInstead` on all the others.
+/// Makes an object active on one device class only, or with `disableInstead` on all the others. Obsolete: new
+/// scenes use PlatformDependentEvents.
 class PlatformDependentToggle : public Component {
  public:
   platformdependent::Platform Platform = PlatformUtil::UNINITIALIZED;
