@@ -159,6 +159,34 @@ TEST_F(ConnectionTest, ThePlatformSocketSendsOnlyWhatItsStateAllows) {
                           R"({"c":"RemoveInvitation","v":{"username":"Ann+0001","account_id":"a"}})"));
 }
 
+TEST_F(ConnectionTest, ThePlatformSocketTellsWhetherItsConnectionEndedCleanly) {
+  struct Listener : Object {
+    void Opened() { heard.emplace_back("opened"); }
+    void Closed(const SocketDisconnected& closed) { heard.emplace_back(closed.clean ? "clean" : "lost"); }
+    std::vector<std::string> heard;
+  } listener;
+  PlatformWebSocket socket(url, "ldg", false);
+  socket.Dispatcher()->AddHandler<SocketConnected>(&listener, &Listener::Opened);
+  socket.Dispatcher()->AddHandler<SocketDisconnected>(&listener, &Listener::Closed);
+  Start(socket.Dispatcher()->DispatchMessages());
+
+  // Given up while it was still connecting, it never presents the token.
+  socket.Connect(MadeUpToken());
+  socket.Disconnect();
+  EXPECT_EQ(socket.State(), PlatformWebSocket::SocketState::Closing);
+  Await([&] { return socket.State() == PlatformWebSocket::SocketState::Disconnected; });
+  RunFrames();
+  EXPECT_THAT(listener.heard, ElementsAre("clean"));
+
+  socket.Connect(MadeUpToken());
+  Await([&] { return socket.State() == PlatformWebSocket::SocketState::Authenticated; });
+  peer.DropSockets();
+  Await([&] { return socket.State() == PlatformWebSocket::SocketState::Disconnected; });
+  RunFrames();
+  EXPECT_THAT(listener.heard, ElementsAre("clean", "opened", "lost"));
+  EXPECT_THAT(peer.Messages(), ElementsAre(HasSubstr("Authenticate")));
+}
+
 TEST_F(ConnectionTest, TheLobbySocketKeepsItsOrderAndListenersAcrossAReconnect) {
   HFIWebSocket socket(url);
   std::vector<std::string> events;
