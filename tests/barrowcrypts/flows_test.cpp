@@ -294,6 +294,21 @@ TEST_F(CryptsPlay, ANameThatCannotBeAFileIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(std::filesystem::is_empty(DataFile("savedgames/crypts")));
 }
 
+TEST_F(CryptsPlay, TheListNamesCampaignsUpToTheirFirstDotAndLeavesOutHiddenFiles) {
+  Saved("Alder", R"({"chapterNumber": 1})");
+  Write(CampaignFile("Alder.old"), "{}");
+  // A write cut short where no staging folder could be had, and a file that the system keeps.
+  Write(CampaignFile(".0f8fad5b-d9cb-469f-a165-70867728950e"), R"({"playerNa)");
+  Write(CampaignFile(".DS_Store"), "x");
+  Enter();
+  ClickOn("Play the campaign");
+  WaitFor("Alder");
+  std::vector<std::string> rows;
+  for (const Ref<CryptsCampaignRow>& row : runtime::FindComponentsOfType<CryptsCampaignRow>())
+    rows.push_back(row->name);
+  EXPECT_THAT(rows, ElementsAre("Alder", "Alder"));
+}
+
 TEST_F(CryptsPlay, AnUnreadableCampaignIsReportedAndLeftAsItIs) {
   const std::string damaged = R"({"playerName": "First", "chapters": [{"chapterNumber": 1, "currentRo)";
   Write(CampaignFile("First"), damaged);

@@ -31,6 +31,14 @@ std::string ListedSaveName(const std::string& path) {
   return name.substr(0, name.find('.'));
 }
 
+std::vector<std::string> ListedSaveFiles(const std::string& folder) {
+  std::vector<std::string> paths = IO::Directory::EnumerateFiles(folder);
+  // A name that begins with a dot, and so lists as none, is a hidden file: one being written, or one that
+  // the system or a copying tool keeps there. No save can be named so.
+  std::erase_if(paths, [](const std::string& path) { return ListedSaveName(path).empty(); });
+  return paths;
+}
+
 void DataController::Start() {
   compMan = CompanionsManager::Instance();
   deserialize();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/vocabulary.h"
 
@@ -15,6 +16,8 @@ class CompanionsManager;
 bool IsUsableSaveName(std::string_view name);
 /// The save file's name cut at its first dot, as saves are listed.
 std::string ListedSaveName(const std::string& path);
+/// Full paths of the save files of a companion's folder, in the listing's order, without its hidden files.
+std::vector<std::string> ListedSaveFiles(const std::string& folder);
 
 /// Keeps a companion's model in one JSON file. A file that cannot be read is logged, counts as no saved game,
 /// and stays until the next save or delete.

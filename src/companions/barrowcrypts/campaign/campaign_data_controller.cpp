@@ -48,7 +48,7 @@ void CryptsCampaignDataController::Start() {
 
 std::vector<std::string> CryptsCampaignDataController::GetSaveFileNames() const {
   if (baseSavePath.empty() || !IO::Directory::Exists(baseSavePath)) return {};
-  return IO::Directory::GetFiles(baseSavePath, "*");
+  return companions::ListedSaveFiles(baseSavePath);
 }
 
 bool CryptsCampaignDataController::IsExistingCampaign(std::string_view name) const {

@@ -49,12 +49,8 @@ void TMDCampaignDataController::Start() {
 
 std::vector<std::string> TMDCampaignDataController::GetSaveFileNames() const {
   std::vector<std::string> names;
-  for (const std::string& path : Directory::EnumerateFiles(baseSavePath)) {
-    // A name that begins with a dot, and so lists as none, is a hidden file: one being written, or one that
-    // the system or a copying tool keeps there. No campaign can be named so.
-    std::string name = companions::ListedSaveName(path);
-    if (!name.empty()) names.push_back(std::move(name));
-  }
+  for (const std::string& path : companions::ListedSaveFiles(baseSavePath))
+    names.push_back(companions::ListedSaveName(path));
   return names;
 }
 
