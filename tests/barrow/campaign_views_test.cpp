@@ -730,6 +730,40 @@ TEST_F(CampaignJourney, ThePadOpensTheOptionsOnCancelWhichLeavesTheChapterInPlay
   EXPECT_FALSE(campaign->encounter->completed);
 }
 
+TEST_F(CampaignJourney, TheBackKeyOnTheTableClosesWhatIsOpenOverItAndElseOpensTheOptions) {
+  PlayChapter(1);
+  DismissPopups();
+  CampaignSoloEncounterView& table = Shown<CampaignSoloEncounterView>();
+  Encounter().AddAlly(&Data().Content().allies.front());
+  RunSeconds(1);
+  const auto back = [this] {
+    Press(KeyCode::Escape);
+    RunSeconds(1);
+  };
+
+  ClickOn("/CampaignHelp");
+  RunSeconds(1);
+  back();
+  EXPECT_FALSE(table.helpView->IsOpen());
+  ClickOn("/Objective");
+  RunSeconds(1);
+  back();
+  EXPECT_FALSE(table.objectiveView->IsOpen());
+  table.allyView->onIconClicked(*table.allyView->views.front());
+  RunSeconds(1);
+  back();
+  EXPECT_FALSE(table.allyView->selectedView);
+  EXPECT_EQ(Encounter().allies.size(), 1) << "closing the card keeps the ally";
+  EXPECT_TRUE(table.IsIn());
+  EXPECT_FALSE(Screen().currentPopup);
+
+  back();
+  EXPECT_TRUE(Shows("/OptionsCancel"));
+  back();
+  EXPECT_FALSE(Screen().currentPopup);
+  EXPECT_FALSE(Encounter().completed);
+}
+
 TEST_F(CampaignJourney, TheOptionsAndTheEndOfAChapterLeadWhereTheySay) {
   struct Case {
     const char* ending;  // How the chapter ends: from the options menu, or scored.

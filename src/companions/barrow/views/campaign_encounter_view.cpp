@@ -255,6 +255,19 @@ void CampaignSoloEncounterView::onHelpViewComplete() {
 
 void CampaignSoloEncounterView::ToggleObjective() { objectiveView->ToggleView(); }
 
+void CampaignSoloEncounterView::onBackKey() {
+  if (helpView && helpView->IsOpen()) {
+    onHelpViewComplete();
+  } else if (allyView && allyView->selectedView) {
+    allyView->onInfoViewClicked(1);
+  } else if (objectiveView && objectiveView->IsOpen()) {
+    ToggleObjective();
+  } else if (IsIn()) {
+    // An enemy event, or the table on its way in, has a way on of its own.
+    OnOptionsMenuButtonClicked();
+  }
+}
+
 void CampaignSoloEncounterView::OnMove(const BoardPieceData* piece) {
   if (!encounter || encounter->completed) return;
   encounter->MoveTo(piece);

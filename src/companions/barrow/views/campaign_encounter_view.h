@@ -163,6 +163,8 @@ class CampaignSoloEncounterView : public GameView {
   void onHelpViewComplete();
   void ToggleObjective();
   bool showGoBack() const override { return false; }
+  /// Closes the help, an ally's card or the objective, whichever is open, and else opens the options.
+  void onBackKey() override;
   /// Whether the table is in front, rather than the help, an enemy event or an ally's card.
   bool IsIn() const;
 

@@ -79,6 +79,10 @@ void GameplayView::goBack() {
   BarrowScreenController::Get().showViewTemplate(backTemplate);
 }
 
+void GameplayView::onBackKey() {
+  if (subView) subView->onBackKey();
+}
+
 void ScoredGameplayView::Start() {
   if (!backTemplate) {
     backTemplate =

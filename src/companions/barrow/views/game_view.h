@@ -47,6 +47,8 @@ class GameplayView : public companions::UIView {
 
   void goBack() override;
   bool needsConfirmationToGoBack() const override { return true; }
+  /// The step that is shown answers it.
+  void onBackKey() override;
 
   Ref<SceneObject> subViewContainer;
   Ref<GameView> subView;

@@ -17,7 +17,13 @@ bool IsPage(const FrameStyle& style) { return style.kind == Kind::Page || style.
 
 void PressHomeButton(Transform& /*view*/) {
   const Ref<Managers> managers = Managers::Get();
-  if (!managers || !managers->ui->backButton) return;
+  if (!managers) return;
+  const Ref<UIView> view = managers->ui->currentView;
+  if (view && !view->showGoBack()) {
+    view->onBackKey();
+    return;
+  }
+  if (!managers->ui->backButton) return;
   if (const auto button = managers->ui->backButton->GetComponent<runtime::Button>(); button->IsUsable()) {
     button->onClick.Invoke();
   }

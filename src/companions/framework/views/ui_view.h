@@ -25,6 +25,9 @@ class UIView : public Component {
   virtual std::string getConfirmOnExitBody() const { return "confirm.exit.game.body"; }
   virtual std::string getConfirmOnExitTitle() const { return "confirm.exit.game.title"; }
   virtual bool showGoBack() const { return true; }
+  /// What the back key does while the view shows no home button: nothing, unless the view has a way of its
+  /// own.
+  virtual void onBackKey() {}
 
   /// The view lasts until the end of the frame, so its own handlers may call this.
   void TransitionOut();
