@@ -4,8 +4,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,38 @@ bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value != '\0';
 }
+
+/// The windows whose drivers are being loaded, for the whole process.
+class DriverLoads {
+ public:
+  static DriverLoads& Get() {
+    static DriverLoads loads;
+    return loads;
+  }
+
+  void Begin() {
+    const std::scoped_lock lock(mutex);
+    ++underway;
+  }
+
+  void End() {
+    {
+      const std::scoped_lock lock(mutex);
+      --underway;
+    }
+    done.notify_all();
+  }
+
+  void WaitForAll() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return underway == 0; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable done;
+  int underway = 0;
+};
 
 [[noreturn]] void ThrowUnusable(const std::string& what) {
   throw NotSupportedException(what + " (" + SDL_GetError() + ").");
@@ -113,13 +147,16 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height, O
   }
   // Starting a thread waits while the driver is being loaded, and the caller is about to start work.
   KeepWorkersReady(kWorkersForTheStart);
+  DriverLoads::Get().Begin();
+  ScopeExit unstarted([] { DriverLoads::Get().End(); });
   this->opening = std::async(std::launch::async, [this, kind, title, width, height] {
     // What SDL keeps for this thread, which it did not start, is freed only when asked.
     const ScopeExit freeThreadData(SDL_TLSCleanup);
-    open(kind, title, width, height);
+    open(kind, title, width, height, [] { DriverLoads::Get().End(); });
     // The context can be current on one thread at a time.
     SDL_GL_MakeCurrent(window.get(), nullptr);
   });
+  unstarted.Dismiss();
 }
 
 GlWindow::~GlWindow() {
@@ -128,8 +165,15 @@ GlWindow::~GlWindow() {
   }
 }
 
-void GlWindow::open(Kind kind, const std::string& title, int width, int height) {
-  window.reset(OpenWindow(kind, title, width, height));
+void GlWindow::open(Kind kind, const std::string& title, int width, int height,
+                    const std::function<void()>& driverLoaded) {
+  {
+    // An OpenGL window loads the driver as it is made, whether it is made or not.
+    const ScopeExit loaded([&] {
+      if (driverLoaded) driverLoaded();
+    });
+    window.reset(OpenWindow(kind, title, width, height));
+  }
   context.reset(window ? SDL_GL_CreateContext(window.get()) : nullptr);
   if (!context) {
     ThrowUnusable("OpenGL ES 3.0 is not available");
@@ -158,5 +202,7 @@ void GlWindow::Wait() {
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window.get()); }
+
+void WaitWhileDriversLoad() { DriverLoads::Get().WaitForAll(); }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -42,7 +43,9 @@ class GlWindow {
   void Present();
 
  private:
-  void open(Kind kind, const std::string& title, int width, int height);
+  /// Calls `driverLoaded` once the driver has been loaded, or could not be.
+  void open(Kind kind, const std::string& title, int width, int height,
+            const std::function<void()>& driverLoaded = {});
 
   struct VideoSystem {
     explicit VideoSystem(Kind kind);
@@ -60,5 +63,10 @@ class GlWindow {
   /// Why a window opened ahead could not be, for every later `Wait`.
   std::exception_ptr failure;
 };
+
+/// Returns once no window that is being opened ahead is still loading its graphics driver; at once when none
+/// is. Loading the driver takes most of the time to the first picture, and it runs slower beside other heavy
+/// work of the same process, so work on a worker that the first picture does not need can wait here first.
+void WaitWhileDriversLoad();
 
 }  // namespace runtime

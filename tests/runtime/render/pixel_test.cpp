@@ -115,6 +115,8 @@ TEST_F(WindowDrawingTest, AWindowOpenedAheadDrawsOnTheThreadThatWaitsForIt) {
     const GlWindow unused(GlWindow::Kind::Offscreen, "", 16, 16, GlWindow::Opening::Ahead);
   }
   OffscreenRenderer renderer(GlWindow::Opening::Ahead);
+  // Work that waits for the drivers goes on once they are loaded, long before anything is drawn.
+  WaitWhileDriversLoad();
   device->SetResolution(20, 10, WindowMode::Windowed);
   Spawn<Camera>().SetBackground(kGreen);
   RunFrames();

@@ -10,6 +10,7 @@
 #include "runtime/core/statics.h"
 #include "runtime/core/task.h"
 #include "runtime/device/screen.h"
+#include "runtime/render/gl_window.h"
 #include "runtime/text/draw_text.h"
 
 namespace hub::room {
@@ -174,6 +175,8 @@ void PaintBoxArtAhead() {
   for (std::vector<Order>& orders : painters) {
     if (orders.empty()) continue;
     runtime::RunInBackground([orders = std::move(orders), scale](const std::stop_token& stop) {
+      // The first picture needs none of them.
+      runtime::WaitWhileDriversLoad();
       for (const Order& order : orders) {
         if (stop.stop_requested()) {
           order.art.SetCanceled();

@@ -7,6 +7,7 @@
 #include "runtime/assets/resources.h"
 #include "runtime/core/statics.h"
 #include "runtime/core/task.h"
+#include "runtime/render/gl_window.h"
 
 namespace hub::room {
 
@@ -94,6 +95,8 @@ void PaintAhead(std::vector<Picture> pictures) {
   }
   if (orders.empty()) return;
   RunInBackground([orders = std::move(orders)](const std::stop_token& stop) {
+    // The first picture needs none of them.
+    WaitWhileDriversLoad();
     for (const auto& [picture, painted] : orders) {
       if (stop.stop_requested()) {
         painted.SetCanceled();
