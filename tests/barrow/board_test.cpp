@@ -68,6 +68,25 @@ TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
   EXPECT_NE(first.viewData.moduleSide, side);
 }
 
+TEST_F(Board, AModuleTurnedOverWhileItSpinsSpinsOnAndEndsOnItsOtherSide) {
+  BoardGeneratorView& view = DealABoard();
+  BoardGeneratorPieceView& first = *view.pieceViews[0];
+  view.GenerateBoard();
+  RunSeconds(0.3);
+  first.TimeToFlip();
+  const BoardPieceData* turned = first.viewData.moduleSide;
+  const runtime::SpritePtr turnedArt = first.moduleImage->GetSprite();
+  bool flashed = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames(1);
+    flashed |= first.moduleImage->GetSprite() != turnedArt;
+  }
+  RunSeconds(2);
+  EXPECT_TRUE(flashed);
+  EXPECT_EQ(first.viewData.moduleSide, turned);
+  EXPECT_EQ(first.moduleImage->GetSprite(), turnedArt);
+}
+
 TEST_F(Board, ADraggedModuleSwapsWithEachThatItPasses) {
   BoardGeneratorView& view = DealABoard();
   const auto before = Dealt(view);

@@ -135,7 +135,6 @@ void BoardGeneratorPieceView::Update() {
 void BoardGeneratorPieceView::SetBoard(BoardGeneratorViewData data) {
   viewData = std::move(data);
   slotMachineRoutine.Stop();
-  spinning = false;
   if (viewData.delay < 0) {
     // A swap: the module arrives as it was.
     showSide();
@@ -146,7 +145,6 @@ void BoardGeneratorPieceView::SetBoard(BoardGeneratorViewData data) {
 }
 
 Routine BoardGeneratorPieceView::slotMachine() {
-  spinning = true;
   co_yield WaitForSeconds(viewData.delay);
   SetSelected(true);
   label->SetText(L::LT(viewData.moduleSide->boardPieceName));
@@ -167,7 +165,6 @@ Routine BoardGeneratorPieceView::slotMachine() {
   }
   co_yield NextFrame();
   showSide();
-  spinning = false;
 }
 
 void BoardGeneratorPieceView::showSide() {
@@ -184,8 +181,7 @@ void BoardGeneratorPieceView::Lock() {
 
 void BoardGeneratorPieceView::TimeToFlip() {
   if (!viewData.module) return;
-  slotMachineRoutine.Stop();
-  spinning = false;
+  // A spin under way goes on, and ends on the side turned up.
   viewData.Flip();
   showSide();
 }

@@ -89,7 +89,6 @@ class BoardGeneratorPieceView : public Component,
   RoutineHandle slotMachineRoutine;
   RoutineHandle tapAndHoldRoutine;
   bool dragging = false;
-  bool spinning = false;
   /// The press that turned the module over ends in no tap.
   bool swallowClick = false;
 };
