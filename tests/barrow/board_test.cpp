@@ -1,5 +1,6 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/board_generator.h"
+#include "runtime/ui/canvas_group.h"
 
 namespace barrow {
 namespace {
@@ -14,11 +15,16 @@ class Board : public BarrowTest {
   }
 };
 
+/// Slot by slot.
 std::vector<const BoardModuleData*> Dealt(const BoardGeneratorView& view) {
   std::vector<const BoardModuleData*> modules;
-  for (const auto& piece : view.pieceViews)
-    modules.push_back(piece->viewData.module);
+  for (const auto& slot : view.dropTargets)
+    modules.push_back(slot->pieceView->viewData.module);
   return modules;
+}
+
+Vector3 Where(const ISceneObject& object) {
+  return runtime::RectTransform::Of(object.sceneObject())->Position();
 }
 
 TEST_F(Board, ADealUsesEachModuleOnceAndKeepsTheLockedOnes) {
@@ -70,7 +76,7 @@ TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
 
 TEST_F(Board, AModuleTurnedOverWhileItSpinsSpinsOnAndEndsOnItsOtherSide) {
   BoardGeneratorView& view = DealABoard();
-  BoardGeneratorPieceView& first = *view.pieceViews[0];
+  BoardGeneratorPieceView& first = *view.dropTargets[0]->pieceView;
   view.GenerateBoard();
   RunSeconds(0.3);
   first.TimeToFlip();
@@ -90,29 +96,64 @@ TEST_F(Board, AModuleTurnedOverWhileItSpinsSpinsOnAndEndsOnItsOtherSide) {
 TEST_F(Board, ADraggedModuleSwapsWithEachThatItPasses) {
   BoardGeneratorView& view = DealABoard();
   const auto before = Dealt(view);
-  Drag(*view.pieceViews[0], *view.pieceViews[2]);
-  RunFrames(2);
+  Drag(*view.dropTargets[0], *view.dropTargets[2]);
+  RunSeconds(0.5);
   const auto after = Dealt(view);
   EXPECT_THAT(after, testing::ElementsAre(before[1], before[2], before[0], before[3]));
   EXPECT_FALSE(view.dragView);
+  for (const auto& slot : view.dropTargets) {
+    EXPECT_EQ(slot->pieceView->dropTarget, slot);
+    EXPECT_LT(glm::distance(Where(*slot->pieceView), Where(*slot)), 0.01);
+  }
 
   // A locked slot keeps its module.
-  view.pieceViews[3]->Lock();
-  Drag(*view.pieceViews[2], *view.pieceViews[3]);
-  RunFrames(2);
+  view.dropTargets[3]->pieceView->Lock();
+  Drag(*view.dropTargets[2], *view.dropTargets[3]);
+  RunSeconds(0.5);
   EXPECT_EQ(Dealt(view), after);
+}
 
-  // The displaced module starts where the dragged one now is, and glides home to the slot it was given.
-  BoardGeneratorPieceView& first = *view.pieceViews[0];
-  view.BeginDrag(first, {});
-  view.DropOn(*view.pieceViews[1]);
-  const float away = first.moduleObjects->AnchoredPosition().x;
-  EXPECT_GT(away, 100);
+TEST_F(Board, TheCarriedModuleLiesOverTheSlotsAndTheOneItDisplacesGlidesToTheSlotItLeft) {
+  BoardGeneratorView& view = DealABoard();
+  BoardGeneratorPieceView& carried = *view.dropTargets[0]->pieceView;
+  BoardGeneratorPieceView& displaced = *view.dropTargets[1]->pieceView;
+  Hover(carried);
+  runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+  RunFrames();
+  runtime::InputFeed::MouseMove(Spot(view.dropTargets[1]).point);
+  for (int frame = 0; frame < 5 && carried.dropTarget != view.dropTargets[1]; ++frame)
+    RunFrames(1);
+  EXPECT_EQ(view.dragView, &carried);
+  EXPECT_EQ(carried.sceneObject().Parent(), view.dragContainer);
+  EXPECT_FALSE(displaced.cg->BlocksRaycasts());
+  EXPECT_EQ(carried.dropTarget, view.dropTargets[1]);
+  EXPECT_EQ(displaced.dropTarget, view.dropTargets[0]);
+  // From the slot that it was in, a fixed share of the way in each frame.
+  const float away = glm::distance(Where(displaced), Where(*view.dropTargets[0]));
+  EXPECT_GT(away, 10);
   RunFrames(1);
-  EXPECT_NEAR(first.moduleObjects->AnchoredPosition().x, away * (1 - view.kinetics), 1);
+  EXPECT_NEAR(glm::distance(Where(displaced), Where(*view.dropTargets[0])), away * (1 - view.kinetics), 1);
   RunFrames(10);
-  EXPECT_EQ(first.moduleObjects->AnchoredPosition(), Vector2());
-  view.EndDrag();
+  EXPECT_LT(glm::distance(Where(displaced), Where(*view.dropTargets[0])), 0.01);
+
+  runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
+  Settle();
+  EXPECT_EQ(carried.sceneObject().Parent(), carried.baseContainer);
+  EXPECT_TRUE(displaced.cg->BlocksRaycasts());
+  RunFrames(10);
+  EXPECT_LT(glm::distance(Where(carried), Where(*view.dropTargets[1])), 0.01);
+}
+
+TEST_F(Board, AModuleTurnsToLieAsItsSlotDoesBySomeOfTheAngleLeftEachSecond) {
+  BoardGeneratorView& view = DealABoard();
+  BoardGeneratorDropTarget& slot = *view.dropTargets[0];
+  const runtime::RectTransform& module = *slot.pieceView->moduleObjects;
+  runtime::RectTransform::Of(slot.sceneObject())->SetLocalEulerAngles({0, 0, 30});
+  RunFrames(1);
+  const float turned = module.EulerAngles().z;
+  EXPECT_NEAR(turned, 30 * view.rotKinetics * Time::DeltaTime(), 0.1);
+  RunSeconds(10);
+  EXPECT_NEAR(module.EulerAngles().z, 30, 0.5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "companions/barrow/views/board_generator.h"
 #include "companions/framework/behaviours/layout.h"
 #include "runtime/animation/clips.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/layout/layout_element.h"
 #include "runtime/ui/layout/linear_layout_group.h"
 #include "runtime/ui/rect_transform.h"
@@ -166,14 +167,28 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
   body.Text("board.help").Tinted(Tone::Muted).MaxLines(3);
   const Box area = body.Stack().Grow();
   const Box slots = area.Row(kGap).Centered();
+  // The pieces lie over the slots, each where its slot is, and glide there when it changes.
+  const Box pieces = area.Stack().Named("Pieces");
   for (int slot = 0; slot < kSlots; ++slot) {
-    const ButtonWidget card = slots.CardButton().Named("Module").Grow().Pad(kSmallGap).Gap(kSmallGap);
+    // A piece's card without the piece: it gives the piece its size, and hears a carried one come over it.
+    const Box place = slots.Column(kSmallGap).Named("Slot").Grow().Pad(kSmallGap);
+    place.Backed({Tone::Ground, 0.5F}).Outlined(Tone::Line).Rounded();
+    place.Stack().Aspect(kModuleAspect);
+    place.Strong().OneLine();
+    auto& target = place.Add<BoardGeneratorDropTarget>();
+    view.dropTargets.emplace_back(target);
+
+    const ButtonWidget card = pieces.CardButton().Named("Module").Pad(kSmallGap).Gap(kSmallGap);
+    card.Rectangle().Pin({0.5F, 0.5F}, {240, 200});
+    card.Object().GetOrAddComponent<runtime::CanvasGroup>();
     auto& piece = card.Add<BoardGeneratorPieceView>();
     piece.anim = card.Animated();
     const Box picture = card.Stack().Aspect(kModuleAspect);
     const Box module = picture.Stack().Named("ModuleObjects");
     piece.moduleObjects = module.Object().GetComponent<runtime::RectTransform>();
-    piece.moduleImage = module.Picture();
+    // Inside the part that lies as its slot does, the face that turns over.
+    const Box face = module.Stack().Named("Face");
+    piece.moduleImage = face.Picture();
     piece.lockIcon =
         picture.Icon("lock", 32).Tinted(Tone::Accent).Pin(Anchor::UpperRight, {-kSmallGap, -kSmallGap});
     piece.label = card.Strong().Centered().OneLine();
@@ -182,20 +197,20 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
     constexpr float kHalfFlip = 0.15F;
     Animate(card)
         .OnTrigger("Selected", {Scale(module, 1).From(0.9F).Over(0.3F, Ease::OutBack)})
-        .OnTrigger("DragStart", {Fade(module, 0.35F).Over(0.12F)})
-        .OnTrigger("DragEnd", {Fade(module, 1).Over(0.12F)})
+        .OnTrigger("DragStart", {Fade(module, 0.85F).Over(0.12F), Scale(card, 1.05F).Over(0.12F)})
+        .OnTrigger("DragEnd", {Fade(module, 1).Over(0.12F), Scale(card, 1).Over(0.12F)})
         .Layer(AnimatorLayer()
                    .State("Idle")
-                   .State("Turning", {Turn(module, {0, 90, 0}).Over(kHalfFlip, Ease::InCubic),
+                   .State("Turning", {Turn(face, {0, 90, 0}).Over(kHalfFlip, Ease::InCubic),
                                       Call(piece, &BoardGeneratorPieceView::TimeToFlip).AtEnd()})
-                   .State("Landing", {Turn(module, {}).From({0, -90, 0}).Over(kHalfFlip)})
+                   .State("Landing", {Turn(face, {}).From({0, -90, 0}).Over(kHalfFlip)})
                    .Go("Idle", "Turning", {Triggered("Flip")})
                    .Then("Turning", "Landing")
                    .Then("Landing", "Idle"));
+    target.SetView(piece);
     view.pieceViews.emplace_back(piece);
   }
-  const Box overlay = area.Stack().Named("Drag");
-  view.dragGhost = overlay.Picture().Size(240, 160).Pin(Anchor::MiddleCenter);
+  view.dragContainer = area.Stack().Named("Drag");
   view.generateButton = body.Buttons()
                             .Primary("board.deal")
                             .WithIcon("casino")

@@ -7,6 +7,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
@@ -25,11 +26,12 @@ bool BoardGeneratorView::IsFirstTouch(const runtime::PointerEventData& event) {
 }
 
 void BoardGeneratorView::Start() {
+  for (const Ref<BoardGeneratorDropTarget>& target : dropTargets) {
+    target->Init(*this);
+  }
   for (const Ref<BoardGeneratorPieceView>& piece : pieceViews) {
     piece->Init(*this);
   }
-  dragGhost->sceneObject().SetActive(false);
-  dragGhost->SetRaycastTarget(false);
   GenerateBoard();
 }
 
@@ -47,51 +49,36 @@ void BoardGeneratorView::GenerateBoard() {
     if (piece->viewData.locked) std::erase(availableModules, piece->viewData.module);
   }
   float delay = 0;
-  for (const Ref<BoardGeneratorPieceView>& piece : pieceViews) {
-    if (piece->viewData.locked || availableModules.empty()) continue;
+  for (const Ref<BoardGeneratorDropTarget>& target : dropTargets) {
+    BoardGeneratorPieceView& piece = *target->pieceView;
+    if (piece.viewData.locked || availableModules.empty()) continue;
     const int index = runtime::Random::Range(0, static_cast<int>(availableModules.size()));
     const BoardModuleData* module = availableModules[index];
     availableModules.erase(availableModules.begin() + index);
     const BoardPieceData* side = runtime::Random::Value() > 0.5F
                                      ? static_cast<const BoardPieceData*>(module->sideA)
                                      : static_cast<const BoardPieceData*>(module->sideB);
-    piece->SetBoard(
+    piece.SetBoard(
         {.module = module, .moduleSide = side, .locked = false, .boardSprites = sprites, .delay = delay});
     delay += kDealStagger;
   }
 }
 
-void BoardGeneratorView::BeginDrag(BoardGeneratorPieceView& piece, Vector2 screenPoint) {
+void BoardGeneratorView::BeginDrag(BoardGeneratorPieceView& piece) {
   dragView = piece;
-  dragGhost->Load(piece.viewData.moduleSide->boardArt);
-  dragGhost->sceneObject().SetActive(true);
-  Drag(screenPoint);
-}
-
-void BoardGeneratorView::Drag(Vector2 screenPoint) {
-  auto* area = dragGhost->sceneObject().Parent()->GetComponent<runtime::RectTransform>().operator->();
-  if (const std::optional<Vector2> local = area ? area->ScreenToLocal(screenPoint) : std::nullopt) {
-    dragGhost->GetComponent<runtime::RectTransform>()->SetAnchoredPosition(*local);
+  piece.sceneObject().SetParent(dragContainer, Keep::WorldPose);
+  // The slots beneath the carried piece, and beneath the others, hear where the pointer goes.
+  for (const Ref<BoardGeneratorPieceView>& each : pieceViews) {
+    each->cg->SetBlocksRaycasts(false);
   }
 }
 
 void BoardGeneratorView::EndDrag() {
-  if (dragView && dragView->anim) dragView->anim->SetTrigger("DragEnd");
+  if (dragView) dragView->sceneObject().SetParent(dragView->baseContainer, Keep::WorldPose);
   dragView = nullptr;
-  dragGhost->sceneObject().SetActive(false);
-}
-
-void BoardGeneratorView::DropOn(BoardGeneratorPieceView& target) {
-  if (!dragView || dragView == &target || target.viewData.locked) return;
-  BoardGeneratorViewData moved = dragView->viewData;
-  BoardGeneratorViewData displaced = target.viewData;
-  moved.delay = displaced.delay = -1;
-  dragView->SetBoard(displaced);
-  target.SetBoard(moved);
-  // The displaced module leaves the slot that the dragged one takes, and glides to the one that it left.
-  dragView->GlideFrom(target.moduleObjects->Position());
-  if (dragView->anim) dragView->anim->SetTrigger("DragEnd");
-  if (target.anim) target.anim->SetTrigger("DragStart");
+  for (const Ref<BoardGeneratorPieceView>& each : pieceViews) {
+    each->cg->SetBlocksRaycasts(true);
+  }
 }
 
 void BoardGeneratorView::OnViewLocked() {
@@ -103,6 +90,10 @@ void BoardGeneratorView::goBack() { BarrowScreenController::Get().ShowLanding();
 
 void BoardGeneratorPieceView::Init(BoardGeneratorView& view) {
   parent = view;
+  rt = GetComponent<runtime::RectTransform>();
+  baseContainer = sceneObject().Parent();
+  anim = GetComponent<runtime::Animator>();
+  cg = GetComponent<runtime::CanvasGroup>();
   label->SetLiteralText("???");
   lockIcon->SetActive(false);
 }
@@ -115,32 +106,36 @@ void BoardGeneratorPieceView::StartFlip() {
   if (anim) anim->SetTrigger("Flip");
 }
 
-void BoardGeneratorPieceView::GlideFrom(Vector3 worldPoint) {
-  const runtime::Transform* slot = moduleObjects->ParentTransform();
-  if (!slot) return;
-  const Vector3 away =
-      slot->InverseTransformPoint(worldPoint) - slot->InverseTransformPoint(moduleObjects->Position());
-  moduleObjects->SetAnchoredPosition(moduleObjects->AnchoredPosition() + Vector2(away));
-}
-
 void BoardGeneratorPieceView::Update() {
-  // A fixed share of what is left in each frame, whatever the frame's length.
+  if (!dropTarget || !rt || !parent) return;
+  const runtime::RectTransform& slot = *runtime::RectTransform::Of(dropTarget->sceneObject());
+  // As large as its slot, wherever the layout has put that.
+  if (rt->Size() != slot.Size()) rt->SetSize(slot.Size());
+  // A fixed share of what is left in each frame, whatever the frame's length; what the conversions between
+  // spaces leave over counts as there.
+  constexpr float kThere = 0.001F;
   constexpr float kClose = 0.5F;
-  const Vector2 offset = moduleObjects->AnchoredPosition();
-  if (offset == Vector2()) return;
-  const Vector2 next = offset * (1 - parent->kinetics);
-  moduleObjects->SetAnchoredPosition(glm::length(next) < kClose ? Vector2() : next);
+  const Vector3 home = slot.Position();
+  const Vector3 at = rt->Position();
+  if (const float left = glm::distance(at, home); !dragging && left > kThere) {
+    rt->SetPosition(left < kClose ? home : at + (home - at) * parent->kinetics);
+  }
+  const Quaternion from = moduleObjects->Rotation();
+  const Quaternion to = slot.Rotation();
+  // Rotations this close count as the same.
+  constexpr float kSameRotation = 0.999999F;
+  const float closeness = std::min(1.0F, std::abs(glm::dot(from, to)));
+  const float degrees = closeness > kSameRotation ? 0 : glm::degrees(2 * std::acos(closeness));
+  if (degrees > 0) {
+    const float turn = degrees * parent->rotKinetics * Time::DeltaTime();
+    moduleObjects->SetRotation(runtime::Slerp(from, to, std::min(1.0F, turn / degrees)));
+  }
 }
 
 void BoardGeneratorPieceView::SetBoard(BoardGeneratorViewData data) {
   viewData = std::move(data);
   slotMachineRoutine.Stop();
-  if (viewData.delay < 0) {
-    // A swap: the module arrives as it was.
-    showSide();
-  } else {
-    slotMachineRoutine = StartRoutine(slotMachine());
-  }
+  slotMachineRoutine = StartRoutine(slotMachine());
   lockIcon->SetActive(viewData.locked);
 }
 
@@ -218,27 +213,42 @@ void BoardGeneratorPieceView::OnBeginDrag(runtime::PointerEventData& event) {
     return;
   tapAndHoldRoutine.Stop();
   dragging = true;
-  parent->BeginDrag(*this, event.position);
+  parent->BeginDrag(*this);
   if (anim) anim->SetTrigger("DragStart");
+  OnDrag(event);
 }
 
 void BoardGeneratorPieceView::OnDrag(runtime::PointerEventData& event) {
-  if (!dragging || !BoardGeneratorView::IsFirstTouch(event)) return;
-  parent->Drag(event.position);
+  if (!dragging || viewData.locked || !BoardGeneratorView::IsFirstTouch(event)) return;
+  tapAndHoldRoutine.Stop();
+  if (const std::optional<Vector2> local = rt->ScreenToLocal(event.position)) {
+    rt->SetPosition(rt->TransformPoint(Vector3(*local, 0)));
+  }
 }
 
 void BoardGeneratorPieceView::OnEndDrag(runtime::PointerEventData& event) {
   if (!dragging || !BoardGeneratorView::IsFirstTouch(event)) return;
+  parent->EndDrag();
+  if (anim) anim->SetTrigger("DragEnd");
   dragging = false;
   swallowClick = true;
-  parent->EndDrag();
 }
 
-void BoardGeneratorPieceView::OnPointerEnter(runtime::PointerEventData& event) {
+void BoardGeneratorDropTarget::Init(BoardGeneratorView& view) { parent = view; }
+
+void BoardGeneratorDropTarget::SetView(BoardGeneratorPieceView& piece) {
+  pieceView = piece;
+  piece.dropTarget = *this;
+}
+
+void BoardGeneratorDropTarget::OnPointerEnter(runtime::PointerEventData& event) {
   if (!BoardGeneratorView::IsFirstTouch(event) || !parent->dragView) return;
-  parent->DropOn(*this);
-  // The dragged module now sits here, and goes on from here.
-  parent->dragView = *this;
+  BoardGeneratorPieceView& dragged = *parent->dragView;
+  if (pieceView == &dragged || pieceView->viewData.locked) return;
+  // The piece here goes to the slot that the carried one has left, and glides there.
+  BoardGeneratorDropTarget& left = *dragged.dropTarget;
+  left.SetView(*pieceView);
+  SetView(dragged);
 }
 
 }  // namespace barrow

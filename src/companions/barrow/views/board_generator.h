@@ -10,6 +10,7 @@
 namespace runtime {
 class Animator;
 class Button;
+class CanvasGroup;
 class Label;
 class RectTransform;
 }  // namespace runtime
@@ -20,6 +21,7 @@ class PictureView;
 
 namespace barrow {
 
+class BoardGeneratorDropTarget;
 class BoardGeneratorView;
 
 /// What one slot of a deal shows.
@@ -37,14 +39,13 @@ struct BoardGeneratorViewData {
   float delay = 0;
 };
 
-/// One dealt module. A tap locks it, a long press turns it over, and a drag swaps it with another.
+/// One dealt module. A tap locks it, a long press turns it over, and a drag carries it to another slot.
 class BoardGeneratorPieceView : public Component,
                                 public runtime::IPointerDownHandler,
                                 public runtime::IPointerUpHandler,
                                 public runtime::IBeginDragHandler,
                                 public runtime::IDragHandler,
-                                public runtime::IEndDragHandler,
-                                public runtime::IPointerEnterHandler {
+                                public runtime::IEndDragHandler {
  public:
   static constexpr float kSpinSeconds = 1.5F;
   static constexpr float kFirstStep = 0.01F;
@@ -59,18 +60,22 @@ class BoardGeneratorPieceView : public Component,
   /// Turns the module over; its animation calls `TimeToFlip` when the module is edge on.
   void StartFlip();
   void TimeToFlip();
-  /// Shows the module as if it came from that point, from where it glides to its slot.
-  void GlideFrom(Vector3 worldPoint);
   void onClick();
 
-  /// The part that turns over and glides, inside the slot.
+  /// The part that turns to lie as its slot does.
   Ref<runtime::RectTransform> moduleObjects;
   Ref<theme::PictureView> moduleImage;
   Ref<SceneObject> lockIcon;
   Ref<runtime::Label> label;
-  Ref<BoardGeneratorView> parent;
-  Ref<runtime::Animator> anim;
+  /// Where the piece lies when it is not carried.
+  Ref<SceneObject> baseContainer;
+  Ref<BoardGeneratorDropTarget> dropTarget;
   BoardGeneratorViewData viewData;
+  Ref<runtime::Animator> anim;
+  Ref<runtime::RectTransform> rt;
+  Ref<BoardGeneratorView> parent;
+  Ref<runtime::CanvasGroup> cg;
+  bool dragging = false;
   float waitAndHoldDuration = 0.5F;
   std::string downSound = "button1";
 
@@ -80,7 +85,6 @@ class BoardGeneratorPieceView : public Component,
   void OnBeginDrag(runtime::PointerEventData& event) override;
   void OnDrag(runtime::PointerEventData& event) override;
   void OnEndDrag(runtime::PointerEventData& event) override;
-  void OnPointerEnter(runtime::PointerEventData& event) override;
   void Update() override;
   void showSide();
   Routine slotMachine();
@@ -88,9 +92,22 @@ class BoardGeneratorPieceView : public Component,
 
   RoutineHandle slotMachineRoutine;
   RoutineHandle tapAndHoldRoutine;
-  bool dragging = false;
   /// The press that turned the module over ends in no tap.
   bool swallowClick = false;
+};
+
+/// One place of the board, which a carried module takes when the pointer comes over it.
+class BoardGeneratorDropTarget : public Component, public runtime::IPointerEnterHandler {
+ public:
+  void Init(BoardGeneratorView& view);
+  /// The slot and the piece refer to each other.
+  void SetView(BoardGeneratorPieceView& piece);
+
+  Ref<BoardGeneratorView> parent;
+  Ref<BoardGeneratorPieceView> pieceView;
+
+ private:
+  void OnPointerEnter(runtime::PointerEventData& event) override;
 };
 
 /// Deals a random board from the box's modules.
@@ -100,20 +117,23 @@ class BoardGeneratorView : public companions::UIView {
   static bool IsFirstTouch(const runtime::PointerEventData& event);
 
   void GenerateBoard();
-  void BeginDrag(BoardGeneratorPieceView& piece, Vector2 screenPoint);
-  void Drag(Vector2 screenPoint);
+  void BeginDrag(BoardGeneratorPieceView& piece);
   void EndDrag();
-  /// A piece that another is dragged onto swaps places with it.
-  void DropOn(BoardGeneratorPieceView& target);
   void OnViewLocked();
   void goBack() override;
 
   std::vector<Ref<BoardGeneratorPieceView>> pieceViews;
-  /// The share of the way to its slot that a displaced module covers in each frame.
-  float kinetics = 0.8F;
+  /// In the order of the slots.
+  std::vector<Ref<BoardGeneratorDropTarget>> dropTargets;
   Ref<BoardGeneratorPieceView> dragView;
-  Ref<theme::PictureView> dragGhost;
+  /// Above the slots and the other pieces: the carried piece lies in it.
+  Ref<SceneObject> dragContainer;
   Ref<runtime::Button> generateButton;
+  float snapSpeed = 4;
+  /// The share of the way to its slot that a module covers in each frame.
+  float kinetics = 0.8F;
+  /// The share of the angle to its slot's that a module turns through in a second.
+  float rotKinetics = 0.8F;
 
  private:
   void Start() override;
