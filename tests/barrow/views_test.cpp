@@ -189,6 +189,46 @@ TEST_F(Views, WhatTheScoreSheetStillLacksOpensOnceItsMessageIsRead) {
   }
 }
 
+// The names of the rows stand in a column of their own, each level with its row, beside a lost player's
+// column too, and four columns fit a desktop's, a tablet's and a phone's screen.
+TEST_F(Views, TheScoreSheetNamesItsRowsInAColumnLevelWithThemOnEveryScreen) {
+  const auto& pieces = Data().Content().pieces;
+  Data().startNewGame({{true, &pieces.at(0), Data().unnamedPlayer},
+                       {true, &pieces.at(1), Data().unnamedPlayer},
+                       {true, &pieces.at(2), Data().unnamedPlayer},
+                       {true, &pieces.at(3), Data().unnamedPlayer}});
+  Data().gameInProgress->playerData[2]->status = PlayerStatus::Lost;
+  Data().InitializeEncounter(Data().selectedExpansion->encounters.front());
+  Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayScoreView(nullptr);
+  const ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  const auto middle = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect().Center().y;
+  };
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2048, 1536}, {2340, 1080}}) {
+    SCOPED_TRACE(width);
+    device->display.width = width;
+    device->display.height = height;
+    RunFrames(3);
+    std::vector<std::string> names;
+    std::vector<float> levels;
+    for (const Ref<SceneObject>& row : sheet.labelsContainer->Children()) {
+      names.push_back(row->GetComponent<ScoringRowLabel>()->label->VisibleText());
+      levels.push_back(middle(*row));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Player", "How it ended", "Tokens", "Cards", "Gold", "Artifacts",
+                                            "Total"));
+    const auto& cells = sheet.playerScoreViews.front()->scoreCellViews;
+    ASSERT_EQ(cells.size(), levels.size());
+    for (std::size_t row = 0; row < cells.size(); ++row)
+      EXPECT_NEAR(middle(cells[row]->sceneObject()), levels[row], 1) << names[row];
+    EXPECT_NEAR(middle(sheet.playerScoreViews[2]->scoreCellViews.back()->sceneObject()), levels.back(), 1);
+    const Rect labels = runtime::RectTransform::Of(*sheet.labelsContainer)->ScreenRect();
+    const Rect last = runtime::RectTransform::Of(sheet.playerScoreViews.back()->sceneObject())->ScreenRect();
+    EXPECT_GE(labels.x, 0);
+    EXPECT_LE(last.Max().x, static_cast<float>(width));
+  }
+}
+
 // A name is the player's own text: tags in it are shown, not followed.
 TEST_F(Views, ANameWovenIntoAHeadingShowsAsItWasTyped) {
   const std::string name = "Asa <b>O'Neil</b>";

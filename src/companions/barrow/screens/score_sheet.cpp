@@ -13,29 +13,41 @@ using namespace theme;
 
 constexpr float kCellHeight = 52;
 constexpr float kColumnWidth = 200;
+constexpr float kLabelColumnWidth = 140;
 constexpr float kArtifactIconSize = 36;
-/// Tall enough for the row label over a line of icons, so that a column's total stays level with the others'.
+/// Tall enough for the caption that a campaign's cell puts over a line of icons.
 constexpr float kArtifactCellHeight = 70;
 constexpr float kCampaignColumnWidth = 820;
 constexpr float kCampaignCellWidth = 240;
 constexpr float kRatingWidth = 140;
 constexpr int kCancelled = 1;
 
-/// `rowLabel` is a text key, empty for a caption that code fills in, or null for none.
+/// The name of a row of the score sheet, level with the row's cells.
+SceneObject& BuildRowLabel(SceneObject& parent) {
+  const Box row = Box(parent).Row().Named("RowLabel").Height(kCellHeight).Align(Anchor::MiddleRight);
+  row.Add<ScoringRowLabel>().label =
+      row.Caption().Tinted(Tone::Muted).MaxLines(2).Grow().Align(Anchor::MiddleRight);
+  return row.Hidden();
+}
+
+/// `caption` is a text key of a caption inside the cell, empty for one that code fills in, or null for none.
 template <class Cell>
-Cell& MakeCell(Box parent, const char* name, const char* rowLabel) {
+Cell& MakeCell(Box parent, const char* name, const char* caption) {
   const ButtonWidget button = parent.CardButton().Named(name).MinHeight(kCellHeight).Centered().Gap(2).Pad(6);
   auto& cell = button.Add<Cell>();
-  if (rowLabel) cell.rowLabelText = button.Caption(rowLabel).Tinted(Tone::Muted).OneLine();
+  if (caption) cell.rowLabelText = button.Caption(caption).Tinted(Tone::Muted).OneLine();
   cell.button = button;
   button.OnClick(cell, &BaseScoreCellView::OnClick);
   return cell;
 }
 
+/// A cell of the score sheet, of the height of every row, whose name stands in the column of names.
 template <class Cell>
-Cell& AddCell(BasePlayerScoreEntryView& column, Box parent, const char* name,
-              const char* rowLabel = nullptr) {
-  auto& cell = MakeCell<Cell>(parent, name, rowLabel);
+Cell& AddCell(BasePlayerScoreEntryView& column, Box parent, const char* name, const char* rowLabel) {
+  auto& cell = MakeCell<Cell>(parent, name, nullptr);
+  Box(cell.sceneObject()).Height(kCellHeight);
+  cell.rowLabelTemplate = TemplateComponent<ScoringRowLabel>(BuildRowLabel);
+  cell.rowLabel = rowLabel;
   column.scoreCellViews.emplace_back(cell);
   return cell;
 }
@@ -50,8 +62,7 @@ NumericCell& AddNumber(PlayerScoreEntryView& column, Box parent, const char* nam
 }
 
 /// The status, with the icon of the one chosen.
-StatusCell& AddStatus(BasePlayerScoreEntryView& column, Box parent) {
-  auto& status = AddCell<StatusCell>(column, parent, "Status", "score.row.status");
+StatusCell& FillStatus(StatusCell& status) {
   const Box statusRow = Box(status.sceneObject()).Row().Centered();
   status.statusIcon = statusRow.Icon("help", 24).Tinted(Tone::Accent);
   status.statusLabel = statusRow.Strong().OneLine();
@@ -60,7 +71,6 @@ StatusCell& AddStatus(BasePlayerScoreEntryView& column, Box parent) {
 }
 
 void FillArtifacts(ArtifactCell& artifacts) {
-  Box(artifacts.sceneObject()).MinHeight(kArtifactCellHeight);
   const Box artifactRow = Box(artifacts.sceneObject()).Row(4);
   artifacts.artifactCellContainer = artifactRow;
   artifacts.clickLabel = Box(artifacts.sceneObject()).Caption("score.artifacts.tap").Tinted(Tone::Muted);
@@ -68,9 +78,9 @@ void FillArtifacts(ArtifactCell& artifacts) {
       artifactRow.Picture().Size(kArtifactIconSize, kArtifactIconSize).Named("ArtifactIcon").Hidden();
 }
 
-/// Where a lost player's values would be.
-void AddLostNote(BasePlayerScoreEntryView& column, Box parent) {
-  const Box lostNote = parent.Column().Named("LostNote").MinHeight(3 * kCellHeight).Centered();
+/// Where a lost player's values would be; `height` keeps the rows below level with those of other columns.
+void AddLostNote(BasePlayerScoreEntryView& column, Box parent, float height) {
+  const Box lostNote = parent.Column().Named("LostNote").MinHeight(height).Centered();
   lostNote.Icon("sentiment_dissatisfied", 40).Tinted(Tone::Bad);
   lostNote.Caption("score.lost").Centered().MaxLines(2);
   column.showWhenLost.emplace_back(lostNote);
@@ -89,14 +99,15 @@ SceneObject& BuildColumn(SceneObject& parent) {
       Box(parent).Column(kSmallGap).Named("PlayerColumn").Width(kColumnWidth).Align(Anchor::UpperLeft);
   auto& column = box.Add<PlayerScoreEntryView>();
 
-  auto& name = AddCell<PlayerNameCell>(column, box, "Name");
+  auto& name = AddCell<PlayerNameCell>(column, box, "Name", "score.row.player");
   const Box nameRow = Box(name.sceneObject()).Row();
   name.meeple = nameRow.Picture().Size(32, 32);
   name.playerNameLabel = nameRow.Strong().OneLine().Grow();
   name.hideWhenLost = false;
 
-  AddStatus(column, box);
-  AddLostNote(column, box);
+  FillStatus(AddCell<StatusCell>(column, box, "Status", "score.row.status"));
+  // In place of the three values and the artifacts, and the gaps between them.
+  AddLostNote(column, box, 4 * kCellHeight + 3 * kSmallGap);
 
   const Box values = box.Column(kSmallGap).Named("Values");
   AddNumber(column, values, "Tokens", PlayerValues::Tokens, "score.tokens.title", "score.row.tokens");
@@ -106,13 +117,14 @@ SceneObject& BuildColumn(SceneObject& parent) {
 
   FillArtifacts(AddCell<ArtifactCell>(column, box, "Artifacts", "score.row.artifacts"));
 
-  const Box total = box.Column(2).Named("Total").MinHeight(kCellHeight).Centered();
-  total.Caption("score.row.total").Tinted(Tone::Muted);
+  const Box total = box.Column(2).Named("Total").Height(kCellHeight).Centered();
   auto& totalCell = total.Add<NumericCell>();
   totalCell.dataKey = PlayerValues::TotalScore;
   totalCell.alwaysReadOnly = true;
   totalCell.hideWhenLost = false;
   totalCell.label = total.Title(Literal("0"));
+  totalCell.rowLabelTemplate = TemplateComponent<ScoringRowLabel>(BuildRowLabel);
+  totalCell.rowLabel = "score.row.total";
   column.scoreCellViews.emplace_back(totalCell);
 
   AddWizard(column, box);
@@ -129,6 +141,7 @@ SceneObject& BuildCampaignArtifacts(SceneObject& parent) {
   auto& cell = MakeCell<ArtifactCell>(Box(parent), "CampaignArtifacts", "score.row.artifacts");
   cell.title = "campaign.sheet.artifact";
   cell.selectionMode = ArtifactCell::SelectionMode::Single;
+  Box(cell.sceneObject()).MinHeight(kArtifactCellHeight);
   FillArtifacts(cell);
   return cell.sceneObject();
 }
@@ -148,7 +161,9 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
   name.allowPlayerSelect = false;
   name.hideWhenLost = false;
   column.scoreCellViews.emplace_back(name);
-  Box(AddStatus(column, top).sceneObject()).Width(kCampaignCellWidth).MinHeight(kCellHeight + 24);
+  auto& status = MakeCell<StatusCell>(top, "Status", "score.row.status");
+  column.scoreCellViews.emplace_back(status);
+  Box(FillStatus(status).sceneObject()).Width(kCampaignCellWidth).MinHeight(kCellHeight + 24);
 
   const Box rating = top.Card().Named("Rating").Width(kRatingWidth).Centered().Gap(2).Pad(6);
   rating.Caption("campaign.sheet.rating").Tinted(Tone::Muted);
@@ -158,7 +173,7 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
   ratingCell.label = rating.Title(Literal("0"));
   column.ratingCell = ratingCell;
 
-  AddLostNote(column, box);
+  AddLostNote(column, box, 3 * kCellHeight);
   column.cellContainer = box.Grid({kCampaignCellWidth, kCellHeight + 24}, kSmallGap).Named("Criteria");
 
   AddWizard(column, box);
@@ -182,9 +197,10 @@ SceneObject& BuildScoreSheet(SceneObject& parent) {
   // A game of the history lies below the roster's own heading, with no room kept for the home button.
   sheet.hideOnReadonly.emplace_back(column.Object().Children().front());
   sheet.hideOnReadonly.emplace_back(column.Title("score.title").Centered());
-  // The columns line up at the top, however many cells a lost player's column leaves out.
+  // The columns line up at the top, and the names of the rows stand before them.
   const Box scroll = column.Scroll().Grow().Content().Row(kGap).Align(Anchor::UpperCenter);
   sheet.playerScoreViewContainer = scroll;
+  sheet.labelsContainer = scroll.Column(kSmallGap).Named("RowLabels").Width(kLabelColumnWidth);
   sheet.columnTemplate = TemplateComponent<PlayerScoreEntryView>(BuildColumn);
   const Box buttons = column.Row().Centered();
   sheet.hideOnReadonly.emplace_back(buttons);

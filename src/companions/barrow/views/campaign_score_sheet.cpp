@@ -103,6 +103,7 @@ void CampaignScoreEntryView::Init(CampaignPtr c, CampaignEncounterPtr gd, bool r
   CampaignPlayerScoreEntryView& made = Instantiate(*rowTemplate, playerScoreViewContainer);
   row = made;
   made.Init(campaign, gameData, ro);
+  initLabels(made);
   chapterLabel->SetText(L::LT(gameData->data->encounterName));
 }
 

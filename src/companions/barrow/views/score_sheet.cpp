@@ -30,6 +30,13 @@ void BaseScoreCellView::Init(BasePlayerScoreEntryView& column, bool ro) {
 
 void BaseScoreCellView::onWizardStepComplete(int returnValue) { parent->OnWizardStepComplete(returnValue); }
 
+Ref<ScoringRowLabel> BaseScoreCellView::GetLabelCell() const {
+  if (!rowLabelTemplate) return nullptr;
+  ScoringRowLabel& made = Instantiate(*rowLabelTemplate);
+  made.label->SetText(L::LT(rowLabel));
+  return made;
+}
+
 void PlayerNameCell::Refresh() {
   playerNameLabel->SetLiteralText(parent->DisplayName());
   meeple->Load(parent->GetPlayerPiece()->boardMeeple);
@@ -296,6 +303,17 @@ void BaseScoreEntryView::Init(bool ro) {
   if (shareButton) shareButton->SetActive(getTweet() && getTweetUrl());
 }
 
+void BaseScoreEntryView::initLabels(const BasePlayerScoreEntryView& column) {
+  if (labelsInitialized || !labelsContainer) return;
+  labelsInitialized = true;
+  for (const Ref<BaseScoreCellView>& cell : column.scoreCellViews) {
+    if (const Ref<ScoringRowLabel> made = cell->GetLabelCell()) {
+      made->sceneObject().SetParent(labelsContainer, Keep::LocalPose);
+      made->sceneObject().SetActive(true);
+    }
+  }
+}
+
 void BaseScoreEntryView::validateDataAndConfirm() {
   if (!DataIsValid()) return;
   Screen().confirmDialog(
@@ -327,6 +345,7 @@ void ScoreEntryView::Init(GamePtr gd, bool ro) {
     playerScoreViews.at(index)->Init(gameData->playerData[index], readOnly);
     hfi::core::input::LeadDownTo({playerScoreViews.at(index)->startWizardFlow}, {confirmButton});
   }
+  initLabels(*playerScoreViews.front());
 }
 
 bool ScoreEntryView::DataIsValid() const {

@@ -22,6 +22,15 @@ namespace barrow {
 
 class BasePlayerScoreEntryView;
 
+/// Something that shows one text.
+class ObjectWithLabel : public Component {
+ public:
+  Ref<runtime::Label> label;
+};
+
+/// The name of a row, in the column of names beside the players' columns.
+class ScoringRowLabel : public ObjectWithLabel {};
+
 /// One cell of a player's column.
 class BaseScoreCellView : public Component {
  public:
@@ -31,10 +40,15 @@ class BaseScoreCellView : public Component {
   /// Part of the column's wizard; it ends with `onWizardStepComplete`.
   virtual void OnWizardStep() { onWizardStepComplete(0); }
   void onWizardStepComplete(int returnValue);
+  /// A new name of this cell's row, for the column of names; none for a row without one.
+  virtual Ref<ScoringRowLabel> GetLabelCell() const;
 
   Ref<BasePlayerScoreEntryView> parent;
   Ref<runtime::Button> button;
-  /// The cell's own name of its row; empty for one that says it elsewhere.
+  Ref<ScoringRowLabel> rowLabelTemplate;
+  /// A text key.
+  std::string rowLabel;
+  /// A caption inside the cell, for a sheet whose cells say what they count themselves.
   Ref<runtime::Label> rowLabelText;
   bool readOnly = false;
   bool alwaysReadOnly = false;
@@ -180,9 +194,14 @@ class BaseScoreEntryView : public GameView {
   /// Shown only on a sheet that can be shared.
   Ref<SceneObject> shareButton;
   bool readOnly = false;
+  /// Beside the players' columns, level with their rows.
+  Ref<SceneObject> labelsContainer;
+  bool labelsInitialized = false;
 
  protected:
   void Init(bool ro);
+  /// Once: the names of the rows of `column`, which are those of every column.
+  void initLabels(const BasePlayerScoreEntryView& column);
 };
 
 /// The score sheet of a game: one column for each player.
