@@ -119,6 +119,26 @@ TEST_F(BarrowDataTest, AGameThatCannotBeFiledKeepsItsFileUntilAWriteOfTheModelHo
   }
 }
 
+TEST_F(BarrowDataTest, APlayerAddedOnAFullDiskIsWrittenWhenTheGameIsClearedOrTheSceneCloses) {
+  for (const bool byClearing : {true, false}) {
+    runtime::FailFileOperation(runtime::FileOperation::Write);
+    const PlayerPtr ann = AddPlayer(byClearing ? "Ann" : "Bo");
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+    // Nothing changes afterwards: the write is not tried again at every frame.
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    runtime::InjectFileFaults(nullptr);
+    if (byClearing) {
+      data->clearGameInProgress();
+      EXPECT_THAT(ReadSave(data->modelPath).dump(), testing::HasSubstr(ann->playerID.ToString()));
+    }
+    Reopen();
+    EXPECT_TRUE(data->FindPlayer(ann->playerID)) << byClearing;
+  }
+}
+
 TEST_F(BarrowDataTest, ADamagedModelIsKeptAsACopyBeforeItIsReplaced) {
   const std::string damaged = R"({"players": [{"name": "An)";
   runtime::ReplaceFile(data->modelPath, damaged);

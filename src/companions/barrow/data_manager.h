@@ -114,7 +114,7 @@ class BarrowDataManager : public companions::DataManager {
  private:
   void Start() override;
   void Update() override { writeIfDirty(); }
-  /// Tries once more to file a finished game that could not be.
+  /// Tries once more to write a model that could not be written.
   void OnDestroy() override;
 
   void loadModel();
@@ -132,6 +132,8 @@ class BarrowDataManager : public companions::DataManager {
 
   Subscription encounterChanges;
   bool isDirty = false;
+  /// The last write of the model failed: the next change, clearing the game and leaving the scene try again.
+  bool modelUnwritten = false;
   /// Finished, but not yet in a model that was written.
   GamePtr unfiledGame;
 };

@@ -111,7 +111,7 @@ void BarrowDataManager::loadCampaigns() {
 }
 
 void BarrowDataManager::OnDestroy() {
-  if (isDirty || unfiledGame) {
+  if (isDirty || modelUnwritten) {
     serialize();
   }
 }
@@ -124,7 +124,8 @@ void BarrowDataManager::writeIfDirty() {
 
 bool BarrowDataManager::serialize() {
   isDirty = false;
-  if (!WriteSave(modelPath, model)) return false;
+  modelUnwritten = !WriteSave(modelPath, model);
+  if (modelUnwritten) return false;
   // The model now holds the finished game, whose file goes unless a new game in progress has taken it over.
   if (const GamePtr filed = std::exchange(unfiledGame, nullptr);
       filed && (!gameInProgress || gameInProgress == filed)) {
@@ -173,13 +174,14 @@ void BarrowDataManager::persistGameInProgress() {
 
 void BarrowDataManager::clearGameInProgress() {
   // A finished game that the model does not hold yet keeps its file, so that it is not lost.
-  if (unfiledGame && unfiledGame == gameInProgress) {
-    gameInProgress = nullptr;
-    serialize();
-    return;
-  }
+  const bool unfiled = unfiledGame && unfiledGame == gameInProgress;
   gameInProgress = nullptr;
-  deleteGameInProgressFromDisk();
+  if (!unfiled) {
+    deleteGameInProgressFromDisk();
+  }
+  if (modelUnwritten) {
+    serialize();
+  }
 }
 
 void BarrowDataManager::deleteGameInProgressFromDisk() {
