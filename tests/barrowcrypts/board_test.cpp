@@ -8,6 +8,7 @@
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/barrowcrypts/prompts/records.h"
 #include "crypts_test.h"
+#include "engine/screen/platform_util.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
@@ -18,11 +19,24 @@ namespace crypts {
 namespace {
 
 using testing::ElementsAre;
+namespace platform = hfi::core::platformdependent;
 
 /// The board of a chapter, shown as the gameplay flow shows it.
 class CryptsBoard : public CryptsTest {
  protected:
   CryptsBoard() { Enter(false); }
+  /// Laid out for a phone, whose screen is the lowest.
+  struct OnAPhone {};
+  explicit CryptsBoard(OnAPhone /*phone*/) {
+    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+    device->display.width = 2340;
+    device->display.height = 1080;
+    Enter(false);
+  }
+  void TearDown() override {
+    platform::PlatformUtil::SetCurrentPlatform(running);
+    CryptsTest::TearDown();
+  }
 
   CryptsCampaignDataController& Chapter(int chapter, int round, std::vector<std::string> completed = {}) {
     CryptsCampaignDataController& data = Data();
@@ -51,6 +65,14 @@ class CryptsBoard : public CryptsTest {
   }
 
   std::shared_ptr<GameplayPrompt> board;
+
+ private:
+  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
+};
+
+class PhoneBoard : public CryptsBoard {
+ protected:
+  PhoneBoard() : CryptsBoard(OnAPhone{}) {}
 };
 
 TEST_F(CryptsBoard, AutomaticEventsComeOnceAndAChoiceIsAskedAsOftenAsItNeeds) {
@@ -365,6 +387,24 @@ TEST_F(CryptsBoard, PrisonersWhoseFollowUpHasHappenedAreLeftOutOrPassedOver) {
   EXPECT_FALSE(Shows("Lady Maren's ring"));
   EXPECT_EQ(data.prisonerChoice, -1);
   EXPECT_THAT(data.eventChoices.at("EV_5_02"), ElementsAre(12, 10));
+}
+
+TEST_F(PhoneBoard, TheOpenExtrasLeaveEndRoundAndTheirOwnButtonInReach) {
+  Chapter(1, 2, {"EV_1_01"});
+  ShowBoard();
+  ClickOn("Extras");
+  WaitFor("Things that can be found this chapter.");
+  RunSeconds(0.5);
+  const auto rectOf = [](std::string_view target) {
+    const auto found = drive::FindTargets(target);
+    EXPECT_FALSE(found.empty()) << target;
+    return found.empty() ? Rect{} : runtime::RectTransform::Of(*found.front())->ScreenRect();
+  };
+  const Rect window = rectOf("/ExtrasWindow");
+  EXPECT_FALSE(window.Overlaps(rectOf("/EndRound")));
+  EXPECT_FALSE(window.Overlaps(rectOf("/Extras")));
+  EXPECT_TRUE(Shows("Scratches on the wall"));
+  EndRound({"Continue"});
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ class Widget : public Container {
     layout().SetWidth({0, width, 0});
     return *this;
   }
+  /// As tall as this where there is room, and lower where there is not.
+  Widget MaxHeight(float height) const {
+    layout().SetHeight({0, height, 0});
+    return *this;
+  }
   /// Takes a share of the room that is left in its row or column.
   Widget Grow(float weight = 1) const {
     grow(weight);

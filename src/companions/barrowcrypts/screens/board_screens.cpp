@@ -21,6 +21,8 @@ constexpr int kChoiceButtons = 4;
 constexpr int kCardRow = 6;
 /// Room for an event's label and, under it, the row of boxes to tick.
 constexpr float kEventHeight = 88;
+constexpr float kExtrasWidth = 420;
+constexpr float kExtrasHeight = 420;
 
 /// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them. A note,
 /// which only tells what is in force, is a card that nothing presses.
@@ -118,17 +120,18 @@ SceneObject& BuildBoard(SceneObject& parent) {
   bottom.Danger("CRPT.board.gameover").WithIcon("flag").OnClick(board, &Board::Event_GameOver);
   bottom.Spacer();
   const ButtonWidget endRound =
-      bottom.Primary("CRPT.board.endround").Large().OnClick(board, &Board::Event_EndTurn);
+      bottom.Primary("CRPT.board.endround").Named("EndRound").Large().OnClick(board, &Board::Event_EndTurn);
   body.StartAt(endRound);
   body.OnBackKey(board, &Board::Event_Back);
 
-  // The extras slide in over the right side.
-  const Box extrasHolder = body.Stack().Named("ExtrasHolder").Stretch();
+  // The extras slide in over the right side, between the top and bottom rows, so that End round stays in
+  // reach. Where that space is lower than the window, as on a phone, the window gives up the difference.
+  const Box extrasHolder = panes.Column(0).Named("ExtrasHolder").Stretch().Align(Anchor::MiddleRight);
   board.extrasWindowAnimator = extrasHolder.Animated();
   const Box window = extrasHolder.Column(8)
                          .Named("ExtrasWindow")
-                         .Pin(Anchor::MiddleRight, {-kPageMargin, 0})
-                         .Size(420, 420)
+                         .Width(kExtrasWidth)
+                         .MaxHeight(kExtrasHeight)
                          .Pad(16)
                          .Backed(Tone::Panel, Tone::Raised)
                          .Rounded()
