@@ -104,15 +104,19 @@ class TamarindFlows : public TamarindTest {
 
 TEST_F(TamarindFlows, LeadsANewCampaignThroughItsFirstChapter) {
   ClickOn("Play the campaign");
-  ClickOn("New campaign");
-  ClickOn("Name of the campaign");
-  Type("../x");
-  ClickOn("Start");
-  WaitFor("Choose another name");
+  for (const std::string& name : {std::string("../x"), std::string(101, 'w')}) {
+    ClickOn("New campaign");
+    ClickOn("Name of the campaign");
+    Type(name);
+    ClickOn("Start");
+    WaitFor("Choose another name");
+    // The message tells each rule that a name can break.
+    EXPECT_TRUE(Shows("at most 100 bytes long")) << name;
+    ClickOn("OK");
+    ClickOn("Cancel");
+    WaitUntilGone("Name of the campaign");
+  }
   EXPECT_FALSE(std::filesystem::exists(DataFile("savedgames/x")));
-  ClickOn("OK");
-  ClickOn("Cancel");
-  WaitUntilGone("Name of the campaign");
   ClickOn("New campaign");
   ClickOn("Name of the campaign");
   Type("First");
