@@ -171,17 +171,28 @@ TEST_F(Screens, ThePadBidsCaptainByCaptainNamingEachAndNeverLandsOnBack) {
     Press(key);
     RunSeconds(0.5);
   };
-  const auto onFirstCaptain = [&auction] {
-    return runtime::EventSystem::Current()->SelectedObject() == &auction.bidButtons[0]->sceneObject();
+  const auto onCaptain = [&auction](int player) {
+    return runtime::EventSystem::Current()->SelectedObject() == &auction.bidButtons[player]->sceneObject();
   };
   press(KeyCode::PadSouth);
   // Continue opens the bids and is switched off until every bid is locked.
   press(KeyCode::PadSouth);
-  EXPECT_TRUE(onFirstCaptain());
+  EXPECT_TRUE(onCaptain(0));
   press(KeyCode::PadSouth);
   EXPECT_TRUE(Shows("Odile Vane, set your bid"));
+  // A locked bid hands the pad on to the next captain still to bid, and the last one to Continue.
   press(KeyCode::PadSouth);
-  EXPECT_TRUE(onFirstCaptain());
+  EXPECT_TRUE(onCaptain(1));
+  press(KeyCode::PadRight);
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(Shows("Tam Brannock, set your bid"));
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(onCaptain(1));
+  press(KeyCode::PadSouth);
+  EXPECT_TRUE(Shows("Ife Okoro, set your bid"));
+  press(KeyCode::PadSouth);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), &auction.continueButton->sceneObject());
+  EXPECT_TRUE(auction.AllBidsReady());
 }
 
 TEST_F(Screens, SecretOrdersBecomeResultsOnceAndTheirScreenIsNotAskedAgain) {

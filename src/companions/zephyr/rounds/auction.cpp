@@ -6,6 +6,7 @@
 #include "companions/zephyr/game/zephyr_screen_controller.h"
 #include "companions/zephyr/rounds/announcements.h"
 #include "companions/zephyr/setup/flow.h"
+#include "input/module/event_system_extensions.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -113,6 +114,8 @@ void ZephyrAuctionAnnouncementPromptBehavior::Event_Continue() {
         currentBidder->bidAnimator->SetBool(bidItemReadyParam, true);
       }
       followLocks();
+      if (slot != bidButtons.end())
+        StartRoutine(keysToNextBidder(static_cast<int>(slot - bidButtons.begin())));
       currentBidder = nullptr;
       prompt.State = AuctionState::LeaderSelect;
       auctionAnimator->SetBool(bidSetParam, false);
@@ -134,6 +137,32 @@ void ZephyrAuctionAnnouncementPromptBehavior::Event_Continue() {
 void ZephyrAuctionAnnouncementPromptBehavior::followLocks() {
   allBidsReady = std::ranges::all_of(bidsReady, [](bool ready) { return ready; });
   continueButton->SetInteractable(allBidsReady);
+}
+
+Routine ZephyrAuctionAnnouncementPromptBehavior::keysToNextBidder(int locked) {
+  // The keys and the pad pass on with the companion: to the next captain still to bid, or to Continue once
+  // every bid is locked, rather than back to the first captain, whose press would reopen that bid.
+  Ref<runtime::Selectable> next = continueButton;
+  const int players = static_cast<int>(bidsReady.size());
+  for (int step = 1; step < players; ++step) {
+    const int player = (locked + step) % players;
+    if (!bidsReady[player]) {
+      next = bidButtons[player]->button;
+      break;
+    }
+  }
+  constexpr int kMostFrames = 30;
+  for (int frame = 0; frame < kMostFrames && next && !next->IsUsable(); ++frame)
+    co_yield NextFrame();
+  co_yield NextFrame();
+  if (!next || !next->IsUsable() || !Prompt() || Prompt()->State != AuctionState::LeaderSelect) co_return;
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  const bool onABidder = std::ranges::any_of(bidButtons, [&selected](const Ref<ZephyrAuctionAvatar>& slot) {
+    return selected == &slot->sceneObject();
+  });
+  if (selected && (onABidder || selected == &continueButton->sceneObject()))
+    hfi::core::input::SelectIfAllowed(events, next->sceneObject());
 }
 
 void ZephyrAuctionAnnouncementPromptBehavior::reveal() {

@@ -87,6 +87,8 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
   void showReward(ZephyrAuctionAvatar& slot, int rank) const;
   void updateBidButtons();
   void followLocks();
+  /// Once a bid is locked.
+  Routine keysToNextBidder(int locked);
   void goOn();
 
   Ref<ZephyrDataController> dataController;
