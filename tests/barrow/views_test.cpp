@@ -1056,6 +1056,28 @@ TEST_F(Views, AMonstersAttackTakesThePadOntoDoneAndDoneBackOntoTheFirstEvent) {
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), firstEvent);
 }
 
+// The events are switched off while the monster listens to what a player did; when it does not strike, the
+// pad goes back to the event that it pressed, where it rested on the way home, whose next press asked to
+// leave.
+TEST_F(Views, AnEventThatTheMonsterLetsPassLeavesThePadOnThatEvent) {
+  SeatTwoAndStart();
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  WaitFor("/HelpClose");
+  Pad({KeyCode::PadNorth, KeyCode::PadSouth});
+  RunSeconds(1);
+  EncounterView& encounter = Shown<EncounterView>();
+  encounter.threatRollPercentModifier = 0;
+  Pad({KeyCode::PadDown});
+  const Ref<SceneObject> secondEvent = encounter.eventViews.at(1)->button->sceneObject();
+  ASSERT_EQ(runtime::EventSystem::Current()->SelectedObject(), secondEvent);
+  Pad({KeyCode::PadSouth});
+  RunSeconds(encounter.selectWait + 2);
+  EXPECT_GT(encounter.encounter->monster.currentThreat, 0);
+  EXPECT_FALSE(encounter.encounter->monster.currentAttack);
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), secondEvent);
+}
+
 TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
   StartTogetherAtTheEncounter();
   // Not on the last event, which lies nearer to that button.

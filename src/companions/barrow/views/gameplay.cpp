@@ -1,5 +1,6 @@
 #include "companions/barrow/views/gameplay.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "companions/barrow/data_manager.h"
@@ -12,6 +13,7 @@
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/text/markup.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "theme/parts/graphics.h"
@@ -193,6 +195,16 @@ Routine EncounterView::eventSelect() {
   if (std::ranges::none_of(eventViews, [](const Ref<PlayerEventView>& each) { return each->selected; })) {
     co_return;
   }
+  // While the monster listens, the way home is all that the keys and the pad can rest on; if it does not
+  // strike, they go back to the event that they left.
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> resting = events ? events->SelectedObject() : nullptr;
+  const auto left = std::ranges::find_if(eventViews, [&resting](const Ref<PlayerEventView>& each) {
+    return resting == &each->button->sceneObject();
+  });
+  const Ref<runtime::Selectable> keysBack = left != eventViews.end() ? (*left)->button
+                                            : eventViews.empty()     ? nullptr
+                                                                     : eventViews.front()->button;
   setEventsInteractable(false);
   Monster& monster = encounter->monster;
   for (const Ref<PlayerEventView>& view : eventViews) {
@@ -217,6 +229,7 @@ Routine EncounterView::eventSelect() {
   if (!attack) {
     monsterView->Fizzle();
     setEventsInteractable(true);
+    if (keysBack) StartRoutine(keysOffTheWayHomeTo(keysBack));
     encounter->previousActionsTriggeredAttack = due;
     persist();
     co_return;
