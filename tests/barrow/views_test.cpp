@@ -545,6 +545,29 @@ TEST_F(Views, DownFromANewPlayersNameLeadsToAddingThemRatherThanCancel) {
   ASSERT_EQ(Data().model.players.size(), 1);
 }
 
+// Enter in a new player's name takes the seat, as the dialog's main button does and as Enter in the other
+// companions' names does.
+TEST_F(Views, EnterInANewPlayersNameTakesTheSeat) {
+  ClickOn("Play");
+  ClickOn("Together");
+  const Ref<PlayerSelectControl> seat = seats().at(0);
+  seat->onClick();
+  seat->onClick();
+  WaitFor("Or a new player");
+  // With nothing typed and nobody on the roster, the seat cannot be taken, and Enter does nothing.
+  ClickOn("/NewName");
+  Press(KeyCode::Return);
+  RunSeconds(0.5);
+  ASSERT_TRUE(IsShown<SelectPlayerView>());
+  ClickOn("/NewName");
+  Type("Ysolde");
+  Press(KeyCode::Return);
+  RunSeconds(0.5);
+  EXPECT_FALSE(IsShown<SelectPlayerView>());
+  ASSERT_EQ(Data().model.players.size(), 1);
+  EXPECT_EQ(seat->data().playerData->name, "Ysolde");
+}
+
 TEST_F(Views, RememberedSeatsComeBackAndTheStartButtonWaitsForEnoughOfThem) {
   const auto& pieces = Data().Content().pieces;
   const PlayerPtr ysolde = PlayerData::Named("Ysolde");

@@ -99,7 +99,8 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
   view.nameField = body.Labelled("select.player.new")
                        .Field()
                        .Named("NewName")
-                       .OnChange(view, &SelectPlayerView::OnValueChanged);
+                       .OnChange(view, &SelectPlayerView::OnValueChanged)
+                       .OnSubmit(view, &SelectPlayerView::OnNameSubmitted);
   // The field stops where the name's limit is, rather than refusing the name afterwards.
   view.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
   const ButtonWidget cancel = body.CancelButton().OnClick(view, &SelectPlayerView::ClosePopup);

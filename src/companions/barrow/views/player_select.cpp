@@ -314,6 +314,10 @@ void SelectPlayerView::refreshChooseButton() {
 
 void SelectPlayerView::OnValueChanged(const std::string& /*text*/) { refreshChooseButton(); }
 
+void SelectPlayerView::OnNameSubmitted() {
+  if (chooseButton && chooseButton->IsInteractable()) ChoosePlayer();
+}
+
 void SelectPlayerView::OnControlClicked(ChoosePlayerControl& row) {
   if (currentSelection == &row) {
     row.SetSelected(false);

@@ -121,6 +121,8 @@ class SelectPlayerView : public companions::UIView {
   void OnControlClicked(ChoosePlayerControl& row);
   void ChoosePlayer();
   void OnValueChanged(const std::string& text);
+  /// Enter in the name field: as the press of Take the seat, while it can be pressed.
+  void OnNameSubmitted();
   void notifyListeners();
   void goBack() override { ClosePopup(); }
 
