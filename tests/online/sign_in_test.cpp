@@ -319,6 +319,19 @@ TEST_F(SignInTest, SigningOutKeepsOnlyTheAddress) {
   EXPECT_EQ(form->passwordInput->Text(), "");
 }
 
+TEST_F(SignInTest, TheFormStartsAtTheFirstFieldLeftToType) {
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
+  OpenForm();
+  EXPECT_EQ(selected().Get(), &form->emailInput->sceneObject());
+  form->Hide();
+  RunTransition();
+
+  SignIn(rook);
+  DialogRenderer::Push<LogOutConfirmation>().LogOut();
+  OpenForm();
+  EXPECT_EQ(selected().Get(), &form->passwordInput->sceneObject());
+}
+
 TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
   SignIn(rook);
   auto& dialog = DialogRenderer::Push<ChangePasswordDialog>();

@@ -105,6 +105,7 @@ void StartKeysAt(const SceneObject& object, const Ref<Selectable>& control) {
   const Ref<context::CreateInputContext> context = object.GetComponentInParent<context::CreateInputContext>();
   if (!context || !control) return;
   Selectables& start = context->initialSelectionPriority;
+  std::erase(start, control);
   start.insert(start.begin(), control);
 }
 

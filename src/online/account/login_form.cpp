@@ -4,6 +4,7 @@
 #include "foundation/commands/interruption.h"
 #include "foundation/commands/wait_commands.h"
 #include "foundation/text/l.h"
+#include "input/context/context_creators.h"
 #include "online/account/input_rules.h"
 #include "online/account/password_dialogs.h"
 #include "online/session/lobby_session_provider.h"
@@ -97,6 +98,9 @@ void LoginForm::ToLoginForm() {
   retypePasswordInput->SetText("");
   emailInput->SetText(changingUser ? "" : Prefs().RememberedUser.Get());
   passwordInput->SetText(changingUser ? "" : Prefs().RememberedPassword.Get());
+  // With the address remembered, the password is what is left to type.
+  const auto& start = emailInput->Text().empty() ? emailInput : passwordInput;
+  hfi::core::input::StartKeysAt(start->sceneObject(), start);
   registering = false;
   setMode(Mode::Login, changingUser ? "login.title.change.user" : "login.title.log.in");
 }
@@ -104,6 +108,7 @@ void LoginForm::ToLoginForm() {
 void LoginForm::ToNewAccountForm() {
   emailInput->SetText("");
   passwordInput->SetText("");
+  hfi::core::input::StartKeysAt(emailInput->sceneObject(), emailInput);
   setMode(Mode::NewAccount, "login.title.create.account");
 }
 
