@@ -253,6 +253,22 @@ TEST_F(Dialogs, AQuestionIsAnsweredByMouseOrKeysAndForgetsItsLastAnswer) {
   EXPECT_FALSE(question.Visible());
 }
 
+TEST_F(Dialogs, UnderItsTitleAQuestionReadsAsTheTextOfOtherDialogs) {
+  const auto ask = [this](ConfirmOrCancelDialogBase& asked) {
+    Start(asked.ShowUntilResolved());
+    RunTransition();
+    const runtime::TextStyle style = question.message->Style();
+    question.Hide();
+    RunTransition();
+    return style;
+  };
+  const runtime::TextStyle plain = ask(question.WithMessage("Sure?"));
+  question.WithMessage("Gone for good?").CannotBeUndone("Leaving");
+  EXPECT_EQ(ask(question), theme::StyleOf(theme::TextRole::Body));
+  EXPECT_NE(plain, theme::StyleOf(theme::TextRole::Body));
+  EXPECT_EQ(ask(question.WithMessage("Sure?")), plain);
+}
+
 TEST_F(Dialogs, AWaiterEndsWhenItsDialogIsHiddenUnanswered) {
   DialogRenderer::Push(choice.WithMessage("Which?", {{"One", 1}}));
   const std::vector<RoutineHandle> waiters{Start(ok.WithMessage("Read me").ShowUntilOk()),

@@ -55,6 +55,7 @@ Routine ConfirmOrCancelDialogBase::Show() {
   setIfPresent(message, L::LocalizeIfNeeded(messageLocKey));
   const bool irreversible = titleLocKey.has_value() && title && dangerButtonLabel;
   const Ref<runtime::Label> confirmLabel = irreversible ? dangerButtonLabel : confirmButtonLabel;
+  styleMessage(irreversible);
   showIfPresent(title, irreversible);
   showIfPresent(dangerButtonLabel, irreversible);
   showIfPresent(confirmButtonLabel, !irreversible);
@@ -62,6 +63,12 @@ Routine ConfirmOrCancelDialogBase::Show() {
   setIfPresent(confirmLabel, L::LocalizeIfNeeded(confirmLocKey.value_or(DefaultConfirmKey)));
   setIfPresent(cancelButtonLabel, L::LocalizeIfNeeded(cancelLocKey.value_or(DefaultCancelKey)));
   co_yield DialogRenderer::Show();
+}
+
+void ConfirmOrCancelDialogBase::styleMessage(bool underTitle) {
+  if (!message || !titledMessageStyle) return;
+  if (!ordinaryMessageStyle) ordinaryMessageStyle = message->Style();
+  message->SetStyle(underTitle ? *titledMessageStyle : *ordinaryMessageStyle);
 }
 
 Routine ConfirmOrCancelDialogBase::ShowUntilResolved() {

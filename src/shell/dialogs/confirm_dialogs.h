@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/text/text_style.h"
 #include "shell/dialogs/dialog_renderer.h"
 
 namespace runtime {
@@ -67,6 +68,8 @@ class ConfirmOrCancelDialogBase : public DialogRenderer, public IInterstitial {
   /// Only for a question that cannot be undone.
   Ref<runtime::Label> title;
   Ref<runtime::Label> dangerButtonLabel;
+  /// The message's style under the title, where it differs from that of an ordinary question.
+  std::optional<runtime::TextStyle> titledMessageStyle;
   std::string messageLocKey;
   Key confirmLocKey;
   Key cancelLocKey;
@@ -80,6 +83,9 @@ class ConfirmOrCancelDialogBase : public DialogRenderer, public IInterstitial {
 
  private:
   void answer(bool isConfirmed);
+  void styleMessage(bool underTitle);
+
+  std::optional<runtime::TextStyle> ordinaryMessageStyle;
 };
 
 // Neither derives from the other, so that a search for one never finds the other.

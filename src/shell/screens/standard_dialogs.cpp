@@ -65,6 +65,8 @@ Built<Question> BuildQuestion(SceneObject& canvas, const Words& title) {
 void BuildConfirmOrCancel(SceneObject& canvas) {
   auto [dialog, body] = BuildQuestion<ConfirmOrCancelDialog>(canvas, {});
   dialog.title = body.TitleLabel();
+  // Under its title the question reads as the text of any other dialog with a title.
+  dialog.titledMessageStyle = StyleOf(TextRole::Body);
   const ButtonWidget danger = body.Buttons().Danger().Named("ConfirmDanger");
   dialog.dangerButtonLabel = danger.OnClick(dialog, &ConfirmOrCancelDialog::Event_Confirm).CaptionLabel();
   danger.Object().SetActive(false);
