@@ -137,6 +137,8 @@ TEST_F(SignInTest, EachFailureHasItsMessageAndOnlyARefusalForgetsThePlayer) {
     EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT(each.key));
     services.Recover();
     EXPECT_EQ(Prefs().RememberedUser.Get().empty(), each.forgets);
+    // A refused password is not left to be typed after; one that could not be tried is kept for another go.
+    EXPECT_EQ(form->passwordInput->Text().empty(), each.forgets);
     EXPECT_EQ(Prefs().RememberAutoLogin.Get(), each.keepsSigningInByItself);
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("failed"));
   }

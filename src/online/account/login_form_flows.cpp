@@ -103,6 +103,8 @@ void LoginForm::onLoginFailed(const ErrorInfo& failure) {
   }
   if (LoginMessages::IsRefusal(failure)) {
     ClearAccountState();
+    // The password typed again replaces the refused one, where it was added to its end unseen.
+    passwordInput->SetText("");
   }
 
   const std::optional<std::string> key = LoginMessages::KeyOfLoginFailure(failure);
