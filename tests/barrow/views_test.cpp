@@ -5,6 +5,7 @@
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"
 #include "companions/barrow/views/roster.h"
+#include "companions/barrow/views/score_dialogs.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "content/analytics/analytics_manager.h"
@@ -227,6 +228,67 @@ TEST_F(Views, TheScoreSheetNamesItsRowsInAColumnLevelWithThemOnEveryScreen) {
     EXPECT_GE(labels.x, 0);
     EXPECT_LE(last.Max().x, static_cast<float>(width));
   }
+}
+
+// Step by step asks for a player's cells in turn, and four artifacts are too many to carry: their dialog
+// stays open until one is put back. A loss ends the walk at once, takes the artifacts away and leaves the
+// numbers as they stood.
+TEST_F(Views, StepByStepAsksForEachCellInTurnAndALossEndsIt) {
+  PlayTogetherToTheScoreSheet();
+  ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  PlayerScoreEntryView& red = *sheet.playerScoreViews[0];
+  PlayerScoreEntryView& blue = *sheet.playerScoreViews[1];
+  RunSeconds(1);
+  Click(*red.startWizardFlow);
+  ClickOn("/StatusSurfaced");
+  for (const int digit : {4, 2, 5}) {
+    ClickOn(fmt::format("/Key{}", digit));
+    ClickOn("/KeypadDone");
+  }
+  WaitFor("/ArtifactsDone");
+  auto& dialog = dynamic_cast<SelectArtifactsView&>(*Screen().currentPopup);
+  std::vector<SelectArtifactControl*> free;
+  for (const auto& control : dialog.controls) {
+    if (control->button->IsInteractable()) free.push_back(&dynamic_cast<SelectArtifactControl&>(*control));
+  }
+  ASSERT_GE(free.size(), 4);
+  for (int pick = 0; pick < 4; ++pick)
+    Click(*free[pick]);
+  ClickOn("/ArtifactsDone");
+  ClickOn("OK");
+  RunSeconds(0.5);
+  EXPECT_EQ(Screen().currentPopup, &dialog);
+  EXPECT_TRUE(red.data->artifactsRecovered.empty());
+  Click(*free[3]);
+  ClickOn("/ArtifactsDone");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Screen().currentPopup);
+  EXPECT_FALSE(red.inWizardFlow);
+  EXPECT_FALSE(red.startWizardFlow->sceneObject().ActiveSelf());
+  EXPECT_EQ(red.data->status, PlayerStatus::Surfaced);
+  EXPECT_EQ(std::tie(red.data->tokenPoints, red.data->cardPoints, red.data->goldPoints), std::tuple(4, 2, 5));
+  EXPECT_EQ(red.data->artifactsRecovered.size(), 3);
+  EXPECT_GT(red.data->totalScore, 11);
+  const auto& redCells = red.scoreCellViews;
+  EXPECT_EQ(dynamic_cast<NumericCell&>(*redCells.back()).label->Text(), std::to_string(red.data->totalScore));
+
+  blue.SetValueFor(PlayerValues::Gold, 7);
+  blue.SetArtifacts({free[0]->artifactKey});
+  RunFrames(2);
+  Click(*blue.startWizardFlow);
+  ClickOn("/StatusLost");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Screen().currentPopup);
+  EXPECT_FALSE(blue.inWizardFlow);
+  EXPECT_TRUE(blue.data->artifactsRecovered.empty());
+  for (const Ref<SceneObject>& hidden : blue.hideWhenLost)
+    EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
+  for (const Ref<SceneObject>& shown : blue.showWhenLost)
+    EXPECT_TRUE(shown->ActiveSelf()) << shown->Name();
+  const auto gold = std::ranges::find(blue.scoreCellViews, std::string("Gold"),
+                                      [](const auto& cell) { return cell->sceneObject().Name(); });
+  ASSERT_NE(gold, blue.scoreCellViews.end());
+  EXPECT_EQ(dynamic_cast<NumericCell&>(**gold).label->Text(), "7");
 }
 
 // A name is the player's own text: tags in it are shown, not followed.
