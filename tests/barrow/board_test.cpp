@@ -1,6 +1,7 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/board_generator.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace barrow {
 namespace {
@@ -72,6 +73,37 @@ TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
   RunSeconds(0.7);
   static_cast<runtime::IPointerUpHandler&>(*view.pieceViews[0]).OnPointerUp(mouse);
   EXPECT_NE(first.viewData.moduleSide, side);
+}
+
+// A release within the hold is a tap. The keys and the pad lock a module whatever the pointer did with it
+// last: a drag, or a press of another button, ends in no tap, and leaves the next Enter its own.
+TEST_F(Board, AReleaseWithinTheHoldLocksAndSoDoesEnterWhateverThePointerDidLast) {
+  BoardGeneratorView& view = DealABoard();
+  BoardGeneratorPieceView& carried = *view.dropTargets[0]->pieceView;
+  BoardGeneratorPieceView& pressed = *view.dropTargets[3]->pieceView;
+  const BoardPieceData* side = pressed.viewData.moduleSide;
+  Hover(pressed);
+  runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+  RunSeconds(0.4);
+  runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
+  Settle();
+  EXPECT_TRUE(pressed.viewData.locked);
+  EXPECT_EQ(pressed.viewData.moduleSide, side);
+  pressed.Lock();
+
+  Drag(*view.dropTargets[0], *view.dropTargets[2]);
+  Click(pressed, runtime::MouseButton::Right);
+  RunSeconds(0.5);
+  for (BoardGeneratorPieceView* piece : {&carried, &pressed}) {
+    EXPECT_FALSE(piece->viewData.locked);
+    for (int press = 0;
+         press < 10 && runtime::EventSystem::Current()->SelectedObject() != &piece->sceneObject(); ++press)
+      Press(KeyCode::Tab);
+    ASSERT_EQ(runtime::EventSystem::Current()->SelectedObject(), &piece->sceneObject());
+    Press(KeyCode::Return);
+    RunFrames(2);
+    EXPECT_TRUE(piece->viewData.locked);
+  }
 }
 
 TEST_F(Board, AModuleTurnedOverWhileItSpinsSpinsOnAndEndsOnItsOtherSide) {

@@ -182,16 +182,13 @@ void BoardGeneratorPieceView::TimeToFlip() {
 }
 
 void BoardGeneratorPieceView::onClick() {
-  if (std::exchange(swallowClick, false)) return;
+  // A pointer's release has already answered for itself in the same frame, just before its click.
+  if (Time::FrameCount() == releasedFrame) return;
   Lock();
 }
 
 void BoardGeneratorPieceView::OnPointerDown(runtime::PointerEventData& event) {
-  if (!BoardGeneratorView::IsFirstTouch(event)) {
-    swallowClick = true;
-    return;
-  }
-  swallowClick = false;
+  if (!BoardGeneratorView::IsFirstTouch(event)) return;
   hfi::core::audio::AudioUtil::Play(downSound);
   tapAndHoldRoutine.Stop();
   tapAndHoldRoutine = StartRoutine(tapAndHold());
@@ -199,13 +196,16 @@ void BoardGeneratorPieceView::OnPointerDown(runtime::PointerEventData& event) {
 
 Routine BoardGeneratorPieceView::tapAndHold() {
   co_yield WaitForSeconds(waitAndHoldDuration);
-  swallowClick = true;
   StartFlip();
 }
 
 void BoardGeneratorPieceView::OnPointerUp(runtime::PointerEventData& event) {
+  releasedFrame = Time::FrameCount();
   if (!BoardGeneratorView::IsFirstTouch(event)) return;
+  // Released before the hold turned the module over, and without carrying it: a tap.
+  const bool tapped = tapAndHoldRoutine.IsRunning() && !dragging;
   tapAndHoldRoutine.Stop();
+  if (tapped) Lock();
 }
 
 void BoardGeneratorPieceView::OnBeginDrag(runtime::PointerEventData& event) {
@@ -231,7 +231,6 @@ void BoardGeneratorPieceView::OnEndDrag(runtime::PointerEventData& event) {
   parent->EndDrag();
   if (anim) anim->SetTrigger("DragEnd");
   dragging = false;
-  swallowClick = true;
 }
 
 void BoardGeneratorDropTarget::Init(BoardGeneratorView& view) { parent = view; }

@@ -55,11 +55,11 @@ class BoardGeneratorPieceView : public Component,
   void SetBoard(BoardGeneratorViewData data);
   /// Only true does anything: the module springs up as its spin begins.
   void SetSelected(bool selected);
-  /// The tap, also by keyboard.
   void Lock();
   /// Turns the module over; its animation calls `TimeToFlip` when the module is edge on.
   void StartFlip();
   void TimeToFlip();
+  /// The press of the keys or the pad: a tap. A pointer's tap is its release.
   void onClick();
 
   /// The part that turns to lie as its slot does.
@@ -92,8 +92,8 @@ class BoardGeneratorPieceView : public Component,
 
   RoutineHandle slotMachineRoutine;
   RoutineHandle tapAndHoldRoutine;
-  /// The press that turned the module over ends in no tap.
-  bool swallowClick = false;
+  /// The frame of the last release of a pointer, whose click the release has answered.
+  std::int64_t releasedFrame = -1;
 };
 
 /// One place of the board, which a carried module takes when the pointer comes over it.
