@@ -562,6 +562,40 @@ TEST_F(CampaignJourney, ThePieceGlidesToAPlaceByMouseOrTouchAndIgnoresClicksUnti
   EXPECT_EQ(Encounter().currentLocation, reached->location);
 }
 
+// A place shows a mark for each key of its location, in the holder of the key's place: one that stays is the
+// same mark, one that changes is made anew, and a holder without a key is emptied, also where the keys run
+// out.
+TEST_F(CampaignJourney, APlaceKeepsAMarkWhoseKeyStaysAndEmptiesTheHoldersBeyondItsKeys) {
+  StartAtTheTable();
+  ClickOn("/CampaignHelpClose");
+  BoardPieceView& place = *Board().replaceableViews[0];
+  ASSERT_EQ(place.icons.size(), 2);
+  const auto marks = [&] {
+    std::vector<std::string> keys;
+    for (const auto& holder : place.icons) {
+      keys.push_back(holder.icon ? holder.icon->key : "");
+      EXPECT_EQ(holder.iconContainer->ChildCount(), holder.icon ? 1 : 0);
+    }
+    return keys;
+  };
+  place.location->iconKeys = {"beacon", "peace"};
+  Board().OnEventCompleted();
+  RunFrames(2);
+  EXPECT_THAT(marks(), testing::ElementsAre("beacon", "peace"));
+  const Ref<BoardIcon> beacon = place.icons[0].icon;
+
+  place.location->iconKeys = {"beacon"};
+  Board().OnEventCompleted();
+  RunFrames(2);
+  EXPECT_THAT(marks(), testing::ElementsAre("beacon", ""));
+  EXPECT_EQ(place.icons[0].icon, beacon);
+
+  place.location->iconKeys = {"", "done"};
+  Board().OnEventCompleted();
+  RunFrames(2);
+  EXPECT_THAT(marks(), testing::ElementsAre("", "done"));
+}
+
 TEST_F(CampaignJourney, WinningTheLastChapterFilesTheCampaignAndShowsTheFinalCard) {
   BeginANewCampaignForYsolde();
   const std::size_t chapters = Data().campaignInProgress->data->encounters.size();
