@@ -44,10 +44,29 @@ TEST_F(Board, ADealUsesEachModuleOnceAndKeepsTheLockedOnes) {
     EXPECT_EQ(view.pieceViews[1]->viewData.module, kept.module);
     EXPECT_NE(view.pieceViews[0]->viewData.module, kept.module);
   }
+  view.pieceViews[1]->Lock();
+
+  // The slots that are dealt start their spins a quarter of a second apart, in their order, and the locked
+  // ones take no turn.
+  RunSeconds(3);
+  view.dropTargets[0]->pieceView->Lock();
+  view.dropTargets[2]->pieceView->Lock();
+  view.GenerateBoard();
+  const BoardGeneratorViewData& second = view.dropTargets[1]->pieceView->viewData;
+  const BoardGeneratorViewData& fourth = view.dropTargets[3]->pieceView->viewData;
+  EXPECT_EQ(second.delay, 0);
+  EXPECT_EQ(fourth.delay, 0.25F);
+  std::vector<const BoardModuleData*> modules = Dealt(view);
+  std::ranges::sort(modules);
+  EXPECT_EQ(std::ranges::unique(modules).begin(), modules.end());
+
   for (const auto& piece : view.pieceViews) {
     if (!piece->viewData.locked) piece->Lock();
   }
   EXPECT_FALSE(view.generateButton->IsInteractable());
+  const std::vector<const BoardModuleData*> locked = Dealt(view);
+  view.GenerateBoard();
+  EXPECT_EQ(Dealt(view), locked);
 }
 
 TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
