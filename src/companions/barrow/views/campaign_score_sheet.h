@@ -33,7 +33,7 @@ class CampaignPlayerScoreEntryView : public BasePlayerScoreEntryView {
   std::vector<std::string> GetDisabledArtifacts() const override { return disabledArtifacts; }
   int GetValueFor(PlayerValues key) const override { return data->GetValueFor(key); }
   void SetValueFor(PlayerValues key, int value) override;
-  const CampaignEncounterPtr& GetEncounter() const { return data; }
+  CampaignEncounterPtr GetEncounter() const override { return data; }
 
   CampaignEncounterPtr data;
   CampaignPtr campaign;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class PictureView;
 namespace barrow {
 
 class BasePlayerScoreEntryView;
+class SoloCampaignEncounter;
 
 /// Something that shows one text.
 class ObjectWithLabel : public Component {
@@ -132,6 +134,8 @@ class BasePlayerScoreEntryView : public Component {
   virtual std::vector<std::string> GetDisabledArtifacts() const { return {}; }
   virtual int GetValueFor(PlayerValues /*key*/) const { return 0; }
   virtual void SetValueFor(PlayerValues /*key*/, int /*value*/) {}
+  /// The chapter whose score the column counts; none for a game's.
+  virtual std::shared_ptr<SoloCampaignEncounter> GetEncounter() const { return nullptr; }
 
   Ref<runtime::Button> startWizardFlow;
   Ref<runtime::Label> wizardScoreLabel;
