@@ -38,7 +38,7 @@ void BoardGeneratorView::Start() {
 void BoardGeneratorView::GenerateBoard() {
   if (dragView) return;
   const std::vector<BoardModuleData>& allModules = BarrowDataManager::Get().Content().allModules;
-  std::vector<const BoardModuleData*> availableModules;
+  availableModules.clear();
   auto sprites = std::make_shared<std::vector<std::string>>();
   for (const BoardModuleData& module : allModules) {
     availableModules.push_back(&module);

@@ -125,6 +125,8 @@ class BoardGeneratorView : public companions::UIView {
   std::vector<Ref<BoardGeneratorPieceView>> pieceViews;
   /// In the order of the slots.
   std::vector<Ref<BoardGeneratorDropTarget>> dropTargets;
+  /// Those of the box's modules that the deal under way may still give out.
+  std::vector<const BoardModuleData*> availableModules;
   Ref<BoardGeneratorPieceView> dragView;
   /// Above the slots and the other pieces: the carried piece lies in it.
   Ref<SceneObject> dragContainer;
