@@ -189,8 +189,12 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
     // Inside the part that lies as its slot does, the face that turns over.
     const Box face = module.Stack().Named("Face");
     piece.moduleImage = face.Picture();
-    piece.lockIcon =
-        picture.Icon("lock", 32).Tinted(Tone::Accent).Pin(Anchor::UpperRight, {-kSmallGap, -kSmallGap});
+    // On a ground of its own, so that it reads on any art.
+    const Box lock =
+        picture.Stack().Named("Lock").Size(44, 44).Pin(Anchor::UpperRight, {-kSmallGap, -kSmallGap});
+    lock.Backed({Tone::Ground, 0.85F}).Rounded(kRound);
+    lock.Icon("lock", 28).Tinted(Tone::Accent);
+    piece.lockIcon = lock.Object();
     piece.label = card.Strong().Centered().OneLine();
     card.OnClick(piece, &BoardGeneratorPieceView::onClick);
     // Edge on halfway through a flip, when the other side takes over.
