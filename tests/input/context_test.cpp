@@ -95,6 +95,25 @@ TEST_F(ContextTest, TheFirstTabBeginsWhereThePanelSaysAsThePadDoes) {
   EXPECT_EQ(Selected(), "panel 1");
 }
 
+/// As the pad's confirm does: the first press only shows the selection, and the next one presses it.
+TEST_F(ContextTest, EnterWithNothingSelectedBeginsWhereThePanelSaysAndPressesNothing) {
+  CreateInputContext& panel = OpenPanel("panel", 0);
+  panel.initialSelectionPriority = {panel.sceneObject().Find("panel 2")->GetComponent<Selectable>()};
+  panel.SetEnabled(false);
+  panel.SetEnabled(true);
+  float x = 500;
+  for (const KeyCode enter : {KeyCode::Return, KeyCode::KeypadEnter}) {
+    // The mouse takes over again.
+    Hover({x += 100, 500});
+    EXPECT_EQ(Selected(), "");
+    Press(enter);
+    EXPECT_EQ(Selected(), "panel 2");
+    EXPECT_THAT(TakeSeen(), IsEmpty());
+    Press(enter);
+    EXPECT_THAT(TakeSeen(), ElementsAre("panel 2"));
+  }
+}
+
 TEST_F(ContextTest, AControlMadeAfterItsPanelCanGoFirstWhereTheKeysStart) {
   CreateInputContext& panel = OpenPanel("panel", 0);
   panel.initialSelectionPriority = {panel.sceneObject().Find("panel 1")->GetComponent<Selectable>()};

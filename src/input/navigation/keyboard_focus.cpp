@@ -59,8 +59,11 @@ bool pointerTakesOver(const InputDetector& detector) {
 
 bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetector& inputDetector) const {
   constexpr std::array kArrows{KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow};
+  constexpr std::array kEnters{KeyCode::Return, KeyCode::KeypadEnter};
+  // Enter with nothing selected is the pad's confirm with nothing selected: it shows where the screen begins.
+  const bool confirmsNothing = std::ranges::any_of(kEnters, Input::GetKeyUp) && !SelectedObject();
   return ActivateModuleOnGamepadInput::shouldModuleActivate(inputDetector) ||
-         (std::ranges::any_of(kArrows, Input::GetKeyUp) && !IsTextEntryInProgress());
+         ((std::ranges::any_of(kArrows, Input::GetKeyUp) || confirmsNothing) && !IsTextEntryInProgress());
 }
 
 bool ActivateModuleOnPointerUnlessTyping::shouldModuleActivate(const InputDetector& inputDetector) const {

@@ -6,7 +6,8 @@
 // What lets a keyboard use the pad's module without getting in the way of typing.
 namespace hfi::core::input {
 
-/// Also wakes on an arrow key, once it is let go, so that the first press only shows the selection.
+/// Also wakes on an arrow key, or on Enter while nothing is selected, once it is let go, so that the first
+/// press only shows the selection.
 class ActivateModuleOnGamepadOrArrowKeys : public compositeModule::activation::ActivateModuleOnGamepadInput {
  private:
   bool shouldModuleActivate(const InputDetector& inputDetector) const override;
