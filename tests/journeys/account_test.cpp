@@ -323,11 +323,11 @@ TEST_F(Account, FriendsThatTheServerDoesNotSendAreNotToldAsNoneAndShowOnceItAnsw
   const TestPlayer wren = services.Register("Wren");
   services.Befriend(rook, wren);
   DriveClient app = Launch();
-  // The socket opens, and nothing on it is answered.
+  // The socket is never answered, and is given up before the sign-in, which waits for it, has ended: the list
+  // is no longer on its way when the panel opens.
   services.Stall("/platform/");
   SignIn(app, rook);
   app.Click(kFriendsSwitch);
-  app.Wait("Fetching your friends");
   app.Wait(kFriendsFailed);
   EXPECT_THAT(app.Texts(), Not(Contains(HasSubstr("No friends here yet"))));
 

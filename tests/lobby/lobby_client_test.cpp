@@ -260,6 +260,14 @@ TEST_F(LobbyClientTest, TheRoomIsNamedAfterTheNextPlayerOnceItsHostHasLeft) {
   EXPECT_THAT(SeatNames(), ElementsAre(wren.username));
 }
 
+TEST_F(LobbyClientTest, ALobbyServiceThatTakesTheConnectionAndNeverAnswersIsToldWithinSeconds) {
+  services.Stall(kLobbySocket);
+  const auto start = std::chrono::steady_clock::now();
+  RunToEnd(client->Show());
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("rankedselect.errors.connectfailed"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+}
+
 TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLost) {
   OpenLobby();
   GamePasswordPromptDialog& prompt = OpenPasswordPrompt(OfferLockedMatch(2));

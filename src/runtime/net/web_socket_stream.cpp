@@ -20,9 +20,12 @@ using asio::ip::tcp;
 using PlainStream = beast::tcp_stream;
 using TlsStream = asio::ssl::stream<beast::tcp_stream>;
 
-constexpr auto kHandshakeTimeout = std::chrono::seconds(20);
-/// A peer that is silent for half of this is pinged.
-constexpr auto kIdleTimeout = std::chrono::seconds(60);
+/// For reaching the peer, and again for its answer to the upgrade: a player who waits is told within about
+/// ten seconds that it cannot be reached.
+constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+/// A peer that is silent for half of this is pinged, and one that has not answered by the end of it has
+/// stopped: that is told a few seconds after the silence begins, where a live peer answers in well under one.
+constexpr auto kIdleTimeout = std::chrono::seconds(12);
 /// So that a flood of messages cannot hold up the frame.
 constexpr int kMaxStepsPerFrame = 1000;
 

@@ -1,5 +1,8 @@
 #include "runtime/net/web_socket.h"
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/websocket.hpp>
+
 #include "runtime/device/files.h"
 #include "runtime/net/network.h"
 #include "support/runtime_test.h"
@@ -10,6 +13,40 @@ namespace {
 using namespace runtime;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A server that has stopped: it takes the connection and answers nothing more, either before the upgrade or
+/// after it, when it does not even read, so that no ping is answered.
+class HungPeer {
+ public:
+  explicit HungPeer(bool upgrades) {
+    acceptor.async_accept([this, upgrades](boost::system::error_code error, tcp::socket connection) {
+      if (error) return;
+      if (!upgrades) {
+        held.emplace(std::move(connection));
+        return;
+      }
+      upgraded.emplace(std::move(connection));
+      upgraded->async_accept([](boost::system::error_code) {});
+    });
+    thread = std::thread([this] { context.run(); });
+  }
+  ~HungPeer() {
+    context.stop();
+    thread.join();
+  }
+
+  std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port) + "/"; }
+
+ private:
+  using tcp = boost::asio::ip::tcp;
+
+  boost::asio::io_context context;
+  tcp::acceptor acceptor{context, {boost::asio::ip::make_address("127.0.0.1"), 0}};
+  int port = acceptor.local_endpoint().port();
+  std::optional<tcp::socket> held;
+  std::optional<boost::beast::websocket::stream<tcp::socket>> upgraded;
+  std::thread thread;
+};
 
 class WebSocketTest : public RuntimeTest {
  protected:
@@ -75,6 +112,25 @@ TEST_F(WebSocketTest, AFailedConnectGivesAnErrorAndThenAnAbnormalClose) {
     connect(url);
     await(WebSocketState::Closed);
     EXPECT_THAT(events, ElementsAre("error", "1006")) << url;
+  }
+}
+
+/// A player is told within seconds, not a minute, that the server has stopped answering.
+TEST_F(WebSocketTest, APeerThatStopsAnsweringIsGivenUpWithinSeconds) {
+  for (const bool upgrades : {false, true}) {
+    SCOPED_TRACE(upgrades ? "after the upgrade" : "before the upgrade");
+    const HungPeer hung(upgrades);
+    connect(hung.Url());
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&start] { return std::chrono::steady_clock::now() - start; };
+    while (socket->State() != WebSocketState::Closed && waited() < std::chrono::seconds(30)) {
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(waited(), std::chrono::seconds(14));
+    const std::vector<std::string> expected = upgrades ? std::vector<std::string>{"open", "error", "1006"}
+                                                       : std::vector<std::string>{"error", "1006"};
+    EXPECT_EQ(events, expected);
   }
 }
 
