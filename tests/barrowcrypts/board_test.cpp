@@ -119,6 +119,18 @@ TEST_F(CryptsBoard, TheHeadingOfWhatIsInForceStandsOnlyOverSomething) {
   EXPECT_FALSE(Shows("In force"));
 }
 
+TEST_F(CryptsBoard, StaleAirStaysInForceUntilTheEndOfItsRound) {
+  constexpr const char* kStaleAir = "Stale air: every search costs one more card until the end of round 3.";
+  Chapter(1, 3, {"EV_1_01", "EV_1_02", "EV_1_03"});
+  ShowBoard();
+  WaitFor("The candle gutters.");
+  ClickOn("Continue");
+  WaitFor(kStaleAir);
+  EXPECT_TRUE(Shows("In force"));
+  EndRound({"Continue", "Continue"});  // the Warden's rage, the cards
+  EXPECT_FALSE(Shows(kStaleAir));
+}
+
 TEST_F(CryptsBoard, TheHeadingOfTheEventsStandsOnlyOverSome) {
   Chapter(2, 1);
   ShowBoard();

@@ -101,8 +101,9 @@ void Register() {
   });
 
   Add("Board", [] {
+    // Past the stale air of round 3, which is still in force, with the sealed door and its tiles to open.
     CryptsCampaignDataController& data = Sample(1, 3);
-    data.completedEvents = {"EV_1_01", "EV_1_02"};
+    data.completedEvents = {"EV_1_01", "EV_1_02", "EV_1_03", "EV_1_04"};
     return std::make_shared<GameplayPrompt>();
   });
   Add("Event", [] {
