@@ -13,6 +13,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
+#include "screen_query/screen_query.h"
 #include "theme/parts/graphics.h"
 
 namespace crypts {
@@ -129,6 +130,23 @@ TEST_F(CryptsBoard, StaleAirStaysInForceUntilTheEndOfItsRound) {
   EXPECT_TRUE(Shows("In force"));
   EndRound({"Continue", "Continue"});  // the Warden's rage, the cards
   EXPECT_FALSE(Shows(kStaleAir));
+}
+
+TEST_F(CryptsBoard, AnEventsTilesAreShownFromInsideItsCard) {
+  Chapter(1, 1, {"EV_1_01", "EV_1_02", "EV_1_03"});
+  ShowBoard();
+  WaitFor("The sealed door");
+  const std::vector<Ref<SceneObject>> tiles = drive::FindTargets("/Tiles");
+  ASSERT_EQ(tiles.size(), 1U);
+  const Ref<EventButton> event = tiles.front()->GetComponentInParent<EventButton>();
+  ASSERT_TRUE(event && event->button);
+  const Rect card = event->button->rectTransform().ScreenRect();
+  const Rect button = tiles.front()->GetComponent<runtime::RectTransform>()->ScreenRect();
+  EXPECT_EQ(card.Intersection(button), button);
+
+  ClickOn("Tiles");
+  WaitFor("The tiles that are still to be chosen.");
+  EXPECT_FALSE(Data().IsCompleted("EV_1_05"));
 }
 
 TEST_F(CryptsBoard, TheHeadingOfTheEventsStandsOnlyOverSome) {

@@ -42,9 +42,17 @@ SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone
     return button.Content();
   }();
 
+  // The label, and at the end of its line the way to the event's tiles, inside the card as a card's own
+  // actions are.
   const Box line = card.Row(10);
   line.Icon(icon).Tinted(tone);
   view.buttonLabel = line.Strong().MaxLines(2).Grow();
+  view.detailsButton = line.Quiet("CRPT.board.tiles")
+                           .WithIcon("style")
+                           .Named("Tiles")
+                           .OnClick(view, &EventButton::Event_ShowDetails)
+                           .Hidden()
+                           .Object();
   const Box boxes = card.Row(6).Named("Checks");
   for (int i = 0; i < kMostChecks; ++i) {
     const Box box = boxes.Stack()
@@ -56,11 +64,6 @@ SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone
     view.checkBoxes.emplace_back(box.Object());
     view.checks.emplace_back(box.Icon("close", 18).Tinted(Tone::Accent).Hidden().Object());
   }
-  view.detailsButton = holder.IconButton("style")
-                           .Named("Tiles")
-                           .OnClick(view, &EventButton::Event_ShowDetails)
-                           .Hidden()
-                           .Object();
   return holder;
 }
 
