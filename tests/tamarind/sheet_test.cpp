@@ -1,6 +1,7 @@
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/prompts/prompts.h"
 #include "runtime/ui/rect_transform.h"
+#include "runtime/ui/widgets/input_field.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -98,6 +99,17 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   ClickOn("/Confirm");
   EXPECT_THAT(lettered->Result(), ElementsAre(30));
   WaitUntilGone("Ann");
+  // Nobody collects fewer than no tombstones: a minus sign is a slip, which keeps the last points.
+  const auto negative = Show(row, false, "Tombstones");
+  ClickOn("/Value");
+  Type("3");
+  Press(KeyCode::Home);
+  Type("-");
+  RunFrames(2);
+  EXPECT_TRUE(Shows("Worth 6 points"));
+  ClickOn("/Confirm");
+  EXPECT_THAT(negative->Result(), ElementsAre(6));
+  WaitUntilGone("Ann");
 
   row.horseshoes = -3;
   const auto horseshoes = Show(row, true, "Horseshoes");
@@ -107,19 +119,33 @@ TEST_F(CategoryScreens, TombstonesAndHorseshoesStoreTheirPoints) {
   WaitUntilGone("Ann");
 
   // A count below nothing would pay for the horseshoes, so it waits for a count that is.
-  const auto negative = Show(row, false, "Horseshoes");
+  const auto paid = Show(row, false, "Horseshoes");
   ClickOn("/Value");
   Type("-5");
   RunFrames(2);
   EXPECT_FALSE(CanConfirm());
-  EXPECT_FALSE(negative->Resolved());
+  EXPECT_FALSE(paid->Resolved());
   ClickOn("/Value");
   Press(KeyCode::End);
   Press(KeyCode::Backspace);
   Press(KeyCode::Backspace);
   Type("5");
   ClickOn("/Confirm");
-  EXPECT_THAT(negative->Result(), ElementsAre(-5));
+  EXPECT_THAT(paid->Result(), ElementsAre(-5));
+}
+
+TEST_F(CategoryScreens, APadStepsAScoreFromNothingUpAndItsMovesLeaveTheFieldOnceItStops) {
+  using enum KeyCode;
+  PlayerScore row;
+  const auto score = Show(row, false, "EndOfYear4");
+  ClickOn("/Value");
+  // The pad's first press wakes it; its south button on the field begins stepping, and its east ends it.
+  Pad({PadNorth, PadSouth, PadDown, PadDown});
+  EXPECT_EQ(runtime::FindObjectByPath("Value")->GetComponent<runtime::InputField>()->Text(), "0");
+  Pad({PadUp, PadUp, PadEast, PadDown});
+  EXPECT_EQ(Selected(), "Confirm");
+  Pad({PadSouth});
+  EXPECT_THAT(score->Result(), ElementsAre(2));
 }
 
 TEST_F(CategoryScreens, ConfirmCanBePressedOnlyOnceEveryFieldHoldsANumber) {

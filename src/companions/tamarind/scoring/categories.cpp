@@ -75,10 +75,11 @@ void TMDTombstonesScorePromptBehaviour::initialize() {
 }
 
 void TMDTombstonesScorePromptBehaviour::Event_Changed(const std::string& text) {
-  if (const std::optional<int> typed = ParseScore(text)) {
-    points = static_cast<int>(std::clamp<std::int64_t>(2LL * *typed, INT32_MIN, INT32_MAX));
+  if (const std::optional<int> typed = ParseScore(text); typed && *typed >= 0) {
+    points = static_cast<int>(std::min<std::int64_t>(2LL * *typed, INT32_MAX));
   } else if (runtime::unicode::Trim(text).empty()) {
-    // A field that was emptied counts no tombstones; only a slip of the keys keeps the last points.
+    // A field that was emptied counts no tombstones; only a slip of the keys, a count below nothing among
+    // them, keeps the last points.
     points = 0;
   }
   showPoints();

@@ -67,7 +67,7 @@ class TMDHorseshoesScorePromptBehaviour : public TMDNumberScorePromptBehaviour {
   int toScore(int typed) const override;
 };
 
-/// Two points per tombstone, shown while typing. It keeps the last number that parsed.
+/// Two points per tombstone, shown while typing. It keeps the last count that parsed.
 class TMDTombstonesScorePromptBehaviour : public TMDScoringCategoryPromptBehaviour {
  public:
   void Event_Changed(const std::string& text);

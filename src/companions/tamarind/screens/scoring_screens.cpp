@@ -56,13 +56,13 @@ void AddScoreCells(Box line, Entry& entry) {
   entry.totalScoreText = Cell(line).Tinted(Tone::Accent);
 }
 
-/// Points may fall below nothing, as far as typing can take them; a count may not.
-constexpr int kFewestPoints = std::numeric_limits<int>::min();
 constexpr int kMostPoints = std::numeric_limits<int>::max();
 
-/// A score field that takes digits only, with a minus sign in front, and that a pad steps from `fewest` up.
-Widget<runtime::PlainInputField> ScoreField(Box parent, int fewest = kFewestPoints) {
-  const auto field = parent.NumberField("TMD.score.hint", fewest, kMostPoints);
+/// A score field that takes digits only, with a minus sign in front. Points may fall below nothing, but only
+/// as far as typing takes them: a pad steps from 0 up, so that a slip of its Down on an empty field does not
+/// enter a score of -1.
+Widget<runtime::PlainInputField> ScoreField(Box parent) {
+  const auto field = parent.NumberField("TMD.score.hint", 0, kMostPoints);
   field->validators.emplace_back([](const std::string& text, int position, char32_t character) -> char32_t {
     if (character >= U'0' && character <= U'9') return position == 0 && text.starts_with('-') ? 0 : character;
     return character == U'-' && position == 0 && !text.starts_with('-') ? character : 0;
@@ -156,10 +156,9 @@ auto CategoryFrame(SceneObject& parent, const char* titleKey, const char* bodyKe
 }
 
 template <class Behaviour>
-SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey,
-                                 int fewest = kFewestPoints) {
+SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, const char* bodyKey) {
   auto [prompt, body] = CategoryFrame<Behaviour>(parent, titleKey, bodyKey);
-  prompt.input = ScoreField(body, fewest).Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
+  prompt.input = ScoreField(body).Named("Value").OnSubmit(prompt, &Behaviour::Event_Resolve);
   prompt.confirmButton = ConfirmButton(body, prompt, &Behaviour::Event_Resolve);
   LeadDownTo({prompt.input}, {prompt.confirmButton});
   return body.Root().Object();
@@ -169,10 +168,8 @@ SceneObject& BuildTombstones(SceneObject& parent) {
   using B = TMDTombstonesScorePromptBehaviour;
   auto [prompt, body] =
       CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
-  prompt.input = ScoreField(body, 0)
-                     .Named("Value")
-                     .OnChange(prompt, &B::Event_Changed)
-                     .OnSubmit(prompt, &B::Event_Resolve);
+  prompt.input =
+      ScoreField(body).Named("Value").OnChange(prompt, &B::Event_Changed).OnSubmit(prompt, &B::Event_Resolve);
   prompt.pointsText = body.Lead();
   LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &B::Event_Resolve)});
   return body.Root().Object();
@@ -447,8 +444,8 @@ void AddScoringPrompts(shell::PromptTable& table) {
           tag(TMDScoringCategories::EndOfYear4))
       .Add<TMDScoringCategoryPrompt>(
           [](SceneObject& parent) -> SceneObject& {
-            return BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(
-                parent, "TMD.category.horseshoes", "TMD.horseshoesscore.prompt.body", 0);
+            return BuildNumberCategory<TMDHorseshoesScorePromptBehaviour>(parent, "TMD.category.horseshoes",
+                                                                          "TMD.horseshoesscore.prompt.body");
           },
           tag(TMDScoringCategories::Horseshoes))
       .Add<TMDScoringCategoryPrompt>(
