@@ -65,6 +65,15 @@ class CryptsBoard : public CryptsTest {
     WaitFor(fmt::format("Round {}", next));
   }
 
+  /// Laid out for a tablet, whose screen is taller than a desktop's.
+  struct OnATablet {};
+  explicit CryptsBoard(OnATablet /*tablet*/) {
+    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::TABLET);
+    device->display.width = 2048;
+    device->display.height = 1536;
+    Enter(false);
+  }
+
   std::shared_ptr<GameplayPrompt> board;
 
  private:
@@ -75,6 +84,29 @@ class PhoneBoard : public CryptsBoard {
  protected:
   PhoneBoard() : CryptsBoard(OnAPhone{}) {}
 };
+
+class TabletBoard : public CryptsBoard {
+ protected:
+  TabletBoard() : CryptsBoard(OnATablet{}) {}
+};
+
+// A tablet's board is a desktop's, drawn larger, rather than one with all the extra height empty in its
+// middle.
+TEST_F(TabletBoard, IsADesktopsBoardDrawnLarger) {
+  Chapter(1, 1);
+  ShowBoard();
+  RunFrames(2);
+  const auto rect = [](std::string_view target) {
+    return drive::FindTargets(target).front()->GetComponent<runtime::RectTransform>();
+  };
+  // The whole screen, laid out in a desktop's 720 units of height where a tablet has 960.
+  const Rect page = rect("/Board")->ScreenRect();
+  EXPECT_NEAR(page.width, 2048, 1);
+  EXPECT_NEAR(page.height, 1536, 1);
+  EXPECT_NEAR(rect("/Board")->LocalRect().height, 720, 1);
+  const Ref<runtime::RectTransform> endRound = rect("/EndRound");
+  EXPECT_NEAR(endRound->ScreenRect().height / endRound->LocalRect().height, 1536.0F / 720, 0.01F);
+}
 
 TEST_F(CryptsBoard, AutomaticEventsComeOnceAndAChoiceIsAskedAsOftenAsItNeeds) {
   CryptsCampaignDataController& data = Chapter(2, 2, {"EV_2_01"});

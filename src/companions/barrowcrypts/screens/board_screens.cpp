@@ -7,6 +7,8 @@
 #include "companions/barrowcrypts/screens/screens.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/scene/templates.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/ui_component.h"
 
 namespace crypts {
 namespace {
@@ -23,6 +25,28 @@ constexpr int kCardRow = 6;
 constexpr float kEventHeight = 88;
 constexpr float kExtrasWidth = 420;
 constexpr float kExtrasHeight = 420;
+
+/// Lays the board out in a desktop's height, and draws it larger where the screen is taller, as a tablet's:
+/// its events and what is in force grow with the screen rather than leaving its middle empty.
+class InADesktopsHeight : public runtime::UIComponent {
+  static constexpr float kHeight = 720;
+
+  void OnEnable() override { fit(); }
+  void Update() override { fit(); }
+
+  void fit() {
+    runtime::RectTransform& rect = rectTransform();
+    const Vector2 room = rect.ParentRect() ? rect.ParentRect()->Size() : Vector2();
+    if (room.x <= 0 || room.y <= 0) return;
+    const float scale = std::max(1.0F, room.y / kHeight);
+    const Vector2 size = room / scale;
+    if (rect.LocalScale().x == scale && rect.SizeDelta() == size) return;
+    rect.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    rect.SetAnchoredPosition({});
+    rect.SetSizeDelta(size);
+    rect.SetLocalScale(Vector3(scale, scale, 1));
+  }
+};
 
 /// An event's button: its label, its boxes to tick and, for an event with tiles, a way to see them. A note,
 /// which only tells what is in force, is a card that nothing presses.
@@ -86,6 +110,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
   auto [board, body] = companions::Prompt<Board>(parent, Bare());
   board.buttonTemplates = buttons;
   const Box page = body.Column(12).Pad(kPageMargin, 12).Named("Board");
+  page.Add<InADesktopsHeight>();
   board.canvasGroup = page.Object();
 
   const Box top = page.Row(12).Named("Top");
