@@ -9,6 +9,7 @@
 #include "companions/barrow/views/score_sheet.h"
 #include "companions/barrow/views/solo.h"
 #include "content/analytics/analytics_manager.h"
+#include "engine/screen/platform_util.h"
 #include "foundation/lookup/game_managers.h"
 #include "runtime/assets/material.h"
 #include "runtime/core/scope_exit.h"
@@ -727,6 +728,38 @@ TEST_F(Views, TheAdriftSceneResumesASoloGameAsSoloAndWithoutAnEncounterGoesOnToT
   Reenter(/*adrift=*/true);
   EXPECT_EQ(Data().currentMode, GameMode::SoloCampaign);
   EXPECT_TRUE(IsShown<CampaignSoloEncounterView>());
+}
+
+// A phone stands across the table: its quest takes the middle of the screen, where a desktop's heads it.
+TEST_F(Views, OnAPhoneTheSoloQuestStandsInTheMiddleOfTheScreen) {
+  namespace platform = hfi::core::platformdependent;
+  const runtime::ScopeExit restore{[running = platform::PlatformUtil::CurrentPlatform()] {
+    platform::PlatformUtil::SetCurrentPlatform(running);
+  }};
+  const auto questCentre = [this](platform::Platform kind, int width, int height) {
+    Relaunch();
+    platform::PlatformUtil::SetCurrentPlatform(kind);
+    device->display.width = width;
+    device->display.height = height;
+    Enter();
+    Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+    Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+    Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
+    RunFrames(2);
+    ClickOn("/RulesClose");
+    RunSeconds(0.5);
+    // Across, where the middle of its first line lies in its box; up, where the box lies on the screen.
+    const runtime::Label& label = *Shown<SoloEncounterView>().questLabel;
+    const std::vector<runtime::CaretStop>& stops = label.Lines().lines.front().stops;
+    const float across = (stops.front().x + stops.back().x) / 2 / label.rectTransform().LocalRect().width;
+    return Vector2(across, label.rectTransform().ScreenRect().Center().y / static_cast<float>(height));
+  };
+  const Vector2 phone = questCentre(platform::QivPlatformUtil::PHONE, 2340, 1080);
+  const Vector2 desktop = questCentre(platform::QivPlatformUtil::DESKTOP, 1280, 720);
+  EXPECT_NEAR(phone.x, 0.5F, 0.02F);
+  EXPECT_GT(phone.y, 0.3F);
+  EXPECT_LT(desktop.x, 0.4F);
+  EXPECT_GT(desktop.y, 0.7F);
 }
 
 TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRunsOut) {

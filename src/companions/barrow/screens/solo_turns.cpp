@@ -3,6 +3,7 @@
 #include "companions/barrow/screens/look.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/solo.h"
+#include "engine/screen/platform_util.h"
 
 namespace barrow {
 namespace {
@@ -104,15 +105,21 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
 
   const Box questPlace = stage.Stack().Named("QuestPlace");
   const Box quest = questPlace.Column(kGap).Named("Quest").Hidden();
-  step.questTextHeading = quest.Heading("solo.quest.heading");
-  step.questLabel = quest.Title(Markup("")).MaxLines(4);
-  const Box timer = quest.Row(kSmallGap).Named("Timer");
+  // On a desktop the quest heads the screen, as a page's title does. A phone stands across the table, so
+  // there it takes the middle of the room above the buttons, larger, where it can be read from a seat away.
+  namespace platform = hfi::core::platformdependent;
+  const bool onAPhone = platform::PlatformUtil::CurrentPlatform() == platform::QivPlatformUtil::PHONE;
+  const Box words =
+      quest.Column(kGap).Named("Words").Grow().Align(onAPhone ? Anchor::MiddleCenter : Anchor::UpperLeft);
+  step.questTextHeading = words.Heading("solo.quest.heading");
+  step.questLabel = (onAPhone ? words.Display(Markup("")) : words.Title(Markup(""))).MaxLines(4);
+  const Box timer = words.Row(kSmallGap).Named("Timer");
   step.timerContainer = timer;
-  step.timerElementTemplate = timer.Icon("hourglass_top", 32).Tinted(Tone::Accent).Named("Turn").Hidden();
-  step.questCountdownTrack = BuildCountdownTrack(quest.Row(kSmallGap).Named("QuestCountdown").Hidden(), 40);
-  step.questTextDescription = quest.Lead(Markup("")).Tinted(Tone::Muted);
+  step.timerElementTemplate =
+      timer.Icon("hourglass_top", onAPhone ? 48 : 32).Tinted(Tone::Accent).Named("Turn").Hidden();
+  step.questCountdownTrack = BuildCountdownTrack(words.Row(kSmallGap).Named("QuestCountdown").Hidden(), 40);
+  step.questTextDescription = words.Lead(Markup("")).Tinted(Tone::Muted);
   step.questTextDescription->sceneObject().SetActive(false);
-  quest.Spacer();
   const Box buttons = quest.Row(kSmallGap);
   step.rulesButton = buttons.IconButton("help").Named("Rules").OnClick(step, &SoloEncounterView::showRules);
   step.threatAchievedButton = buttons.Secondary("solo.threat.achieved")
