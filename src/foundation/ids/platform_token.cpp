@@ -10,14 +10,18 @@ namespace hfi::core::platform::authentication {
 namespace {
 
 std::string clientAttribute(const PlatformToken& token, const std::string& key) {
-  if (!token.attributes || !token.attributes->clientAttributes) return {};
-  const auto& values = *token.attributes->clientAttributes;
-  const auto found = values.find(key);
-  if (found == values.end() || found->second.is_null()) return {};
-  return found->second.is_string() ? found->second.get<std::string>() : found->second.dump();
+  const runtime::JsonValue* value = token.ClientAttribute(key);
+  if (value == nullptr || value->is_null()) return {};
+  return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
 }  // namespace
+
+const runtime::JsonValue* PlatformToken::ClientAttribute(const std::string& key) const {
+  if (!attributes || !attributes->clientAttributes) return nullptr;
+  const auto found = attributes->clientAttributes->find(key);
+  return found == attributes->clientAttributes->end() ? nullptr : &found->second;
+}
 
 std::string PlatformToken::AccountID() const { return accountID.value_or(""); }
 

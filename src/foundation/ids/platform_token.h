@@ -1,20 +1,19 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "foundation/ids/user_entry.h"
 #include "runtime/core/ordered_map.h"
+#include "runtime/json/json_value.h"
 #include "runtime/json/member_list.h"
 
 namespace hfi::core::platform::data {
 
 /// The values that the account service attaches to a token. Unknown keys are carried along unchanged.
 struct PlatformAttributes {
-  std::optional<runtime::OrderedMap<std::string, nlohmann::ordered_json>> clientAttributes;
+  std::optional<runtime::OrderedMap<std::string, runtime::JsonValue>> clientAttributes;
 
   void Describe(runtime::MemberList& members);
 };
@@ -39,6 +38,8 @@ struct PlatformToken : providers::IUserEntry {
   std::string Username() const override;
   std::string ScreenName() const override;
   bool Online() const override { return true; }
+  /// The client attribute of that name, or null where the token carries none.
+  const runtime::JsonValue* ClientAttribute(const std::string& key) const;
 
   void Describe(runtime::MemberList& members);
 };

@@ -37,13 +37,10 @@ void RecordInstall() {
 SerializableAccount AccountExtensions::ToSerializableAccount(const PlatformToken& token) {
   Tessel::attributes::MutableAttributes attributes;
   const auto copy = [&](const std::string& name, const auto& definition) {
-    if (!token.attributes || !token.attributes->clientAttributes) return;
-    const auto& values = *token.attributes->clientAttributes;
-    const auto found = values.find(name);
-    if (found == values.end()) return;
-    const JsonValue& value = found->second;
+    const JsonValue* value = token.ClientAttribute(name);
+    if (value == nullptr) return;
     attributes.GetAttribute(definition)
-        ->SetValue(value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt);
+        ->SetValue(value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt);
   };
   copy("ScreenName", RQAttributes::ScreenName);
   copy("ScreenNameID", RQAttributes::ScreenNameID);
