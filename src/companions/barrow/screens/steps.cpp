@@ -19,22 +19,24 @@ constexpr float kMonsterShare = 1.5F;
 /// The most height of an event's card: on a taller screen the cards keep it and stand in the middle.
 constexpr float kMostEventHeight = 180;
 
-/// A step that only tells the players what to do at the table.
+/// A step that only tells the players what to do at the table, and the row for the button that goes on.
 template <class Step>
-Step& BuildInstructions(SceneObject& parent, const char* name, const char* icon, const char* title,
-                        const char* text) {
+std::pair<Step&, Box> AddInstructions(SceneObject& parent, const char* name, const char* icon,
+                                      const char* title, const char* text) {
   const Box column = StepColumn(parent, name);
   auto& step = column.Add<Step>();
   const Box middle = column.Column().Centered().Grow();
   middle.Icon(icon, 72).Tinted(Tone::Accent);
   middle.Title(title);
   middle.Lead(text).MaxLines(6);
-  column.Row()
-      .Centered()
-      .Primary("barrow.step.continue")
-      .Named("Continue")
-      .OnClick(step, &GameView::confirmButtonClicked);
-  return step;
+  return {step, column.Row().Centered()};
+}
+
+SceneObject& BuildInstructions(SceneObject& parent, const char* name, const char* icon, const char* title,
+                               const char* text) {
+  auto [step, buttons] = AddInstructions<GameView>(parent, name, icon, title, text);
+  buttons.Primary("barrow.step.continue").Named("Continue").OnClick(step, &GameView::confirmButtonClicked);
+  return step.sceneObject();
 }
 
 }  // namespace
@@ -259,18 +261,12 @@ SceneObject& BuildEncounter(SceneObject& parent) {
 }
 
 SceneObject& BuildEncounterSelect(SceneObject& parent) {
-  const Box column = StepColumn(parent, "EncounterSelect");
-  auto& step = column.Add<EncounterSelectView>();
-  const Box middle = column.Column().Centered().Grow();
-  middle.Icon("explore", 72).Tinted(Tone::Accent);
-  middle.Title("encounter.select.title");
-  middle.Lead("encounter.select.body").MaxLines(6);
-  column.Row()
-      .Centered()
-      .Primary("encounter.select.start")
+  auto [step, buttons] = AddInstructions<EncounterSelectView>(
+      parent, "EncounterSelect", "explore", "encounter.select.title", "encounter.select.body");
+  buttons.Primary("encounter.select.start")
       .Named("StartEncounter")
       .OnClick(step, &EncounterSelectView::StartEncounter);
-  return column;
+  return step.sceneObject();
 }
 
 SceneObject& BuildGameOver(SceneObject& parent) {
@@ -299,15 +295,13 @@ SceneObject& BuildGameOver(SceneObject& parent) {
 }
 
 SceneObject& BuildPlaceSecrets(SceneObject& parent) {
-  return BuildInstructions<GameView>(parent, "PlaceSecrets", "visibility_off", "solo.setup.secrets.title",
-                                     "solo.setup.secrets.body")
-      .sceneObject();
+  return BuildInstructions(parent, "PlaceSecrets", "visibility_off", "solo.setup.secrets.title",
+                           "solo.setup.secrets.body");
 }
 
 SceneObject& BuildPlaceDragon(SceneObject& parent) {
-  return BuildInstructions<GameView>(parent, "PlaceDragon", "local_fire_department",
-                                     "solo.setup.dragon.title", "solo.setup.dragon.body")
-      .sceneObject();
+  return BuildInstructions(parent, "PlaceDragon", "local_fire_department", "solo.setup.dragon.title",
+                           "solo.setup.dragon.body");
 }
 
 namespace {
