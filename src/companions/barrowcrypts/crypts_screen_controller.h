@@ -37,4 +37,7 @@ class CryptsScreenController : public BackStackScreenController {
   bool landingInProgress = false;
 };
 
+/// The scene's screen controller.
+inline CryptsScreenController& Screen() { return Finder::FindOrThrow<CryptsScreenController>(); }
+
 }  // namespace crypts

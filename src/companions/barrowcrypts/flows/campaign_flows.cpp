@@ -13,8 +13,6 @@ CryptsScopes CryptsScopes::Of(const CryptsScreenController& screen) {
   return {screen.MenusScope(), screen.SettingsScope(), screen.PopupScope(), screen.CurtainScope()};
 }
 
-CryptsScreenController& Screen() { return Finder::FindOrThrow<CryptsScreenController>(); }
-
 void RunFlow(std::shared_ptr<Command> flow) { Screen().StartRoutine(std::move(flow)); }
 
 Routine CryptsCampaignSaveFlow::execute() {

@@ -62,7 +62,4 @@ class CryptsModeSelectFlow : public Command {
 /// Runs a flow as a routine of the screen controller, so that it ends with the companion's scene.
 void RunFlow(std::shared_ptr<Command> flow);
 
-/// The screen controller, as every flow takes it.
-CryptsScreenController& Screen();
-
 }  // namespace crypts

@@ -410,7 +410,7 @@ Routine GameplayPromptBehaviour::confirmGameOver() {
   const auto question = std::make_shared<ConfirmOrCancelPrompt>(
       "confirm.game.over.title", "confirm.game.over.body", "confirm.game.over.confirm",
       "confirm.game.over.cancel", Flavors{kFlavor});
-  co_yield Display(Finder::FindOrThrow<CryptsScreenController>().PopupScope(), question);
+  co_yield Display(Screen().PopupScope(), question);
   if (!question->Result()) co_return;
   const auto status = std::make_shared<PlayerStatusPrompt>();
   co_yield Display(popupScope(), status);

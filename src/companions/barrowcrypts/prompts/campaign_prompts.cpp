@@ -22,9 +22,7 @@ Routine CryptsLandingScreenBehaviour::showRoster() {
   co_yield Display(scope, std::make_shared<CryptsIntPrompt>(0, scope, Flavors{"RosterScreenCrypts"}));
 }
 
-void CryptsLandingScreenBehaviour::Event_BackToLodgeApp() {
-  Finder::FindOrThrow<CryptsScreenController>().GotoToLodgeApp();
-}
+void CryptsLandingScreenBehaviour::Event_BackToLodgeApp() { Screen().GotoToLodgeApp(); }
 
 void CryptsCampaignRow::Init(std::string rowName, CryptsCampaignSelectPromptBehaviour& list) {
   name = std::move(rowName);
@@ -112,7 +110,7 @@ void CampaignReadyPromptBehaviour::Event_Resign() { StartRoutine(resign()); }
 Routine CampaignReadyPromptBehaviour::resign() {
   const auto question = std::make_shared<ConfirmOrCancelPrompt>(
       "CRPT.resign.title", "CRPT.resign.body", "generic.yes", "generic.no", Flavors{kFlavor});
-  co_yield Display(Finder::FindOrThrow<CryptsScreenController>().PopupScope(), question);
+  co_yield Display(Screen().PopupScope(), question);
   if (question->Result()) Prompt()->Resolve(CampaignReadyResult::Resign);
 }
 
