@@ -143,7 +143,7 @@ void ZephyrBlitzProgressionPromptBehavior::Event_GameOver() {
 void ZephyrBlitzProgressionPromptBehavior::Event_Help() { ShowHelp(ModeAndExpansion()); }
 
 void ZephyrSchemeChoicePromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   ZephyrSchemeChoicePrompt& prompt = *Prompt();
   anim->SetBool(factionSelectParam, false);
   const bool returned = prompt.State == SchemeState::Return;
@@ -269,7 +269,7 @@ void ZephyrSchemeRevealPromptBehavior::Event_Continue() {
 }
 
 void ZephyrShadowBackerChoicePromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   ZephyrShadowBackerChoicePrompt& prompt = *Prompt();
   anim->SetBool(opponentSelectParam, false);
   const bool returned = prompt.State == ShadowBackerState::Return;
@@ -341,7 +341,7 @@ void ZephyrShadowBackerChoicePromptBehavior::Event_ToggleOpponent() {
 void ZephyrShadowBackerChoicePromptBehavior::Event_GoBack() { GoBackFrom(*Prompt()); }
 
 void ZephyrShadowBackerRevealPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   Prompt()->canBack = true;
   description->SetText(L::LT("zephyr.blitz.sbdescription"));
   continueButton->SetInteractable(false);

@@ -40,8 +40,8 @@ void GeneratePicks(const MorrowPile& pile) {
 
 void MorrowDeck::Start() {
   using namespace hfi::core::platformdependent;
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
-  screenController = Finder::FindOrThrow<ZephyrScreenController>();
+  dataController = Data();
+  screenController = Screen();
   refreshPiles();
   anim->SetBool(DeckParameters::kPhone, PlatformUtil::CurrentPlatform() == QivPlatformUtil::PHONE);
 }

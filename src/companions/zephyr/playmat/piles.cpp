@@ -11,7 +11,7 @@ namespace zephyr {
 
 void ZephyrInspectablePile::Inspect(PileType pile) {
   const auto& deck = Finder::FindOrThrow<MorrowDeck>();
-  auto& screen = Finder::FindOrThrow<ZephyrScreenController>();
+  auto& screen = Screen();
   if (pile == PileType::Deck) {
     screen.InspectPile(deck.Deck(), /*knownOrder=*/false, deck.CanManualReshuffle());
   } else {
@@ -23,7 +23,7 @@ void ZephyrInspectablePile::press() {
   using runtime::Input;
   if (!acceptClicks || !(Input::GetMouseButtonDown(runtime::MouseButton::Left) || Input::TouchCount() > 0))
     return;
-  if (!Finder::FindOrThrow<ZephyrScreenController>().IsWorldSpaceInteractable()) return;
+  if (!Screen().IsWorldSpaceInteractable()) return;
   prepareClick();
   clickReady = true;
 }
@@ -92,8 +92,6 @@ Routine ReshuffleControlKeeper::letGo() {
 // Whatever else hides the control also ends the reshuffle's offer, and that resets its count.
 void ReshuffleControlKeeper::OnDisable() { isKeeping = false; }
 
-void ZephyrVariantReminder::OnEnable() {
-  reminderObject->SetActive(Finder::FindOrThrow<ZephyrDataController>().PlaysVariants());
-}
+void ZephyrVariantReminder::OnEnable() { reminderObject->SetActive(Data().PlaysVariants()); }
 
 }  // namespace zephyr

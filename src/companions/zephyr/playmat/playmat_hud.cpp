@@ -11,8 +11,8 @@
 namespace zephyr {
 
 void ZephyrPlaymatHUDBehavior::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
-  screenController = Finder::FindOrThrow<ZephyrScreenController>();
+  dataController = Data();
+  screenController = Screen();
   morrowDeck = Finder::FindOrThrow<MorrowDeck>();
   verboseToggle->SetIsOn(LodgePrefs().ZephyrVerboseMode.Get());
   variantsButton->SetActive(dataController->PlaysVariants() && dataController->playerCount == 1);

@@ -36,13 +36,13 @@ ZephyrSubcommitteeAnnouncementPrompt::ZephyrSubcommitteeAnnouncementPrompt(int h
       HumanPlayers(humanPlayers),
       IsSelection(isSelection),
       RandomizePlayers(randomizePlayers) {
-  canBack = Finder::FindOrThrow<ZephyrScreenController>().HasPreviousPrompt();
+  canBack = Screen().HasPreviousPrompt();
 }
 
 ZephyrAuctionAnnouncementPrompt::ZephyrAuctionAnnouncementPrompt(int auctionInstance, const Flavors& flavors)
     : ReturnableZephyrPrompt({"Zephyr", "AuctionAnnouncement"}, flavors),
       AuctionInstance(auctionInstance),
-      bids(Finder::FindOrThrow<ZephyrDataController>().playerCount) {}
+      bids(Data().playerCount) {}
 
 std::shared_ptr<IReturnablePrompt> ZephyrAuctionAnnouncementPrompt::Return() {
   State = AuctionState::Return;

@@ -61,12 +61,12 @@ void ZephyrInspectPilePromptBehavior::Event_Reshuffle() {
 void ZephyrResumeGamePromptBehavior::Event_ResumeGame() {
   Prompt()->ResumingGame = true;
   Prompt()->Dismiss();
-  Finder::FindOrThrow<ZephyrDataController>().PrepareResumeGameInProgress();
-  Finder::FindOrThrow<ZephyrScreenController>().GotoPlaymat();
+  Data().PrepareResumeGameInProgress();
+  Screen().GotoPlaymat();
 }
 
 void ZephyrResumeGamePromptBehavior::Event_ClearGame() {
-  Finder::FindOrThrow<ZephyrDataController>().DeleteGameInProgressFromDisk();
+  Data().DeleteGameInProgressFromDisk();
   Prompt()->ResumingGame = false;
   Prompt()->Dismiss();
 }

@@ -13,11 +13,10 @@ namespace {
 
 constexpr int kLastRound = 10;
 
-Flavors ScoutHelp() { return {"Scout", Finder::FindOrThrow<ZephyrDataController>().LevelText()}; }
+Flavors ScoutHelp() { return {"Scout", Data().LevelText()}; }
 
 void ShowSelection() {
-  ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(Finder::FindOrThrow<ZephyrDataController>().playerCount,
-                                                   true, false, Expansion());
+  ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(Data().playerCount, true, false, Expansion());
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void GoBackFrom(IDismissablePrompt& prompt) {
 }
 
 void ZephyrScoutPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   const int increment = Prompt()->RoundIncrement;
   // A screen that is shown again has advanced its round already, and saving then would skip the round's
   // announcements when the game is resumed.
@@ -104,7 +103,7 @@ void ZephyrScoutPromptBehavior::Event_GameOver() {
 }
 
 void ZephyrMissionAnnouncementPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   shownMission =
       dataController->Schedule().GetMissionDefinition(dataController->currentRound, Prompt()->RoundInstance);
   ShowOnlyPanelOf(availableMissions, shownMission);
@@ -128,7 +127,7 @@ void ZephyrMissionAnnouncementPromptBehavior::Event_Continue() {
 void ZephyrMissionAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
 
 void ZephyrSaleAnnouncementPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   shownSale = dataController->Schedule().Sale();
   ShowOnlyPanelOf(availableSales, shownSale);
   if (shownSale) {
@@ -146,7 +145,7 @@ void ZephyrSaleAnnouncementPromptBehavior::Event_Continue() {
 void ZephyrSaleAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
 
 void ZephyrSubcommitteeAnnouncementPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   const bool over = dataController->currentRound >= kLastRound;
   continueButton->SetActive(!over);
   gameOverButton->SetActive(over);

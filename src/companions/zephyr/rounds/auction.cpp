@@ -36,7 +36,7 @@ std::optional<Symbol> ExtraOf(Symbol reward) {
 }  // namespace
 
 void ZephyrAuctionAnnouncementPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   ZephyrAuctionAnnouncementPrompt& prompt = *Prompt();
   auctionAnimator->SetBool(leaderSelectParam, false);
   auctionAnimator->SetBool(bidSetParam, false);
@@ -278,7 +278,7 @@ void ZephyrAuctionAnnouncementPromptBehavior::Event_Back() {
 }
 
 void ZephyrAuctionAnnouncementPromptBehavior::goOn() {
-  auto& screen = Finder::FindOrThrow<ZephyrScreenController>();
+  auto& screen = Screen();
   screen.AddPreviousPrompt(SharedPrompt());
   Prompt()->Dismiss();
   if (Prompt()->AuctionInstance != 0) {

@@ -33,7 +33,7 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& objects, int shown) {
 }  // namespace
 
 void ZephyrEventAnnouncementPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   addedCompletions = false;
   shownEvent =
       dataController->Schedule().GetEventDefinition(dataController->currentRound, Prompt()->RoundInstance);
@@ -197,7 +197,7 @@ void ZephyrEventAnnouncementPromptBehavior::goOn() {
 void ZephyrEventAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Prompt()); }
 
 void ZephyrEventCompletionPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   if (!Prompt()->Completion) {
     Prompt()->Completion =
         dataController->Schedule().GetEventCompletion(dataController->currentRound, Prompt()->RoundInstance);

@@ -214,7 +214,7 @@ void RegisterBlitzScreens() {
   const auto add = [](const std::string& name, auto make) {
     companions::RegisterPromptScreen("zephyr/" + name, BuildScene, [make] {
       SetUpSampleGame(ZephyrGameMode::Blitz, 4);
-      auto& blitz = Finder::FindOrThrow<ZephyrDataController>().blitz;
+      auto& blitz = Data().blitz;
       blitz.ResetChoices(4);
       for (int player = 0; player < 4; ++player) {
         blitz.SetFirstSchemeChoice(player, player);

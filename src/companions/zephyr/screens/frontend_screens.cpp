@@ -149,15 +149,15 @@ void AddFrontendPrompts(shell::PromptTable& table) {
 
 void RegisterFrontendScreens() {
   companions::RegisterPromptScreen("zephyr/BaseGameChoice", BuildScene, [] {
-    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base;
+    Data().ExpansionLevel = Base;
     return std::make_shared<ZephyrBaseGameChoicePrompt>();
   });
   companions::RegisterPromptScreen("zephyr/ExpansionChoice", BuildScene, [] {
-    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base | Gearworks;
+    Data().ExpansionLevel = Base | Gearworks;
     return std::make_shared<ZephyrExpansionChoicePrompt>();
   });
   companions::RegisterPromptScreen("zephyr/Landing", BuildScene, [] {
-    Finder::FindOrThrow<ZephyrDataController>().ExpansionLevel = Base | Gearworks | Evergreen;
+    Data().ExpansionLevel = Base | Gearworks | Evergreen;
     return std::make_shared<ZephyrLanding>(true, Flavors{"Base, Gearworks, Evergreen"});
   });
 }

@@ -46,8 +46,8 @@ SceneObject& BuildHud(SceneObject& parent) {
 
 /// A solo game with every reminder, in which this card is the second to be drawn.
 Routine ShowSampleTable(int cardId) {
-  auto& data = Finder::FindOrThrow<ZephyrDataController>();
-  auto& screen = Finder::FindOrThrow<ZephyrScreenController>();
+  auto& data = Data();
+  auto& screen = Screen();
   auto& deck = Finder::FindOrThrow<MorrowDeck>();
   data.ExpansionLevel = ZephyrExpansionLevel::Tidefall;
   data.playerCount = 1;

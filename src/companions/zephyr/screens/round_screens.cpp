@@ -321,7 +321,7 @@ void RegisterRoundScreens() {
   Open(
       [] {
         SetUpSampleGame(TRIAD, 3, 4);
-        Finder::FindOrThrow<ZephyrDataController>().activeReminder = "zephyr.event.reminder.marketopening";
+        Data().activeReminder = "zephyr.event.reminder.marketopening";
         return std::make_shared<ZephyrSubcommitteeAnnouncementPrompt>(3, true, false, Expansion());
       },
       "SubcommitteeSelection");

@@ -125,7 +125,7 @@ void RegisterUtilityScreens() {
     auto& deck = Finder::FindOrThrow<MorrowDeck>();
     deck.BuildDeck(1);
     co_yield NextFrame();
-    Finder::FindOrThrow<ZephyrScreenController>().InspectPile(deck.Deck(), false, true);
+    Screen().InspectPile(deck.Deck(), false, true);
   });
 }
 

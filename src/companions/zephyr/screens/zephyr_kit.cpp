@@ -53,7 +53,7 @@ std::vector<Ref<ScheduledBeatBehavior>> AddBeatPanels(
 
 void SetUpSampleGame(ZephyrGameMode mode, int players, int round) {
   using enum ZephyrLeaders;
-  auto& data = Finder::FindOrThrow<ZephyrDataController>();
+  auto& data = Data();
   data.ExpansionLevel = ZephyrExpansionLevel::Base | ZephyrExpansionLevel::Gearworks;
   data.GameMode = mode;
   data.playerCount = players;

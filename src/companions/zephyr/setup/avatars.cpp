@@ -41,7 +41,7 @@ void AddMissing(std::vector<ZephyrLeaders>& to, const std::vector<ZephyrLeaders>
 }  // namespace
 
 void ZephyrChooseAvatarPromptBehaviourBase::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   leaderToggleMap.clear();
   for (const Ref<runtime::Toggle>& toggle : leaderToggles) {
     const ZephyrLeaders leader = toggle->GetComponent<ZephyrLeaderSelection>()->Leader();
@@ -312,7 +312,7 @@ void ZephyrChooseRivalsPromptBehavior::Event_GoBack() {
 }
 
 void ZephyrRandomFirstPlayerPromptBehavior::Start() {
-  const auto& data = Finder::FindOrThrow<ZephyrDataController>();
+  const auto& data = Data();
   std::vector<ZephyrLeaders> candidates;
   for (const auto& list : {data.leaders, data.rivals}) {
     std::ranges::copy_if(list, std::back_inserter(candidates),
@@ -351,7 +351,7 @@ void ZephyrRandomFirstPlayerPromptBehavior::Start() {
 }
 
 void ZephyrRandomFirstPlayerPromptBehavior::Event_Continue() {
-  const auto& data = Finder::FindOrThrow<ZephyrDataController>();
+  const auto& data = Data();
   if (Prompt()->HumanPlayers == 2) {
     ShowScreen<ZephyrMorrowSetupPrompt>(2, false, Expansion());
   } else if (data.GameMode == ZephyrGameMode::Blitz) {

@@ -6,21 +6,21 @@
 
 namespace zephyr {
 
-Flavors Expansion() { return {Finder::FindOrThrow<ZephyrDataController>().LevelText()}; }
+Flavors Expansion() { return {Data().LevelText()}; }
 
 Flavors ModeAndExpansion() {
-  const auto& data = Finder::FindOrThrow<ZephyrDataController>();
+  const auto& data = Data();
   return {data.GameModePromptFlavor(), data.LevelText()};
 }
 
 void ShowHelp(const Flavors& flavors) {
-  auto& screen = Finder::FindOrThrow<ZephyrScreenController>();
+  auto& screen = Screen();
   CommandUtil::Execute(Display(screen.PopupScope(), std::make_shared<ZephyrHelpPrompt>(flavors)));
 }
 
 void StartTableGame(int humanPlayers) {
   Finder::FindOrThrow<MorrowDeck>().BuildDeck(humanPlayers);
-  Finder::FindOrThrow<ZephyrScreenController>().GotoPlaymat();
+  Screen().GotoPlaymat();
 }
 
 std::string PortraitOf(ZephyrLeaders leader, bool asRival) {

@@ -33,7 +33,7 @@ using SceneObjectUtil::SetShown;
 }  // namespace
 
 void ZephyrBaseGameChoicePromptBehaviour::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   baseGameToggle->SetIsOnWithoutNotify(dataController->Includes(Base));
   tidefallToggle->SetIsOnWithoutNotify(dataController->Includes(Tidefall));
   updateContinue();
@@ -49,18 +49,16 @@ void ZephyrBaseGameChoicePromptBehaviour::Event_ToggleExpansion() {
   updateContinue();
 }
 
-void ZephyrBaseGameChoicePromptBehaviour::Event_Continue() {
-  Finder::FindOrThrow<ZephyrScreenController>().GotoExpansionChoice();
-}
+void ZephyrBaseGameChoicePromptBehaviour::Event_Continue() { Screen().GotoExpansionChoice(); }
 
 void ZephyrBaseGameChoicePromptBehaviour::Event_BackToLodgeApp() {
   AnalyticsManager::LogAnalyticsMessage(
       std::make_shared<ldg::analytics::LDGAnalyticsReturnFromOfflineGame>("Zephyr"));
-  Finder::FindOrThrow<ZephyrScreenController>().GotoToLodgeApp();
+  Screen().GotoToLodgeApp();
 }
 
 void ZephyrExpansionChoicePromptBehavior::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   gearworksToggle->SetIsOnWithoutNotify(dataController->Includes(Gearworks));
   evergreenToggle->SetIsOnWithoutNotify(dataController->Includes(Evergreen));
 }
@@ -70,17 +68,13 @@ void ZephyrExpansionChoicePromptBehavior::Event_ToggleExpansion() {
   level = WithFlag(WithFlag(level, Gearworks, gearworksToggle->IsOn()), Evergreen, evergreenToggle->IsOn());
 }
 
-void ZephyrExpansionChoicePromptBehavior::Event_Continue() {
-  Finder::FindOrThrow<ZephyrScreenController>().GotoGameLanding(false);
-}
+void ZephyrExpansionChoicePromptBehavior::Event_Continue() { Screen().GotoGameLanding(false); }
 
-void ZephyrExpansionChoicePromptBehavior::Event_Back() {
-  Finder::FindOrThrow<ZephyrScreenController>().GotoBaseGameChoice();
-}
+void ZephyrExpansionChoicePromptBehavior::Event_Back() { Screen().GotoBaseGameChoice(); }
 
 void ZephyrLandingBehavior::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
-  screenController = Finder::FindOrThrow<ZephyrScreenController>();
+  dataController = Data();
+  screenController = Screen();
   if (LDGButton) {
     LDGButton->SetActive(LodgePrefs().LDGButtonVisible.Get());
     StartRoutine(checkLDGButtonEnabled());
@@ -222,7 +216,7 @@ void ZephyrDifficultyLeaderResources::SetLeaderResources(ZephyrLeaders leader, i
 }
 
 void ZephyrExpansionImageRenderer::Start() {
-  const auto& data = Finder::FindOrThrow<ZephyrDataController>();
+  const auto& data = Data();
   for (const ExpansionSpritePair& pair : expansionSpritePairs) {
     if (data.Includes(pair.expansion)) {
       image->Load(pair.sprite);

@@ -36,7 +36,7 @@ Flavors RivalSetupFlavors() {
 }
 
 void ZephyrFirstPlayerPromptBehavior::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   SetShown(expertOnlyInstructions, dataController->difficulty >= kFirstExpertDifficulty);
 }
 
@@ -110,9 +110,7 @@ void ZephyrRivalSetupPromptBehaviour::Event_GoBack() {
   ShowScreen<ZephyrChooseRivalsPrompt>(Prompt()->HumanPlayers, Expansion());
 }
 
-void ZephyrVariantsPromptBehaviour::initialize() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
-}
+void ZephyrVariantsPromptBehaviour::initialize() { dataController = Data(); }
 
 void ZephyrVariantsPromptBehaviour::Event_BeginGame() {
   Prompt()->Dismiss();
@@ -124,7 +122,7 @@ void ZephyrVariantsPromptBehaviour::Event_GoBack() {
 }
 
 void ZephyrDifficultyPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   std::vector<ZephyrLeaders> candidates;
   for (const auto& list : {dataController->leaders, dataController->rivals}) {
     std::ranges::copy_if(list, std::back_inserter(candidates),
@@ -195,7 +193,7 @@ void ZephyrDifficultyPromptBehavior::Event_GoBack() {
 }
 
 void ZephyrBladewardensPromptBehavior::Start() {
-  dataController = Finder::FindOrThrow<ZephyrDataController>();
+  dataController = Data();
   const int level = std::clamp(dataController->difficulty, 0, kDifficultyCount - 1);
   for (size_t option = 0; option < difficultyOptions.size(); ++option) {
     SetShown(difficultyOptions[option], static_cast<int>(option) == level);
