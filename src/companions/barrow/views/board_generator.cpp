@@ -37,7 +37,7 @@ void BoardGeneratorView::Start() {
 
 void BoardGeneratorView::GenerateBoard() {
   if (dragView) return;
-  const std::vector<BoardModuleData>& allModules = BarrowDataManager::Get().Content().allModules;
+  const std::vector<BoardModuleData>& allModules = Data().Content().allModules;
   availableModules.clear();
   auto sprites = std::make_shared<std::vector<std::string>>();
   for (const BoardModuleData& module : allModules) {
@@ -86,7 +86,7 @@ void BoardGeneratorView::OnViewLocked() {
       std::ranges::any_of(pieceViews, [](const auto& piece) { return !piece->viewData.locked; }));
 }
 
-void BoardGeneratorView::goBack() { BarrowScreenController::Get().ShowLanding(); }
+void BoardGeneratorView::goBack() { Screen().ShowLanding(); }
 
 void BoardGeneratorPieceView::Init(BoardGeneratorView& view) {
   parent = view;

@@ -109,7 +109,7 @@ void CampaignScoreEntryView::Init(CampaignPtr c, CampaignEncounterPtr gd, bool r
 
 bool CampaignScoreEntryView::DataIsValid() const {
   if (row->DataIsValid()) return true;
-  BarrowScreenController::Get().okDialog({}, "error", row->GetValidationError(), "OK");
+  Screen().okDialog({}, "error", row->GetValidationError(), "OK");
   return false;
 }
 

@@ -5,7 +5,7 @@
 namespace barrow {
 
 void EndGameView::confirmEndGame() {
-  BarrowScreenController::Get().confirmDialog(
+  Screen().confirmDialog(
       [view = Ref(*this)](companions::UIView& /*dialog*/, int answer) {
         if (answer == 0 && view) view->confirmButtonClicked();
         return true;

@@ -70,13 +70,13 @@ GameView& GameplayView::displaySubView(GameView& newView, GameView::Completion o
 }
 
 void GameplayView::returnToLanding(GameView& /*view*/) {
-  BarrowDataManager::Get().clearGameInProgress();
-  BarrowScreenController::Get().ShowLanding();
+  Data().clearGameInProgress();
+  Screen().ShowLanding();
 }
 
 void GameplayView::goBack() {
-  BarrowDataManager::Get().clearGameInProgress();
-  BarrowScreenController::Get().showViewTemplate(backTemplate);
+  Data().clearGameInProgress();
+  Screen().showViewTemplate(backTemplate);
 }
 
 void GameplayView::onBackKey() {
@@ -85,8 +85,7 @@ void GameplayView::onBackKey() {
 
 void ScoredGameplayView::Start() {
   if (!backTemplate) {
-    backTemplate =
-        BarrowScreenController::Template<BarrowPlayerSelect>(BarrowScreenController::Get().playerSelectName);
+    backTemplate = BarrowScreenController::Template<BarrowPlayerSelect>(Screen().playerSelectName);
   }
 }
 

@@ -294,8 +294,8 @@ void EncounterView::confirmGameOver() {
     if (answer == 0 && view) view->StartRoutine(view->leave());
     return true;
   };
-  BarrowScreenController::Get().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
-                                              "confirm.game.over.confirm", "confirm.game.over.cancel");
+  Screen().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
+                         "confirm.game.over.confirm", "confirm.game.over.cancel");
 }
 
 Routine EncounterView::leave() {

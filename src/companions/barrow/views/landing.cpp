@@ -19,7 +19,7 @@ namespace barrow {
 namespace {
 
 void Select(int expansionIndex) {
-  BarrowDataManager& data = BarrowDataManager::Get();
+  BarrowDataManager& data = Data();
   const auto& expansions = data.Content().expansions;
   if (expansionIndex < 0 || expansionIndex >= std::ssize(expansions)) {
     Log::Error(fmt::format("[BarrowLandingScreen] There is no expansion {}.", expansionIndex));
@@ -29,14 +29,14 @@ void Select(int expansionIndex) {
 }
 
 void ShowPlayerSelect(GameMode mode) {
-  BarrowDataManager::Get().currentMode = mode;
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  Data().currentMode = mode;
+  BarrowScreenController& screen = Screen();
   screen.Show<BarrowPlayerSelect>(screen.playerSelectName);
 }
 
 void ShowCampaignSelect() {
-  BarrowDataManager::Get().currentMode = GameMode::SoloCampaign;
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  Data().currentMode = GameMode::SoloCampaign;
+  BarrowScreenController& screen = Screen();
   screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
 }
 
@@ -44,7 +44,7 @@ enum class Shortcut { Scoring, Encounter, Solo };
 
 /// A game with that many unnamed players in the first colours.
 void SeatTestGame(int numPlayers) {
-  BarrowDataManager& data = BarrowDataManager::Get();
+  BarrowDataManager& data = Data();
   const auto& pieces = data.Content().pieces;
   std::vector<PlayerInitData> seats;
   for (int seat = 0; seat < numPlayers && seat < std::ssize(pieces); ++seat) {
@@ -54,8 +54,8 @@ void SeatTestGame(int numPlayers) {
 }
 
 Routine RunShortcut(Shortcut shortcut, int numPlayers) {
-  BarrowDataManager& data = BarrowDataManager::Get();
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowDataManager& data = Data();
+  BarrowScreenController& screen = Screen();
   if (!data.selectedExpansion) Select(0);
   SeatTestGame(shortcut == Shortcut::Solo ? 1 : numPlayers);
   if (shortcut == Shortcut::Solo) {
@@ -118,30 +118,30 @@ void BarrowLandingScreen::gotoCampaignSelect(int expansionIndex) {
 
 void BarrowLandingScreen::gotoModeSelect(int expansionIndex) {
   Select(expansionIndex);
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.Show<BarrowModeSelect>(screen.selectModeViewName);
 }
 
 void BarrowLandingScreen::gotoBoardGenerator(int expansionIndex) {
   Select(expansionIndex);
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.Show<BoardGeneratorView>(screen.boardGeneratorViewName);
 }
 
 void BarrowLandingScreen::gotoPlayerSelect() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.Show<BarrowPlayerSelect>(screen.playerSelectName);
 }
 
 void BarrowLandingScreen::gotoRoster() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.Show<RosterScreen>(screen.rosterName);
 }
 
 void BarrowLandingScreen::gotoWebSite() { runtime::Application::OpenUrl(webSiteURL); }
 
 void BarrowLandingScreen::openSettings() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.ShowPopup<companions::SettingsDialog>(screen.settingsDialogName);
 }
 
@@ -149,7 +149,7 @@ void BarrowLandingScreen::goBack() {
   const std::string game = runtime::Scenes::ActiveName() == "barrow" ? "Barrow" : "BarrowAdrift";
   qiv::analytics::AnalyticsManager::LogAnalyticsMessage(
       std::make_shared<ldg::analytics::LDGAnalyticsReturnFromOfflineGame>(game));
-  BarrowScreenController::Get().GotoToLodgeApp();
+  Screen().GotoToLodgeApp();
 }
 
 void BarrowModeSelect::playMulti() { ShowPlayerSelect(GameMode::Multiplayer); }
@@ -158,6 +158,6 @@ void BarrowModeSelect::playSolo() { ShowPlayerSelect(GameMode::Solo); }
 
 void BarrowModeSelect::gotoCampaignSelect() { ShowCampaignSelect(); }
 
-void BarrowModeSelect::goBack() { BarrowScreenController::Get().ShowLanding(); }
+void BarrowModeSelect::goBack() { Screen().ShowLanding(); }
 
 }  // namespace barrow

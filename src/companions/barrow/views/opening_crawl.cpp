@@ -22,7 +22,7 @@ constexpr float kBackdropZoom = 0.08F;
 }  // namespace
 
 void OpeningCrawlView::Start() {
-  if (const CampaignPtr& campaign = BarrowDataManager::Get().campaignInProgress) {
+  if (const CampaignPtr& campaign = Data().campaignInProgress) {
     const SoloCampaignEncounterData& chapter = *campaign->encounter->data;
     chapterLabel->SetText(ChapterText(*campaign));
     titleLabel->SetText(L::LT(chapter.encounterName));
@@ -53,7 +53,7 @@ void OpeningCrawlView::OnDestroy() {
 }
 
 void OpeningCrawlView::goBack() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   screen.Show<SoloCampaignView>(screen.campaignViewName);
 }
 

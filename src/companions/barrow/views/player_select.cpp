@@ -28,7 +28,7 @@ bool IsUnnamed(const PlayerPtr& player) { return !player || player == Data().unn
 
 /// Says what is wrong with a name for a new player, if anything is.
 bool IsFreeName(const std::string& name) {
-  companions::UIManager& ui = BarrowScreenController::Get();
+  companions::UIManager& ui = Screen();
   if (name.empty()) {
     ui.okDialog({}, "error", "please.enter.name", "OK");
     return false;
@@ -135,7 +135,7 @@ void BarrowPlayerSelect::onPlayerChanged(PlayerSelectControl& seat) {
 
 void BarrowPlayerSelect::onStartButtonClick() {
   BarrowDataManager& data = Data();
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   switch (data.currentMode) {
     case GameMode::Multiplayer: {
       data.startNewGame(playerData);
@@ -167,7 +167,7 @@ void BarrowPlayerSelect::onStartButtonClick() {
 }
 
 void BarrowPlayerSelect::goBack() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   if (Data().currentMode == GameMode::SoloCampaign) {
     // The campaign stays listed, and asks for its colour again when it is taken up.
     screen.Show<BarrowCampaignSelect>(screen.campaignSelectViewName);
@@ -232,7 +232,7 @@ void PlayerSelectControl::showSelectPlayerView() {
     const PlayerPtr& other = screen->playerData[index].playerData;
     if (static_cast<int>(index) != seat && !IsUnnamed(other)) elsewhere.push_back(other->playerID);
   }
-  BarrowScreenController& ui = BarrowScreenController::Get();
+  BarrowScreenController& ui = Screen();
   const Ref<SelectPlayerView> popup = ui.ShowPopup<SelectPlayerView>(ui.selectPlayerViewName);
   popup->Init(data().playerData, data().pieceData->ColorName(), data().pieceData->bannerColor, elsewhere);
   popup->onPlayerSelected = [control = Ref(*this)](SelectPlayerView& chosen) {
@@ -332,7 +332,7 @@ void SelectPlayerView::OnControlClicked(ChoosePlayerControl& row) {
 }
 
 void SelectPlayerView::ChoosePlayer() {
-  companions::UIManager& ui = BarrowScreenController::Get();
+  companions::UIManager& ui = Screen();
   const std::string name(runtime::unicode::Trim(nameField->Text()));
   if (!name.empty()) {
     createPlayer(name);

@@ -73,12 +73,12 @@ void RosterScreen::viewGamesForPlayer(const PlayerPtr& player) {
 }
 
 void RosterScreen::addPlayer() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
+  BarrowScreenController& screen = Screen();
   const Ref<CreateNewPlayerView> dialog =
       screen.ShowPopup<CreateNewPlayerView>(screen.createNewPlayerViewName);
   dialog->onConfirmClose = [](companions::UIView& /*dialog*/, int answer) {
     if (answer == 0) {
-      BarrowScreenController& screen = BarrowScreenController::Get();
+      BarrowScreenController& screen = Screen();
       screen.Show<RosterScreen>(screen.rosterName);
     }
     return true;
@@ -87,7 +87,7 @@ void RosterScreen::addPlayer() {
 
 void RosterScreen::goBack() {
   if (currentView == Page::List || currentView == Page::NoPlayers) {
-    BarrowScreenController::Get().ShowLanding();
+    Screen().ShowLanding();
   } else if (previousView) {
     show(*std::exchange(previousView, std::nullopt));
   } else {

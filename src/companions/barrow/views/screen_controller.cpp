@@ -71,8 +71,8 @@ bool KeepOnlyPlayableGame(BarrowDataManager& data) {
 }  // namespace
 
 Routine BarrowSceneInit::Init() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
-  BarrowDataManager& data = BarrowDataManager::Get();
+  BarrowScreenController& screen = Screen();
+  BarrowDataManager& data = Data();
   if (!KeepOnlyPlayableGame(data)) {
     screen.ShowLanding();
   } else if (data.gameInProgress->soloEncounter) {
@@ -85,8 +85,8 @@ Routine BarrowSceneInit::Init() {
 }
 
 Routine BarrowAdriftSceneInit::Init() {
-  BarrowScreenController& screen = BarrowScreenController::Get();
-  BarrowDataManager& data = BarrowDataManager::Get();
+  BarrowScreenController& screen = Screen();
+  BarrowDataManager& data = Data();
   if (KeepOnlyPlayableGame(data)) {
     if (data.gameInProgress->soloEncounter) {
       data.currentMode = GameMode::Solo;

@@ -359,8 +359,7 @@ void SoloEncounterView::onThreatButtonClicked() {
     screen->StartRoutine(screen->countdownStep());
     return true;
   };
-  BarrowScreenController::Get().confirmDialog(onAnswer, "threat.confirm.title", "threat.confirm.body", "ok",
-                                              "cancel");
+  Screen().confirmDialog(onAnswer, "threat.confirm.title", "threat.confirm.body", "ok", "cancel");
 }
 
 Routine SoloEncounterView::countdownStep() {
@@ -429,8 +428,8 @@ void SoloEncounterView::confirmGameOver() {
     if (answer == 0 && screen) screen->confirmButtonClicked();
     return true;
   };
-  BarrowScreenController::Get().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
-                                              "confirm.game.over.confirm", "confirm.game.over.cancel");
+  Screen().confirmDialog(onAnswer, "confirm.game.over.title", "confirm.game.over.body",
+                         "confirm.game.over.confirm", "confirm.game.over.cancel");
 }
 
 void SoloEncounterView::showRules() {

@@ -132,7 +132,7 @@ void ShowOnPlatform::Awake() {
 void LocText::Awake() { GetComponent<runtime::Label>()->SetText(L::LT(key)); }
 
 void EncounterBackground::Start() {
-  const ExpansionData* expansion = BarrowDataManager::Get().selectedExpansion;
+  const ExpansionData* expansion = Data().selectedExpansion;
   if (!expansion) return;
   SceneObject& picture = sceneObject().CreateChild<runtime::RectTransform>("Background");
   runtime::RectTransform::Of(picture)->Stretch();
