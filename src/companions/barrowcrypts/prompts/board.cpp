@@ -68,8 +68,8 @@ void EventButton::Event_ShowDetails() {
 }
 
 void GameplayPromptBehaviour::initialize() {
-  dataController = Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
-  screenController = Finder::FindOrThrow<CryptsScreenController>();
+  dataController = CampaignData();
+  screenController = Screen();
   if (const auto* chapter = dataController->GetCurrentChapterData(); chapter && chapterText) {
     chapterText->SetText(L::LT(chapter->ChapterNameKey()));
   }

@@ -35,8 +35,8 @@ std::vector<BonusObjective> ScoreEntryPromptBehaviour::objectives() const {
 }
 
 void ScoreEntryPromptBehaviour::initialize() {
-  dataController = Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
-  screenController = Finder::FindOrThrow<CryptsScreenController>();
+  dataController = CampaignData();
+  screenController = Screen();
   const CryptsCampaignDataController& data = *dataController;
   for (int i = 0; i < std::ssize(playerMeeples); ++i) {
     if (playerMeeples[static_cast<std::size_t>(i)])
@@ -104,7 +104,7 @@ void ChapterCompletePromptBehaviour::initialize() {
   if (titleText) titleText->SetText(L::LT(titleLocKey, GradeText(Prompt()->Grade)));
   if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
   ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
-  const auto& data = *Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
+  const auto& data = CampaignData();
   const bool last = data.chapterNumber == 6;
   for (const Ref<SceneObject>& button : {nextChapterButton, menuButton})
     if (button) button->SetActive(!last);

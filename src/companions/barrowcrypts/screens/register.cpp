@@ -12,7 +12,7 @@ namespace {
 
 /// A campaign in the given chapter, with a little done, as the screens are looked at.
 CryptsCampaignDataController& Sample(int chapter, int round = 1) {
-  CryptsCampaignDataController& data = *Finder::FindOrThrow<CryptsDataController>().CampaignDataController();
+  CryptsCampaignDataController& data = CampaignData();
   data.StartNewCampaign("Hollowmere");
   data.chapterNumber = chapter;
   data.currentRound = round;

@@ -82,7 +82,7 @@ bool TMDGameplayPromptBehaviour::ShowsTussle(int round) { return EndOfYearAfter(
 
 void TMDGameplayPromptBehaviour::initialize() {
   dataController = &Campaign();
-  screenController = Finder::FindOrThrow<TMDScreenController>();
+  screenController = Screen();
   screenController->board = *this;
   const TMDCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   if (chapterReminderText && chapter) chapterReminderText->SetText(L::LT(chapter->chapterReminderKey));

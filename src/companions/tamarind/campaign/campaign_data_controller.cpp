@@ -65,7 +65,7 @@ void TMDCampaignDataController::StartNewCampaign(const std::string& fileName) {
   playerName = L::LT(fileName);
   chapterNumber = 1;
   ResetCurrentProgress();
-  TMDScoreDataController& scores = *Finder::FindOrThrow<TMDDataController>().ScoreDataController();
+  TMDScoreDataController& scores = Scores();
   scores.AddPlayer(fileName);
   scores.PersistGameInProgress();
 }

@@ -18,7 +18,7 @@ namespace tamarind {
 
 void TMDLandingPromptBehaviour::initialize() {
   scoreController = Scores();
-  screenController = Finder::FindOrThrow<TMDScreenController>();
+  screenController = Screen();
 }
 
 void TMDLandingPromptBehaviour::Event_Info() { runtime::Application::OpenUrl(webSiteURL); }

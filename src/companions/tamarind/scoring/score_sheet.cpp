@@ -46,7 +46,7 @@ void ApplyCategory(PlayerScore& row, TMDScoringCategories category, const std::v
 
 void TMDScoreEntryPromptBehaviour::initialize() {
   scoreController = Scores();
-  screenController = Finder::FindOrThrow<TMDScreenController>();
+  screenController = Screen();
   const bool isCampaign = Prompt()->IsCampaign;
   const std::vector<PlayerScore>& rows = scoreController->PlayerScores();
   for (const CategoryButtons& buttons : scoringCategoryButtons) {
