@@ -61,6 +61,17 @@ class BarrowTest : public CompanionTest {
     return runtime::ParseJson(runtime::ReadFile(file));
   }
 
+  /// From the landing: the first seat of a game together opened by a double tap, on its picker.
+  Ref<PlayerSelectControl> OpenTheFirstSeatsPicker() {
+    ClickOn("Play");
+    ClickOn("Together");
+    Ref<PlayerSelectControl> seat = seats().at(0);
+    seat->onClick();
+    seat->onClick();
+    WaitFor("Or a new player");
+    return seat;
+  }
+
   /// From the landing: two seats, and the start button.
   void SeatTwoAndStart() {
     ClickOn("Play");

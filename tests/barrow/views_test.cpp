@@ -611,12 +611,7 @@ TEST_F(Views, DownFromANewPlayersNameLeadsToAddingThemRatherThanCancel) {
 // Enter in a new player's name takes the seat, as the dialog's main button does and as Enter in the other
 // companions' names does.
 TEST_F(Views, EnterInANewPlayersNameTakesTheSeat) {
-  ClickOn("Play");
-  ClickOn("Together");
-  const Ref<PlayerSelectControl> seat = seats().at(0);
-  seat->onClick();
-  seat->onClick();
-  WaitFor("Or a new player");
+  const Ref<PlayerSelectControl> seat = OpenTheFirstSeatsPicker();
   // With nothing typed and nobody on the roster, the seat cannot be taken, and Enter does nothing.
   ClickOn("/NewName");
   Press(KeyCode::Return);
@@ -1205,12 +1200,7 @@ TEST_F(Views, ClosingTheEncountersHelpLeavesThePadOnTheFirstEvent) {
 
 TEST_F(Views, DownFromTheNewPlayersNameLeadsToTakeTheSeat) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
-  ClickOn("Play");
-  ClickOn("Together");
-  const Ref<PlayerSelectControl> seat = seats().at(0);
-  seat->onClick();
-  seat->onClick();
-  WaitFor("Or a new player");
+  OpenTheFirstSeatsPicker();
   // Its first press wakes the pad, on the roster; the field lies below it, and the buttons to its right.
   Pad({KeyCode::PadNorth, KeyCode::PadDown});
   ASSERT_EQ(Selected(), "NewName");
