@@ -195,6 +195,37 @@ TEST_F(Board, TheCarriedModuleLiesOverTheSlotsAndTheOneItDisplacesGlidesToTheSlo
   EXPECT_LT(glm::distance(Where(carried), Where(*view.dropTargets[1])), 0.01);
 }
 
+TEST_F(Board, ASquarerScreenTakesTheModulesTwoByTwoAndAWideOneInARow) {
+  BoardGeneratorView& view = DealABoard();
+  const auto slot = [&](int index) {
+    return runtime::RectTransform::Of(view.dropTargets[index]->sceneObject());
+  };
+  const float inARow = slot(0)->Size().x;
+  for (int index = 1; index < 4; ++index) {
+    EXPECT_NEAR(Where(*view.dropTargets[index]).y, Where(*view.dropTargets[0]).y, 0.5);
+    EXPECT_GT(Where(*view.dropTargets[index]).x, Where(*view.dropTargets[index - 1]).x);
+  }
+
+  device->SetResolution(1024, 768, runtime::WindowMode::Windowed);
+  RunSeconds(0.5);
+  EXPECT_GT(slot(0)->Size().x, inARow * 1.2F);
+  EXPECT_NEAR(Where(*view.dropTargets[1]).y, Where(*view.dropTargets[0]).y, 0.5);
+  EXPECT_NEAR(Where(*view.dropTargets[3]).y, Where(*view.dropTargets[2]).y, 0.5);
+  EXPECT_LT(Where(*view.dropTargets[2]).y, Where(*view.dropTargets[0]).y);
+  EXPECT_NEAR(Where(*view.dropTargets[2]).x, Where(*view.dropTargets[0]).x, 0.5);
+  // The modules follow their slots there, at their size.
+  for (const auto& target : view.dropTargets) {
+    EXPECT_LT(glm::distance(Where(*target->pieceView), Where(*target)), 0.01);
+    EXPECT_EQ(runtime::RectTransform::Of(target->pieceView->sceneObject())->Size(),
+              runtime::RectTransform::Of(target->sceneObject())->Size());
+  }
+  // And the two rows still swap modules as the one did.
+  const auto before = Dealt(view);
+  Drag(*view.dropTargets[0], *view.dropTargets[2]);
+  RunSeconds(0.5);
+  EXPECT_THAT(Dealt(view), testing::ElementsAre(before[2], before[1], before[0], before[3]));
+}
+
 TEST_F(Board, AModuleTurnsToLieAsItsSlotDoesBySomeOfTheAngleLeftEachSecond) {
   BoardGeneratorView& view = DealABoard();
   BoardGeneratorDropTarget& slot = *view.dropTargets[0];

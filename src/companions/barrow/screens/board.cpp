@@ -9,6 +9,8 @@
 #include "companions/framework/behaviours/layout.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/layout/grid_layout_group.h"
+#include "runtime/ui/layout/layout.h"
 #include "runtime/ui/layout/layout_element.h"
 #include "runtime/ui/layout/linear_layout_group.h"
 #include "runtime/ui/rect_transform.h"
@@ -63,6 +65,46 @@ class BoardColumnWidth : public Component {
       padding.bottom = band;
       rowLayout->SetPadding(padding);
     }
+  }
+};
+
+/// Lays the generator's slots out in one row, or in two rows of two where that makes the modules clearly
+/// larger, as on a tablet's squarer screen, and keeps them in the middle of their room. A wide screen keeps
+/// its row: the two rows must win by a fifth, so that a screen on the edge does not flip between the two.
+class GeneratorSlotGrid : public Component {
+ private:
+  static constexpr float kTwoRowsGain = 1.2F;
+
+  /// The room that the cells were last worked out for.
+  Vector2 laidOutFor{};
+
+  void LateUpdate() override {
+    const runtime::RectTransform& room = *runtime::RectTransform::Of(sceneObject());
+    const Ref<runtime::GridLayoutGroup> grid = GetComponent<runtime::GridLayoutGroup>();
+    if (!grid || sceneObject().ChildCount() == 0 || room.Size().x <= 0 || room.Size().y <= 0) return;
+    if (room.Size() == laidOutFor) return;
+    laidOutFor = room.Size();
+    const runtime::RectTransform& slot = *runtime::RectTransform::Of(sceneObject().Child(0));
+    const float gap = grid->Spacing().x;
+    const auto cellFor = [&](int columns) {
+      const int rows = kSlots / columns;
+      float width = (room.Size().x - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+      const float tallest = (room.Size().y - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+      float height = runtime::Layout::MeasureHeight(slot, width).preferred;
+      if (height > tallest) {
+        // A slot's height grows with its width in a straight line: the picture's, plus its name.
+        const float slope =
+            (height - runtime::Layout::MeasureHeight(slot, width / 2).preferred) / (width / 2);
+        if (slope > 0) width = std::max(0.0F, width - (height - tallest) / slope);
+        height = tallest;
+      }
+      return Vector2(std::floor(width), std::floor(height));
+    };
+    const Vector2 oneRow = cellFor(kSlots);
+    const Vector2 twoRows = cellFor(kSlots / 2);
+    const bool paired = twoRows.x > oneRow.x * kTwoRowsGain;
+    grid->SetCellSize(paired ? twoRows : oneRow);
+    grid->SetColumnCount(paired ? kSlots / 2 : kSlots);
   }
 };
 
@@ -166,12 +208,14 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
   auto [view, body] = companions::View<BoardGeneratorView>(parent, Page("board.title"));
   body.Text("board.help").Tinted(Tone::Muted).MaxLines(3);
   const Box area = body.Stack().Grow();
-  const Box slots = area.Row(kGap).Centered();
+  const Box slots = area.Grid({240, 200}, kGap).Named("Slots").Centered();
+  slots.Object().GetComponent<runtime::GridLayoutGroup>()->SetStretchesCells(false);
+  slots.Add<GeneratorSlotGrid>();
   // The pieces lie over the slots, each where its slot is, and glide there when it changes.
   const Box pieces = area.Stack().Named("Pieces");
   for (int slot = 0; slot < kSlots; ++slot) {
     // A piece's card without the piece: it gives the piece its size, and hears a carried one come over it.
-    const Box place = slots.Column(kSmallGap).Named("Slot").Grow().Pad(kSmallGap);
+    const Box place = slots.Column(kSmallGap).Named("Slot").Pad(kSmallGap);
     place.Backed({Tone::Ground, 0.5F}).Outlined(Tone::Line).Rounded();
     place.Stack().Aspect(kModuleAspect);
     place.Strong().OneLine();
