@@ -114,6 +114,28 @@ TEST_F(ContextTest, EnterWithNothingSelectedBeginsWhereThePanelSaysAndPressesNot
   }
 }
 
+/// Enter that went down in a field is no confirm with nothing selected, even when what it sent closed the
+/// field's panel: what lies beneath starts as it will, and it takes a fresh Enter to show the selection
+/// there.
+TEST_F(ContextTest, EnterThatSentAFieldAndClosedItsPanelShowsNoSelectionBeneath) {
+  OpenPanel("menu", 0);
+  CreateInputContext& form = OpenPanel("form", 300, 1);
+  auto& name = AddField(form.sceneObject(), "Name", {0, 150, 100, 40});
+  name.onSubmit.AddListener(&canvas, [&form](const std::string&) { form.sceneObject().SetActive(false); });
+  RunFrames(2);
+  Click(name);
+  Type("Rook");
+  Press(KeyCode::Return);
+  RunFrames(5);
+  EXPECT_FALSE(form.sceneObject().ActiveSelf());
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(ModuleType(), "Pointer");
+
+  Press(KeyCode::Return);
+  EXPECT_EQ(Selected(), "menu 1");
+  EXPECT_THAT(TakeSeen(), IsEmpty());
+}
+
 TEST_F(ContextTest, AControlMadeAfterItsPanelCanGoFirstWhereTheKeysStart) {
   CreateInputContext& panel = OpenPanel("panel", 0);
   panel.initialSelectionPriority = {panel.sceneObject().Find("panel 1")->GetComponent<Selectable>()};

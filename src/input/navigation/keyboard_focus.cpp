@@ -13,6 +13,8 @@ namespace {
 
 using runtime::Input, runtime::InputField, runtime::KeyCode;
 
+constexpr std::array kEnters{KeyCode::Return, KeyCode::KeypadEnter};
+
 /// Where the mouse or a finger came down in this frame.
 std::optional<Vector2> pressPoint() {
   if (Input::GetMouseButtonDown(runtime::MouseButton::Left)) return Input::MousePosition();
@@ -59,11 +61,16 @@ bool pointerTakesOver(const InputDetector& detector) {
 
 bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetector& inputDetector) const {
   constexpr std::array kArrows{KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow};
-  constexpr std::array kEnters{KeyCode::Return, KeyCode::KeypadEnter};
   // Enter with nothing selected is the pad's confirm with nothing selected: it shows where the screen begins.
-  const bool confirmsNothing = std::ranges::any_of(kEnters, Input::GetKeyUp) && !SelectedObject();
+  const bool confirmsNothing =
+      enterWentDownOnNothing && std::ranges::any_of(kEnters, Input::GetKeyUp) && !SelectedObject();
   return ActivateModuleOnGamepadInput::shouldModuleActivate(inputDetector) ||
          ((std::ranges::any_of(kArrows, Input::GetKeyUp) || confirmsNothing) && !IsTextEntryInProgress());
+}
+
+void ActivateModuleOnGamepadOrArrowKeys::LateUpdate() {
+  if (std::ranges::any_of(kEnters, Input::GetKeyDown)) enterWentDownOnNothing = nothingSelectedLastFrame;
+  nothingSelectedLastFrame = !SelectedObject();
 }
 
 bool ActivateModuleOnPointerUnlessTyping::shouldModuleActivate(const InputDetector& inputDetector) const {

@@ -6,11 +6,17 @@
 // What lets a keyboard use the pad's module without getting in the way of typing.
 namespace hfi::core::input {
 
-/// Also wakes on an arrow key, or on Enter while nothing is selected, once it is let go, so that the first
-/// press only shows the selection.
+/// Also wakes on an arrow key, or on Enter that went down and came up while nothing was selected, once it is
+/// let go, so that the first press only shows the selection.
 class ActivateModuleOnGamepadOrArrowKeys : public compositeModule::activation::ActivateModuleOnGamepadInput {
  private:
   bool shouldModuleActivate(const InputDetector& inputDetector) const override;
+  void LateUpdate() override;
+
+  bool nothingSelectedLastFrame = true;
+  /// An Enter that sent a field is not one with nothing selected, even once the field has gone with its
+  /// panel.
+  bool enterWentDownOnNothing = false;
 };
 
 /// Does not take a field away from someone who is typing in it and nudges the mouse.
