@@ -139,6 +139,27 @@ TEST_F(PointerTest, ADragPastTheThresholdTakesThePressAway) {
               ElementsAre("down card", "begin tray", "up card", "drag tray", "drop bin", "end tray"));
 }
 
+/// A key that falls while a piece is carried must not drop it where it hangs: the drag ends where it is let
+/// go.
+TEST_F(PointerTest, TheKeysDoNotTakeADragAwayFromTheHandThatHoldsIt) {
+  Watched<DragRecorder>(canvas, "tray", {0, 0, 100, 100}, seen);
+  Watched<DragRecorder>(canvas, "bin", {200, 0, 100, 100}, seen);
+  for (const KeyCode key : {KeyCode::Return, KeyCode::DownArrow}) {
+    Hover({50, 50});
+    InputFeed::Mouse(MouseButton::Left, true);
+    RunFrames();
+    InputFeed::MouseMove({150, 50});
+    RunFrames();
+    Press(key);
+    EXPECT_EQ(ModuleType(), "Pointer");
+    InputFeed::MouseMove({250, 50});
+    RunFrames();
+    InputFeed::Mouse(MouseButton::Left, false);
+    Settle();
+    EXPECT_THAT(TakeSeen(), testing::IsSupersetOf({"begin tray", "drop bin", "end tray"}));
+  }
+}
+
 TEST_F(PointerTest, OnlyTheFirstFingerCountsAndAPhoneHasNoMouse) {
   Button& button = AddButton(canvas, "Play");
   device->PlayAndroid();

@@ -51,6 +51,13 @@ Ref<Selectable> nextInTabOrder(const Ref<Selectable>& current) {
   return place == order.end() || std::next(place) == order.end() ? order.front() : *std::next(place);
 }
 
+/// What a mouse button or a finger holds stays the pointer's until it is let go.
+bool pointerIsHeld() {
+  constexpr std::array kButtons{runtime::MouseButton::Left, runtime::MouseButton::Right,
+                                runtime::MouseButton::Middle};
+  return std::ranges::any_of(kButtons, Input::GetMouseButton) || Input::TouchCount() != 0;
+}
+
 /// A nudge of the mouse does not count while someone types.
 bool pointerTakesOver(const InputDetector& detector) {
   return detector.GetAnyTouchActive() || detector.GetAnyMouseButtonDown() ||
@@ -65,7 +72,8 @@ bool ActivateModuleOnGamepadOrArrowKeys::shouldModuleActivate(const InputDetecto
   const bool confirmsNothing =
       enterWentDownOnNothing && std::ranges::any_of(kEnters, Input::GetKeyUp) && !SelectedObject();
   return ActivateModuleOnGamepadInput::shouldModuleActivate(inputDetector) ||
-         ((std::ranges::any_of(kArrows, Input::GetKeyUp) || confirmsNothing) && !IsTextEntryInProgress());
+         ((std::ranges::any_of(kArrows, Input::GetKeyUp) || confirmsNothing) && !IsTextEntryInProgress() &&
+          !pointerIsHeld());
 }
 
 void ActivateModuleOnGamepadOrArrowKeys::LateUpdate() {

@@ -7,7 +7,8 @@
 namespace hfi::core::input {
 
 /// Also wakes on an arrow key, or on Enter that went down and came up while nothing was selected, once it is
-/// let go, so that the first press only shows the selection.
+/// let go, so that the first press only shows the selection. Not while a mouse button or a finger is down:
+/// the keys do not take a drag from the hand that holds it.
 class ActivateModuleOnGamepadOrArrowKeys : public compositeModule::activation::ActivateModuleOnGamepadInput {
  private:
   bool shouldModuleActivate(const InputDetector& inputDetector) const override;
