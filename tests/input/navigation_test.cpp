@@ -108,7 +108,7 @@ TEST_F(NavigationTest, WithoutRectanglesTheConeDecidesFromWhereTheControlSaysIts
   AddButton(canvas, "ahead", {600, 300, 40, 40});
   PickUpPad();
   EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
-  GetOnEventSystem<compositeModule::navigation::AxialSelectionNavigator>().fastAndRectless = true;
+  GetOnEventSystem<compositeModule::navigation::AxialSelectionNavigator>().SetFastAndRectless(true);
   EXPECT_EQ(From(start, KeyCode::PadRight), "aside");
 
   SceneObject& beyond = MakeRect(canvas, "beyond", {400, 300, 10, 10});

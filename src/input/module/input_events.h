@@ -38,6 +38,8 @@ class EventsForSelectionState : public Component,
 class IntEventsForToggleState : public Component {
  public:
   void Event_OnToggle(bool isOn) { (isOn ? onToggleOn : onToggleOff).Invoke(value); }
+  EngineEventInt& OnToggleOn() { return onToggleOn; }
+  EngineEventInt& OnToggleOff() { return onToggleOff; }
 
   int value = 0;
   EngineEventInt onToggleOn;

@@ -32,6 +32,10 @@ class AxialSelectionNavigator : public SelectionNavigator {
                                                         Candidates prioritized) override;
 
   float RepeatDelay() const { return repeatDelay; }
+  bool PreferCardinalDirections() const { return preferCardinalDirections; }
+  void SetPreferCardinalDirections(bool value) { preferCardinalDirections = value; }
+  bool FastAndRectless() const { return fastAndRectless; }
+  void SetFastAndRectless(bool value) { fastAndRectless = value; }
   /// An absent camera means the main one, or else the first.
   void SetContextCamera(const Ref<runtime::Camera>& camera);
   /// The camera that sees the elements which are not on an overlay. Throws if there is no obvious one.
