@@ -246,4 +246,38 @@ TEST_F(MainMenuTest, TheNameOfWhoeverIsSignedInTakesThePlaceOfTheButton) {
   EXPECT_TRUE(Menu().loginButton->ActiveSelf());
 }
 
+TEST_F(MainMenuTest, ALongNameAndItsCodeStayWholeInTheBarWhileShortOnesLeaveTheTabsInTheMiddle) {
+  using namespace hfi::core::platformdependent;
+  PlatformUtil::SetCurrentPlatform(QivPlatformUtil::PHONE);
+  device->display.width = 2340;
+  device->display.height = 1080;
+  LoadHub({Game("An Owl", "harbor")});
+  auto& account = hfi::core::account::AccountProvider::Find();
+  Prefs().RememberedScreennameID.Set("1234");
+  account.Initialize({});
+  RunFrames();
+  const Rect bar = runtime::RectTransform::Of(*runtime::FindObjectByPath("Bar"))->ScreenRect();
+  ASSERT_EQ(bar.width, 2340);
+  const auto tabs = [] {
+    const Rect first = TabNamed("Collection")->rectTransform().ScreenRect();
+    const Rect last = TabNamed("News")->rectTransform().ScreenRect();
+    return std::pair{first.x, last.x + last.width};
+  };
+  // The account's rules allow 32 characters; the widest letter shows how far they can reach.
+  for (const auto& [name, shown] : {std::pair<std::string, std::string>{"Rook", "Rook+1234"},
+                                    {std::string(32, 'W'), std::string(13, 'W') + "...+1234"}}) {
+    Prefs().RememberedScreenname.Set(name);
+    RunFrames();
+    EXPECT_EQ(Menu().usernameField->VisibleText(), shown);
+    EXPECT_FALSE(Menu().usernameField->IsTruncated()) << name;
+    const Rect player = Menu().usernameField->rectTransform().ScreenRect();
+    EXPECT_LE(player.x + player.width, bar.x + bar.width);
+    EXPECT_LT(tabs().second, player.x);
+  }
+  Prefs().RememberedScreenname.Set("Rook");
+  RunFrames();
+  const auto [left, right] = tabs();
+  EXPECT_NEAR((left + right) / 2, bar.x + bar.width / 2, 1);
+}
+
 }  // namespace

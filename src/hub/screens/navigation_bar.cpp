@@ -1,6 +1,8 @@
 #include "hub/screens/navigation_bar.h"
 
 #include "hub/widgets/toggle_widgets.h"
+#include "runtime/ui/layout/layout.h"
+#include "runtime/ui/layout/linear_layout_group.h"
 #include "shell/dialogs/app_dialogs.h"
 #include "shell/screens/kit.h"
 #include "shell/screens/tooltip.h"
@@ -11,6 +13,42 @@ namespace {
 
 using namespace ldg::menus;
 using namespace theme;
+
+/// The player's side of the bar asks for all that its name and code take, and takes a share of what is left
+/// as the title's side does: the name shown is at most as long as the menu lets it be, and the code after it
+/// is never cut.
+class AccountSide : public runtime::UIComponent, public runtime::ILayoutElement {
+ public:
+  runtime::LayoutSize MeasureWidth() override {
+    const float content = GetComponent<runtime::LinearLayoutGroup>()->MeasureWidth().preferred;
+    return {.min = content, .preferred = content, .flexible = 1};
+  }
+  runtime::LayoutSize MeasureHeight(float /*width*/) override { return {}; }
+  int LayoutPriority() const override { return 2; }
+};
+
+/// The title's side asks for as much as the player's, so that the tabs stand in the middle of the bar while
+/// there is room, and gives way to a long name where there is not.
+class TitleSide : public runtime::UIComponent, public runtime::ILayoutElement {
+ public:
+  void Update() override {
+    if (account && accountWidth() != mirrored) MarkLayoutDirty();
+  }
+  runtime::LayoutSize MeasureWidth() override {
+    const runtime::LayoutSize own = GetComponent<runtime::LinearLayoutGroup>()->MeasureWidth();
+    mirrored = account ? accountWidth() : 0;
+    return {.min = own.min, .preferred = std::max(own.preferred, mirrored), .flexible = 1};
+  }
+  runtime::LayoutSize MeasureHeight(float /*width*/) override { return {}; }
+  int LayoutPriority() const override { return 2; }
+
+  Ref<runtime::RectTransform> account;
+
+ private:
+  float accountWidth() const { return runtime::Layout::MeasureWidth(*account).preferred; }
+
+  float mirrored = 0;
+};
 
 template <class... Constants>
 ToggleWidget AddTab(Box row, const Words& words, LodgeMainMenu& menu,
@@ -56,7 +94,9 @@ NavigationBar BuildNavigationBar(Box canvas) {
   menu.toggleGroup = bar.Object().GetComponent<runtime::ToggleGroup>();
   menu.toggleGroup->allowSwitchOff = true;
 
-  bar.Row().Grow().Heading("hub.name").FontSize(24).OneLine();
+  const Box title = bar.Row();
+  auto& titleSide = title.Add<TitleSide>();
+  title.Heading("hub.name").FontSize(24).OneLine();
   // Controls in the bar stand as far apart as twice the reach of the ring of the keys, so that the ring on
   // one stays clear of the next.
   const Box tabs = bar.Row(kSmallGap);
@@ -68,7 +108,9 @@ NavigationBar BuildNavigationBar(Box canvas) {
   nav.collection->sceneObject().AddComponent<ldg::ui::FallbackToggle>();
   menu.defaultPromptToggle = nav.collection;
 
-  const Box account = bar.Row().Grow().Align(Anchor::MiddleRight);
+  const Box account = bar.Row().Align(Anchor::MiddleRight);
+  account.Add<AccountSide>();
+  titleSide.account = account.Rectangle();
   const Box icons = account.Row(kSmallGap);
   const ToggleWidget promos = AddTab(icons, IconNamed("local_offer"), menu, &LodgeMainMenu::Event_GoToPromos);
   shell::AddTooltip(promos.Named("Promotions").FontSize(22).Pad(0).Width(48), "menu.promotions");
