@@ -104,6 +104,19 @@ TEST_F(ObbLoaderTest, AWrongDigestEndsInAnErrorAfterSixDownloads) {
   EXPECT_TRUE(ReachesMain());
 }
 
+TEST_F(ObbLoaderTest, ServicesWithoutTheFileAreToldAsADownloadThatFailedAfterSixAttempts) {
+  std::filesystem::remove(server.DataFolder() / "obb" / name);
+  Launch();
+  const double started = Time::Now();
+  ASSERT_TRUE(ShowsError(loader->networkError));
+
+  EXPECT_THAT(server.Requests(), SizeIs(6));
+  EXPECT_LT(Time::Now() - started, 8);
+  EXPECT_THAT(log.TakeErrors(), SizeIs(6));
+  // They answered, so they were reached.
+  EXPECT_THAT(loader->errorBodyText->Text(), testing::Not(testing::HasSubstr("reached")));
+}
+
 TEST_F(ObbLoaderTest, ClosingTheErrorStartsOverAndNeverGoesOnWithoutTheFile) {
   device->android.availableBytes = 10;
   Launch();

@@ -27,12 +27,15 @@ void GiveTexts(Loader& loader) {
                  "Verifica dei contenuti…", "Comprobando el contenido…");
   loader.errorTitle = Translated("Download failed", "Échec du téléchargement", "Download fehlgeschlagen",
                                  "Download non riuscito", "Error de descarga");
+  // Also for a server that answered, with an error or without the file: the words say only that the
+  // download failed.
   loader.networkError =
-      Translated("The server could not be reached. Check your connection and try again.",
-                 "Le serveur est injoignable. Vérifiez votre connexion et réessayez.",
-                 "Der Server ist nicht erreichbar. Prüfe deine Verbindung und versuche es erneut.",
-                 "Impossibile raggiungere il server. Controlla la connessione e riprova.",
-                 "No se pudo contactar con el servidor. Revisa tu conexión e inténtalo de nuevo.");
+      Translated("The game content could not be downloaded. Check your connection and try again.",
+                 "Le contenu du jeu n’a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
+                 "Die Spielinhalte konnten nicht heruntergeladen werden. Prüfe deine Verbindung und versuche "
+                 "es erneut.",
+                 "Impossibile scaricare i contenuti del gioco. Controlla la connessione e riprova.",
+                 "No se pudo descargar el contenido del juego. Revisa tu conexión e inténtalo de nuevo.");
   loader.diskError =
       Translated("There is not enough room on this device. Free some space and try again.",
                  "Espace insuffisant sur cet appareil. Libérez de la place et réessayez.",
