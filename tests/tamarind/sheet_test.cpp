@@ -148,6 +148,23 @@ TEST_F(CategoryScreens, APadStepsAScoreFromNothingUpAndItsMovesLeaveTheFieldOnce
   EXPECT_THAT(score->Result(), ElementsAre(2));
 }
 
+TEST_F(CategoryScreens, APadWokenOnAScoreBelowNothingKeepsItAndStepsItOnlyTowardsNothing) {
+  using enum KeyCode;
+  PlayerScore row;
+  row.endOfYear4Score = -3;
+  const auto score = Show(row, true, "EndOfYear4");
+  const auto text = [] {
+    return runtime::FindObjectByPath("Value")->GetComponent<runtime::InputField>()->Text();
+  };
+  ClickOn("/Value");
+  Pad({PadNorth, PadSouth, PadDown});
+  EXPECT_EQ(text(), "-3");
+  Pad({PadUp});
+  EXPECT_EQ(text(), "-2");
+  Pad({PadEast, PadDown, PadSouth});
+  EXPECT_THAT(score->Result(), ElementsAre(-2));
+}
+
 TEST_F(CategoryScreens, ConfirmCanBePressedOnlyOnceEveryFieldHoldsANumber) {
   PlayerScore row;
   const auto buildings = Show(row, false, "Buildings");

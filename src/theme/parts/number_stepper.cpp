@@ -41,13 +41,24 @@ void NumberFieldStepper::SetRange(int min, int max) {
   maxValue = std::max(min, max);
 }
 
-int NumberFieldStepper::Value() const {
+std::optional<std::int64_t> NumberFieldStepper::typed() const {
   const std::string_view text = field ? runtime::unicode::Trim(field->Text()) : "";
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc::result_out_of_range) number = text.starts_with('-') ? minValue : maxValue;
-  if (end != text.data() + text.size()) number = 0;
-  return StepWithin(0, number, minValue, maxValue);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return text.starts_with('-') ? minValue : maxValue;
+  if (error != std::errc()) return std::nullopt;
+  return number;
+}
+
+int NumberFieldStepper::Value() const { return StepWithin(0, typed().value_or(0), minValue, maxValue); }
+
+int NumberFieldStepper::stepped(std::int64_t steps) const {
+  // A number that typing took beyond the range is where stepping starts, and a step brings it only back
+  // towards the range, so that waking the pad changes nothing that was typed.
+  const std::int64_t from = std::clamp<std::int64_t>(typed().value_or(Value()), INT32_MIN, INT32_MAX);
+  return static_cast<int>(std::clamp<std::int64_t>(from + steps, std::min<std::int64_t>(from, minValue),
+                                                   std::max<std::int64_t>(from, maxValue)));
 }
 
 void NumberFieldStepper::OnSubmit(runtime::BaseEventData& event) {
@@ -71,7 +82,7 @@ void NumberFieldStepper::OnMove(runtime::AxisEventData& event) {
   if (!IsStepping()) return;
   event.Use();
   const Vector2 way = runtime::VectorOf(event.moveDirection);
-  show(StepWithin(Value(), static_cast<std::int64_t>(way.y + kLongStep * way.x), minValue, maxValue));
+  show(stepped(static_cast<std::int64_t>(way.y + kLongStep * way.x)));
 }
 
 void NumberFieldStepper::OnDeselect(runtime::BaseEventData& /*event*/) { stop(); }
@@ -81,7 +92,7 @@ void NumberFieldStepper::start() {
   stepping->fieldNavigation = std::exchange(field->navigation, {.mode = runtime::Navigation::Mode::Explicit});
   stepping->on = true;
   if (steppingMark) steppingMark->SetActive(true);
-  show(Value());
+  show(stepped(0));
 }
 
 void NumberFieldStepper::stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -71,6 +72,9 @@ class NumberFieldStepper : public Component,
 
   void OnDisable() override { stop(); }
 
+  /// The whole number typed, if the field holds one.
+  std::optional<std::int64_t> typed() const;
+  int stepped(std::int64_t steps) const;
   void start();
   void stop();
   void show(int number) const;
