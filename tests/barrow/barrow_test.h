@@ -114,6 +114,15 @@ class BarrowTest : public CompanionTest {
     WaitFor("/RulesClose");
   }
 
+  /// A new game alone, straight on its first quest, with its rules closed.
+  void StartAloneOnTheQuest() {
+    Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
+    Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
+    Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
+    RunFrames(2);
+    ClickOn("/RulesClose");
+  }
+
   /// From the landing: a game together, ended at once, on its score sheet.
   void PlayTogetherToTheScoreSheet() {
     BeginTogether();

@@ -737,11 +737,7 @@ TEST_F(Views, OnAPhoneTheSoloQuestStandsInTheMiddleOfTheScreen) {
     device->display.width = width;
     device->display.height = height;
     Enter();
-    Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
-    Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
-    Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
-    RunFrames(2);
-    ClickOn("/RulesClose");
+    StartAloneOnTheQuest();
     RunSeconds(0.5);
     // Across, where the middle of its first line lies in its box; up, where the box lies on the screen.
     const runtime::Label& label = *Shown<SoloEncounterView>().questLabel;
@@ -758,11 +754,7 @@ TEST_F(Views, OnAPhoneTheSoloQuestStandsInTheMiddleOfTheScreen) {
 }
 
 TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRunsOut) {
-  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
-  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
-  Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
-  RunFrames(2);
-  ClickOn("/RulesClose");
+  StartAloneOnTheQuest();
   SoloEncounter& solo = *Data().gameInProgress->soloEncounter;
   solo.currentQuest->maxTurns = solo.currentQuest->turns + 1;
   const auto firstQuest = solo.currentQuest;
@@ -797,11 +789,7 @@ TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRun
 
 TEST_F(Views, ResumedOutcomesShowTheirPictureAndEveryPanelGivesWayBackToTheQuest) {
   const auto questIsIn = [] { return Shown<SoloEncounterView>().anim->IsInState("In"); };
-  Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer}});
-  Data().InitializeSoloEncounter(Data().selectedExpansion->soloEncounters.front());
-  Screen().Show<SoloGameplay>(Screen().gameplaySoloName)->displaySoloEncounterView(nullptr);
-  RunFrames(2);
-  ClickOn("/RulesClose");
+  StartAloneOnTheQuest();
   RunSeconds(0.5);
   SoloEncounter* solo = Data().gameInProgress->soloEncounter.get();
   solo->currentQuest->maxTurns = solo->currentQuest->turns + 1;
