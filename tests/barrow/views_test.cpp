@@ -253,6 +253,8 @@ TEST_F(Views, StepByStepAsksForEachCellInTurnAndALossEndsIt) {
     if (control->button->IsInteractable()) free.push_back(&dynamic_cast<SelectArtifactControl&>(*control));
   }
   ASSERT_GE(free.size(), 4);
+  // The dialog and its controls are gone once it closes.
+  const auto firstKey = free[0]->artifactKey;
   for (int pick = 0; pick < 4; ++pick)
     Click(*free[pick]);
   ClickOn("/ArtifactsDone");
@@ -274,7 +276,7 @@ TEST_F(Views, StepByStepAsksForEachCellInTurnAndALossEndsIt) {
   EXPECT_EQ(dynamic_cast<NumericCell&>(*redCells.back()).label->Text(), std::to_string(red.data->totalScore));
 
   blue.SetValueFor(PlayerValues::Gold, 7);
-  blue.SetArtifacts({free[0]->artifactKey});
+  blue.SetArtifacts({firstKey});
   RunFrames(2);
   Click(*blue.startWizardFlow);
   ClickOn("/StatusLost");
