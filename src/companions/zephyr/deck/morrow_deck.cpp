@@ -43,7 +43,7 @@ void MorrowDeck::Start() {
   dataController = Data();
   screenController = Screen();
   refreshPiles();
-  anim->SetBool(DeckParameters::kPhone, PlatformUtil::CurrentPlatform() == QivPlatformUtil::PHONE);
+  anim->SetBool(phoneParam, PlatformUtil::CurrentPlatform() == QivPlatformUtil::PHONE);
 }
 
 MorrowDeckDefinition MorrowDeck::GetDeckDefinition(int humanPlayers) const {
@@ -143,7 +143,7 @@ void MorrowDeck::clearTable() {
   // Starting the animator afresh drops the events of a move that is under way.
   anim->SetEnabled(false);
   anim->SetEnabled(true);
-  anim->SetBool(DeckParameters::kSmartPolitics, false);
+  anim->SetBool(smartPoliticsParam, false);
   waitingForShuffle = 0;
   screenController->readyForAction = true;
 
@@ -167,7 +167,7 @@ void MorrowDeck::UpdateVerboseMainCard(bool waitForTransition) {
 
 void MorrowDeck::updateVerbose(const Ref<MorrowCard>& target, bool waitForTransition) {
   const bool isShown = target && screenController->verboseMode;
-  anim->SetBool(DeckParameters::kVerbose, isShown);
+  anim->SetBool(verboseParam, isShown);
   waitingForVerbose = waitForTransition;
   switchingVerbose.Stop();
   switchingVerbose = StartRoutine(switchVerbose(isShown ? target->Verbose : nullptr));

@@ -16,19 +16,6 @@ namespace zephyr {
 class ZephyrDataController;
 class ZephyrScreenController;
 
-/// The parameters that the deck sets on its animator, and on those of its cards.
-namespace DeckParameters {
-inline constexpr const char* kDraw = "Draw";
-inline constexpr const char* kUndo = "Undo";
-/// For the card that an undo lays back on the deck.
-inline constexpr const char* kTurnDown = "TurnDown";
-inline constexpr const char* kVerbose = "Verbose";
-inline constexpr const char* kShuffle = "Reshuffle";
-inline constexpr const char* kShuffleDiscard = "ReshuffleDiscard";
-inline constexpr const char* kSmartPolitics = "SmartPolitics";
-inline constexpr const char* kPhone = "Phone";
-}  // namespace DeckParameters
-
 /// Where the top of a pile lies, from empty to full.
 struct PositionRange {
   Vector3 min{};
@@ -42,6 +29,17 @@ struct PositionRange {
 /// Of the cards in its piles only the top discard is active; the piles' pictures stand for the rest.
 class MorrowDeck : public Component {
  public:
+  /// The parameters of the deck's animator. A card's own animator takes the first two, and `turnDownParam`.
+  static constexpr const char* drawParam = "Draw";
+  static constexpr const char* undoParam = "Undo";
+  static constexpr const char* verboseParam = "Verbose";
+  static constexpr const char* shuffleParam = "Reshuffle";
+  static constexpr const char* shuffleDiscardParam = "ReshuffleDiscard";
+  static constexpr const char* smartPoliticsParam = "SmartPolitics";
+  static constexpr const char* phoneParam = "Phone";
+  /// For the card that an undo lays back on the deck.
+  static constexpr const char* turnDownParam = "TurnDown";
+
   MorrowDeckDefinition GetDeckDefinition(int humanPlayers) const;
 
   void BuildDeck(int humanPlayers);

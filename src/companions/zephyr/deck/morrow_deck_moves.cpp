@@ -9,8 +9,6 @@
 namespace zephyr {
 namespace {
 
-namespace Parameters = DeckParameters;
-
 constexpr int kFirstSmartDifficulty = 2;
 
 /// The card takes its parent's size and angle, and stays where it is on the screen.
@@ -58,7 +56,7 @@ void MorrowDeck::Draw() {
 
 void MorrowDeck::beginDraw() {
   drawn = dataController->needReshuffle ? nullptr : Lift(deck, *deckArea, *deckPresentMover);
-  beginMove(Parameters::kDraw, *discardPresentMover);
+  beginMove(drawParam, *discardPresentMover);
 }
 
 void MorrowDeck::Undo() {
@@ -67,9 +65,9 @@ void MorrowDeck::Undo() {
   dataController->topCardsKnown = std::min(dataController->topCardsKnown + 1, static_cast<int>(deck.size()));
   drawn = Lift(discard, *discardArea, *discardPresentMover);
   if (presented) {
-    presented->GetComponent<runtime::Animator>()->SetTrigger(Parameters::kTurnDown);
+    presented->GetComponent<runtime::Animator>()->SetTrigger(turnDownParam);
   }
-  beginMove(Parameters::kUndo, *deckPresentMover);
+  beginMove(undoParam, *deckPresentMover);
   save();
 }
 
@@ -82,7 +80,7 @@ void MorrowDeck::beginMove(const char* trigger, SceneObject& carrierAway) {
   }
   anim->SetTrigger(trigger);
   if (!drawn || !drawn->isSmartPolitics) {
-    anim->SetBool(Parameters::kSmartPolitics, false);
+    anim->SetBool(smartPoliticsParam, false);
   }
   if (drawn) {
     drawn->GetComponent<runtime::Animator>()->SetTrigger(trigger);
@@ -133,7 +131,7 @@ void MorrowDeck::presentDrawnCard() {
   presented = std::exchange(drawn, nullptr);
   PutIn(*presented, *presentArea);
   if (dataController->playerCount == 1 && dataController->difficulty >= kFirstSmartDifficulty) {
-    anim->SetBool(Parameters::kSmartPolitics, presented->isSmartPolitics);
+    anim->SetBool(smartPoliticsParam, presented->isSmartPolitics);
   }
 }
 
@@ -168,7 +166,7 @@ Routine MorrowDeck::reshuffleWhenIdle(bool drawWhenDone) {
 Routine MorrowDeck::reshuffle(bool drawWhenDone) {
   screenController->readyForAction = false;
   updateVerbose(nullptr, false);
-  anim->SetBool(Parameters::kSmartPolitics, false);
+  anim->SetBool(smartPoliticsParam, false);
   if (presented) {
     PutIn(*presented, *discardArea);
     discard.push_back(std::exchange(presented, nullptr));
@@ -179,7 +177,7 @@ Routine MorrowDeck::reshuffle(bool drawWhenDone) {
   if (!discard.empty()) {
     fillReshuffleSlots();
     std::ranges::copy(std::exchange(discard, {}), std::back_inserter(deck));
-    anim->SetTrigger(Parameters::kShuffleDiscard);
+    anim->SetTrigger(shuffleDiscardParam);
     co_yield WaitUntil([this] { return waitingForShuffle <= 1; });
   }
   for (const Ref<MorrowCard>& card : deck) {
@@ -188,7 +186,7 @@ Routine MorrowDeck::reshuffle(bool drawWhenDone) {
   }
   fakeDiscardRenderer->SetActive(false);
   fakeDeckRenderer->SetActive(true);
-  anim->SetTrigger(Parameters::kShuffle);
+  anim->SetTrigger(shuffleParam);
   co_yield WaitWhile([this] { return Shuffling(); });
 
   discardArea->SetActive(true);

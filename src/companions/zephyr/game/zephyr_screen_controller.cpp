@@ -77,7 +77,7 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
   if (dismissPrompt) {
     dismissPrompt->Dismiss();
   }
-  rootAnimator->SetBool(kActiveParam, false);
+  rootAnimator->SetBool(activeParam, false);
   co_yield Display(ModalScope::None,
                    std::make_shared<ZephyrLanding>(dataController->CanResume(), Flavors{level}));
 }
@@ -85,7 +85,7 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
 void ZephyrScreenController::GotoPlaymat() { StartRoutine(gotoPlaymat()); }
 
 Routine ZephyrScreenController::gotoPlaymat() {
-  rootAnimator->SetBool(kActiveParam, true);
+  rootAnimator->SetBool(activeParam, true);
   co_yield WaitForSeconds(delayToShowHUD);
   ShowScreen<ZephyrPlaymatHUD>(Flavors{dataController->LevelText()});
 }

@@ -25,7 +25,7 @@ class ZephyrCompanionsSection : public CompanionsSection {
 class ZephyrScreenController : public BackStackScreenController {
  public:
   /// The flag of `rootAnimator` that shows the playmat.
-  static constexpr const char* kActiveParam = "GameRunning";
+  static constexpr const char* activeParam = "GameRunning";
 
   void GotoBaseGameChoice();
   void GotoExpansionChoice();

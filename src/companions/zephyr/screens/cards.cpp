@@ -149,9 +149,9 @@ SceneObject& BuildCard(SceneObject& parent, const Card& definition) {
                           .State("FaceUp", {Show(face), Hide(back), Scale(sides, 1)})
                           .State("TurningUp", Flip(sides, back, face))
                           .State("TurningDown", Flip(sides, face, back))
-                          .GoFromAny("TurningUp", {Triggered(DeckParameters::kDraw)})
-                          .GoFromAny("FaceUp", {Triggered(DeckParameters::kUndo)})
-                          .GoFromAny("TurningDown", {Triggered(DeckParameters::kTurnDown)}));
+                          .GoFromAny("TurningUp", {Triggered(MorrowDeck::drawParam)})
+                          .GoFromAny("FaceUp", {Triggered(MorrowDeck::undoParam)})
+                          .GoFromAny("TurningDown", {Triggered(MorrowDeck::turnDownParam)}));
   return root;
 }
 

@@ -19,7 +19,6 @@ namespace {
 using namespace theme;
 using namespace runtime::clips;
 using runtime::Animate, runtime::AnimatorLayer, runtime::Clip, runtime::Ease;
-namespace Parameters = DeckParameters;
 
 /// The table is laid out at this size around its middle, and scaled to the room between the controls.
 constexpr Vector2 kStageSize{1120, 430};
@@ -139,10 +138,10 @@ void AnimateDeck(MorrowDeck& deck, Box stage) {
                           .State("Undoing", undo)
                           .State("Gathering", GatherDiscards(deck, flight))
                           .State("Shuffling", {Hide(flight), Riffle(deck, fan)})
-                          .Go("Idle", "Drawing", {Triggered(Parameters::kDraw)})
-                          .Go("Idle", "Undoing", {Triggered(Parameters::kUndo)})
-                          .Go("Idle", "Gathering", {Triggered(Parameters::kShuffleDiscard)})
-                          .GoFromAny("Shuffling", {Triggered(Parameters::kShuffle)})
+                          .Go("Idle", "Drawing", {Triggered(MorrowDeck::drawParam)})
+                          .Go("Idle", "Undoing", {Triggered(MorrowDeck::undoParam)})
+                          .Go("Idle", "Gathering", {Triggered(MorrowDeck::shuffleDiscardParam)})
+                          .GoFromAny("Shuffling", {Triggered(MorrowDeck::shuffleParam)})
                           .Then("Drawing", "Idle")
                           .Then("Undoing", "Idle")
                           .Then("Shuffling", "Idle"));
@@ -217,8 +216,8 @@ Box AddPresentArea(MorrowDeck& deck, Box stage) {
   const Box hint = AddSpot(stage, "SmartPolitics", {365, 122}, {-372, -144}).Card().Outlined(Tone::Accent);
   hint.Align(Anchor::MiddleLeft).Text("zephyr.deck.smartPolitics");
   Animate(deck)
-      .Flag(Parameters::kVerbose, {Fade(side, 1).Over(kShowSeconds)}, {Fade(side, 0).Over(kHideSeconds)})
-      .Flag(Parameters::kSmartPolitics, {Show(hint), Fade(hint, 1).Over(kShowSeconds)},
+      .Flag(MorrowDeck::verboseParam, {Fade(side, 1).Over(kShowSeconds)}, {Fade(side, 0).Over(kHideSeconds)})
+      .Flag(MorrowDeck::smartPoliticsParam, {Show(hint), Fade(hint, 1).Over(kShowSeconds)},
             {Fade(hint, 0).Over(kHideSeconds), Hide(hint).After(kHideSeconds)});
   return side;
 }
@@ -288,7 +287,7 @@ runtime::Animator& BuildPlaymat(SceneObject& scene) {
 
   constexpr float kArrivalSeconds = 1.4F;
   Animate(canvas).Flag(
-      ZephyrScreenController::kActiveParam,
+      ZephyrScreenController::activeParam,
       {Show(table), AcceptInput(table, true).From(false).After(kArrivalSeconds),
        Fade(table, 1).Over(kArrivalSeconds / 2), Scale(room, 1).From(0.85F).Over(kArrivalSeconds),
        Slide(room, {}).From({0, -90}).Over(kArrivalSeconds)},
