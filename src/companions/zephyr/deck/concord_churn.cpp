@@ -1,7 +1,6 @@
 #include "companions/zephyr/deck/concord_churn.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/text/l.h"
 #include "runtime/animation/animator.h"
@@ -10,10 +9,6 @@
 
 namespace zephyr {
 namespace {
-
-constexpr std::array<const char*, ConcordChurn::kRowLength> kRowIndexKeys{
-    "zephyr.card.concordChurn.first", "zephyr.card.concordChurn.second", "zephyr.card.concordChurn.third",
-    "zephyr.card.concordChurn.fourth", "zephyr.card.concordChurn.fifth"};
 
 bool IsInRow(int spot) { return spot >= 0 && spot < ConcordChurn::kRowLength; }
 
@@ -47,8 +42,8 @@ void ConcordChurn::OnEnable() {
 void ConcordChurn::showPicks() {
   decorationContainer->SetActive(true);
   if (instructionText) {
-    instructionText->SetText(L::LT("zephyr.card.concordChurn.body", L::LT(kRowIndexKeys[firstRandom]),
-                                   L::LT(kRowIndexKeys[secondRandom])));
+    instructionText->SetText(
+        L::LT(instructionKey, L::LT(rowIndexKeys[firstRandom]), L::LT(rowIndexKeys[secondRandom])));
   }
   resetAnimation();
   playing = StartRoutine(playAnimation());
@@ -58,19 +53,19 @@ void ConcordChurn::resetAnimation() {
   playing.Stop();
   for (const Ref<runtime::Animator>& animator : rowAnimators) {
     if (animator) {
-      animator->SetBool(kReplaceFlag, false);
+      animator->SetBool(replaceAnimParam, false);
     }
   }
   if (deckAnimator) {
-    deckAnimator->SetBool(kReplaceFlag, false);
+    deckAnimator->SetBool(replaceAnimParam, false);
   }
 }
 
 Routine ConcordChurn::playAnimation() {
   co_yield WaitForSeconds(prePlayDelay);
-  deckAnimator->SetBool(kReplaceFlag, true);
-  rowAnimators.at(firstRandom)->SetBool(kReplaceFlag, true);
-  rowAnimators.at(secondRandom)->SetBool(kReplaceFlag, true);
+  deckAnimator->SetBool(replaceAnimParam, true);
+  rowAnimators.at(firstRandom)->SetBool(replaceAnimParam, true);
+  rowAnimators.at(secondRandom)->SetBool(replaceAnimParam, true);
 }
 
 }  // namespace zephyr

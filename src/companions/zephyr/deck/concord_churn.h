@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "companions/zephyr/deck/morrow_card.h"
@@ -16,7 +18,8 @@ namespace zephyr {
 class ConcordChurn : public ReplaceMorrow {
  public:
   static constexpr int kRowLength = 5;
-  static constexpr const char* kReplaceFlag = "ReplaceCard";
+  /// Of the deck picture's animator, and of those of the two places picked.
+  static constexpr const char* replaceAnimParam = "ReplaceCard";
 
   /// Places in the row, from 0; -1 until they are picked.
   int FirstRandom() const { return firstRandom; }
@@ -36,6 +39,12 @@ class ConcordChurn : public ReplaceMorrow {
   /// May be left out.
   Ref<runtime::Label> instructionText;
   float prePlayDelay = 1;
+  /// The instruction, with the names of the two places picked, the lower first.
+  std::string instructionKey = "zephyr.card.concordChurn.body";
+  /// The names of the places, in the order of the row.
+  std::array<std::string, kRowLength> rowIndexKeys{
+      "zephyr.card.concordChurn.first", "zephyr.card.concordChurn.second", "zephyr.card.concordChurn.third",
+      "zephyr.card.concordChurn.fourth", "zephyr.card.concordChurn.fifth"};
 
  private:
   void OnEnable() override;

@@ -80,14 +80,15 @@ void AddChurn(ConcordChurn& churn, Box room) {
 
   const Box pile = addCharter(Tone::Muted);
   pile.Icon("layers").Tinted(Tone::Ground);
-  Animate(pile).Flag(ConcordChurn::kReplaceFlag, {Scale(pile, 1).From(1.2F).Over(0.4F)}, {Scale(pile, 1)});
+  Animate(pile).Flag(ConcordChurn::replaceAnimParam, {Scale(pile, 1).From(1.2F).Over(0.4F)},
+                     {Scale(pile, 1)});
   churn.deckAnimator = pile.Animated();
   for (int place = 1; place <= ConcordChurn::kRowLength; ++place) {
-    const Box charter = addCharter(Tone::Line).TintedWhen(ConcordChurn::kReplaceFlag, Tone::Accent);
+    const Box charter = addCharter(Tone::Line).TintedWhen(ConcordChurn::replaceAnimParam, Tone::Accent);
     charter.Strong(Literal(std::to_string(place)))
         .Centered()
-        .TintedWhen(ConcordChurn::kReplaceFlag, Tone::Ground);
-    Animate(charter).Flag(ConcordChurn::kReplaceFlag,
+        .TintedWhen(ConcordChurn::replaceAnimParam, Tone::Ground);
+    Animate(charter).Flag(ConcordChurn::replaceAnimParam,
                           {Stretch(charter, {1, 1, 1}).From({0, 1, 1}).Over(0.4F, Ease::OutBack)},
                           {Scale(charter, 1)});
     churn.rowAnimators.emplace_back(charter.Animated());
