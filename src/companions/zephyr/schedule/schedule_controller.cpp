@@ -113,7 +113,7 @@ void ScheduleController::pickSubcommittees(int playerCount, bool COFFEREnabled) 
   while (std::ssize(chosenSubcommittees) <= playerCount) {
     take(AnyOf(pool));
   }
-  subcommitteesJoined.assign(chosenSubcommittees.size(), false);
+  subcommittessJoined.assign(chosenSubcommittees.size(), false);
 }
 
 void ScheduleController::pickMissions(bool COFFEREnabled) {
@@ -177,7 +177,7 @@ void ScheduleController::CondenseEventCompletions() {
 }
 
 int ScheduleController::TotalOccupiedSubcommittees() const {
-  return static_cast<int>(std::ranges::count(subcommitteesJoined, true));
+  return static_cast<int>(std::ranges::count(subcommittessJoined, true));
 }
 
 void ScheduleController::SaveSchedule(ZephyrModel& model) const {
@@ -202,7 +202,7 @@ void ScheduleController::SaveSchedule(ZephyrModel& model) const {
   saved.lateAuctionRound = LateAuctionRound();
   saved.sale = IdOf(Sale());
   saved.saleRound = SaleRound();
-  model.subcommitteeJoined = subcommitteesJoined;
+  model.subcommitteeJoined = subcommittessJoined;
 }
 
 void ScheduleController::LoadSchedule(const ZephyrModel& model) {
@@ -221,8 +221,8 @@ void ScheduleController::LoadSchedule(const ZephyrModel& model) {
       chosenSubcommittees.push_back(&*found);
     }
   }
-  subcommitteesJoined = model.subcommitteeJoined;
-  subcommitteesJoined.resize(chosenSubcommittees.size());
+  subcommittessJoined = model.subcommitteeJoined;
+  subcommittessJoined.resize(chosenSubcommittees.size());
 
   chosenMissions.clear();
   for (std::size_t index = 0; index < saved.missions.size(); ++index) {

@@ -50,8 +50,8 @@ class ScheduleController {
   /// Makes one result of those that several players share.
   void CondenseEventCompletions();
 
-  void JoinSubcommittee(int index) { subcommitteesJoined.at(index) = true; }
-  bool IsSubcommitteeVacant(int index) const { return !subcommitteesJoined.at(index); }
+  void JoinSubcommittee(int index) { subcommittessJoined.at(index) = true; }
+  bool IsSubcommitteeVacant(int index) const { return !subcommittessJoined.at(index); }
   int TotalOccupiedSubcommittees() const;
 
   void SaveSchedule(ZephyrModel& model) const;
@@ -70,7 +70,7 @@ class ScheduleController {
   ZephyrExpansionLevel level;
 
   std::vector<const SubcommitteeDefinition*> chosenSubcommittees;
-  std::vector<bool> subcommitteesJoined;
+  std::vector<bool> subcommittessJoined;
   std::vector<BeatTrigger<MissionDefinition>> chosenMissions;
   std::vector<BeatTrigger<EventDefinition>> chosenEvents;
   BeatTrigger<AuctionDefinition> chosenMidAuction;
@@ -94,23 +94,24 @@ class SubcommitteeBehavior : public Component {
 /// What each player of a blitz game chose in secret. It is never saved.
 class ZephyrBlitzController {
  public:
-  void ResetChoices(int playerCount) { choices.assign(playerCount, {}); }
+  void ResetChoices(int playerCount) {
+    for (std::vector<int>* choices : {&firstSchemeChoices, &secondSchemeChoices, &shadowBackerChoices}) {
+      choices->assign(playerCount, 0);
+    }
+  }
 
-  int GetFirstSchemeChoice(int player) const { return choices.at(player).firstScheme; }
-  void SetFirstSchemeChoice(int player, int choice) { choices.at(player).firstScheme = choice; }
-  int GetSecondSchemeChoice(int player) const { return choices.at(player).secondScheme; }
-  void SetSecondSchemeChoice(int player, int choice) { choices.at(player).secondScheme = choice; }
-  int GetShadowBackerChoice(int player) const { return choices.at(player).shadowBacker; }
-  void SetShadowBackerChoice(int player, int choice) { choices.at(player).shadowBacker = choice; }
+  int GetFirstSchemeChoice(int player) const { return firstSchemeChoices.at(player); }
+  void SetFirstSchemeChoice(int player, int choice) { firstSchemeChoices.at(player) = choice; }
+  int GetSecondSchemeChoice(int player) const { return secondSchemeChoices.at(player); }
+  void SetSecondSchemeChoice(int player, int choice) { secondSchemeChoices.at(player) = choice; }
+  int GetShadowBackerChoice(int player) const { return shadowBackerChoices.at(player); }
+  void SetShadowBackerChoice(int player, int choice) { shadowBackerChoices.at(player) = choice; }
 
  private:
-  struct Choices {
-    int firstScheme = 0;
-    int secondScheme = 0;
-    int shadowBacker = 0;
-  };
-
-  std::vector<Choices> choices;
+  /// By player.
+  std::vector<int> firstSchemeChoices;
+  std::vector<int> secondSchemeChoices;
+  std::vector<int> shadowBackerChoices;
 };
 
 }  // namespace zephyr
