@@ -35,7 +35,7 @@ ZephyrGameMode ModeFor(int playerCount) {
 }  // namespace
 
 void ZephyrDataController::Start() {
-  modelPath = Paths::AppDataPath("savedgames/zephyr.json");
+  modelPath = Paths::AppDataPath(std::string("savedgames/") + modelFileName);
   difficulty = std::clamp(LodgePrefs().ZephyrDifficulty.Get(), 0, kDifficultyCount - 1);
   morrowDeck = Finder::FindOrThrow<MorrowDeck>();
   DataController::Start();

@@ -19,6 +19,9 @@ class MorrowDeck;
 /// of leaders are among its members.
 class ZephyrDataController : public companions::DataController, public LeaderPools {
  public:
+  /// In the folder of saved games.
+  static constexpr const char* modelFileName = "zephyr.json";
+
   ZephyrDataController() : LeaderPools(LeaderPools::Get()) {}
 
   /// The one for `ExpansionLevel`.
