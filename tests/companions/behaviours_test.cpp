@@ -44,6 +44,31 @@ TEST_F(Behaviours, AScalerFitsItsRectangleIntoTheParent) {
   EXPECT_EQ(child.transform().LocalScale(), Vector3(0.5F));
 }
 
+TEST_F(Behaviours, ScrollShadowsFadeAtTheirEndsAndLeaveTogether) {
+  SceneObject& row = MakeRect(MakeCanvas(), "Row");
+  auto& faders = row.AddComponent<ScrollFaders>();
+  faders.minImage = MakeRect(row, "Left").AddComponent<runtime::Image>();
+  faders.maxImage = MakeRect(row, "Right").AddComponent<runtime::Image>();
+  const auto alphas = [&] { return std::pair(faders.minImage->GetColor().a, faders.maxImage->GetColor().a); };
+
+  const struct {
+    float position;
+    std::pair<float, float> alphas;
+  } cases[] = {{0.05F, {0.5F, 1}}, {0.5F, {1, 1}}, {1, {1, 0}}, {0, {0, 1}}};
+  for (const auto& test : cases) {
+    faders.OnValueChanged({test.position, 0});
+    EXPECT_EQ(alphas(), test.alphas) << test.position;
+  }
+
+  faders.OnValueChanged({0.95F, 0});
+  faders.TransitionOut();
+  RunSeconds(0.25);
+  EXPECT_LT(alphas().first, 1);
+  EXPECT_GT(alphas().first, 0);
+  RunSeconds(0.5);
+  EXPECT_EQ(alphas(), std::pair(0.0F, 0.0F));
+}
+
 TEST_F(Behaviours, OnlyASmallScreenCountsAsAPhone) {
   device->PlayTablet();
   EXPECT_FALSE(PhoneSpecificTransformChanges::IsPhone());
