@@ -8,10 +8,20 @@
 #include "input/ui_names.h"
 #include "input/versioned_parent_transform.h"
 
+// The match client and its view layer define these.
+namespace hfi::core::match {
+/// A selection that is offered as a list of entities.
+class IEntityListSelection;
+/// The client's mirror of one entity of a match.
+class EntityComponent;
+}  // namespace hfi::core::match
+
 namespace hfi::core {
 
 using EngineEventArchID = Event<const Tessel::utils::ids::ArchetypeID&>;
 using EngineEventForDataComp = Event<const std::shared_ptr<data::composition::DataComposition>&>;
+using EngineEventEntityListSelection = Event<const Ref<match::IEntityListSelection>&>;
+using EngineEventForEntityComp = Event<const Ref<match::EntityComponent>&>;
 
 }  // namespace hfi::core
 
