@@ -235,6 +235,26 @@ TEST_F(ZoomTest, AnAggregateShowsAndMeasuresItsPartsAsOne) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No valid rects or sub-rects for Group")));
 }
 
+TEST_F(ZoomTest, AnAggregateThatChangesItsOwnPartStillPassesTheCallsOnToItsParts) {
+  /// A frame that stays on the screen while its parts come and go.
+  struct StandingFrame : MozContentAggregatedPure {
+    void deactivate() override {
+      MozContentAggregatedPure::deactivate();
+      sceneObject().SetActive(true);
+    }
+  };
+  SceneObject& group = canvasObject.CreateChild<RectTransform>("Group");
+  auto& frame = group.AddComponent<StandingFrame>();
+  auto& part = AddCanvasContent(group);
+  RunFrames();
+
+  frame.Activate(cardData);
+  EXPECT_TRUE(part.Active());
+  frame.Deactivate();
+  EXPECT_FALSE(frame.Active() || part.Active() || part.sceneObject().ActiveSelf());
+  EXPECT_TRUE(group.ActiveSelf());
+}
+
 TEST_F(ZoomTest, RendererContentsAskForACopyOfTheCard) {
   auto& renderer = SpawnService<CardRenderer>();
   renderer.sceneObject().AddComponent<hfi::core::rendererManagement::RendererManager>();

@@ -81,17 +81,25 @@ template <std::derived_from<Component> Base>
 class MozContent : public Base, public virtual IMozContent {
  public:
   const MozData& TargetData() const override { return *targetData; }
-  bool Active() const override { return *targetData != nullptr; }
+  bool Active() const override { return isActive(); }
+  void Activate(MozData data) override { activate(std::move(data)); }
+  void Deactivate() override { deactivate(); }
 
-  void Activate(MozData data) override {
+ protected:
+  // The content's own part of the three above, for a subclass to change: what a content does besides, as an
+  // aggregate passes the call on to its parts, goes on whatever these do.
+
+  virtual void activate(MozData data) {
     *targetData = std::move(data);
     this->sceneObject().SetActive(true);
   }
 
-  void Deactivate() override {
+  virtual void deactivate() {
     *targetData = nullptr;
     this->sceneObject().SetActive(false);
   }
+
+  virtual bool isActive() const { return *targetData != nullptr; }
 
  private:
   Transient<MozData> targetData;

@@ -40,7 +40,7 @@ MozData MozContentRendererBase::generateMockRenderConfigData() const {
 
 namespace cameraspace {
 
-void MozCamSpaceContentRendererBase::SetRootScreenPosition(Vector2 newRootScreenPosition) {
+void MozCamSpaceContentRendererBase::setRootScreenPosition(Vector2 newRootScreenPosition) {
   targetWorldPosition = contentCamera->ScreenToWorldPoint({newRootScreenPosition, cameraDepth});
 }
 
@@ -56,7 +56,7 @@ ScreenRect MozCamSpaceContentRendererBase::getScreenAreaOccupiedAtRootPosition(V
 
 namespace canvasspace {
 
-void MozCanvasContentRendererBase::SetRootScreenPosition(Vector2 newRootScreenPosition) {
+void MozCanvasContentRendererBase::setRootScreenPosition(Vector2 newRootScreenPosition) {
   transform().SetLocalPosition(
       {EngineGUIUtil::ScreenPointToCanvasPoint(newRootScreenPosition, *contentCanvas), 0});
   targetWorldPosition = transform().Position();

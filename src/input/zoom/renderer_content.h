@@ -11,6 +11,9 @@ namespace hfi::core::ui::moz {
 /// where it is.
 class MozContentRendererBase : public MozContent<rendererManagement::RenderRequester> {
  public:
+  void SetRootScreenPosition(Vector2 newRootScreenPosition) final {
+    setRootScreenPosition(newRootScreenPosition);
+  }
   /// Throws while inactive.
   ScreenRect GetScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition) final;
 
@@ -21,6 +24,8 @@ class MozContentRendererBase : public MozContent<rendererManagement::RenderReque
 
   void updateCards(rendererManagement::CardMap& cards) override;
 
+  /// Sets `targetWorldPosition`, where the card is drawn.
+  virtual void setRootScreenPosition(Vector2 newRootScreenPosition) = 0;
   /// `cardBounds` is not scaled yet.
   virtual ScreenRect getScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition, Bounds cardBounds) = 0;
   virtual void updateRenderConfigData(VisibilityConfiguration& config) const;
@@ -49,12 +54,12 @@ namespace cameraspace {
 class MozCamSpaceContentRendererBase : public MozContentRendererBase, public IMozCamSpaceContent {
  public:
   Ref<Camera> ContentCamera() override { return contentCamera; }
-  void SetRootScreenPosition(Vector2 newRootScreenPosition) override;
 
   Ref<Camera> contentCamera;
   float cameraDepth = 0;
 
  protected:
+  void setRootScreenPosition(Vector2 newRootScreenPosition) override;
   ScreenRect getScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition, Bounds cardBounds) override;
 };
 
@@ -65,12 +70,12 @@ namespace canvasspace {
 class MozCanvasContentRendererBase : public MozContentRendererBase, public IMozCanvasContent {
  public:
   Ref<Canvas> ContentCanvas() override { return contentCanvas; }
-  void SetRootScreenPosition(Vector2 newRootScreenPosition) override;
 
   Ref<Canvas> contentCanvas;
   Ref<RectTransform> targetParent;
 
  protected:
+  void setRootScreenPosition(Vector2 newRootScreenPosition) override;
   ScreenRect getScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition, Bounds cardBounds) override;
   const Transform& getRenderConfigReferenceTransform() const override { return *targetParent; }
   /// What is shown beside the card, and has to stay on the screen with it.
