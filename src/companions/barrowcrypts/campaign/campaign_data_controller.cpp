@@ -120,7 +120,7 @@ void CryptsCampaignDataController::prepareResumeGameInProgress() {
   chapterNumber = live.chapterNumber;
   currentRound = live.currentRound;
   completedEvents = live.completedEvents.value_or(std::vector<std::string>{});
-  eventChoices = live.eventChoices.value_or(EventChoices{});
+  eventChoices = live.eventChoices.value_or(ChoicesByEvent{});
   displayedCollapses = live.displayedCollapses.value_or(std::vector<std::optional<std::string>>{});
   portalUsedThisRound = live.portalUsedThisRound;
   finalGrade = live.finalGrade;

@@ -44,6 +44,11 @@ class CryptsCampaignDataController : public companions::DataController {
   /// None when no chapter's grade averages to a grade of the chart.
   std::optional<std::string> CalculateCampaignGrade() const;
 
+  const std::vector<std::string>& CompletedEvents() const { return completedEvents; }
+  const std::vector<std::string>& QueuedEvents() const { return queuedEvents; }
+  const ChoicesByEvent& EventChoices() const { return eventChoices; }
+  const std::vector<std::optional<std::string>>& DisplayedCollapses() const { return displayedCollapses; }
+  const std::vector<std::string>& ArtifactsStolen() const { return artifactsStolen; }
   const std::string& CurrentSaveFileName() const { return modelFileName; }
   const std::string& ModelPath() const { return modelPath; }
   std::string modelToJson() override;
@@ -67,7 +72,7 @@ class CryptsCampaignDataController : public companions::DataController {
   int gameID = 0;
   std::vector<std::string> completedEvents;
   std::vector<std::string> queuedEvents;
-  EventChoices eventChoices;
+  ChoicesByEvent eventChoices;
   std::vector<std::optional<std::string>> displayedCollapses;
   std::vector<std::string> artifactsStolen;
   std::optional<CryptsCampaignModel> model;

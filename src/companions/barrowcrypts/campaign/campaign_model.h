@@ -12,7 +12,7 @@ class MemberList;
 
 namespace crypts {
 
-using EventChoices = runtime::OrderedMap<std::string, std::vector<int>>;
+using ChoicesByEvent = runtime::OrderedMap<std::string, std::vector<int>>;
 
 /// One chapter as the campaign file keeps it.
 struct CryptsCampaignChapterModel {
@@ -21,7 +21,7 @@ struct CryptsCampaignChapterModel {
   int chapterNumber = 0;
   int currentRound = 0;
   std::optional<std::vector<std::string>> completedEvents;
-  std::optional<EventChoices> eventChoices;
+  std::optional<ChoicesByEvent> eventChoices;
   /// One entry a finished round; null for a round in which no collapse was found.
   std::optional<std::vector<std::optional<std::string>>> displayedCollapses;
   bool portalUsedThisRound = false;
