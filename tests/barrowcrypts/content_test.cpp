@@ -122,7 +122,7 @@ TEST_F(CryptsContent, EveryChapterGradesTheHighestScoreThatCanBeEntered) {
   const auto& chapters = CampaignContent().Chapters();
   const std::string best = CampaignContent().gradeChart.back().grade;
   for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
-    EXPECT_EQ(chapters[chapter].GetScoringMethod().CalculateGrade(data), best) << "chapter " << chapter + 1;
+    EXPECT_EQ(chapters[chapter].ScoringMethod().CalculateGrade(data), best) << "chapter " << chapter + 1;
   }
 }
 

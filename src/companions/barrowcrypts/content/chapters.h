@@ -196,7 +196,14 @@ class CryptsCampaignChapterDefinition {
   const std::string& ChapterNameKey() const { return chapterNameKey; }
   const std::string& ChapterDescriptionKey() const { return chapterDescriptionKey; }
   const std::string& ChapterImageName() const { return chapterImageName; }
-  const ScoringMethod& GetScoringMethod() const { return scoringMethod; }
+  const std::vector<EventDefinition>& Events() const { return events; }
+  const std::vector<EventDefinition>& Extras() const { return extras; }
+  const std::vector<PortalDefinition>& Portals() const { return portals; }
+  const std::vector<CollapseDefinition>& Collapses() const { return collapses; }
+  const std::vector<RageIncreaseDefinition>& RageIncreases() const { return rageIncreases; }
+  const std::vector<std::string>& EscalationEventIDs() const { return escalationEventIDs; }
+  const std::vector<ScoringDefinition>& ScoringScreens() const { return scoringScreens; }
+  const crypts::ScoringMethod& ScoringMethod() const { return scoringMethod; }
 
   std::string chapterNameKey;
   std::string chapterDescriptionKey;
@@ -208,7 +215,7 @@ class CryptsCampaignChapterDefinition {
   std::vector<RageIncreaseDefinition> rageIncreases;
   std::vector<std::string> escalationEventIDs;
   std::vector<ScoringDefinition> scoringScreens;
-  ScoringMethod scoringMethod;
+  crypts::ScoringMethod scoringMethod;
 };
 
 struct GradePoints {

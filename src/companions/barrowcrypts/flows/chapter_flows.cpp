@@ -177,7 +177,7 @@ Routine CryptsScoringFlow::execute() {
                     flags, data.playerColor);
     scores.PersistGameInProgress();
     const CryptsCampaignChapterDefinition* chapter = data.GetCurrentChapterData();
-    data.finalGrade = chapter ? chapter->GetScoringMethod().CalculateGrade(data) : std::nullopt;
+    data.finalGrade = chapter ? chapter->ScoringMethod().CalculateGrade(data) : std::nullopt;
     data.PersistGameInProgress();
   }
 

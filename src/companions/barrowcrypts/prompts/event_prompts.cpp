@@ -184,7 +184,7 @@ void TrashCardsPromptBehaviour::initialize() {
   } else {
     ShowKey(titleLabel, titleKey);
     const bool escalated =
-        chapter && std::ranges::any_of(chapter->escalationEventIDs,
+        chapter && std::ranges::any_of(chapter->EscalationEventIDs(),
                                        [&data](const std::string& id) { return data.IsCompleted(id); });
     if (collapse && collapse->isRowWipe) {
       ShowKey(descriptionLabel, rowWipeDescKey);

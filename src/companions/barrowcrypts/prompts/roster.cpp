@@ -79,7 +79,7 @@ void CryptsRosterScoreEntryView::Init(const CryptsGameModel& game, const std::st
   const Ref<CryptsDataController> holder = Finder::TryFind<CryptsDataController>();
   if (holder && holder->CampaignDataController()) {
     if (const auto* chapter = holder->CampaignDataController()->GetChapterData(game.chapter)) {
-      counted = chapter->GetScoringMethod().BonusObjectives();
+      counted = chapter->ScoringMethod().BonusObjectives();
     }
   }
   const auto counts = [&counted](BonusObjective objective) {

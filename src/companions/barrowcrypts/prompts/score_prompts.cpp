@@ -31,7 +31,7 @@ int ReadEntry(std::string_view text) {
 
 std::vector<BonusObjective> ScoreEntryPromptBehaviour::objectives() const {
   const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
-  return chapter ? chapter->GetScoringMethod().BonusObjectives() : std::vector<BonusObjective>{};
+  return chapter ? chapter->ScoringMethod().BonusObjectives() : std::vector<BonusObjective>{};
 }
 
 void ScoreEntryPromptBehaviour::initialize() {
