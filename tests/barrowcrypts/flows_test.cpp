@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/prompts/campaign_prompts.h"
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "crypts_test.h"
+#include "runtime/ui/widgets/button.h"
 
 namespace crypts {
 namespace {
@@ -491,6 +492,49 @@ TEST_F(CryptsPlay, AChapterWithoutAnEndScreenForItsStatusLeadsBackToTheLanding) 
   ClickOn("Play");
   WaitFor("Play the campaign");
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No valid scoring definition found!")));
+}
+
+// The score sheet goes on with an artifact marked, except in chapters 3 and 5, and its line says which. The
+// artifacts marked are at most the campaign's two, a third pushing out the first.
+TEST_F(CryptsPlay, TheScoreSheetAsksForAnArtifactOnlyWhereOneIsNeeded) {
+  constexpr const char* kNeeded = "Mark at least one artifact to go on.";
+  constexpr const char* kOptional = "Artifacts are optional in this chapter.";
+  const struct {
+    int chapter;
+    bool needsArtifact;
+  } cases[] = {{3, false}, {4, true}, {5, false}};
+  for (const auto& [chapter, needsArtifact] : cases) {
+    SCOPED_TRACE(chapter);
+    Saved("Sheet", fmt::format(R"({{"chapterNumber": {}, "currentRound": 2, "finalGrade": ""}})", chapter));
+    Enter();
+    OpenCampaign("Sheet");
+    ClickOn("Play");
+    ClickOn("End the game");
+    ClickOn("Count the score");
+    ClickOn("I was rescued");
+    WaitFor("Score the chapter");
+    const auto sheets = runtime::FindComponentsOfType<ScoreEntryPromptBehaviour>();
+    ASSERT_EQ(sheets.size(), 1U);
+    const runtime::Button& next = *sheets.front()->continueButton;
+    EXPECT_FALSE(next.Interactable());
+    ClickOn("/Total");
+    Type("12");
+    RunFrames(2);
+    EXPECT_EQ(next.Interactable(), !needsArtifact);
+    EXPECT_EQ(Shows(kNeeded), needsArtifact);
+    EXPECT_EQ(Shows(kOptional), !needsArtifact);
+    if (!needsArtifact) continue;
+
+    ClickOn("Choose");
+    for (const char* artifact : {"The thimble of Saint Orla", "A wren of silver wire", "The drowned crown"})
+      ClickOn(artifact);
+    ClickOn("Done");
+    EXPECT_TRUE(RunUntil([&next] { return next.Interactable(); }, 2));
+    EXPECT_FALSE(Shows(kNeeded));
+    ClickOn("Continue");
+    WaitFor("Chapter grade");
+    EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["artifacts"].dump(), "[0,1,1,0,0,0,0]");
+  }
 }
 
 }  // namespace

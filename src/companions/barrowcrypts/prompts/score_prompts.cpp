@@ -65,10 +65,12 @@ void ScoreEntryPromptBehaviour::Update() {
   if (!dataController) return;
   const int chapter = dataController->chapterNumber;
   const bool chosen = ChoseArtifact(scoreData);
-  if (artifactScoreReminder) artifactScoreReminder->SetActive(chapter != 5 && !chosen);
-  if (artifactScoreReminderOptional) artifactScoreReminderOptional->SetActive(chapter == 5 && !chosen);
+  // Chapters 3 and 5 go on without an artifact, so there the line that asks for one would be untrue.
+  const bool needsArtifact = chapter != 3 && chapter != 5;
+  if (artifactScoreReminder) artifactScoreReminder->SetActive(needsArtifact && !chosen);
+  if (artifactScoreReminderOptional) artifactScoreReminderOptional->SetActive(!needsArtifact && !chosen);
   const int total = totalScore ? ReadEntry(totalScore->Text()) : 0;
-  const bool ready = chapter == 3 ? total > 0 : chapter == 5 ? total >= 1 : total >= 1 && chosen;
+  const bool ready = total >= 1 && (chosen || !needsArtifact);
   if (continueButton && continueButton->Interactable() != ready) continueButton->SetInteractable(ready);
 }
 
