@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "companions/barrowcrypts/barrowcrypts.h"
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/campaign/score_data_controller.h"
@@ -144,7 +146,9 @@ void Register() {
   });
   Add("TrashCardsRowWipe", [] {
     Sample(1, 8);
-    return std::make_shared<TrashCardsPrompt>(&ChapterOf(1).collapses.back());
+    const auto& collapses = ChapterOf(1).Collapses();
+    return std::make_shared<TrashCardsPrompt>(
+        &*std::ranges::find(collapses, true, &CollapseDefinition::isRowWipe));
   });
   Add("SelectArtifacts",
       [] { return std::make_shared<SelectArtifactsPrompt>(std::vector<std::string>{"artifact_10"}); });
