@@ -106,7 +106,7 @@ TEST_F(AsyncGames, WithoutAMatchClientATurnEndsWithTheJoinFailure) {
   EXPECT_THAT(turn->Status().ToString(), HasSubstr("playeractivationfailure"));
 }
 
-TEST_F(AsyncGames, TheMenuListsOwnTurnsFirstAndPlaysOneAtATime) {
+TEST_F(AsyncGames, TheMenuListsOwnTurnsFirstAndPlaysOneAtATimeOrSaysWhyNot) {
   auto& match = SpawnService<IdleMatch>();
   StartGame(wren, pike);
   const std::string mine = StartGame(pike, wren);
@@ -120,6 +120,11 @@ TEST_F(AsyncGames, TheMenuListsOwnTurnsFirstAndPlaysOneAtATime) {
   Rows()[1]->StartGame();
   Await([this] { return !menu->connecting(); });
   EXPECT_THAT(match.calls, ElementsAre("rejoin " + mine));
+
+  services.Fail(kGames + "playturn", 500, 1);
+  Rows()[0]->StartGame();
+  AwaitText(L::LT("dialogmessages.continuegame.failure"));
+  EXPECT_THAT(match.calls, SizeIs(1));
 }
 
 TEST_F(AsyncGames, RowsShowNamesAsTheyStandAndFillTheTimer) {

@@ -1,12 +1,15 @@
 #include "online/games/continue_game_menu.h"
 
 #include "engine/scene/hierarchy.h"
+#include "foundation/commands/decorators.h"
+#include "foundation/text/l.h"
 #include "online/account/login_form.h"
 #include "online/games/game_records.h"
 #include "online/games/game_requests.h"
 #include "online/games/signed_in_account.h"
 #include "platform/vocabulary.h"
 #include "runtime/ui/widgets/scroll_view.h"
+#include "shell/dialogs/confirm_dialogs.h"
 #include "shell/status/spinner.h"
 #include "storage/settings/prefs.h"
 
@@ -78,18 +81,24 @@ void ContinueGameMenu::OnDismissItem(ContinueGameMenuItem& item) {
   }
 }
 
-void ContinueGameMenu::ReconnectTo(const GameID& gameID) {
-  if (connecting()) return;
-  *playCommand = Make<PlayAsyncTurnCommand>(gameID, client, 0);
-  CommandUtil::Execute(WithSpinner(*playCommand, QivSpinner::Type::Blocking));
-}
+void ContinueGameMenu::ReconnectTo(const GameID& gameID) { playTurnOrShowError(gameID); }
 
 void ContinueGameMenu::ReconnectTo(const saves::SaveMetaData& game, const std::string& /*gameClient*/) {
-  ReconnectTo(game.gameID.value_or(GameID()));
+  playTurnOrShowError(game.gameID);
 }
 
 void ContinueGameMenu::PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn) {
-  ReconnectTo(turn.gameID.value_or(GameID()));
+  playTurnOrShowError(turn.gameID);
+}
+
+void ContinueGameMenu::playTurnOrShowError(const std::optional<GameID>& gameID) {
+  if (!gameID || connecting()) return;
+  // Once the spinner has gone, nothing else would tell the player that the game did not open.
+  *playCommand = hfi::core::commands::OrElse(Make<PlayAsyncTurnCommand>(*gameID, client, 0), [] {
+    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.continuegame.failure"),
+                                    L::LT("dialogmessages.opengame.failed.title"));
+  });
+  CommandUtil::Execute(WithSpinner(*playCommand, QivSpinner::Type::Blocking));
 }
 
 void ContinueGameMenu::GoToOnlineGameSelect() {

@@ -21,7 +21,8 @@ class ContinueGameMenu : public DialogRenderer, public IContinueGameMenu {
 
   Routine Show() override;
 
-  /// These three play the game's turn as this screen's client. They do nothing while `connecting`.
+  /// These three play the game's turn as this screen's client. They do nothing while `connecting`, and say so
+  /// when the game could not be opened.
   void ReconnectTo(const GameID& gameID) override;
   void ReconnectTo(const saves::SaveMetaData& game, const std::string& gameClient) override;
   void PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn);
@@ -56,6 +57,7 @@ class ContinueGameMenu : public DialogRenderer, public IContinueGameMenu {
  private:
   void clearRows();
   Routine getLatestAvailableGames();
+  void playTurnOrShowError(const std::optional<GameID>& gameID);
 
   std::vector<Ref<ContinueGameMenuItem>> menuItems;
   Transient<std::shared_ptr<Command>> playCommand;
