@@ -271,6 +271,42 @@ TEST_F(AsyncGames, AQueueIsListedUntilTheServiceRefusesOrReleasesIt) {
   Await(std::not_fn(isQueued));
 }
 
+TEST_F(AsyncGames, OnlyTheServicesOwnWordsMeanThePlayerIsInTheQueue) {
+  auto& queue = SpawnService<PlayQueue>();
+  for (const auto& [answer, queued] :
+       {std::pair{"In Queue", true}, {"in queue", false}, {"In Queue ", false}, {"", false}}) {
+    services.Answer("/prod/matchmaking/v1/isinqueue", {.body = answer}, 1);
+    RunToEnd(queue.RefreshQueueList());
+    EXPECT_EQ(queue.ContainsQueue("PBMTwoPlayer"), queued) << '"' << answer << '"';
+  }
+}
+
+TEST_F(AsyncGames, EachTurnIsToldOnceAndAFoundMatchAgainOnceItIsReset) {
+  auto& queue = SpawnService<PlayQueue>();
+  const GameID game = GameID::New();
+  const auto turn = [](GameID id, int number) {
+    Tessel::messages::PBMTurnReady message;
+    message.gameID = id;
+    message.turnNumber = number;
+    return message;
+  };
+  Tessel::messages::PBMMatchFound found;
+  found.gameID = game;
+  EXPECT_TRUE(queue.ReceivedPBMMatchFound(found));
+  EXPECT_FALSE(queue.ReceivedPBMMatchFound(found));
+  EXPECT_FALSE(queue.ReceivedPBMTurnReady(turn(game, 0)));
+  EXPECT_TRUE(queue.ReceivedPBMTurnReady(turn(game, 1)));
+  EXPECT_FALSE(queue.ReceivedPBMTurnReady(turn(game, 1)));
+  EXPECT_TRUE(queue.ReceivedPBMTurnReady(turn(GameID::New(), 1)));
+
+  queue.ResetTurnPlayed(game);
+  EXPECT_TRUE(queue.ReceivedPBMMatchFound(found));
+  EXPECT_FALSE(queue.ReceivedPBMTurnReady(turn(game, 1)));
+  queue.ResetTurnPlayed(game);
+  queue.SetTurnPlayed(game);
+  EXPECT_FALSE(queue.ReceivedPBMMatchFound(found));
+}
+
 TEST_F(AsyncGames, AFullQueueBecomesAGame) {
   const auto post = [this](const TestPlayer& player, const std::string& path, const std::string& body) {
     return Fetch({"POST", services.Url("/prod/matchmaking/v1/" + path), player.Headers(), body}).body;
