@@ -119,7 +119,7 @@ Routine ShowAndUpdateChallengeDialog::execute() {
   if (!dialog) co_return;
 
   dialog->DoneButtonActive(true);
-  const Subscription closing = dialog->DialogClosed.Subscribe([this] { dialogClosed = true; });
+  const Subscription closing = dialog->DialogClosed.Subscribe([this] { DialogClosed(); });
   challenges->SaveProgress();
   challenges->TryToSyncProgressWithServer();
   while (dialog && !dialogClosed) {

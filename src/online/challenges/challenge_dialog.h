@@ -50,6 +50,7 @@ class ShowAndUpdateChallengeDialog : public Command {
 
  private:
   Routine execute() override;
+  void DialogClosed() { dialogClosed = true; }
 
   bool endOfGame;
   bool dialogClosed = false;

@@ -67,10 +67,10 @@ Routine ChallengeRenderer::TransitionOut() {
 }
 
 void LevelUpBarRenderer::Render() {
-  playerLevel = Finder::FindOrThrow<LevelUtil>();
-  cachedLevel = playerLevel->GetCurrentLevel().value_or(QivLevel());
+  PlayerLevel = Finder::FindOrThrow<LevelUtil>();
+  cachedLevel = PlayerLevel->GetCurrentLevel().value_or(QivLevel());
   Event_UpdateLevelTitle();
-  cachedFillAmount = ConvertToFillAmount(playerLevel);
+  cachedFillAmount = ConvertToFillAmount(PlayerLevel);
   XpBar->SetFloat(ProgressProperty, cachedFillAmount);
 }
 
@@ -84,7 +84,7 @@ float LevelUpBarRenderer::ConvertToFillAmount(const Ref<LevelUtil>& levels) {
 }
 
 Routine LevelUpBarRenderer::ChallengeCompleted() {
-  const QivLevel level = playerLevel->GetCurrentLevel().value_or(cachedLevel);
+  const QivLevel level = PlayerLevel->GetCurrentLevel().value_or(cachedLevel);
   XpBar->SetBool(ProgressingProperty, true);
   if (level.Level != cachedLevel.Level) {
     co_yield MoveProgressBar(cachedFillAmount, 1);
@@ -96,7 +96,7 @@ Routine LevelUpBarRenderer::ChallengeCompleted() {
     RecordLevelsUpTo(level.Level);
     onLevelUp();
   }
-  const float target = ConvertToFillAmount(playerLevel);
+  const float target = ConvertToFillAmount(PlayerLevel);
   co_yield MoveProgressBar(cachedFillAmount, target);
   XpBar->SetBool(ProgressingProperty, false);
   cachedFillAmount = target;

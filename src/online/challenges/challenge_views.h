@@ -71,7 +71,7 @@ class LevelUpBarRenderer : public Component {
  private:
   void OnEnable() override { Render(); }
 
-  Ref<LevelUtil> playerLevel;
+  Ref<LevelUtil> PlayerLevel;
   QivLevel cachedLevel;
   float cachedFillAmount = 0;
 };
