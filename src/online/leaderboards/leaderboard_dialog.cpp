@@ -34,9 +34,11 @@ void LeaderboardEntry::showHighlight() {
 Routine LeaderboardDialogRenderer::Show() {
   const auto boards = Make<ShowAndUpdateLeaderboards>();
   co_yield boards;
+  friends = boards->friendRankings;
+  rankings = boards->rankings;
   rankingIndex = boards->rankingIndex;
-  fill(rankingsList, boards->rankings, boards->accountID);
-  fill(friendsList, boards->friendRankings, boards->accountID);
+  fill(rankingsList, rankings, boards->accountID);
+  fill(friendsList, friends, boards->accountID);
   co_yield DialogRenderer::Show();
   // Only now have the rows been laid out.
   ChangingTab();

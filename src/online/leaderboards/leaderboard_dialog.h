@@ -44,6 +44,9 @@ class LeaderboardDialogRenderer : public src::menus::DialogRenderer {
  private:
   void fill(const Ref<SceneObject>& list, const Rankings& entries, const AccountID& player) const;
 
+  /// As last fetched.
+  Rankings rankings;
+  Rankings friends;
   int rankingIndex = -1;
 };
 
