@@ -1,6 +1,7 @@
 #include "online/challenges/challenges.h"
 
 #include "online/challenges/game_challenges.h"
+#include "online/games/match_hooks.h"
 #include "online/games_test.h"
 #include "online/screens/standings.h"
 #include "runtime/animation/animator.h"
@@ -242,7 +243,7 @@ TEST_F(OnlineChallenges, ACampaignWinCountsInAnyMatch) {
   Await([this] { return Synced() == 2; });
 }
 
-TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsAndRaisesTheLevel) {
+TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsRaisesTheLevelAndFreesTheBoardOnceGone) {
   Use([] { return ChallengeList{Wins(1, 2), Wins(2, 5), Wins(3, 6), Wins(4, 1), Wins(5, 7)}; });
   SpawnService<LevelUtil>().Levels = {{1, 0, "Guest"}, {3, 1, "Host"}};
   WinAndSave(3);
@@ -253,6 +254,8 @@ TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsAndRaisesTheLevel) {
          runtime::TemplateOf(online::BuildChallengeDialog)}};
   });
   auto& dialog = Finder::FindOrThrow<GameChallengeDialogRenderer>();
+  int selectable = 0;
+  Static<online::MatchScene>().allowSelections = [&selectable] { ++selectable; };
   const RoutineHandle showing = Start(Make<ShowAndUpdateChallengeDialog>(true));
   AwaitText("1/2");
   EXPECT_TRUE(dialog.EndOfGame().IsEndOfGame());
@@ -277,6 +280,8 @@ TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsAndRaisesTheLevel) {
   dialog.Close();
   RunFrames(2);
   EXPECT_FALSE(showing.IsRunning());
+  EXPECT_EQ(selectable, 0) << "The dialog is still on its way out";
+  Await([&] { return selectable == 1; });
 }
 
 }  // namespace

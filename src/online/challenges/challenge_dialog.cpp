@@ -4,6 +4,8 @@
 #include "foundation/util/list_util.h"
 #include "online/challenges/challenge_analytics.h"
 #include "online/challenges/challenges.h"
+#include "online/games/match_hooks.h"
+#include "runtime/animation/animator.h"
 
 namespace qiv::challenges {
 
@@ -36,6 +38,15 @@ void GameChallengeDialogRenderer::Close() {
   Time::SetTimeScale(1);
   Hide();
   DialogClosed.Invoke();
+  // On the executor, as the routines of a dialog end with its object.
+  CommandUtil::Execute(allowSelectionsOnceGone(animator->sceneObject()));
+}
+
+Routine GameChallengeDialogRenderer::allowSelectionsOnceGone(Ref<SceneObject> shown) {
+  while (shown && shown->ActiveInHierarchy()) {
+    co_yield NextFrame();
+  }
+  online::AllowBoardSelections();
 }
 
 void GameChallengeDialogRenderer::DoneButtonActive(bool active) {

@@ -12,6 +12,7 @@ class GameChallengeDialogRenderer : public src::menus::DialogRenderer {
   Routine Show() override;
   /// These two do nothing unless `Closable`.
   void GoBack() override;
+  /// Once the dialog has gone, the board of a match behind it can be selected again.
   void Close();
   /// Also sets `Closable`.
   void DoneButtonActive(bool active);
@@ -38,6 +39,7 @@ class GameChallengeDialogRenderer : public src::menus::DialogRenderer {
  private:
   /// A new challenge takes the row of a completed one, so rows are not in the order of the list.
   Ref<ChallengeRenderer> rowOf(const ChallengePtr& challenge) const;
+  static Routine allowSelectionsOnceGone(Ref<SceneObject> shown);
 
   Transient<std::shared_ptr<amber::EndOfGameViewModel>> endOfGame;
 };

@@ -40,4 +40,8 @@ void HintNextGame() {
   if (const auto& hint = Static<MatchScene>().hintNextGame) hint();
 }
 
+void AllowBoardSelections() {
+  if (const auto& allow = Static<MatchScene>().allowSelections) allow();
+}
+
 }  // namespace online

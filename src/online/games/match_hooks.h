@@ -65,11 +65,14 @@ struct MatchScene {
   std::function<void(const GameID&)> observe;
   /// Draws the eye to the button that leads to the next game waiting on the player.
   std::function<void()> hintNextGame;
+  /// Lets the player select on the board again, once a dialog that stood over it has gone.
+  std::function<void()> allowSelections;
 };
 
 void CreateOfflineMatch(const saves::MatchInitData& data);
 void ObserveGameMessages(const GameID& gameID);
 void HintNextGame();
+void AllowBoardSelections();
 
 /// A command that ends with the status of a failed join: code 500, and a text key as its message.
 Failable FailedJoin();
