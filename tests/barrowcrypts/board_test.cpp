@@ -26,12 +26,11 @@ namespace platform = hfi::core::platformdependent;
 class CryptsBoard : public CryptsTest {
  protected:
   CryptsBoard() { Enter(false); }
-  /// Laid out for a phone, whose screen is the lowest.
-  struct OnAPhone {};
-  explicit CryptsBoard(OnAPhone /*phone*/) {
-    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
-    device->display.width = 2340;
-    device->display.height = 1080;
+  /// Laid out for another kind of device, whose screen has the size given.
+  CryptsBoard(platform::Platform kind, int width, int height) {
+    platform::PlatformUtil::SetCurrentPlatform(kind);
+    device->display.width = width;
+    device->display.height = height;
     Enter(false);
   }
   void TearDown() override {
@@ -65,29 +64,22 @@ class CryptsBoard : public CryptsTest {
     WaitFor(fmt::format("Round {}", next));
   }
 
-  /// Laid out for a tablet, whose screen is taller than a desktop's.
-  struct OnATablet {};
-  explicit CryptsBoard(OnATablet /*tablet*/) {
-    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::TABLET);
-    device->display.width = 2048;
-    device->display.height = 1536;
-    Enter(false);
-  }
-
   std::shared_ptr<GameplayPrompt> board;
 
  private:
   const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
 };
 
+/// Laid out for a phone, whose screen is the lowest.
 class PhoneBoard : public CryptsBoard {
  protected:
-  PhoneBoard() : CryptsBoard(OnAPhone{}) {}
+  PhoneBoard() : CryptsBoard(platform::QivPlatformUtil::PHONE, 2340, 1080) {}
 };
 
+/// Laid out for a tablet, whose screen is taller than a desktop's.
 class TabletBoard : public CryptsBoard {
  protected:
-  TabletBoard() : CryptsBoard(OnATablet{}) {}
+  TabletBoard() : CryptsBoard(platform::QivPlatformUtil::TABLET, 2048, 1536) {}
 };
 
 // A tablet's board is a desktop's, drawn larger, rather than one with all the extra height empty in its
