@@ -1,5 +1,6 @@
 #include "shell/screens/kit.h"
 
+#include "data/subscriptions/subscription_provider.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
@@ -78,5 +79,7 @@ void ScreenBody::AlsoReach(SceneObject& controls) const {
 }
 
 void ScreenBody::TakeNoInput() const { context->SetEnabled(false); }
+
+void ScreenBody::ProvideData() const { Root().Object().GetOrAddComponent<SubscriptionProvider>(); }
 
 }  // namespace shell

@@ -36,6 +36,8 @@ class ScreenBody : public theme::Frame {
   void AlsoReach(SceneObject& controls) const;
   /// For a sign that leaves the keys and the pad to the screen behind it.
   void TakeNoInput() const;
+  /// Lets the subscribers on the screen start where its prompt brings no data.
+  void ProvideData() const;
 
   /// For `Dialog` and `Prompt` below.
   static ScreenBody ForDialog(DialogRenderer& dialog, const theme::FrameStyle& style);

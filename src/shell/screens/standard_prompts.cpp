@@ -38,7 +38,7 @@ class TextEntryLabels : public PromptBehaviour<DismissableTextPrompt> {
 };
 
 void ShowDescription(const ScreenBody& body, TextWidget label) {
-  body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
+  body.ProvideData();
   body.Root().Add<DescriptionLabel>().label = label;
 }
 

@@ -2,7 +2,6 @@
 
 #include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
-#include "data/subscriptions/subscription_provider.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "shell/prompts/data_labels.h"
 
@@ -10,15 +9,10 @@ namespace tamarind {
 namespace {
 
 using namespace theme;
-using hfi::core::data::composition::subscription::SubscriptionProvider;
 
 constexpr float kReadingWidth = 760;
 constexpr float kPictureHeight = 220;
 constexpr int kTitleRows = 5;
-
-void Provide(const shell::ScreenBody& body) {
-  body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
-}
 
 /// A page of authored text: a picture, and paragraphs under a heading.
 struct PageText {
@@ -86,7 +80,7 @@ SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
 SceneObject& BuildChapterPage(SceneObject& parent) {
   using B = TMDNavigablePromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
-  Provide(body);
+  body.ProvideData();
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   body.Root().Add<TMDSubheaderRenderer>().subheaderText = body.Heading().Tinted(Tone::Accent);
@@ -100,7 +94,7 @@ SceneObject& BuildChapterPage(SceneObject& parent) {
 SceneObject& BuildCampaignReady(SceneObject& parent) {
   using B = TMDCampaignReadyPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Popup({}, kWidePopup));
-  Provide(body);
+  body.ProvideData();
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box row = body.Row(kGap);
@@ -123,7 +117,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
 SceneObject& BuildChapterComplete(SceneObject& parent) {
   using B = TMDChapterCompletePromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
-  Provide(body);
+  body.ProvideData();
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box title = body.Row(kGap).Centered();
   title.Icon("military_tech", 48).Tinted(Tone::Accent);
@@ -155,7 +149,7 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
 
 SceneObject& BuildCertificate(SceneObject& parent) {
   auto [prompt, body] = companions::Prompt<DismissablePromptBehaviour>(parent, StepPage({}, kReadingWidth));
-  Provide(body);
+  body.ProvideData();
   const Box sheet = body.Card().Named("Certificate").Backed(Tone::Raised).Outlined(Tone::Accent, 3);
   sheet.Art(ArtPath("certificate")).Height(140);
   sheet.Caption("TMD.certificate.prompt.presented").Centered();
@@ -173,7 +167,7 @@ SceneObject& BuildCertificate(SceneObject& parent) {
 
 SceneObject& BuildChapterScoring(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("TMD.chapterscoring.title"));
-  Provide(body);
+  body.ProvideData();
   body.Text("TMD.chapterscoring.body").Tinted(Tone::Muted);
   auto& renderer = body.Root().Add<TMDChapterScoringDataRenderer>();
   for (int row = 0; row < kTitleRows; ++row) {

@@ -16,11 +16,6 @@ using hfi::core::data::composition::subscription::SubscriptionProvider;
 
 constexpr int kMostPlayers = 6;
 
-/// Lets subscribers start on a screen whose prompt brings no data.
-void Provide(const shell::ScreenBody& body) {
-  body.Root().Object().GetOrAddComponent<SubscriptionProvider>();
-}
-
 SceneObject& BuildLandingScreen(SceneObject& parent) {
   using B = TMDLandingPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, Bare());
@@ -67,7 +62,7 @@ SceneObject& BuildNumPlayers(SceneObject& parent) {
 SceneObject& BuildSaveRow(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("Save");
   auto& view = row.Add<TMDListRow>();
-  row.Add<hfi::core::data::composition::subscription::SubscriptionProvider>();
+  row.Add<SubscriptionProvider>();
   row.OnClick(view, &TMDListRow::Event_Press);
   row.Icon("bookmark");
   auto& name = row.Add<shell::NameLabel>();
@@ -119,7 +114,7 @@ SceneObject& BuildNewSave(SceneObject& parent) {
 SceneObject& BuildPlayerRow(SceneObject& parent) {
   const ButtonWidget row = Box(parent).RowButton().Named("Player");
   auto& view = row.Add<TMDListRow>();
-  row.Add<hfi::core::data::composition::subscription::SubscriptionProvider>();
+  row.Add<SubscriptionProvider>();
   view.animator = row.Animated();
   row.ChosenWhen("Selected").OnClick(view, &TMDListRow::Event_Press);
   row.Icon("person");
@@ -153,7 +148,7 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
 /// The notices of the companion: a name that cannot be taken, no games yet, a damaged campaign.
 SceneObject& BuildError(SceneObject& parent) {
   auto [prompt, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup());
-  Provide(body);
+  body.ProvideData();
   auto& name = body.Root().Add<shell::NameLabel>();
   name.label = body.TitleLabel();
   body.Row().Icon("error", 40).Tinted(Tone::Bad);
