@@ -13,6 +13,7 @@
 namespace crypts {
 namespace {
 
+using Utils::ListUtil::Contains;
 using Utils::ListUtil::PointersWhere;
 
 bool AllHold(const std::vector<Condition>& conditions, const CryptsCampaignDataController& dc) {
@@ -264,11 +265,8 @@ void ScoringMethod::Check(const ContentCheck& check) const {
 
 int ScoringMethod::Rating(const CryptsCampaignDataController& dc) const {
   long long rating = (static_cast<long long>(dc.totalScore) - scoreOffset) / 5;
-  const auto holds = [](const std::vector<std::string>& list, const std::string& id) {
-    return std::ranges::find(list, id) != list.end();
-  };
   for (const ArtifactBonus& bonus : artifactBonuses) {
-    if (holds(dc.artifactsStolen, bonus.artifactID)) rating += bonus.ratingBonus;
+    if (Contains(dc.artifactsStolen, bonus.artifactID)) rating += bonus.ratingBonus;
   }
   if (const auto status =
           std::ranges::find(playerStatusBonuses, dc.playerStatus, &PlayerStatusBonus::playerStatus);
@@ -276,7 +274,7 @@ int ScoringMethod::Rating(const CryptsCampaignDataController& dc) const {
     rating += status->ratingBonus;
   }
   for (const ExtraBonus& bonus : extrasBonuses) {
-    if (holds(dc.completedEvents, bonus.extraID)) rating += bonus.ratingBonus;
+    if (Contains(dc.completedEvents, bonus.extraID)) rating += bonus.ratingBonus;
   }
   for (const BonusObjectiveBonus& bonus : objectiveBonuses) {
     const int value = bonus.objective == BonusObjective::SecretTomes ? dc.secretTomes

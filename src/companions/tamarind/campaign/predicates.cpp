@@ -4,12 +4,14 @@
 #include <functional>
 
 #include "companions/tamarind/campaign/campaign_data_controller.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/random.h"
 
 namespace tamarind {
 namespace {
 
 using Test = std::function<bool(TMDCampaignDataController&)>;
+using Utils::ListUtil::Contains;
 
 class PurePredicate : public PredicateDefinition {
  public:
@@ -20,10 +22,6 @@ class PurePredicate : public PredicateDefinition {
  private:
   Test test;
 };
-
-bool Contains(const std::vector<std::string>& list, std::string_view id) {
-  return std::ranges::find(list, id) != list.end();
-}
 
 /// An id listed twice counts twice.
 int CountCompleted(const std::vector<std::string>& ids, const TMDCampaignDataController& data) {

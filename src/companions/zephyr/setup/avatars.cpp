@@ -8,6 +8,7 @@
 #include "companions/zephyr/setup/flow.h"
 #include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/setup/wizard.h"
+#include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
@@ -19,16 +20,13 @@ namespace zephyr {
 namespace {
 
 using enum ZephyrExpansionLevel;
+using Utils::ListUtil::Contains;
 
 constexpr int kLargestSmallCapacity = 3;
 constexpr int kLastPage = 2;
 /// The last leaders of the first and the second page, in the base game's order.
 constexpr int kFirstPageEnd = 8;
 constexpr int kSecondPageEnd = 14;
-
-bool Contains(const std::vector<ZephyrLeaders>& leaders, ZephyrLeaders leader) {
-  return std::ranges::find(leaders, leader) != leaders.end();
-}
 
 void AddMissing(std::vector<ZephyrLeaders>& to, const std::vector<ZephyrLeaders>& from) {
   for (const ZephyrLeaders leader : from) {
