@@ -50,7 +50,6 @@ class CryptsCampaignDataController : public companions::DataController {
   const std::vector<std::optional<std::string>>& DisplayedCollapses() const { return displayedCollapses; }
   const std::vector<std::string>& ArtifactsStolen() const { return artifactsStolen; }
   const std::string& CurrentSaveFileName() const { return modelFileName; }
-  const std::string& ModelPath() const { return modelPath; }
   std::string modelToJson() override;
 
   const CryptsCampaignDefinition* campaignDefinition = nullptr;

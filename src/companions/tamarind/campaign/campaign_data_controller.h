@@ -57,7 +57,6 @@ class TMDCampaignDataController : public DataController {
   const std::vector<std::string>& DrawnBanditCards() const { return drawnBanditCards; }
   const std::optional<TMDCampaignModel>& Model() const { return model; }
   const std::string& CurrentSaveFileName() const { return modelFileName; }
-  const std::string& BaseSavePath() const { return baseSavePath; }
 
   /// The campaigns in the folder, by their names up to the first ".".
   std::vector<std::string> GetSaveFileNames() const;

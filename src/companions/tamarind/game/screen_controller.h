@@ -30,8 +30,6 @@ class TMDBackgroundInstantiator : public Component {
   Routine Spawn();
   Routine Despawn();
 
-  const Ref<SceneObject>& SpawnedBackground() const { return spawnedBackground; }
-
   std::vector<ChapterBackground> chapterBackgrounds;
 
  private:

@@ -137,7 +137,6 @@ class TMDIndexImageRenderer : public Component {
   Ref<theme::PictureView> image;
   std::string oddSprite;
   std::string evenSprite;
-  int CachedIndex() const { return cachedIndex; }
 
  private:
   void Update() override;

@@ -83,8 +83,6 @@ class TMDPlayerSelectPromptBehaviour : public PromptBehaviour<TMDPlayerSelectPro
   void Event_Resolve();
   void Event_Back();
 
-  const std::optional<std::string>& SelectedPlayer() const { return selectedPlayer; }
-
   static constexpr const char* headerLocKey = "TMD.playerselect.prompt.header";
 
   Ref<runtime::Label> headerText;

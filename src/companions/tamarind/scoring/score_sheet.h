@@ -33,10 +33,6 @@ class TMDScoreEntryPromptBehaviour : public PromptBehaviour<TMDScoreEntryPrompt>
   void Event_Forward();
   void Event_Back();
 
-  const std::vector<TMDScoringCategories>& CompletedScoringCategories() const {
-    return completedScoringCategories;
-  }
-
   std::vector<Ref<TMDPlayerScoreEntry>> playerScoreEntries;
   std::vector<CategoryButtons> scoringCategoryButtons;
   Ref<runtime::Button> forwardButton;
