@@ -12,7 +12,6 @@ class BubbleEvent : public Tessel::json::events::HFIEvent {
   void SetSource(runtime::Ref<runtime::Object> value) override;
 
   bool IsBubbling() const { return bubbling; }
-  void SetIsBubbling(bool value) { bubbling = value; }
   /// The other handlers of the present transform still run.
   void StopBubbling() { bubbling = false; }
 

@@ -38,10 +38,8 @@ class Camera : public Component {
   /// Vertical, in degrees.
   float FieldOfView() const { return fieldOfView; }
   void SetFieldOfView(float degrees) { SetVisibleProperty(fieldOfView, degrees); }
-  bool IsOrthographic() const { return orthographic; }
   void SetOrthographic(bool value) { SetVisibleProperty(orthographic, value); }
   /// Half the height of an orthographic view, in world units.
-  float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float value) { SetVisibleProperty(orthographicSize, value); }
 
   /// The camera's part of the screen, in fractions of it.

@@ -10,6 +10,9 @@
 namespace runtime {
 namespace {
 
+/// How far in front of its camera a camera canvas is placed.
+constexpr float kPlaneDistance = 1;
+
 struct Canvases {
   std::vector<Canvas*> enabled;
   std::vector<Canvas*> drawOrder;
@@ -149,9 +152,9 @@ void Canvas::fit() {
 void Canvas::placeBeforeCamera(const Rect& pixels) {
   if (pixels.IsEmpty()) return;
   RectTransform& rect = rectTransform();
-  rect.SetPosition(camera->ScreenToWorldPoint({pixels.Center(), planeDistance}));
+  rect.SetPosition(camera->ScreenToWorldPoint({pixels.Center(), kPlaneDistance}));
   rect.SetRotation(camera->transform().Rotation());
-  rect.SetWorldScale(Vector3(camera->ViewSizeAt(planeDistance).y / rect.Size().y));
+  rect.SetWorldScale(Vector3(camera->ViewSizeAt(kPlaneDistance).y / rect.Size().y));
 }
 
 bool Canvas::isShown() const {

@@ -40,8 +40,6 @@ class Canvas : public UIComponent {
   /// None for an overlay. A world canvas without a camera of its own is pointed at through the main one.
   Ref<Camera> WorldCamera() const;
   void SetWorldCamera(Ref<Camera> value) { SetVisibleProperty(camera, std::move(value)); }
-  /// How far in front of its camera a camera canvas is placed.
-  void SetPlaneDistance(float value) { planeDistance = value; }
 
   /// Higher is in front; of equals, the one enabled later.
   int SortingOrder() const;
@@ -78,7 +76,6 @@ class Canvas : public UIComponent {
 
   CanvasMode mode = CanvasMode::Overlay;
   Ref<Camera> camera;
-  float planeDistance = 1;
   int sortingOrder = 0;
   bool overrideSorting = false;
   float scaleFactor = 1;

@@ -54,16 +54,13 @@ class Image : public Graphic, public ILayoutElement {
   void SetSprite(SpritePtr value) { setLayoutProperty(sprite, value); }
   void SetType(Type value) { setLayoutProperty(type, value); }
 
-  float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { SetVisibleProperty(fillAmount, Clamp01(value)); }
   /// Also makes the image a filled one.
   void SetFill(FillMethod method, FillOrigin origin);
   void SetFillClockwise(bool value) { SetVisibleProperty(fillClockwise, value); }
 
-  float CornerRadius() const { return cornerRadius; }
   void SetCornerRadius(float value) { SetVisibleProperty(cornerRadius, value); }
   float BorderWidth() const { return borderWidth; }
-  Color BorderColor() const { return borderColor; }
   void SetBorder(float width, Color color);
   void SetGradient(std::optional<Gradient> value) { SetVisibleProperty(gradient, value); }
   void SetShadow(std::optional<Shadow> value) { SetVisibleProperty(shadow, value); }

@@ -44,7 +44,6 @@ class InputField : public Selectable,
   void SetText(std::string value);
   void SetTextWithoutNotify(std::string value);
 
-  LineType GetLineType() const { return lineType; }
   void SetLineType(LineType value);
   /// A password shows as dots, and cannot be copied.
   bool IsPassword() const { return isPassword; }

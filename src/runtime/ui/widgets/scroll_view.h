@@ -28,7 +28,6 @@ class ScrollView : public UIComponent,
   /// fits, the position is 0.
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
-  float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float position) { setNormalized(kHorizontal, position); }
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float position) { setNormalized(kVertical, position); }

@@ -55,7 +55,6 @@ class ToggleGroup : public Component {
   Ref<Toggle> ActiveToggle() const;
   /// Works whatever `allowSwitchOff` says.
   void SetAllTogglesOff() { switchAllOff(Toggle::Notify::Yes); }
-  void SetAllTogglesOffWithoutNotify() { switchAllOff(Toggle::Notify::No); }
 
   /// Whether the toggle that is on may go off without another going on.
   bool allowSwitchOff = false;
