@@ -445,4 +445,25 @@ TEST_F(Screens, TheRevealOfTheBackersKeepsTheWinnerMarked) {
   }
 }
 
+TEST_F(Screens, TheRevealOfTheBackersLaysOutThreePlacesOrFour) {
+  for (const int players : {3, 4}) {
+    Data().playerCount = players;
+    Data().leaders = {ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock,
+                      ZephyrLeaders::Quill};
+    Data().leaders.resize(players);
+    Data().blitz.ResetChoices(players);
+    const auto prompt = std::make_shared<ZephyrShadowBackerRevealPrompt>(Flavors{"Base"});
+    CommandUtil::Execute(Display(ModalScope::None, prompt));
+    const auto& reveal = Shown<ZephyrShadowBackerRevealPromptBehavior>();
+    const bool four = players == 4;
+    const runtime::RectTransform& layout = *reveal.playerLayout;
+    EXPECT_EQ(layout.Size(), four ? reveal.fourPlayerWH : reveal.threePlayerWH) << players;
+    EXPECT_EQ(layout.LocalScale(), four ? reveal.fourPlayerScale : reveal.threePlayerScale) << players;
+    EXPECT_EQ(reveal.winnerAvatars[3]->sceneObject().ActiveSelf(), four) << players;
+    EXPECT_EQ(Shows("Jessamy Quill"), four) << players;
+    prompt->Dismiss();
+    ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrShadowBackerRevealPromptBehavior>(); }));
+  }
+}
+
 }  // namespace

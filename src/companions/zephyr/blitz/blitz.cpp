@@ -9,6 +9,8 @@
 #include "companions/zephyr/setup/flow.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/layout/layout_element.h"
+#include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "theme/parts/graphics.h"
@@ -89,6 +91,16 @@ bool EndTurn(runtime::Animator& anim, ZephyrSchemeAvatar& avatar, runtime::Butto
   MarkDone(avatar);
   continueButton.SetInteractable(everyone);
   return everyone;
+}
+
+/// A rectangle's size, kept to by the row or column that holds it.
+void SetLaidOutSize(runtime::RectTransform& rect, Vector2 size) {
+  if (const Ref<runtime::LayoutElement> element = rect.GetComponent<runtime::LayoutElement>()) {
+    element->SetFixedWidth(size.x);
+    element->SetFixedHeight(size.y);
+  }
+  rect.SetSize(runtime::kHorizontal, size.x);
+  rect.SetSize(runtime::kVertical, size.y);
 }
 
 }  // namespace
@@ -346,6 +358,9 @@ void ZephyrShadowBackerRevealPromptBehavior::Start() {
   description->SetText(L::LT("zephyr.blitz.sbdescription"));
   continueButton->SetInteractable(false);
   continueLabel->SetText(L::LT("generic.continue"));
+  const bool fourPlayers = dataController->playerCount > 3;
+  playerLayout->SetLocalScale(fourPlayers ? fourPlayerScale : threePlayerScale);
+  SetLaidOutSize(*playerLayout, fourPlayers ? fourPlayerWH : threePlayerWH);
   for (size_t slot = 0; slot < winnerAvatars.size(); ++slot) {
     const bool playing = static_cast<int>(slot) < dataController->playerCount;
     winnerAvatars[slot]->sceneObject().SetActive(playing);

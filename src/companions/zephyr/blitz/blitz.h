@@ -10,6 +10,7 @@ namespace runtime {
 class Animator;
 class Button;
 class Label;
+class RectTransform;
 class Toggle;
 }  // namespace runtime
 
@@ -163,6 +164,12 @@ class ZephyrShadowBackerRevealPromptBehavior : public PromptBehaviour<ZephyrShad
   std::vector<Ref<theme::PictureView>> backerImages;
   std::vector<Ref<SceneObject>> singleScoreBonuses;
   std::vector<Ref<SceneObject>> doubleScoreBonuses;
+  /// The players' places, which take the size and scale of a table of three or of four.
+  Ref<runtime::RectTransform> playerLayout;
+  Vector2 threePlayerWH{};
+  Vector2 fourPlayerWH{};
+  Vector3 threePlayerScale{1};
+  Vector3 fourPlayerScale{1};
 
  private:
   void Start() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "companions/framework/screens/scene.h"
 #include "companions/zephyr/blitz/blitz.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
@@ -12,6 +14,11 @@ using namespace theme;
 
 constexpr float kAvatarPortrait = 80;
 constexpr int kBlitzSteps = 4;
+/// The width of a player's place on the reveal of the backers, and the height of the band of places, which
+/// holds a place with both bonuses.
+constexpr float kRevealPlace = 170;
+constexpr float kRevealBand = 230;
+constexpr float kThreePlacesScale = 1.15F;
 
 /// A player's place on a button or toggle.
 ZephyrSchemeAvatar& AddAvatar(Box tile) {
@@ -150,12 +157,25 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
   prompt.description = body.Lead().Named("Description");
-  // The places of the correct backers grow by their bonuses, and all of them start level.
-  const Box row = body.Row(kSmallGap).Align(Anchor::UpperCenter);
+  // The places of the correct backers grow by their bonuses, and all of them start level, in a band as tall
+  // as the tallest of them, so that nothing moves when the backers are revealed. Three places are drawn
+  // larger, from the top of the room that the band keeps for them.
+  const auto bandOf = [](int places) {
+    return Vector2(places * kRevealPlace + (places - 1) * kSmallGap, kRevealBand);
+  };
+  prompt.threePlayerWH = bandOf(3);
+  prompt.fourPlayerWH = bandOf(kMostPlayers);
+  prompt.threePlayerScale = Vector3(kThreePlacesScale, kThreePlacesScale, 1);
+  const Box room =
+      body.Row().Size(std::max(prompt.fourPlayerWH.x, prompt.threePlayerWH.x * kThreePlacesScale),
+                      kRevealBand * kThreePlacesScale);
+  const Box row = room.Row(kSmallGap).Align(Anchor::UpperCenter).Pin(Anchor::UpperCenter);
+  row.Size(prompt.fourPlayerWH.x, prompt.fourPlayerWH.y);
+  prompt.playerLayout = row;
   for (int player = 0; player < kMostPlayers; ++player) {
     // The reveal switches the toggles off, and they hold what it shows.
     const ToggleWidget toggle =
-        row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Winner").ClearWhileDisabled();
+        row.CardToggle().Pad(10).Gap(4).Width(kRevealPlace).Centered().Named("Winner").ClearWhileDisabled();
     prompt.winnerAvatars.emplace_back(AddAvatar(toggle));
     toggle.ChosenWhen(ZephyrSchemeAvatar::kWinnerParam);
     const Box backed = toggle.Row(4).Centered().ShownWhen(Behaviour::revealParam);
@@ -211,15 +231,15 @@ void AddBlitzPrompts(shell::PromptTable& table) {
 }
 
 void RegisterBlitzScreens() {
-  const auto add = [](const std::string& name, auto make) {
-    companions::RegisterPromptScreen("zephyr/" + name, BuildScene, [make] {
-      SetUpSampleGame(ZephyrGameMode::Blitz, 4);
+  const auto add = [](const std::string& name, auto make, int players = kMostPlayers) {
+    companions::RegisterPromptScreen("zephyr/" + name, BuildScene, [make, players] {
+      SetUpSampleGame(ZephyrGameMode::Blitz, players);
       auto& blitz = Data().blitz;
-      blitz.ResetChoices(4);
-      for (int player = 0; player < 4; ++player) {
+      blitz.ResetChoices(players);
+      for (int player = 0; player < players; ++player) {
         blitz.SetFirstSchemeChoice(player, player);
-        blitz.SetSecondSchemeChoice(player, (player + 1) % 4);
-        blitz.SetShadowBackerChoice(player, (player + 2) % 4);
+        blitz.SetSecondSchemeChoice(player, (player + 1) % players);
+        blitz.SetShadowBackerChoice(player, (player + 2) % players);
       }
       return PromptPtr(make());
     });
@@ -229,6 +249,9 @@ void RegisterBlitzScreens() {
   add("SchemeReveal", [] { return std::make_shared<ZephyrSchemeRevealPrompt>(Expansion()); });
   add("ShadowBackerChoice", [] { return std::make_shared<ZephyrShadowBackerChoicePrompt>(Expansion()); });
   add("ShadowBackerReveal", [] { return std::make_shared<ZephyrShadowBackerRevealPrompt>(Expansion()); });
+  add(
+      "ShadowBackerRevealThree", [] { return std::make_shared<ZephyrShadowBackerRevealPrompt>(Expansion()); },
+      3);
   add("BlitzProgression", [] { return std::make_shared<ZephyrBlitzProgressionPrompt>(false, Expansion()); });
 }
 
