@@ -60,6 +60,8 @@ class ZephyrEventAnnouncementPrompt : public ReturnableZephyrPrompt, public Repl
 
   const int RoundInstance;
   EventState State = EventState::Announcement;
+  /// An announcement brings no result with it: the results that it collects go to the schedule.
+  const std::optional<EventCompletion> Completion;
 };
 
 class ZephyrEventCompletionPrompt : public ReturnableZephyrPrompt, public Replaceable, public DynamicBack {
