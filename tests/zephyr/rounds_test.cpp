@@ -466,4 +466,30 @@ TEST_F(Screens, TheRevealOfTheBackersLaysOutThreePlacesOrFour) {
   }
 }
 
+TEST_F(Screens, TheRivalsAreNeverTheCaptainsNorThoseWhoCannotBeRivals) {
+  using enum ZephyrLeaders;
+  Data().GameMode = ZephyrGameMode::Solo;
+  Data().playerCount = 1;
+  Data().leaders = {Vane};
+  Data().rivals = {None, None};
+  ShowScreen<ZephyrChooseRivalsPrompt>(1, Flavors{"Base"});
+  auto& screen = Shown<ZephyrChooseRivalsPromptBehavior>();
+  const std::set<ZephyrLeaders> barred{Vane, Pell, Sayuri, Penhallow};
+  for (const auto& toggle : screen.leaderToggles) {
+    const ZephyrLeaders leader = toggle->GetComponent<ZephyrLeaderSelection>()->Leader();
+    EXPECT_EQ(toggle->sceneObject().ActiveSelf(), !barred.contains(leader)) << NameKeyOf(leader);
+  }
+  for (int draw = 0; draw < 20; ++draw) {
+    screen.Event_PickRandom(2);
+    ASSERT_EQ(screen.Selections().size(), 2U);
+    for (const ZephyrLeaders rival : screen.Selections())
+      EXPECT_FALSE(barred.contains(rival)) << NameKeyOf(rival);
+  }
+  EXPECT_TRUE(screen.continueButton->Interactable());
+  const std::vector<ZephyrLeaders> chosen = screen.Selections();
+  screen.Event_Continue();
+  EXPECT_EQ(Data().rivals, chosen);
+  Shown<ZephyrDifficultyPromptBehavior>();
+}
+
 }  // namespace
