@@ -492,4 +492,61 @@ TEST_F(Screens, TheRivalsAreNeverTheCaptainsNorThoseWhoCannotBeRivals) {
   Shown<ZephyrDifficultyPromptBehavior>();
 }
 
+TEST_F(Screens, TheResultsDueInARoundComeOneByOneBeforeItsNews) {
+  Data().Schedule().GenerateSchedule(3, false);
+  Data().currentRound = 2;
+  const EventDefinition& event = SchedulePools::Get().events.front();
+  std::vector<std::string> titles;
+  for (int player = 0; player < 2; ++player) {
+    const EventChoice& choice = event.secretChoices.at(player);
+    titles.push_back(L::LT(choice.completionTitle));
+    Data().Schedule().AddEventCompletion({.name = event.name,
+                                          .subtitle = choice.completionTitle,
+                                          .round = 3,
+                                          .player = player,
+                                          .missionId = choice.choiceID});
+  }
+  ShowScreen<ZephyrScoutPrompt>(Flavors{"Base"});
+  WaitFor("Round 3");
+  RunSeconds(0.5);
+  ClickOn("Read the news");
+  for (const std::string& title : titles) {
+    WaitFor(title);
+    EXPECT_TRUE(Shows(L::LT(event.name)));
+    RunSeconds(0.5);
+    ClickOn("Continue");
+    WaitUntilGone(title);
+  }
+  WaitFor(L::LT(Data().Schedule().GetMissionDefinition(3, 0)->name));
+  // Back steps through the results again, the last first.
+  RunSeconds(0.5);
+  ClickOn("/Back");
+  WaitFor(titles.back());
+}
+
+TEST_F(Screens, AnEventsReminderStandsOnOneSelectionWithItsPictureOnlyForTheMarket) {
+  Data().Schedule().GenerateSchedule(3, false);
+  Data().currentRound = 5;
+  bool first = true;
+  for (const std::string reminder :
+       {"zephyr.event.reminder.marketopening", "zephyr.event.factionselectOneRound", ""}) {
+    Data().activeReminder = reminder;
+    if (first) {
+      ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(3, true, false, Flavors{"Base"});
+    } else {
+      Shown<ZephyrScoutPromptBehavior>().Event_ShowSubcommittees();
+    }
+    first = false;
+    auto& screen = Shown<ZephyrSubcommitteeAnnouncementPromptBehavior>();
+    EXPECT_EQ(screen.reminderObject->ActiveInHierarchy(), !reminder.empty()) << reminder;
+    EXPECT_EQ(screen.reminderImage->ActiveInHierarchy(), reminder == screen.marketOpeningReminderKey)
+        << reminder;
+    if (!reminder.empty()) EXPECT_EQ(screen.reminderText->Text(), L::LT(reminder));
+    ClickOn("Continue");
+    ASSERT_TRUE(
+        RunUntil([] { return !FindComponentOfType<ZephyrSubcommitteeAnnouncementPromptBehavior>(); }));
+    EXPECT_TRUE(Data().activeReminder.empty()) << reminder;
+  }
+}
+
 }  // namespace
