@@ -183,6 +183,29 @@ TEST_F(SettingsTest, EachAccountHasItsOwnValueEvenWhenItWritesBeforeReading) {
   EXPECT_EQ(log.TakeErrors().size(), 1);
 }
 
+TEST_F(SettingsTest, AUserPreferenceIsKeptPerAccountWithoutANamespaceAndAnEncryptedOneNever) {
+  StartWith("SettingNamespace = dev");
+  const std::string account = SignIn(SpawnService<AccountProvider>());
+  const auto* space = &Prefs().SettingNamespace;
+  const auto tray = IntPrefDefinition::UserPref("Tray", -1, space);
+  const auto motto = StringPrefDefinition::SystemPref("Motto", "", space);
+  const auto code = EncryptedStringPrefDefinition::UserPref("Code", "long enough", "", space);
+  EXPECT_TRUE(tray.IsAccountSetting());
+  EXPECT_FALSE(motto.IsAccountSetting());
+  EXPECT_TRUE(code.IsAccountSetting());
+
+  tray.Setting().Set(2);
+  motto.Setting().Set("onward");
+  code.Setting().Set("Abcdefg1");
+  playerPrefs::SimpleSettings::CreateAccountString("Notes", "")->Set("kept");
+  EXPECT_EQ(Preferences::GetInt("Tray." + account), 2);
+  EXPECT_EQ(Preferences::GetString("Motto.dev"), "onward");
+  EXPECT_EQ(Preferences::GetString("Notes." + account), "kept");
+  EXPECT_TRUE(Preferences::HasKey("Code.dev"));
+  EXPECT_FALSE(Preferences::HasKey("Tray.dev") || Preferences::HasKey("Code." + account));
+  EXPECT_EQ(code.Get(), "Abcdefg1");
+}
+
 TEST_F(SettingsTest, AnIntFromBeforeAnySignInMovesToTheFirstAccountThatReadsIt) {
   Prefs().SetLastAccountInt("SelectedTray", 3);
   Preferences::SetString("LastAccount", "A");

@@ -62,7 +62,7 @@ struct PrefsRegistry : hfi::core::settings::SettingsRegistry {
   Pref<bool> ShowPrompts{"showPrompts", true};
   Pref<bool> ForceUpdatePrompt{"ForceUpdatePrompt", false};
   Pref<bool> PromptForAndroidPermissions{"PromptForAndroidPermissions", true};
-  Pref<bool> AcceptedEULA{"AcceptedEULA", false, kPerAccount};
+  Pref<bool> AcceptedEULA = Pref<bool>::UserPref("AcceptedEULA", false);
   Pref<std::string> DismissedMOTD{"DismissedMOTD", "0"};
   Pref<std::string> CachedMOTDVersion{"BroadcastingCachedVersion"};
   Pref<std::string> SeenCatalogTitles{"SeenCatalogTitles"};
@@ -70,10 +70,10 @@ struct PrefsRegistry : hfi::core::settings::SettingsRegistry {
   Pref<std::string> CurrentDownloadedQuillByteImages{"CurrentDownloadedQuillByteImages"};
   Pref<std::string> SeenQuillbyteAlerts{"seenQuillbyteAlerts"};
   Pref<std::string> SeenQuillbytesTiles{"seenQuillbytesTiles"};
-  Pref<std::string> ProcessedGameResults{"processedGameResults", "", kPerAccount};
+  Pref<std::string> ProcessedGameResults = Pref<std::string>::UserPref("processedGameResults", "");
 
   // The last match set-up.
-  Pref<int> SelectedTray{"SelectedTray", -1, kPerAccount};
+  Pref<int> SelectedTray = Pref<int>::UserPref("SelectedTray", -1);
   Pref<int> SoloAILevel{"SoloAILevel", 0};
   Pref<int> NumPnPPlayers{"NumPnPPlayers", 4};
 
@@ -122,7 +122,7 @@ struct PrefsRegistry : hfi::core::settings::SettingsRegistry {
   Pref<bool> OfflineGamePlayer3Closed{"offlineGamePlayer3Closed", false};
   Pref<bool> OnlineGameRandomSuits{"onlineGameRandomSuits", false};
   Pref<int> OnlineGameAILevel{"onlineGameAILevel", 1};
-  Pref<bool> LastVersusRanked{"lastVersusRanked", false, kPerAccount};
+  Pref<bool> LastVersusRanked = Pref<bool>::UserPref("lastVersusRanked", false);
   Pref<bool> RememberedPassAndPlaySelected1{"rememberedPassAndPlaySelected0", true, &SettingNamespace};
   Pref<bool> RememberedPassAndPlaySelected2{"rememberedPassAndPlaySelected1", true, &SettingNamespace};
   Pref<bool> RememberedPassAndPlaySelected3{"rememberedPassAndPlaySelected2", true, &SettingNamespace};

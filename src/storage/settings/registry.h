@@ -17,8 +17,6 @@ class SettingsRegistry {
   template <class T>
   using Pref = playerPrefs::definitions::PrefDefinition<T>;
 
-  static constexpr auto kPerAccount = playerPrefs::definitions::PrefScope::Account;
-
   SettingsRegistry() {
     config::ConfigDefinitionBase::InitializeDefaultConfig(config::MultiConfig::GetDirectory(),
                                                           config::MultiConfig::kFileName);

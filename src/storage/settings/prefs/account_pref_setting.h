@@ -81,4 +81,31 @@ class AccountPrefSetting : public PrefSetting<T> {
   mutable std::uint64_t cachedVersion = 0;
 };
 
+/// The settings that preference definitions make: one that every account on the device shares, or one of
+/// the signed-in account's, which has no namespace.
+namespace SimpleSettings {
+
+template <class T>
+std::unique_ptr<PrefSetting<T>> CreateSystem(std::string key, T defaultValue,
+                                             NamespaceSetting namespaceSetting) {
+  return std::make_unique<PrefSetting<T>>(std::move(key), std::move(defaultValue), namespaceSetting);
+}
+
+template <class T>
+std::unique_ptr<PrefSetting<T>> CreateAccount(std::string key, T defaultValue) {
+  return std::make_unique<AccountPrefSetting<T>>(std::move(key), std::move(defaultValue),
+                                                 AccountPrefFormatter());
+}
+
+inline constexpr auto CreateSystemBool = &CreateSystem<bool>;
+inline constexpr auto CreateSystemInt = &CreateSystem<int>;
+inline constexpr auto CreateSystemFloat = &CreateSystem<float>;
+inline constexpr auto CreateSystemString = &CreateSystem<std::string>;
+inline constexpr auto CreateAccountBool = &CreateAccount<bool>;
+inline constexpr auto CreateAccountInt = &CreateAccount<int>;
+inline constexpr auto CreateAccountFloat = &CreateAccount<float>;
+inline constexpr auto CreateAccountString = &CreateAccount<std::string>;
+
+}  // namespace SimpleSettings
+
 }  // namespace hfi::core::settings::playerPrefs

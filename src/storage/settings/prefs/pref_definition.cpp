@@ -25,9 +25,9 @@ template class PrefDefinition<float>;
 template class PrefDefinition<std::string>;
 
 EncryptedStringPrefDefinition::EncryptedStringPrefDefinition(std::string key, std::string salt,
-                                                             std::string defaultValue,
+                                                             PrefScope scope, std::string defaultValue,
                                                              NamespaceSetting namespaceSetting)
-    : PrefDefinition(std::move(key), std::move(defaultValue), namespaceSetting),
+    : PrefDefinition(std::move(key), scope, std::move(defaultValue), namespaceSetting),
       salt(padded(std::move(salt))) {}
 
 std::unique_ptr<IRevertableSetting<std::string>> EncryptedStringPrefDefinition::createSetting() const {

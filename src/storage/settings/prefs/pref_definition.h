@@ -15,34 +15,40 @@ template <class T>
 class PrefDefinition : public RevertableDefinition<T> {
  public:
   explicit PrefDefinition(std::string key, T defaultValue = T(), NamespaceSetting namespaceSetting = nullptr)
-      : RevertableDefinition<T>(std::move(defaultValue)),
-        namespaceSetting(namespaceSetting),
-        key(std::move(key)) {
-    PrefsManager::AddConfig(Key(), *this);
-  }
-  PrefDefinition(std::string key, T defaultValue, PrefScope scope)
-      : PrefDefinition(std::move(key), std::move(defaultValue)) {
-    this->scope = scope;
-  }
+      : PrefDefinition(std::move(key), PrefScope::System, std::move(defaultValue), namespaceSetting) {}
   ~PrefDefinition() override { PrefsManager::RemoveConfig(key); }
+
+  /// Of the signed-in account. Such a preference has no namespace, whatever is given.
+  static PrefDefinition UserPref(std::string key, T defaultValue = T(), NamespaceSetting = nullptr) {
+    return PrefDefinition(std::move(key), PrefScope::Account, std::move(defaultValue), nullptr);
+  }
+  static PrefDefinition SystemPref(std::string key, T defaultValue = T(),
+                                   NamespaceSetting namespaceSetting = nullptr) {
+    return PrefDefinition(std::move(key), PrefScope::System, std::move(defaultValue), namespaceSetting);
+  }
 
   const std::string& Key() const { return key; }
   bool IsAccountSetting() const { return scope == PrefScope::Account; }
 
  protected:
+  PrefDefinition(std::string key, PrefScope scope, T defaultValue, NamespaceSetting namespaceSetting)
+      : RevertableDefinition<T>(std::move(defaultValue)),
+        namespaceSetting(namespaceSetting),
+        key(std::move(key)),
+        scope(scope) {
+    PrefsManager::AddConfig(Key(), *this);
+  }
+
   std::unique_ptr<IRevertableSetting<T>> createSetting() const override {
-    if (IsAccountSetting()) {
-      return std::make_unique<AccountPrefSetting<T>>(key, this->Default,
-                                                     SimpleSettings::AccountPrefFormatter());
-    }
-    return std::make_unique<PrefSetting<T>>(key, this->Default, namespaceSetting);
+    if (IsAccountSetting()) return SimpleSettings::CreateAccount(key, this->Default);
+    return SimpleSettings::CreateSystem(key, this->Default, namespaceSetting);
   }
 
   const NamespaceSetting namespaceSetting;
 
  private:
   std::string key;
-  PrefScope scope = PrefScope::System;
+  PrefScope scope;
 };
 
 extern template class PrefDefinition<bool>;
@@ -59,12 +65,29 @@ template <class Enumeration>
 using EnumPrefDefinition = PrefDefinition<Enumeration>;
 
 /// A text that must not lie in the store in the clear. Set the empty text to forget it.
+/// It is never stored per account, even when declared as a user's preference.
 class EncryptedStringPrefDefinition : public PrefDefinition<std::string> {
  public:
   EncryptedStringPrefDefinition(std::string key, std::string salt, std::string defaultValue = "",
-                                NamespaceSetting namespaceSetting = nullptr);
+                                NamespaceSetting namespaceSetting = nullptr)
+      : EncryptedStringPrefDefinition(std::move(key), std::move(salt), PrefScope::System,
+                                      std::move(defaultValue), namespaceSetting) {}
+
+  static EncryptedStringPrefDefinition UserPref(std::string key, std::string salt,
+                                                std::string defaultValue = "",
+                                                NamespaceSetting namespaceSetting = nullptr) {
+    return {std::move(key), std::move(salt), PrefScope::Account, std::move(defaultValue), namespaceSetting};
+  }
+  static EncryptedStringPrefDefinition SystemPref(std::string key, std::string salt,
+                                                  std::string defaultValue = "",
+                                                  NamespaceSetting namespaceSetting = nullptr) {
+    return {std::move(key), std::move(salt), PrefScope::System, std::move(defaultValue), namespaceSetting};
+  }
 
  private:
+  EncryptedStringPrefDefinition(std::string key, std::string salt, PrefScope scope, std::string defaultValue,
+                                NamespaceSetting namespaceSetting);
+
   std::unique_ptr<IRevertableSetting<std::string>> createSetting() const override;
 
   std::string salt;
