@@ -56,7 +56,7 @@ TEST_F(ServerSettingsTest, TheAccountFollowsItsSessionAndRefusesAnothersMessages
 }
 
 TEST_F(ServerSettingsTest, ChangesOfOneFrameTravelTogetherAndSucceedWhenEchoed) {
-  EXPECT_TRUE(hints.Set(false)->Success());
+  EXPECT_EQ(hints.Set(false), ServerSetting<bool>::SaveNOOP);
   const auto first = hints.Set(true);
   const auto second = sounds.Set(true);
   RunFrames(2);

@@ -101,7 +101,7 @@ TEST_F(SettingsTest, OnlyASavedChangeReachesTheStore) {
   volume.Set(0.2F);
   volume.Set(0.5F);
   EXPECT_EQ(Preferences::GetFloat("musicVolume"), 0.5F);
-  volume.Delete();
+  EXPECT_EQ(volume.Delete(), playerPrefs::PrefSetting<float>::SaveNOOP);
   EXPECT_FALSE(Preferences::HasKey("musicVolume"));
 }
 

@@ -57,7 +57,7 @@ class AccountPrefSetting : public PrefSetting<T> {
   void Revert() override {
     if (updateAccountID()) PrefSetting<T>::Revert();
   }
-  SaveSettingRequest Save() override { return SaveRequest::Of(updateAccountID() && this->write()); }
+  SaveSettingRequest Save() override { return this->outcome(updateAccountID() && this->write()); }
 
  private:
   static constexpr char kNoAccount[] = "Account Preference cannot be accessed until Account exists.";

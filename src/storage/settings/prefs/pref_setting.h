@@ -11,8 +11,6 @@ namespace hfi::core::settings::playerPrefs {
 /// The outcome of saving a preference, which is known by the time the save returns.
 class SaveRequest : public ISaveSettingRequest {
  public:
-  static SaveSettingRequest Of(bool success) { return std::make_shared<SaveRequest>(success); }
-
   explicit SaveRequest(bool success) : success(success) {}
   bool Completed() const override { return true; }
   bool Success() const override { return success; }
@@ -28,6 +26,9 @@ using NamespaceSetting = const ISetting<std::string>*;
 template <class T>
 class PrefSetting : public IRevertableSetting<T> {
  public:
+  /// What every save that the store took returns.
+  inline static const SaveSettingRequest SaveNOOP = std::make_shared<SaveRequest>(true);
+
   PrefSetting(std::string key, T defaultValue, NamespaceSetting namespaceSetting = nullptr)
       : cache([this] { return PrefStorage<T>::TryGet(storageKey()); }, std::move(defaultValue)),
         key(std::move(key)),
@@ -46,9 +47,13 @@ class PrefSetting : public IRevertableSetting<T> {
   void Revert() override { cache.Revert(); }
 
   /// After a failure the change stays unsaved, so the next save tries again.
-  SaveSettingRequest Save() override { return SaveRequest::Of(write()); }
+  SaveSettingRequest Save() override { return outcome(write()); }
 
  protected:
+  static SaveSettingRequest outcome(bool written) {
+    return written ? SaveNOOP : std::make_shared<SaveRequest>(false);
+  }
+
   virtual std::string storageKey() const {
     const std::string space = namespaceSetting ? namespaceSetting->Get() : "";
     return space.empty() ? key : key + "." + space;

@@ -47,6 +47,9 @@ class ServerSettingTranslator {
 template <class T>
 class ServerSetting : public IRevertableSetting<T> {
  public:
+  /// What a save that has nothing to send returns: complete, and a success.
+  inline static const SaveSettingRequest SaveNOOP = std::make_shared<SaveNoop>();
+
   ServerSetting(int key, T defaultValue, ServerSettingTranslator<T> translator)
       : key(key),
         translator(std::move(translator)),
@@ -65,7 +68,7 @@ class ServerSetting : public IRevertableSetting<T> {
   SaveSettingRequest Save() override {
     SettingCache<T>& levels = cache();
     const bool lastFailed = lastRequest && lastRequest->Completed() && !lastRequest->Success();
-    if (!levels.HasUnsavedChange() && !lastFailed) return std::make_shared<SaveNoop>();
+    if (!levels.HasUnsavedChange() && !lastFailed) return SaveNOOP;
 
     lastRequest = levels.TempExists() ? translator.Store(key, levels.Value()) : translator.DeleteKey(key);
     levels.Commit();
