@@ -13,12 +13,16 @@ namespace crypto = runtime::crypto;
 using crypto::Aes256Cbc;
 
 constexpr int kIterations = 1000;
+constexpr std::size_t kKeyBytes = EncryptedSetting::KEYSIZE / 8;
+constexpr std::size_t kBlockBytes = EncryptedSetting::BLOCKSIZE / 8;
+static_assert(kKeyBytes == Aes256Cbc::kKeySize && kBlockBytes == Aes256Cbc::kBlockSize);
 
+/// The key, then the initialisation vector, drawn from one derivation.
 Aes256Cbc deriveCipher(std::string_view key, std::string_view salt) {
   const std::string password = crypto::Digest(crypto::Hash::Sha256, key);
-  const std::string material = crypto::Pbkdf2(crypto::Hash::Sha1, password, salt, kIterations,
-                                              Aes256Cbc::kKeySize + Aes256Cbc::kBlockSize);
-  return {material.substr(0, Aes256Cbc::kKeySize), material.substr(Aes256Cbc::kKeySize)};
+  const std::string material =
+      crypto::Pbkdf2(crypto::Hash::Sha1, password, salt, kIterations, kKeyBytes + kBlockBytes);
+  return {material.substr(0, kKeyBytes), material.substr(kKeyBytes)};
 }
 
 }  // namespace

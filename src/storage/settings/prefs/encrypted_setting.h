@@ -12,6 +12,10 @@ namespace hfi::core::settings::playerPrefs {
 /// does not decrypt is logged and removed.
 class EncryptedSetting : public PrefSetting<std::string> {
  public:
+  /// In bits.
+  static constexpr int KEYSIZE = 256;
+  static constexpr int BLOCKSIZE = 128;
+
   EncryptedSetting(const std::string& key, std::string defaultValue, std::string_view salt,
                    NamespaceSetting namespaceSetting);
 
