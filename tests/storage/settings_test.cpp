@@ -128,6 +128,8 @@ TEST_F(SettingsTest, IncompleteOrUnknownStoredValuesReadAsTheDefault) {
   Prefs().Screen.Set({{1280, 720}, true});
   EXPECT_EQ(Preferences::GetInt("video.screen.resolution.y"), 720);
   EXPECT_EQ(Preferences::GetInt("video.screen.windowed"), 1);
+  // There is one screen preference.
+  EXPECT_THROW(hfi::core::video::settings::ScreenPrefsDefinition({800, 600}, true), ArgumentException);
 }
 
 // Installed apps stored the Zephyr landing's button under a misspelt key; only that key counts.

@@ -103,9 +103,15 @@ class ScreenPrefsDefinition
  public:
   static constexpr char KEY[] = "video.screen";
 
-  explicit ScreenPrefsDefinition(ScreenSettings defaultValue = {.Resolution = ScreenResolution::Native()},
-                                 core::settings::playerPrefs::NamespaceSetting namespaceSetting = nullptr)
+  using NamespaceSetting = core::settings::playerPrefs::NamespaceSetting;
+
+  explicit ScreenPrefsDefinition(NamespaceSetting namespaceSetting = nullptr)
+      : ScreenPrefsDefinition(ScreenSettings{.Resolution = ScreenResolution::Native()}, namespaceSetting) {}
+  explicit ScreenPrefsDefinition(ScreenSettings defaultValue, NamespaceSetting namespaceSetting = nullptr)
       : PrefDefinition(KEY, defaultValue, namespaceSetting) {}
+  ScreenPrefsDefinition(ScreenResolution resolution, bool isWindowed,
+                        NamespaceSetting namespaceSetting = nullptr)
+      : ScreenPrefsDefinition(ScreenSettings{resolution, isWindowed}, namespaceSetting) {}
 };
 
 }  // namespace hfi::core::video::settings
