@@ -158,6 +158,24 @@ TEST_F(SettingsTest, ARememberedLoginIsEncryptedAndKeptPerNamespace) {
   EXPECT_EQ(Prefs().RememberedPassword.Get(), "");
 }
 
+// Installed apps have stored remembered passwords in this form: a short salt is padded with "=".
+TEST_F(SettingsTest, AnEncryptedValueIsStoredAsEarlierRunsStoredIt) {
+  const struct {
+    std::string salt;
+    std::string stored;
+  } cases[] = {{"long enough", "KQvuivy9uK9KunlEeJKCgg=="}, {"1234567", "Y/gwP4z+slCzC0vDX6XZgg=="}};
+  for (const auto& [salt, stored] : cases) {
+    const EncryptedStringPrefDefinition secret("secret", salt);
+    secret.Setting().Set("Abcdefg1");
+    EXPECT_EQ(Preferences::GetString("secret"), stored);
+    secret.Setting().Set("");
+    EXPECT_TRUE(Preferences::HasKey("secret"));
+    EXPECT_EQ(Preferences::GetString("secret"), "");
+    EXPECT_EQ(secret.Get(), "");
+  }
+  EXPECT_TRUE(log.Contains("salt must be at least a length of 8, salt will be padded with = characters"));
+}
+
 TEST_F(SettingsTest, ACorruptEncryptedValueIsLoggedOnceAndRemoved) {
   for (const std::string& stored : {std::string("not Base64!"), runtime::crypto::ToBase64("cut short")}) {
     Preferences::SetString("secret", stored);
