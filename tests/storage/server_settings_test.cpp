@@ -55,6 +55,29 @@ TEST_F(ServerSettingsTest, TheAccountFollowsItsSessionAndRefusesAnothersMessages
   EXPECT_THROW(sounds.Get(), InvalidOperationException);
 }
 
+TEST_F(ServerSettingsTest, ARemovalByKeyOrByAttributeChangesTheAccountAndWhatWasClonedFromIt) {
+  Report({{4, 1}});
+  const auto account = accounts.Account();
+  const auto clone = std::static_pointer_cast<AccountComponent>(account->Clone());
+  const auto& settings = Tessel::RQAttributes::AccountSettings;
+  EXPECT_TRUE(clone->GetAttribute(settings)->Value());
+  const std::uint64_t version = account->Version();
+  peer->Receive(WithIds(R"({"name":"AccountPropertyRemoved2","value":{"accountID":"@1","attribute":999}})"));
+  RunFrames();
+  EXPECT_EQ(account->Version(), version + 1);
+
+  peer->Receive(WithIds(R"({"name":"AccountPropertyRemoved","value":{"accountID":"@1"}})"));
+  RunFrames();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Attribute is null.")));
+  peer->Receive(WithIds(fmt::format(
+      R"({{"name":"AccountPropertyRemoved","value":{{"accountID":"@1","attribute":{{"name":{},"value":{}}}}}}})",
+      settings.Key(), JSON::ToJSON(SettingsMap{{4, 1}}))));
+  RunFrames();
+  EXPECT_EQ(account->Version(), version + 2);
+  EXPECT_FALSE(account->GetAttribute(settings)->Value());
+  EXPECT_FALSE(clone->GetAttribute(settings)->Value());
+}
+
 TEST_F(ServerSettingsTest, ChangesOfOneFrameTravelTogetherAndSucceedWhenEchoed) {
   EXPECT_EQ(hints.Set(false), ServerSetting<bool>::SaveNOOP);
   const auto first = hints.Set(true);
