@@ -18,20 +18,20 @@ class SettingCache : public Tessel::utils::VersionedModel {
   SettingCache(Load loadFromStorage, T defaultValue)
       : loadFromStorage(std::move(loadFromStorage)), defaultValue(std::move(defaultValue)) {}
 
-  bool TempExists() const { return levels().working.has_value(); }
-  bool StoredExists() const { return levels().stored.has_value(); }
-  bool HasUnsavedChange() const { return levels().working != levels().stored; }
+  bool TempExists() const { return assertCache().working.has_value(); }
+  bool StoredExists() const { return assertCache().stored.has_value(); }
+  bool HasUnsavedChange() const { return assertCache().working != assertCache().stored; }
 
-  T Value() const { return levels().working.value_or(defaultValue); }
+  T Value() const { return assertCache().working.value_or(defaultValue); }
   T StoredValue() const {
     if (!StoredExists()) throw runtime::InvalidOperationException("The setting has no stored value.");
-    return *levels().stored;
+    return *assertCache().stored;
   }
 
-  void SetValue(const T& value) { assign(levels().working, value); }
-  void Delete() { assign(levels().working, std::nullopt); }
-  void Revert() { assign(levels().working, levels().stored); }
-  void Commit() { assign(levels().stored, levels().working); }
+  void SetValue(const T& value) { assign(assertCache().working, value); }
+  void Delete() { assign(assertCache().working, std::nullopt); }
+  void Revert() { assign(assertCache().working, assertCache().stored); }
+  void Commit() { assign(assertCache().stored, assertCache().working); }
 
   /// Forgets both levels, so that the next use reads the store again.
   void Clear() {
@@ -46,7 +46,8 @@ class SettingCache : public Tessel::utils::VersionedModel {
     std::optional<T> stored;
   };
 
-  Levels& levels() const {
+  /// Both levels, read from the store unless they already were.
+  Levels& assertCache() const {
     if (!cached) {
       const std::optional<T> loaded = loadFromStorage();
       cached = Levels{loaded, loaded};
