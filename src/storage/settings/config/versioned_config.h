@@ -29,6 +29,9 @@ class VersionedConfig : public Tessel::utils::VersionedModel, public IVersionedC
   void handleFileChange() { markDirty(); }
 
  private:
+  /// Reads the file again when it has changed since it was read.
+  void updateConfig() const;
+
   std::optional<std::filesystem::path> filepath;
   mutable std::uint64_t cachedVersion = 0;
   mutable ConfigFile config;
