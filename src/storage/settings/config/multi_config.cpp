@@ -9,17 +9,25 @@
 namespace hfi::core::settings::config::MultiConfig {
 
 std::filesystem::path GetDirectory() {
-  const std::filesystem::path source = runtime::Application::ConfigPath();
   const std::filesystem::path& folder = runtime::Application::PersistentDataPath();
-  try {
-    // It may hold API keys.
-    runtime::ReplaceFile(folder / kFileName, runtime::ReadFile(source), runtime::FileAccess::OwnerOnly);
-  } catch (const runtime::IOException& error) {
-    runtime::Log::Error(
-        fmt::format("Error received when attempting to get config from the path {} Error: {}\n",
-                    source.string(), error.what()));
+  std::string error;
+  if (!getConfigFromURL(runtime::Application::ConfigPath(), folder / kFileName, error)) {
+    runtime::Log::Error(error);
   }
   return folder;
+}
+
+bool getConfigFromURL(const std::filesystem::path& readPath, const std::filesystem::path& writePath,
+                      std::string& error) {
+  try {
+    // It may hold API keys.
+    runtime::ReplaceFile(writePath, runtime::ReadFile(readPath), runtime::FileAccess::OwnerOnly);
+    return true;
+  } catch (const runtime::IOException& failure) {
+    error += fmt::format("Error received when attempting to get config from the path {} Error: {}\n",
+                         readPath.string(), failure.what());
+    return false;
+  }
 }
 
 }  // namespace hfi::core::settings::config::MultiConfig
