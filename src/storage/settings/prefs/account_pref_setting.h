@@ -67,7 +67,7 @@ class AccountPrefSetting : public PrefSetting<T> {
   /// Returns whether there is an account.
   bool updateAccountID() const {
     const std::uint64_t version = formatter->Initialized() ? formatter->Version() : 0;
-    if (std::exchange(cachedVersion, version) != version) this->cache.Clear();
+    if (std::exchange(cachedVersion, version) != version) this->clearCache();
     return formatter->Initialized();
   }
 

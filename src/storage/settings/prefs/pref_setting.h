@@ -50,6 +50,9 @@ class PrefSetting : public IRevertableSetting<T> {
   SaveSettingRequest Save() override { return outcome(write()); }
 
  protected:
+  /// Forgets what was read and any unsaved change, so that the next use reads the store again.
+  void clearCache() const { cache.Clear(); }
+
   static SaveSettingRequest outcome(bool written) {
     return written ? SaveNOOP : std::make_shared<SaveRequest>(false);
   }
