@@ -85,6 +85,30 @@ TEST_F(HttpWebRequestTest, ADownloadCanBeInterruptedOrDeclined) {
   }
 }
 
+TEST_F(HttpWebRequestTest, TheStreamTakesTheBodyInWritesOfAtMostTheBufferSize) {
+  struct Recorder : IDownloadStream {
+    std::int64_t Position() const override { return std::ssize(held); }
+    void Write(std::string_view bytes) override {
+      held += bytes;
+      sizes.push_back(bytes.size());
+    }
+    std::string held;
+    std::vector<std::size_t> sizes;
+  };
+  const std::string body(10000, 'x');
+  peer.Answer("/", {.body = body});
+  const auto recorder = std::make_shared<Recorder>();
+  const auto command = Make<HttpWebRequestCommand>(
+      peer.Url("/"), [&](const runtime::HttpResponse&, int) { return recorder; }, nullptr,
+      CertificateValidator(), 4096);
+  RunToEnd(command);
+
+  EXPECT_TRUE(command->Succeeded());
+  EXPECT_EQ(recorder->held, body);
+  EXPECT_GE(recorder->sizes.size(), 3U);
+  EXPECT_LE(std::ranges::max(recorder->sizes), 4096U);
+}
+
 TEST_F(HttpWebRequestTest, AServerMustBeTrustedForItsNameOrElsePinned) {
   const services::TlsIdentity own = MakeTlsIdentity();
   const services::TlsIdentity foreign = MakeTlsIdentity("DNS:example.test");

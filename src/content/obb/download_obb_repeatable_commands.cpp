@@ -97,7 +97,7 @@ Routine DownloadObbRepeatableCommand::transfer(runtime::HttpHeaders requestHeade
   webCommand = Make<HttpWebRequestCommand>(
       file.url, std::bind_front(&DownloadObbRepeatableCommand::openFile, this, freeSpace),
       [requestHeaders](runtime::HttpRequest& request) { request.headers = requestHeaders; },
-      file.remoteCallback);
+      file.remoteCallback, bufferSize);
   co_yield StepThrough(webCommand);
 
   if (webCommand->Succeeded()) {

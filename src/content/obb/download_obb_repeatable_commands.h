@@ -26,6 +26,9 @@ class DownloadObbRepeatableCommandV2 : public ObbDownload {
 /// broken connection is reported as -1 with its exception.
 class DownloadObbRepeatableCommand : public ObbDownload {
  public:
+  /// The largest write to the file.
+  static constexpr int bufferSize = 4096;
+
   explicit DownloadObbRepeatableCommand(ObbFile file) : ObbDownload(std::move(file)) {}
 
   float DownloadProgress() const override { return webCommand ? webCommand->Progress() : 0; }

@@ -1,15 +1,18 @@
 #include "content/web/http_web_request_command.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace hfi::core::networking::commands {
 
 HttpWebRequestCommand::HttpWebRequestCommand(std::string url, StreamFactory streamFactory,
-                                             RequestInit requestInit, CertificateValidator remoteCallback)
+                                             RequestInit requestInit, CertificateValidator remoteCallback,
+                                             int bufferSize)
     : url(std::move(url)),
       streamFactory(std::move(streamFactory)),
       requestInit(std::move(requestInit)),
-      remoteCallback(std::move(remoteCallback)) {}
+      remoteCallback(std::move(remoteCallback)),
+      bufferSize(std::max(bufferSize, 1)) {}
 
 int HttpWebRequestCommand::ContentLengthOf(const runtime::HttpResponse& response) {
   if (response.contentLength > std::numeric_limits<int>::max()) {
@@ -83,9 +86,13 @@ bool HttpWebRequestCommand::openStream(const runtime::HttpResponse& response) {
 
 bool HttpWebRequestCommand::write(std::string_view bytes) {
   if (!stream) return false;
-  stream->Write(bytes);
-  position += std::ssize(bytes);
-  rate.Count(bytes.size());
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, bufferSize);
+    stream->Write(piece);
+    position += std::ssize(piece);
+    rate.Count(piece.size());
+    bytes.remove_prefix(piece.size());
+  }
   return true;
 }
 

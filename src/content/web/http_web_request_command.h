@@ -26,8 +26,9 @@ class HttpWebRequestCommand : public Command, public core::commands::IReceivesIn
   static constexpr std::chrono::seconds TIMEOUT{30};
   static constexpr int PROGRESS_PRECISION = 1000;
 
+  /// The stream takes the body in writes of at most `bufferSize` bytes.
   HttpWebRequestCommand(std::string url, StreamFactory streamFactory, RequestInit requestInit = nullptr,
-                        CertificateValidator remoteCallback = {});
+                        CertificateValidator remoteCallback = {}, int bufferSize = 4096);
 
   /// The stated length of a body, 0 for none. Throws InvalidOperationException when it does not fit.
   static int ContentLengthOf(const runtime::HttpResponse& response);
@@ -60,6 +61,7 @@ class HttpWebRequestCommand : public Command, public core::commands::IReceivesIn
   StreamFactory streamFactory;
   RequestInit requestInit;
   CertificateValidator remoteCallback;
+  std::size_t bufferSize;
 
   std::shared_ptr<IDownloadStream> stream;
   /// Positions in the stream; the end is unknown when the server states no length.
