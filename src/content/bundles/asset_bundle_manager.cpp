@@ -119,7 +119,7 @@ void AssetBundleManager::cacheManifest(AssetBundleManifestV3 manifest, bool isNe
   // Whatever a manifest can have wrong shows here, before the registry is touched.
   std::vector<std::string> preload = manifest.preloadBundles;
   for (AssetBundleDescriptorV3& descriptor : manifest.bundles) {
-    descriptor.SetPathMap(current);
+    setPathMap(descriptor);
     if (descriptor.name.starts_with(kTextBundlePrefix)) {
       preload.push_back(descriptor.name);
     }
@@ -131,9 +131,50 @@ void AssetBundleManager::cacheManifest(AssetBundleManifestV3 manifest, bool isNe
     registerListed(manifest.bundles, current);
   }
   preloadBundles = std::move(preload);
-  forceLoadBundles = manifest.GetForceLoadBundles();
+  forceLoadBundles = GetForceLoadBundles(manifest);
   EndCache();
   initialized = true;
+}
+
+void AssetBundleManager::setPathMap(AssetBundleDescriptorV3& descriptor) {
+  const Locale current = TextLocalization::CurrentLocale();
+  const Locale listed = descriptor.HasLocale(current) ? current : Locale::en_US;
+  descriptor.pathMap = runtime::Format("{0}/{1}.engine3d", listed, descriptor.name);
+
+  descriptor.alt_pathMap = "";
+  if (descriptor.precached.empty()) return;
+
+  const PrecachedPlatformVersioning* chosen = nullptr;
+  for (const PrecachedPlatformVersioning& copy : descriptor.precached) {
+    if (copy.Alt_Locale() == current) {
+      chosen = &copy;
+    }
+  }
+  if (!chosen) {
+    chosen = descriptor.GetPrecachedPlatformVersioning(Locale::en_US);
+  }
+  descriptor.alt_pathMap = chosen ? std::optional(PackagedBundleUrl(descriptor.name, *chosen)) : std::nullopt;
+}
+
+std::vector<std::string> AssetBundleManager::GetForceLoadBundles(const AssetBundleManifestV3& manifest) {
+  struct Candidate {
+    std::string name;
+    std::int64_t urgency;
+  };
+  std::vector<Candidate> candidates;
+  for (const AssetBundleDescriptorV3& bundle : manifest.bundles) {
+    if (bundle.timesensitive > 0) {
+      candidates.push_back({bundle.name, bundle.timesensitive});
+    }
+  }
+  for (const std::string& name : manifest.forceloadBundles) {
+    candidates.push_back({name, 1});
+  }
+  std::ranges::stable_sort(candidates, std::greater(), &Candidate::urgency);
+
+  std::vector<std::string> names;
+  std::ranges::transform(candidates, std::back_inserter(names), &Candidate::name);
+  return names;
 }
 
 void AssetBundleManager::registerListed(std::vector<AssetBundleDescriptorV3>& descriptors, Locale locale) {

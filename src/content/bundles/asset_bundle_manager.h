@@ -54,6 +54,10 @@ class AssetBundleManager : public Component, public IAssetBundleManager {
   /// Registers each bundle that is listed for English, and then again each that is listed for the current
   /// locale.
   void cacheManifest(AssetBundleManifestV3 manifest, bool isNew);
+  /// Works out `pathMap` and `alt_pathMap` for the current locale, each falling back to English.
+  static void setPathMap(AssetBundleDescriptorV3& descriptor);
+  /// The time-sensitive bundles and then those named as forced, most urgent first.
+  static std::vector<std::string> GetForceLoadBundles(const AssetBundleManifestV3& manifest);
   /// Forgets the manifest and all requests, as after a change of locale.
   void ResetCurrentLocaleDescriptor();
   bool Initialized() const { return initialized; }

@@ -14,11 +14,6 @@ namespace {
 using runtime::Format, runtime::InvalidOperationException, runtime::MemberList;
 using LocaleId = TextLocalization::Locale;
 
-std::string PackageUrl(const std::string& bundle, const PrecachedPlatformVersioning& copy) {
-  return PackagedBundleUrlPrefix() +
-         Format("{0}/{0}_{1}_{2}.engine3d", copy.alt_locale, bundle, copy.alt_version);
-}
-
 }  // namespace
 
 std::string PackagedBundleUrlPrefix() {
@@ -26,6 +21,11 @@ std::string PackagedBundleUrlPrefix() {
     return "jar:file://" + runtime::Device::Current().Android().PackagePath().string() + "!/assets/";
   }
   return "file://" + runtime::Application::AssetsPath().string() + "/";
+}
+
+std::string PackagedBundleUrl(const std::string& bundle, const PrecachedPlatformVersioning& copy) {
+  return PackagedBundleUrlPrefix() +
+         Format("{0}/{0}_{1}_{2}.engine3d", copy.alt_locale, bundle, copy.alt_version);
 }
 
 LocaleId ListingPlatformVersioning::Locale() const { return Utils::EnumUtil::Parse<LocaleId>(locale); }
@@ -88,51 +88,12 @@ int AssetBundleDescriptorV3::GetAltVersionForLocale(LocaleId locale) const {
   return found == precached.end() ? -1 : found->alt_version;
 }
 
-void AssetBundleDescriptorV3::SetPathMap(LocaleId current) {
-  pathMap = Format("{0}/{1}.engine3d", HasLocale(current) ? current : LocaleId::en_US, name);
-
-  alt_pathMap = "";
-  if (precached.empty()) return;
-
-  const PrecachedPlatformVersioning* chosen = nullptr;
-  for (const PrecachedPlatformVersioning& copy : precached) {
-    if (copy.Alt_Locale() == current) {
-      chosen = &copy;
-    }
-  }
-  if (!chosen) {
-    chosen = GetPrecachedPlatformVersioning(LocaleId::en_US);
-  }
-  alt_pathMap = chosen ? std::optional(PackageUrl(name, *chosen)) : std::nullopt;
-}
-
 void AssetBundleDescriptorV3::Describe(MemberList& members) {
   members.Add("name", name)
       .Add("assets", assets)
       .Add("versionings", versionings)
       .Add("precached", precached)
       .Add("timesensitive", timesensitive);
-}
-
-std::vector<std::string> AssetBundleManifestV3::GetForceLoadBundles() const {
-  struct Candidate {
-    std::string name;
-    std::int64_t urgency;
-  };
-  std::vector<Candidate> candidates;
-  for (const AssetBundleDescriptorV3& bundle : bundles) {
-    if (bundle.timesensitive > 0) {
-      candidates.push_back({bundle.name, bundle.timesensitive});
-    }
-  }
-  for (const std::string& name : forceloadBundles) {
-    candidates.push_back({name, 1});
-  }
-  std::ranges::stable_sort(candidates, std::greater(), &Candidate::urgency);
-
-  std::vector<std::string> names;
-  std::ranges::transform(candidates, std::back_inserter(names), &Candidate::name);
-  return names;
 }
 
 void AssetBundleManifestV3::Describe(MemberList& members) {

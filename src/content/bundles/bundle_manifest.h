@@ -65,9 +65,6 @@ class AssetBundleDescriptorV3 : public IAssetBundle {
   /// That of the first packaged copy, or -1.
   int GetAltVersionForLocale(TextLocalization::Locale locale) const;
 
-  /// Works out `pathMap` and `alt_pathMap` for a locale, each falling back to English.
-  void SetPathMap(TextLocalization::Locale current);
-
   void Describe(runtime::MemberList& members);
 
   std::string name;
@@ -89,8 +86,6 @@ class AssetBundleDescriptorV3 : public IAssetBundle {
 
 /// The list of all bundles.
 struct AssetBundleManifestV3 {
-  /// The time-sensitive bundles and then those named as forced, most urgent first.
-  std::vector<std::string> GetForceLoadBundles() const;
   void Describe(runtime::MemberList& members);
 
   std::string platform;
@@ -102,5 +97,7 @@ struct AssetBundleManifestV3 {
 
 /// How the address of every packaged copy begins; the rest is a path below the assets folder.
 std::string PackagedBundleUrlPrefix();
+/// The address of a packaged copy of a bundle.
+std::string PackagedBundleUrl(const std::string& bundle, const PrecachedPlatformVersioning& copy);
 
 }  // namespace hfi::core::bundlemanager
