@@ -332,6 +332,15 @@ TEST_F(SignInTest, TheFormStartsAtTheFirstFieldLeftToType) {
   DialogRenderer::Push<LogOutConfirmation>().LogOut();
   OpenForm();
   EXPECT_EQ(selected().Get(), &form->passwordInput->sceneObject());
+
+  // A click on the other mode's button leaves nothing selected, unless the form hands the typing on.
+  Click(Shown(L::LT("login.toNewAccount")));
+  RunTransition();
+  EXPECT_EQ(selected().Get(), &form->emailInput->sceneObject());
+  EXPECT_TRUE(form->emailInput->IsFocused());
+  Click(Shown(L::LT("login.toLogin")));
+  RunTransition();
+  EXPECT_EQ(selected().Get(), &form->passwordInput->sceneObject());
 }
 
 TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {

@@ -99,8 +99,7 @@ void LoginForm::ToLoginForm() {
   emailInput->SetText(changingUser ? "" : Prefs().RememberedUser.Get());
   passwordInput->SetText(changingUser ? "" : Prefs().RememberedPassword.Get());
   // With the address remembered, the password is what is left to type.
-  const auto& start = emailInput->Text().empty() ? emailInput : passwordInput;
-  hfi::core::input::StartKeysAt(start->sceneObject(), start);
+  typeInto(emailInput->Text().empty() ? emailInput : passwordInput);
   registering = false;
   setMode(Mode::Login, changingUser ? "login.title.change.user" : "login.title.log.in");
 }
@@ -108,8 +107,14 @@ void LoginForm::ToLoginForm() {
 void LoginForm::ToNewAccountForm() {
   emailInput->SetText("");
   passwordInput->SetText("");
-  hfi::core::input::StartKeysAt(emailInput->sceneObject(), emailInput);
+  typeInto(emailInput);
   setMode(Mode::NewAccount, "login.title.create.account");
+}
+
+void LoginForm::typeInto(const Ref<runtime::InputField>& field) {
+  hfi::core::input::StartKeysAt(field->sceneObject(), field);
+  // A click on the other mode's button leaves no field selected; the keys go on where the new mode starts.
+  if (Visible()) field->ActivateInputField();
 }
 
 void LoginForm::setMode(Mode mode, const char* titleKey) {

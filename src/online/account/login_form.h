@@ -75,6 +75,7 @@ class LoginForm : public DialogRenderer {
   void Start() override { SilentLogin(); }
   void Update() override;
 
+  void typeInto(const Ref<runtime::InputField>& field);
   void setMode(Mode mode, const char* titleKey);
   bool isSigningIn() const;
   bool mustAsk() const;
