@@ -43,8 +43,12 @@ TEST_F(MenuWidgets, TheRulesBookTurnsPagesAndReopensAtTheLastOne) {
   Click(RowOf("Companions"));
   Press(KeyCode::Escape);
   RunTransition();
-  Click(Shown("Barrow"));
+  // From the keys, the book opens with them on the row of its page, whatever row lies nearest to the choice.
+  Press(KeyCode::DownArrow);
+  ASSERT_EQ(Selected().Get(), &Shown("Barrow")->GetComponentInParent<runtime::Button>()->sceneObject());
+  Press(KeyCode::Return);
   RunTransition();
+  EXPECT_EQ(Selected().Get(), &RowOf("Companions"));
   EXPECT_EQ(contents->scrollRect->content->sceneObject().Name(), "guide.companions");
   EXPECT_FALSE(contents->sections[0]->IsActiveAndEnabled());
   EXPECT_EQ(contents->rowContainer->ChildCount(), 5);

@@ -2,6 +2,7 @@
 
 #include "engine/pooling/pool_manager.h"
 #include "foundation/text/l.h"
+#include "input/context/context_creators.h"
 #include "input/module/event_system_extensions.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/label.h"
@@ -54,9 +55,14 @@ void TableOfContentsView::Init() {
 
 void TableOfContentsView::Show() {
   Init();
-  if (currentSection) return;
-  if (sections.empty()) throw OutOfRangeException("The table of contents has no sections.");
-  SetSection(*sections.front());
+  if (!currentSection) {
+    if (sections.empty()) throw OutOfRangeException("The table of contents has no sections.");
+    SetSection(*sections.front());
+  }
+  // The keys start on the row of the page that is shown, not on whichever row lies nearest to the button
+  // that opened the book.
+  const Ref<runtime::Button>& row = viewMap->at(currentSection)->button;
+  hfi::core::input::StartKeysAt(row->sceneObject(), row);
 }
 
 void TableOfContentsView::SetSection(TOCSection& section) {
