@@ -141,6 +141,27 @@ TEST_F(Views, TheKeysFollowEachStepOfAGameIntoTheEncounter) {
   WaitFor("/Encounter");
 }
 
+TEST_F(Views, TheKeysComeOntoTheScoreSheetAtItsFirstColumnAndNotOnTheWayHome) {
+  BeginTogether();
+  Shown<EncounterView>().confirmGameOver();
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
+  const auto reads = [&](const std::string& text) {
+    const Ref<runtime::Label> label =
+        selected() ? selected()->GetComponentInChildren<runtime::Label>() : nullptr;
+    return label && label->Text() == text;
+  };
+  for (int press = 0; press < 10 && !reads("Count the score"); ++press)
+    Press(KeyCode::Tab);
+  ASSERT_TRUE(reads("Count the score"));
+  Press(KeyCode::Return);
+  WaitFor("/ConfirmScores");
+  RunSeconds(1);
+
+  // The way home lies nearest to the closed question's button, and a press there would leave the game.
+  const PlayerScoreEntryView& first = *Shown<ScoreEntryView>().playerScoreViews.front();
+  EXPECT_EQ(selected().Get(), &first.scoreCellViews.front()->button->sceneObject());
+}
+
 TEST_F(Views, AScoredGameIsFiledFirstAndTheRosterCountsTheVictory) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   PlayTogetherToTheScoreSheet();

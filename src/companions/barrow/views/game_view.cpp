@@ -34,12 +34,19 @@ Routine GameView::keysOffTheWayHomeTo(Ref<runtime::Selectable> control) {
   constexpr int kMostFrames = 30;
   for (int frame = 0; frame < kMostFrames && control && !control->IsUsable(); ++frame)
     co_yield NextFrame();
-  if (!control || !control->IsUsable()) co_return;
-  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
-  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
-  const Ref<runtime::Selectable> resting = selected ? selected->GetComponent<runtime::Selectable>() : nullptr;
-  if (resting && hfi::core::input::IsWayBack(resting))
-    hfi::core::input::SelectIfAllowed(events, control->sceneObject());
+  // A panel that is still leaving holds the keys until it has gone, and then hands them on.
+  for (int frame = 0; frame < kMostFrames && control && control->IsUsable(); ++frame) {
+    const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+    const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+    const Ref<runtime::Selectable> resting =
+        selected ? selected->GetComponent<runtime::Selectable>() : nullptr;
+    if (resting && hfi::core::input::IsWayBack(resting)) {
+      if (hfi::core::input::SelectIfAllowed(events, control->sceneObject())) co_return;
+    } else if (!resting || selected->IsChildOf(sceneObject())) {
+      co_return;
+    }
+    co_yield NextFrame();
+  }
 }
 
 Routine GameView::clearClickGuard() {

@@ -7,6 +7,7 @@
 #include "companions/framework/services/twitter_plugin.h"
 #include "companions/framework/views/managers.h"
 #include "engine/scene/hierarchy.h"
+#include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/text/markup.h"
 #include "runtime/ui/label.h"
@@ -346,6 +347,12 @@ void ScoreEntryView::Init(GamePtr gd, bool ro) {
     hfi::core::input::LeadDownTo({playerScoreViews.at(index)->startWizardFlow}, {confirmButton});
   }
   initLabels(*playerScoreViews.front());
+  if (readOnly) return;
+  // The sheet comes in as the question about the end of the game leaves, whose button lies nearest to the way
+  // home: the keys start on the first player's name instead, as the pad does.
+  const Ref<runtime::Button>& start = playerScoreViews.front()->scoreCellViews.front()->button;
+  hfi::core::input::StartKeysAt(sceneObject(), start);
+  StartRoutine(keysOffTheWayHomeTo(start));
 }
 
 bool ScoreEntryView::DataIsValid() const {
