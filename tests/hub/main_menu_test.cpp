@@ -7,6 +7,7 @@
 #include "runtime/ui/widgets/selectable.h"
 #include "shell/audio/amber_audio_controller.h"
 #include "shell/dialogs/app_dialogs.h"
+#include "shell/menus/rules_dialogs.h"
 #include "storage/settings/prefs.h"
 
 namespace {
@@ -160,6 +161,24 @@ TEST_F(MainMenuTest, LeftFromTheOptionsSettingsStaysOnThePageRatherThanSlantingU
     EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject(), setting)
         << path << " " << runtime::EventSystem::Current()->SelectedObject()->Path();
   }
+}
+
+TEST_F(MainMenuTest, BackFromTheGuideTheKeysStandOnTheButtonThatOpenedIt) {
+  ShowOptions();
+  const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
+  Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
+  runtime::FindObjectByPath("Tabs/About")->GetComponent<runtime::Selectable>()->Select();
+  Press(KeyCode::Return);
+  RunTransition();
+  const Ref<runtime::Selectable> guide = Shown("Open the guide")->GetComponentInParent<runtime::Selectable>();
+  guide->Select();
+  Press(KeyCode::Return);
+  RunTransition();
+  ASSERT_TRUE(Finder::FindOrThrow<qiv::src::menus::RulesDialog>().Visible());
+
+  Press(KeyCode::Escape);
+  RunTransition();
+  EXPECT_EQ(selected().Get(), &guide->sceneObject());
 }
 
 TEST_F(MainMenuTest, ChoicesInQuickSuccessionLeaveOnlyTheLastOpen) {

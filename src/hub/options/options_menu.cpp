@@ -2,6 +2,7 @@
 
 #include "engine/scene/hierarchy.h"
 #include "foundation/text/l.h"
+#include "input/context/context_creators.h"
 #include "online/account/eula_renderer.h"
 #include "online/account/login_form.h"
 #include "online/account/password_dialogs.h"
@@ -10,6 +11,7 @@
 #include "runtime/device/application.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/text/markup.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "shell/app/app_commands.h"
 #include "shell/dialogs/app_dialogs.h"
@@ -53,9 +55,15 @@ void OptionsMenuRenderer::GoBack() {
   }
 }
 
-void OptionsMenuRenderer::ShowChangePassword() { Goto<ChangePasswordDialog>(); }
+void OptionsMenuRenderer::ShowChangePassword() {
+  keysComeBackHere();
+  Goto<ChangePasswordDialog>();
+}
 
-void OptionsMenuRenderer::OpenRules() { Goto<RulesDialog>(); }
+void OptionsMenuRenderer::OpenRules() {
+  keysComeBackHere();
+  Goto<RulesDialog>();
+}
 
 void OptionsMenuRenderer::OpenEula() {
   const std::string url = Prefs().EulaAgreementUrl.Get();
@@ -64,7 +72,10 @@ void OptionsMenuRenderer::OpenEula() {
   CommandUtil::Execute(Make<OpenURL>(runtime::Format("{0}?locale={1}", url, locale)));
 }
 
-void OptionsMenuRenderer::OpenEulaInApp() { Goto<EulaRenderer>(); }
+void OptionsMenuRenderer::OpenEulaInApp() {
+  keysComeBackHere();
+  Goto<EulaRenderer>();
+}
 
 void OptionsMenuRenderer::LogIn() {
   if (Top().As<LoginForm>()) return;
@@ -78,10 +89,20 @@ void OptionsMenuRenderer::ChangeUser() {
 
 void OptionsMenuRenderer::QuitGame() {
   if (const auto confirmation = Finder::TryFind<QuitConfirmDialog>()) {
+    keysComeBackHere();
     Goto(*confirmation);
   } else {
     runtime::Application::Quit();
   }
+}
+
+void OptionsMenuRenderer::keysComeBackHere() {
+  // The menu is built anew for the keys when it comes back, and they would start on the first tab, whatever
+  // page is shown; they return to the control that led away instead.
+  const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+  const Ref<runtime::Selectable> control = selected ? selected->GetComponent<runtime::Selectable>() : nullptr;
+  if (control && selected->IsChildOf(sceneObject())) hfi::core::input::StartKeysAt(*selected, control);
 }
 
 void OptionsMenuButton::OpenOptions() {

@@ -35,6 +35,8 @@ class OptionsMenuRenderer : public DialogRenderer {
 
  private:
   void Awake() override;
+  /// Where the keys will stand when this menu is back.
+  void keysComeBackHere();
 
   bool wasShown = false;
 };
