@@ -71,7 +71,7 @@ TEST_F(BarrowRulesTest, QuestsShortenLateInTheGameAndVaryButNeverBelowOneTurn) {
     const auto encounter = ToEncounter(authored);
     encounter->currentTurn = quest.turn;
     ScriptDraws({0, quest.longer, quest.shorter});
-    EXPECT_EQ(encounter->rollForQuest()->maxTurns, quest.expected);
+    EXPECT_EQ(data->rollForQuest(*encounter)->maxTurns, quest.expected);
   }
 }
 

@@ -30,6 +30,11 @@ inline constexpr Edition kAdriftEdition{"barrowadrift", "barrow_adrift.json",
 class BarrowDataManager : public companions::DataManager {
  public:
   static constexpr int ESCAPED_BONUS = 20;
+  /// An encounter for several players draws this many events, and at most one of this much threat or more.
+  static constexpr int numOfEvents = kNumOfEvents;
+  static constexpr int threatThreshold = kThreatThreshold;
+  /// From this turn of a game alone on, quests are a turn shorter.
+  static constexpr int turnReductionThreshold = SoloEncounter::kTurnReductionThreshold;
 
   explicit BarrowDataManager(const Edition& edition = kBarrowEdition) : edition(edition) {}
 
@@ -63,6 +68,10 @@ class BarrowDataManager : public companions::DataManager {
   void startNewGame(const std::vector<PlayerInitData>& players);
   void InitializeEncounter(const EncounterData& encounterData);
   void InitializeSoloEncounter(const SoloEncounterData& encounterData);
+  /// A quest for the encounter's turn, with its time already varied.
+  std::shared_ptr<SoloQuest> rollForQuest(const SoloEncounter& encounter) const {
+    return encounter.rollForQuest();
+  }
   /// Distinct ones of the selected expansion.
   std::vector<const ArtifactData*> getRandomArtifacts(int count) const;
   /// The first player's, or else the campaign's, or else null.
