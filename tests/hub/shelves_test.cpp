@@ -117,6 +117,36 @@ TEST_F(ShelvesTest, OneBoxAtATimeHoldsTheViewUntilItsShelfIsBack) {
   EXPECT_EQ(DialogRenderer::Top(), &Menu()) << "The same key must not also ask about quitting.";
 }
 
+// Under the keys or the pad a box wears a ring as the controls of the screens do; the pointer only lights it
+// up, and a box drawn out wears none.
+TEST_F(ShelvesTest, TheKeysRingTheBoxThatTheyStandOnAndThePointerOnlyLightsItUp) {
+  LoadHub({Game("Cave", "pomelo"), Game("Dell", "quartz")});
+  Gamebox& cave = BoxOf("MyGames/pomelo");
+  Gamebox& dell = BoxOf("MyGames/quartz");
+  const auto ringed = [](const Gamebox& box) {
+    return box.sceneObject().Find("Hand/Body/FocusRing")->ActiveInHierarchy();
+  };
+
+  Hover(PointOf(cave));
+  EXPECT_TRUE(cave.animator->GetBool("Highlighted"));
+  EXPECT_FALSE(ringed(cave));
+
+  Press(KeyCode::PadDown);  // The pad's first press only shows where it stands.
+  dell.GetComponent<runtime::Selectable>()->Select();
+  RunFrames();
+  EXPECT_TRUE(ringed(dell));
+  EXPECT_FALSE(ringed(cave));
+  cave.GetComponent<runtime::Selectable>()->Select();
+  RunFrames();
+  EXPECT_TRUE(ringed(cave));
+  EXPECT_FALSE(ringed(dell));
+
+  Press(KeyCode::Return);
+  RunTransition();
+  ASSERT_TRUE(PromptIsOpen());
+  EXPECT_FALSE(ringed(cave));
+}
+
 // The shelf camera that needs no controller: the one made live last puts the one before it to rest.
 TEST_F(ShelvesTest, AShelfCameraOnItsOwnPutsTheOneLiveBeforeItToRest) {
   using Camera = ldg::ui::gamebox::GameboxShelfVirtualCamera;

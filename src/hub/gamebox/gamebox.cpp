@@ -44,12 +44,14 @@ void Gamebox::OnSelect(runtime::BaseEventData& event) {
   // Keys and pads walk from shelf to shelf, and the view goes along.
   hasFocus = true;
   highlight(true);
+  animator->SetBool("Focused", true);
   virtualCamController->SetShelfActive(Model()->Shelf());
 }
 
 void Gamebox::OnDeselect(runtime::BaseEventData& /*event*/) {
   if (std::exchange(hasFocus, false)) {
     highlight(false);
+    animator->SetBool("Focused", false);
   }
 }
 

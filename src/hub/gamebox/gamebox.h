@@ -28,7 +28,7 @@ class Gamebox : public Subscriber<catalog::CatalogGameboxDataComponent>,
   void OnSubmit(runtime::BaseEventData& /*event*/) override { open(); }
 
   Ref<SubscriptionProvider> gameboxProvider;
-  /// Has the bools "Highlighted" and "Selected".
+  /// Has the bools "Highlighted" and "Selected", and "Focused" while the keys or the pad stand on the box.
   Ref<runtime::Animator> animator;
   /// The close-up.
   Ref<runtime::VirtualCamera> vCam;

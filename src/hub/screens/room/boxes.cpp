@@ -60,6 +60,25 @@ class FullCover : public Component {
   bool started = false;
 };
 
+/// Where the keys or the pad stand on the box: a thin ring in the colour of text, just clear of the cover, as
+/// the controls of the screens wear it. The glow alone is lost on a warm cover.
+SceneObject& AddFocusRing(SceneObject& body, Vector3 size) {
+  constexpr float kReach = 0.035F;
+  constexpr float kWidth = 0.03F;
+  SceneObject& ring = Place(body, "FocusRing", {0, 0, -size.z / 2 - 0.01F});
+  const float across = size.x / 2 + kReach + kWidth / 2;
+  const float up = size.y / 2 + kReach + kWidth / 2;
+  const Vector2 rail(size.x + 2 * (kReach + kWidth), kWidth);
+  const Vector2 post(kWidth, size.y + 2 * kReach);
+  for (const auto& [position, extent] :
+       {std::pair{Vector3(0, up, 0), rail}, std::pair{Vector3(0, -up, 0), rail},
+        std::pair{Vector3(-across, 0, 0), post}, std::pair{Vector3(across, 0, 0), post}}) {
+    AddHaze(ring, position, extent, 0.006F, theme::kLodge.text);
+  }
+  ring.SetActive(false);
+  return ring;
+}
+
 /// Frames the box, once it has been drawn out, in the part of the screen that the prompt leaves free.
 VirtualCamera& AddCloseUp(SceneObject& box, Vector3 centre) {
   SceneObject& focus = Place(box, "Focus", centre);
@@ -93,6 +112,7 @@ SceneObject& BuildBox(SceneObject& parent, const CatalogGameboxData& title, cons
   auto& fullCover = box.AddComponent<FullCover>(Ref(faces), folder, name);
   SoftShape& glow =
       AddHaze(body, {0, 0, size.z / 2}, Vector2(size) + 0.12F, 0.3F, theme::kLodge.accent.WithAlpha(0));
+  SceneObject& focusRing = AddFocusRing(body, size);
 
   // Hangs between the drawn-out box and the bookcase.
   SoftShape& dusk = AddHaze(box, {0, 0, -1.15F}, {60, 40}, 0, Color::Black().WithAlpha(0));
@@ -109,6 +129,7 @@ SceneObject& BuildBox(SceneObject& parent, const CatalogGameboxData& title, cons
   // It comes clear of its neighbours before it turns, and is straight again before it is back among them.
   Animate(box)
       .Choose({{{Is("Highlighted"), IsNot("Selected")}, light(1)}, {{}, light(0)}})
+      .Choose({{{Is("Focused"), IsNot("Selected")}, {Show(focusRing)}}, {{}, {Hide(focusRing)}}})
       .Flag("Selected",
             {dim(0.55F), Call(fullCover, &FullCover::Paint), Move(hand, drawnOut).Over(0.45F),
              Turn(hand, {0, -22, 0}).After(0.12F).Over(0.45F, Ease::InOutSine)},
