@@ -542,6 +542,31 @@ TEST_F(Views, ATapTogglesLaterADoubleTapOrAHoldOpensThePickerAndTheNextTapToggle
   EXPECT_FALSE(IsShown<SelectPlayerView>());
 }
 
+// As the hint under the heading says: from the keys or the pad, one press seats a figure and two name it.
+TEST_F(Views, EnterOrThePadsLowerButtonSeatsAFigureOnceAndNamesItTwice) {
+  ClickOn("Play");
+  ClickOn("Together");
+  WaitFor("/Seats/Seat");
+  Press(KeyCode::PadNorth);  // The first press only shows where the pad stands.
+  for (const auto& [key, seatIndex] : {std::pair{KeyCode::Return, 0}, std::pair{KeyCode::PadSouth, 1}}) {
+    const Ref<PlayerSelectControl> seat = seats().at(seatIndex);
+    seat->button->Select();
+    Press(key);
+    Press(key);
+    RunFrames();
+    EXPECT_TRUE(IsShown<SelectPlayerView>()) << seatIndex;
+    EXPECT_FALSE(seat->data().isActive) << seatIndex;
+    Shown<SelectPlayerView>().ClosePopup();
+    RunFrames(2);
+
+    seat->button->Select();
+    Press(key);
+    RunSeconds(0.5);
+    EXPECT_TRUE(seat->data().isActive) << seatIndex;
+    EXPECT_FALSE(IsShown<SelectPlayerView>()) << seatIndex;
+  }
+}
+
 TEST_F(Views, ASeatShowsItsColourFullyOnlyWhileTakenAndThePickerMarksOnlyTheChosenRow) {
   Data().addPlayer(PlayerData::Named("Ysolde"));
   Data().addPlayer(PlayerData::Named("Bertil"));
