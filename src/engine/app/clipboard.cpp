@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/core/log.h"
 #include "runtime/core/main_thread.h"
 #include "runtime/core/task.h"
 #include "runtime/device/device.h"
@@ -13,7 +14,11 @@ using runtime::Device;
 void SetText(std::string newText, bool forceSynchronous) {
   const runtime::TaskCompletionSource<> copy;
   runtime::MainThread::Run([copy, text = std::move(newText)] {
-    copy.SetOutcomeOf([&] { Device::Current().SetClipboardText(text); });
+    copy.SetOutcomeOf([&] {
+      if (!Device::Current().SetClipboardText(text)) {
+        runtime::Log::Error("Unable to get clipboardService");
+      }
+    });
   });
   if (forceSynchronous) {
     copy.GetTask().Wait();

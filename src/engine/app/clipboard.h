@@ -8,6 +8,7 @@
 /// and elsewhere the forms that wait need the frames to go on.
 namespace Clipboard {
 
+/// A clipboard that cannot be reached is logged as an error.
 void SetText(std::string newText, bool forceSynchronous = false);
 
 /// Calls back on the main thread, with nothing when the clipboard is empty.

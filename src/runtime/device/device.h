@@ -59,7 +59,11 @@ class Device {
 
   /// Nothing when the clipboard is empty.
   virtual std::optional<std::string> ClipboardText() const { return clipboard; }
-  virtual void SetClipboardText(const std::string& text) { clipboard = text; }
+  /// False when the system's clipboard could not be reached.
+  virtual bool SetClipboardText(const std::string& text) {
+    clipboard = text;
+    return true;
+  }
 
   /// Changes the window; `display` then tells what was granted.
   virtual void SetResolution(int width, int height, WindowMode mode);

@@ -71,6 +71,14 @@ void TestDevice::SetResolution(int width, int height, WindowMode mode) {
   }
 }
 
+std::optional<std::string> TestDevice::ClipboardText() const {
+  return hasClipboard ? Device::ClipboardText() : std::nullopt;
+}
+
+bool TestDevice::SetClipboardText(const std::string& text) {
+  return hasClipboard && Device::SetClipboardText(text);
+}
+
 void TestDevice::SetCursor(const CursorImage* image) {
   cursor = image ? std::optional(*image) : std::nullopt;
 }

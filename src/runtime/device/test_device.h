@@ -55,6 +55,8 @@ class TestDevice : public Device {
   /// When false, the window keeps its size and mode whatever is asked.
   bool grantsResolutions = true;
   bool acceptsAchievements = true;
+  /// When false, nothing can be copied, and nothing is there to paste.
+  bool hasClipboard = true;
   TestAndroid android;
 
   std::vector<std::string> openedUrls;
@@ -71,6 +73,8 @@ class TestDevice : public Device {
   MemoryUsage Memory() const override { return memory; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Share(const ShareRequest& request) override { shared.push_back(request); }
+  std::optional<std::string> ClipboardText() const override;
+  bool SetClipboardText(const std::string& text) override;
   void SetResolution(int width, int height, WindowMode mode) override;
   void SetCursor(const CursorImage* image) override;
   void SetRatingPromptTexts(const RatingPromptTexts& texts) override { ratingTexts = texts; }

@@ -175,9 +175,9 @@ std::optional<std::string> WindowDevice::ClipboardText() const {
   return text.get();
 }
 
-void WindowDevice::SetClipboardText(const std::string& text) {
+bool WindowDevice::SetClipboardText(const std::string& text) {
   Open();
-  SDL_SetClipboardText(text.c_str());
+  return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 void WindowDevice::SetResolution(int width, int height, WindowMode mode) {

@@ -29,7 +29,7 @@ class WindowDevice : public DesktopDevice {
   void WaitForNextFrame();
 
   std::optional<std::string> ClipboardText() const override;
-  void SetClipboardText(const std::string& text) override;
+  bool SetClipboardText(const std::string& text) override;
   void SetResolution(int width, int height, WindowMode mode) override;
   void SetCursor(const CursorImage* image) override;
   void ClearToBlack() override;

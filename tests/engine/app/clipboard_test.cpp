@@ -17,4 +17,15 @@ TEST_F(ClipboardTest, WorksFromTheMainThreadAndFromAWorker) {
   EXPECT_EQ(device->ClipboardText(), "main and worker");
 }
 
+TEST_F(ClipboardTest, AClipboardOutOfReachIsLoggedAndPastesNothing) {
+  Clipboard::SetText("kept", true);
+  device->hasClipboard = false;
+  Clipboard::SetText("lost", true);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Unable to get clipboardService"));
+  EXPECT_EQ(Clipboard::GetText(), "");
+
+  device->hasClipboard = true;
+  EXPECT_EQ(Clipboard::GetText(), "kept");
+}
+
 }  // namespace
