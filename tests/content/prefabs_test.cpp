@@ -10,7 +10,7 @@ namespace {
 using namespace hfi::core::prefabLookup;
 using namespace hfi::core::data::composition;
 using namespace subscription;
-using testing::ElementsAre, testing::HasSubstr;
+using testing::ElementsAre, testing::Field, testing::HasSubstr;
 
 class Prefabs : public RuntimeTest {
  protected:
@@ -43,7 +43,11 @@ TEST_F(Prefabs, TheMostSpecificFittingTemplateWinsAndOfEqualsTheEarlier) {
     EXPECT_EQ(farm.Get(card.WithFlavors(more))->Name(), expected);
   }
   EXPECT_EQ(farm.GetPrefabAsync(PrefabFlavorContext()).Result()->sceneObject().Name(), "Any");
-  EXPECT_EQ(lookup->GetAll(card).size(), 2);
+  std::vector<PrefabByFlavorLookup::Entry> matches{{"Earlier", {}}};
+  lookup->GetAll(card, matches);
+  EXPECT_THAT(matches, ElementsAre(Field(&PrefabByFlavorLookup::Entry::ResourcePath, "Earlier"),
+                                   Field(&PrefabByFlavorLookup::Entry::ResourcePath, "Card"),
+                                   Field(&PrefabByFlavorLookup::Entry::ResourcePath, "Any")));
   EXPECT_THROW(Add("Blank", {""}), ArgumentException);
 }
 

@@ -68,13 +68,18 @@ class PrefabLookup : public PrefabLookupBase {
     return nullptr;
   }
 
-  std::vector<Entry> GetAll(const Matcher& matcher) const {
-    std::vector<Entry> matches;
+  /// Adds every entry that the matcher accepts, in table order, after what `matches` already holds.
+  void GetAll(const Matcher& matcher, std::vector<Entry>& matches) const {
     for (const Entry& entry : baseEntries()) {
       if (matcher.Match(entry.Metadata)) {
         matches.push_back(entry);
       }
     }
+  }
+
+  std::vector<Entry> GetAll(const Matcher& matcher) const {
+    std::vector<Entry> matches;
+    GetAll(matcher, matches);
     return matches;
   }
 
