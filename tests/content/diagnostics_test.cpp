@@ -6,6 +6,8 @@
 #include "content/web/network_status_provider.h"
 #include "foundation/commands/small_commands.h"
 #include "foundation/vocabulary.h"
+#include "runtime/core/format.h"
+#include "runtime/device/application.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -101,6 +103,7 @@ class DiagnosticsDisplayTest : public UiTest {
     display = canvas.AddComponent<TextDiagnosticDisplay>();
     display->fpsText = MakeRect(canvas, "Fps").AddComponent<runtime::PlainLabel>();
     display->memoryText = MakeRect(canvas, "Memory").AddComponent<runtime::PlainLabel>();
+    display->systemInfoText = MakeRect(canvas, "System").AddComponent<runtime::PlainLabel>();
     canvas.SetActive(true);
   }
 
@@ -112,6 +115,10 @@ TEST_F(DiagnosticsDisplayTest, AltMShowsFiguresThatFollowTheApp) {
   EXPECT_FALSE(display->fpsText->IsActiveAndEnabled());
   Press(KeyCode::LeftAlt, KeyCode::M);
   EXPECT_TRUE(display->fpsText->IsActiveAndEnabled());
+  const runtime::GraphicsInfo& graphics = runtime::Application::System().graphics;
+  EXPECT_THAT(display->systemInfoText->Text(),
+              testing::EndsWith(runtime::Format("\tRendering: {0}\n\tTier: {1}",
+                                                graphics.multiThreaded ? "Multi" : "Single", graphics.tier)));
 
   device->memory = {.usedBytes = 1500U << 20, .freeBytes = 300U << 20};
   clock->Advance(1);

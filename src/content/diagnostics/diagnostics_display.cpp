@@ -73,9 +73,10 @@ void TextDiagnosticDisplay::initialize() {
   visibilityChanged();
   if (!systemInfoText) return;
   const runtime::GraphicsInfo& graphics = runtime::Application::System().graphics;
+  // The tier goes where the text names it; the shader level follows, for a format that shows it too.
   systemInfoText->SetText(Format(SystemInfoFormat, graphics.deviceName, graphics.memoryMegabytes,
-                                 graphics.multiThreaded ? "Multi" : "Single", graphics.shaderLevel,
-                                 graphics.tier));
+                                 graphics.multiThreaded ? "Multi" : "Single", graphics.tier,
+                                 graphics.shaderLevel));
 }
 
 void TextDiagnosticDisplay::visibilityChanged() {
