@@ -109,6 +109,27 @@ TEST_F(BarrowCampaignTest, AlliesAndArtifactsCarryOverThroughASave) {
   EXPECT_THAT(Keys(Current().artifacts), ElementsAre("amber_beads", "drinking_horn", "boar_helm"));
 }
 
+TEST_F(BarrowCampaignTest, ChoosingAnAllyAlreadyAtHandIsStillWrittenDown) {
+  NextChapter();
+  std::optional<AllyChoice> asked;
+  const Subscription choices =
+      Current().onAllyChoice.Subscribe([&](const AllyChoice& choice) { asked = choice; });
+  Complete("companion");
+  ASSERT_TRUE(asked);
+  const AllyData* chosen = asked->allies.front();
+  Current().AddAlly(chosen);
+  RunFrames();
+
+  asked->onChosen(chosen);
+  RunFrames();
+  const Json saved = ReadSave(data->modelPath)["soloCampaigns"][0]["encounters"][1]["events"];
+  const auto companion = std::ranges::find(saved, EventCalled("companion").data->id,
+                                           [](const Json& event) { return event["dataID"].get<int>(); });
+  ASSERT_NE(companion, saved.end());
+  EXPECT_EQ((*companion)["triggerData"][1]["values"], Json::array({std::to_string(chosen->id)}));
+  EXPECT_THAT(Keys(Current().allies), ElementsAre(chosen->key));
+}
+
 TEST_F(BarrowCampaignTest, ItReopensAsItWasWithoutBeingWrittenAgain) {
   MoveTo("badger_run");
   Complete("search");

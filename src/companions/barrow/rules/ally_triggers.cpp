@@ -36,7 +36,13 @@ void TriggerSelectAlly::Execute(CampaignEvent& event) const {
   const auto onChosen = [event = Ref(event), triggerID = id](const AllyData* ally) {
     if (!event || !ally) return;
     event->GetTriggerForID(triggerID)->selectedAlly = ally;
-    event->encounter->AddAlly(ally);
+    SoloCampaignEncounter& encounter = *event->encounter;
+    if (Contains(encounter.allies, ally)) {
+      // Nothing else changes, but the choice is kept with the campaign for the chapters that ask for it.
+      encounter.emitChanged();
+    } else {
+      encounter.AddAlly(ally);
+    }
   };
   event.encounter->onAllyChoice.Invoke({TargetsOf(allies), onChosen});
 }
