@@ -14,9 +14,12 @@
 namespace barrow {
 
 class BaseScoringCriteria;
+struct BarrowContent;
+class CampaignEvent;
 class CampaignEventTriggerData;
 class EncounterArtifacts;
 class SoloCampaign;
+struct SerializedCampaignTriggerData;
 struct SoloCampaignEncounterData;
 
 /// Every board has this many modules around its stock pieces.
@@ -25,6 +28,10 @@ inline constexpr int kBoardSlots = 4;
 struct CampaignEventData {
   void Describe(MemberList& members);
   void Resolve(const ContentPlace& place, const SoloCampaignEncounterData& chapter);
+  /// Gives a saved event its rules back in their saved order, drops those no longer authored and appends the
+  /// new ones.
+  void ToTriggers(CampaignEvent& event, const std::vector<SerializedCampaignTriggerData>& saved,
+                  const BarrowContent& content) const;
 
   int id = 0;
   std::string key;

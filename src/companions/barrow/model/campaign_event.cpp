@@ -77,20 +77,24 @@ void CampaignEvent::OnBeforeWrite() {
 
 void CampaignEvent::Relink(const BarrowContent& content) {
   data = content.campaignEvents.Saved(dataID);
-  if (!data) return;
+  if (data) data->ToTriggers(*this, triggerData, content);
+}
 
-  auto unplaced = data->triggers;
-  for (const SerializedCampaignTriggerData& saved : triggerData) {
-    const auto found = std::ranges::find(unplaced, saved.dataID, &CampaignEventTriggerData::id);
+void CampaignEventData::ToTriggers(CampaignEvent& event,
+                                   const std::vector<SerializedCampaignTriggerData>& saved,
+                                   const BarrowContent& content) const {
+  auto unplaced = triggers;
+  for (const SerializedCampaignTriggerData& entry : saved) {
+    const auto found = std::ranges::find(unplaced, entry.dataID, &CampaignEventTriggerData::id);
     if (found == unplaced.end()) continue;
-    triggers.push_back(CampaignEventTrigger::FromTrigger(**found, saved, content));
+    event.triggers.push_back(CampaignEventTrigger::FromTrigger(**found, entry, content));
     unplaced.erase(found);
   }
   for (const auto& trigger : unplaced) {
     Log::Info(fmt::format(
         "[CampaignEventData] Found a new trigger that didn't exist since last serialization. Adding:{}",
         trigger->id));
-    triggers.push_back({.data = trigger.get()});
+    event.triggers.push_back({.data = trigger.get()});
   }
 }
 
