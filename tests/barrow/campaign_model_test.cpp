@@ -1,3 +1,4 @@
+#include "companions/barrow/data/content_place.h"
 #include "companions/barrow/rules/scoring_criteria.h"
 #include "companions/barrow/rules/triggers.h"
 #include "model_test.h"
@@ -89,6 +90,55 @@ TEST_F(BarrowCampaignTest, PrerequisitesBeaconsAndEarlierEventsGateLaterOnes) {
   MoveTo("amber_vein");
   EXPECT_TRUE(EventCalled("crown").isEnabled);
   EXPECT_FALSE(EventCalled("call_diggers").isEnabled);
+}
+
+TEST_F(BarrowCampaignTest, AnEventsOwnRulesRunBeforeItIsEnabledCompletedOrTakenAway) {
+  const auto readFile = [](const std::string& file) {
+    Json content = runtime::ParseJson(companions::detail::ReadCompanionFile(file));
+    if (file == "barrow/chapter1.json") {
+      const std::string name = content["events"][0]["eventName"].get<std::string>();
+      const auto event = [&](int id, std::string key, bool added, Json triggers) {
+        return Json{{"id", id},          {"key", std::move(key)},   {"eventName", name},
+                    {"style", "Normal"}, {"addedByDefault", added}, {"triggers", std::move(triggers)}};
+      };
+      content["events"].push_back(event(
+          9001, "open_way", true,
+          {{{"name", "TriggerActiveOnStartup"}, {"id", 9101}, {"makeEnabled", true}},
+           {{"name", "TriggerAddEvents"}, {"id", 9102}, {"events", {"sealed_door"}}, {"makeEnabled", true}},
+           {{"name", "TriggerRemoveEvent"}, {"id", 9103}}}));
+      content["events"].push_back(
+          event(9002, "sealed_door", false,
+                {{{"name", "TriggerDisabledIfEventIncomplete"}, {"id", 9104}, {"evt", "dormant"}}}));
+      content["events"].push_back(
+          event(9003, "dormant", false,
+                {{{"name", "TriggerActiveOnStartup"}, {"id", 9105}, {"makeEnabled", true}}}));
+    }
+    return content.dump();
+  };
+  const std::unique_ptr<BarrowContent> content = BarrowContent::Read("barrow", readFile);
+  const auto encounter =
+      std::make_shared<SoloCampaignEncounter>(*content->soloCampaignEncounters.Saved(1), *content);
+  const auto called = [&](int id) -> CampaignEvent& {
+    return *encounter->GetEventForData(content->campaignEvents.Saved(id));
+  };
+  CampaignEvent& opener = called(9001);
+  const CampaignEvent& door = called(9002);
+  const CampaignEvent& dormant = called(9003);
+
+  encounter->ExecuteTrigger(Trigger::GameBegin);
+  EXPECT_TRUE(opener.IsListed() && opener.isEnabled);
+  EXPECT_FALSE(dormant.isActive);
+
+  encounter->CompleteEvent(opener);
+  EXPECT_TRUE(door.IsListed());
+  EXPECT_TRUE(door.isEnabled);
+  EXPECT_TRUE(opener.isCompleted);
+  EXPECT_FALSE(opener.isAdded);
+  EXPECT_FALSE(dormant.isActive);
+
+  encounter->MoveTo(encounter->locations[1]->data);
+  EXPECT_TRUE(door.IsListed());
+  EXPECT_FALSE(door.isEnabled);
 }
 
 TEST_F(BarrowCampaignTest, AlliesAndArtifactsCarryOverThroughASave) {
