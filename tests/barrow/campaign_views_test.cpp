@@ -742,6 +742,28 @@ TEST_F(CampaignJourney, BackingOutOfTheColourKeepsTheNewCampaignWhichAsksForItWh
   EXPECT_EQ(Data().campaignInProgress->playerPiece, &Data().Content().pieces.front());
 }
 
+TEST_F(CampaignJourney, AnEndOfTurnThatAngersTheMonsterSaysSoBeforeTheEnemysEvent) {
+  PlayChapter(0);
+  const std::vector<int>& rageTurns = Encounter().data->turnsToIncrementRage;
+  ASSERT_FALSE(rageTurns.empty());
+  for (int turn = 1; turn <= rageTurns.front(); ++turn) {
+    SCOPED_TRACE(turn);
+    const bool angers = turn == rageTurns.front();
+    ClickOn("/EndTurn");
+    RunFrames(2);
+    EXPECT_EQ(IsShown<CampaignMessageDialog>(), angers);
+    EXPECT_EQ(static_cast<bool>(Shown<CampaignSoloEncounterView>().enemyEventView), !angers);
+    if (angers) {
+      ClickOn("/MessageOk");
+      RunFrames(2);
+      EXPECT_TRUE(Shown<CampaignSoloEncounterView>().enemyEventView);
+    }
+    ClickOn("/EventDone");
+    RunFrames(2);
+  }
+  EXPECT_EQ(Encounter().currentTurn, rageTurns.front());
+}
+
 TEST_F(CampaignJourney, TheTableStartsThePadOnEndTurnRatherThanOnTheObjectivesFlag) {
   // Its first press wakes the pad; the flag lies above the board, and the turn's end below it.
   PlayChapter(1);
