@@ -8,9 +8,11 @@
 #include "companions/barrow/views/campaign_score_sheet.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/score_dialogs.h"
+#include "engine/screen/platform_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/core/scope_exit.h"
 #include "runtime/ui/events/event_system.h"
 
 namespace barrow {
@@ -429,6 +431,41 @@ TEST_F(CampaignJourney, TheEventListFollowsTheStoryAndSaysWhenNothingIsLeft) {
   RunFrames(2);
   EXPECT_TRUE(list.viewMap.empty());
   EXPECT_TRUE(list.noEventsNotice->ActiveSelf());
+}
+
+TEST_F(CampaignJourney, OnADesktopAnEventSaysWhatItsDesktopTextSaysAndElseItsOwn) {
+  namespace platform = hfi::core::platformdependent;
+  const runtime::ScopeExit restore{[running = platform::PlatformUtil::CurrentPlatform()] {
+    platform::PlatformUtil::SetCurrentPlatform(running);
+  }};
+  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::DESKTOP);
+  PlayChapter(0);
+  DismissPopups();
+  const CampaignEventViewController& list = *Shown<CampaignSoloEncounterView>().eventView;
+  const auto textOf = [&](const CampaignEvent& event) {
+    const CampaignEventView& entry = *list.viewMap.at(&event);
+    return (event.data->style == CampaignEventStyle::Notification ? entry.notificationLabel
+                                                                  : entry.buttonLabel)
+        ->Text();
+  };
+  const auto listed = [&](bool withVariant) -> const CampaignEvent& {
+    const auto found = std::ranges::find_if(Encounter().events, [&](const auto& event) {
+      const std::string variant = event->data->eventName + ".desktop";
+      return event->IsListed() && (L::LT(variant) != variant) == withVariant;
+    });
+    if (found == Encounter().events.end()) throw std::runtime_error("No such event is listed.");
+    return **found;
+  };
+  const CampaignEvent& told = listed(true);
+  const CampaignEvent& plain = listed(false);
+  EXPECT_EQ(textOf(told), L::LT(told.data->eventName + ".desktop"));
+  EXPECT_EQ(textOf(plain), L::LT(plain.data->eventName));
+
+  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+  Encounter().emitChanged();
+  RunFrames(2);
+  EXPECT_EQ(textOf(told), L::LT(told.data->eventName));
+  EXPECT_NE(textOf(told), L::LT(told.data->eventName + ".desktop"));
 }
 
 // The first ally of the main bar in a campaign starts the bar's tutorial, once for the whole campaign; an
