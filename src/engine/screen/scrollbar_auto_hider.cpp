@@ -13,6 +13,11 @@ void ScrollbarAutoHider::Awake() {
 
 void ScrollbarAutoHider::Update() {
   if (!rt) return;
+  // A view without content has nothing to scroll.
+  if (!scroll->content) {
+    showBars(false, false);
+    return;
+  }
   const Vector2 content = scroll->content->Size();
   showBars(content.x > rt->Size().x, content.y > rt->Size().y);
 }

@@ -1,5 +1,7 @@
 #include "engine/screen/scroll_rect_util.h"
 
+#include "engine/screen/scrollbar_auto_hider.h"
+#include "runtime/ui/widgets/scrollbar.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -48,6 +50,26 @@ TEST_F(ScrollToTest, FindsTheRowThatHoldsAWidget) {
   EXPECT_EQ(GetContentChildTransformInAncestor(label, view.content), row);
   EXPECT_FALSE(GetContentChildTransformInAncestor(view.ViewRect(), view.content));
   EXPECT_THROW(GetContentChildTransformInAncestor(nullptr, view.content), ArgumentException);
+}
+
+/// The auto-hidden bar shows while the content is taller than the view, and a view without content, such as
+/// one whose list is still to come, has nothing to scroll: its bar stays hidden and nothing is logged.
+TEST_F(ScrollToTest, AnAutoHiddenBarShowsOnlyWhileTheContentIsTallerThanTheView) {
+  auto& bar = MakeRect(view.sceneObject(), "Bar").AddComponent<runtime::Scrollbar>();
+  view.SetScrollbar(runtime::kVertical, bar);
+  view.sceneObject().AddComponent<amber::src::ui::ScrollbarAutoHider>();
+  RunFrames(2);
+  EXPECT_TRUE(bar.sceneObject().ActiveSelf());
+
+  RectTransform::Of(content)->SetSizeDelta({100, 100});
+  RunFrames(2);
+  EXPECT_FALSE(bar.sceneObject().ActiveSelf());
+
+  RectTransform::Of(content)->SetSizeDelta({100, 500});
+  RunFrames(2);
+  view.content = nullptr;
+  RunFrames(2);
+  EXPECT_FALSE(bar.sceneObject().ActiveSelf());
 }
 
 }  // namespace
