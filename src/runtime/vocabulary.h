@@ -24,9 +24,9 @@ using runtime::Event, runtime::Object, runtime::Ref, runtime::Subscription;
 using runtime::OrderedMap, runtime::ScopeExit, runtime::Static, runtime::Transient;
 using runtime::TypeInfo, runtime::TypeOf;
 
-using runtime::ArgumentException, runtime::FormatException, runtime::InvalidCastException,
-    runtime::InvalidOperationException, runtime::KeyNotFoundException, runtime::MissingReferenceException,
-    runtime::NotSupportedException, runtime::OutOfRangeException;
+using runtime::ArgumentException, runtime::ArgumentNullException, runtime::FormatException,
+    runtime::InvalidCastException, runtime::InvalidOperationException, runtime::KeyNotFoundException,
+    runtime::MissingReferenceException, runtime::NotSupportedException, runtime::OutOfRangeException;
 
 using runtime::Assemble, runtime::Destroy, runtime::DestroyImmediate, runtime::Instantiate;
 using runtime::Component, runtime::ISceneObject, runtime::SceneObject, runtime::Transform;

@@ -141,7 +141,7 @@ void DownloadAssetBundleCommand::logVerbose(LogType type, std::string text) cons
 }
 
 BundleReference::BundleReference(RequestPtr request) : request(std::move(request)) {
-  if (!this->request) throw ArgumentException("request must not be null.");
+  if (!this->request) throw ArgumentNullException("request");
 }
 
 BundleReference::~BundleReference() {

@@ -19,7 +19,7 @@ bool PooledPrefabProvider::HasHandedOut(const Ref<SubscriptionProvider>& instanc
 }
 
 void PooledPrefabProvider::ReleasePrefabInstance(const Ref<SubscriptionProvider>& instance) {
-  if (!instance) throw ArgumentException("Value cannot be null: instance");
+  if (!instance) throw ArgumentNullException("instance");
 
   if (const auto record = instanceToPoolMap->extract(instance)) {
     record.mapped()->Release(instance);

@@ -8,7 +8,7 @@ constexpr const char* kNotInitialized = "NetworkStatusProvider not initialized!"
 }  // namespace
 
 void NetworkStatusProvider::SetSource(std::shared_ptr<INetworkStatusSource> value) {
-  if (!value) throw ArgumentException("Value cannot be null: source");
+  if (!value) throw ArgumentNullException("source");
   if (source) throw InvalidOperationException("Source is already set");
   source = std::move(value);
 }

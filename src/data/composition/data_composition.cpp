@@ -73,7 +73,7 @@ void DataComposition::throwMissing(const char* prefix, const std::type_info& typ
 }
 
 void DataComponent::Attach(const std::shared_ptr<DataComposition>& owner) {
-  if (!owner) throw ArgumentException("Value cannot be null: composition");
+  if (!owner) throw ArgumentNullException("composition");
   if (attached) throw InvalidOperationException("Failed to attach " + TypeOf(*this).FullName());
   composition = owner;
   attached = true;

@@ -67,7 +67,7 @@ class Subscriber : public SubscriberBase {
   }
 
   virtual void setModel(std::shared_ptr<T> value) {
-    if (!value) throw ArgumentException("Value cannot be null: model");
+    if (!value) throw ArgumentNullException("model");
     if (value == *model) return;
     *model = std::move(value);
     modelChanged();

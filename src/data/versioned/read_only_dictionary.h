@@ -19,7 +19,7 @@ class ReadOnlyDictionary {
   ReadOnlyDictionary() : source(std::make_shared<Entries>()) {}
   explicit ReadOnlyDictionary(Entries entries) : source(std::make_shared<Entries>(std::move(entries))) {}
   explicit ReadOnlyDictionary(std::shared_ptr<const Entries> shared) : source(std::move(shared)) {
-    if (!source) throw runtime::ArgumentException("Value cannot be null: source");
+    if (!source) throw runtime::ArgumentNullException("source");
   }
   ReadOnlyDictionary(const IVersionedMap<K, V, Hash, Equal>& map)
       : source(map.contents, &map.contents->items), edits(&map.contents->counter.Edits()) {}

@@ -21,7 +21,7 @@ class ReadOnlyList {
   explicit ReadOnlyList(std::vector<T> items = {})
       : list(std::make_shared<std::vector<T>>(std::move(items))) {}
   explicit ReadOnlyList(std::shared_ptr<const std::vector<T>> shared) : list(std::move(shared)) {
-    if (!list) throw runtime::ArgumentException("Value cannot be null: list");
+    if (!list) throw runtime::ArgumentNullException("list");
   }
 
   const_iterator begin() const { return {list, list->begin()}; }

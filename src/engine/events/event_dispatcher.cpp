@@ -26,7 +26,7 @@ Ref<EventDispatcher> EventDispatcher::Instance() {
 }
 
 void EventDispatcher::AddListener(WeakDelegate handler, const Ref<Object>& producer) {
-  if (!producer.Id()) throw ArgumentException("producer must not be null.");
+  if (!producer.Id()) throw ArgumentNullException("producer");
   listeners->AddListener(producer, std::move(handler));
 }
 

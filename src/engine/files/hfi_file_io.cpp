@@ -12,7 +12,7 @@ namespace hfi::core::fileio::HFIFileIO {
 namespace {
 
 namespace fs = std::filesystem;
-using runtime::ArgumentException;
+using runtime::ArgumentException, runtime::ArgumentNullException;
 
 void RequirePath(const std::string& path) {
   if (path.empty()) throw ArgumentException("path : ");
@@ -20,7 +20,7 @@ void RequirePath(const std::string& path) {
 
 void RequireArgument(const std::string& value, std::string_view name) {
   if (value.empty()) {
-    throw ArgumentException(runtime::Format("Value cannot be null or empty.\nParameter name: {0}", name));
+    throw ArgumentNullException(name, "Value cannot be null or empty.");
   }
 }
 

@@ -34,7 +34,7 @@ UTF8TextReader::UTF8TextReader(int bufferSize) : bufferLen(static_cast<std::size
 }
 
 void UTF8TextReader::SetStream(std::istream* newStream) {
-  if (!newStream) throw runtime::ArgumentException("Value cannot be null.\nParameter name: newStream");
+  if (!newStream) throw runtime::ArgumentNullException("newStream");
   stream = newStream;
   byteBuffer.clear();
   DiscardBufferedData();

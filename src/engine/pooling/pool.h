@@ -26,7 +26,7 @@ class Pool {
         resetMethod(std::move(resetMethod)),
         overflowMethod(std::move(overflowMethod)),
         maxPoolSize(maxPoolSize) {
-    if (!this->constructor) throw runtime::ArgumentException("constructor must not be null.");
+    if (!this->constructor) throw runtime::ArgumentNullException("constructor");
     if (maxPoolSize && preloadCount > *maxPoolSize) {
       throw runtime::OutOfRangeException("preloadCount: Greater than maxPoolSize!");
     }

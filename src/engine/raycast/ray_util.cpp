@@ -23,7 +23,7 @@ int Compare(const T& a, const T& b) {
 float Reach(const Camera& camera) { return camera.FarClip() - camera.NearClip(); }
 
 void RequireCamera(const Ref<Camera>& camera) {
-  if (!camera) throw ArgumentException("camera must not be null.");
+  if (!camera) throw ArgumentNullException("camera");
 }
 
 /// Front to back. Valid until the next call.

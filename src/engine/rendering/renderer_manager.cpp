@@ -14,14 +14,14 @@ void RendererManager::Awake() {
 }
 
 void RendererManager::Register(const Ref<IRenderRequester>& requester) {
-  if (!requester) throw ArgumentException("requester must not be null.");
+  if (!requester) throw ArgumentNullException("requester");
   auto& requesters = state->requesterMap[requester->Layer()];
   if (std::ranges::count(requesters, requester) != 0) return Log::Warning("Area registered twice!", this);
   requesters.push_back(requester);
 }
 
 void RendererManager::Unregister(const Ref<IRenderRequester>& requester) {
-  if (!requester) throw ArgumentException("requester must not be null.");
+  if (!requester) throw ArgumentNullException("requester");
   const auto layer = state->requesterMap.find(requester->Layer());
   if (layer == state->requesterMap.end()) return;
   std::erase(layer->second, requester);

@@ -53,9 +53,9 @@ Ref<T> Instantiate(const Ref<T>& prototype, Place parent) {
 template <class Provider, class Data>
 Provider& InstantiateWithDataComposition(const Ref<Provider>& prototype, Place parent, Data data,
                                          bool autoMatchRectSizeDeltas) {
-  if (!prototype) throw ArgumentException("template must not be null.");
-  if (!parent) throw ArgumentException("parent must not be null.");
-  if (!data) throw ArgumentException("data must not be null.");
+  if (!prototype) throw ArgumentNullException("template");
+  if (!parent) throw ArgumentNullException("parent");
+  if (!data) throw ArgumentNullException("data");
   Provider& provider = *InstantiateAndZero(prototype, parent, autoMatchRectSizeDeltas);
   provider.SetData(std::move(data));
   return provider;

@@ -55,7 +55,7 @@ ScreenRect ScreenRect::FromWorldBoundsInCamera(const Bounds& worldSpaceBounds, c
 
 ScreenRect ScreenRect::FromLayoutTransform(const runtime::RectTransform& layoutTransform,
                                            const Ref<Camera>& screenCamera) {
-  if (!screenCamera) throw ArgumentException("screenCamera must not be null.");
+  if (!screenCamera) throw ArgumentNullException("screenCamera");
   auto corners = layoutTransform.WorldCorners();
   for (Vector3& corner : corners) {
     corner = screenCamera->WorldToScreenPoint(corner);

@@ -59,8 +59,8 @@ Vector3 GetWorldPointInWidget(const RectTransform& target, Vector3 worldPoint) {
 
 Ref<RectTransform> GetContentChildTransformInAncestor(const Ref<RectTransform>& startTransform,
                                                       const Ref<RectTransform>& contentTransform) {
-  if (!startTransform) throw ArgumentException("Value cannot be null: startTransform");
-  if (!contentTransform) throw ArgumentException("Value cannot be null: contentTransform");
+  if (!startTransform) throw ArgumentNullException("startTransform");
+  if (!contentTransform) throw ArgumentNullException("contentTransform");
 
   RectTransform* candidate = &*startTransform;
   while (candidate != nullptr && candidate->ParentRect() != &*contentTransform) {

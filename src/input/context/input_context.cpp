@@ -84,7 +84,8 @@ bool InputContextManager::Contains(const InputContextPtr& context) const {
 }
 
 void InputContextManager::AddContext(const InputContextPtr& context) {
-  if (!context) throw ArgumentException("InputContextManager.PushContext: Context cannot be null.");
+  if (!context)
+    throw ArgumentNullException("context", "InputContextManager.PushContext: Context cannot be null.");
   if (Contains(context)) {
     throw InvalidOperationException(
         "InputContextManager.PushContext: Cannot push an input context that is already on the stack.");
@@ -110,7 +111,8 @@ void InputContextManager::AddContext(const InputContextPtr& context) {
 }
 
 void InputContextManager::RemoveContext(const InputContextPtr& context) {
-  if (!context) throw ArgumentException("InputContextManager.RemoveContext: Context cannot be null.");
+  if (!context)
+    throw ArgumentNullException("context", "InputContextManager.RemoveContext: Context cannot be null.");
   const auto entry = std::ranges::find(*stack, context, &Entry::context);
   if (entry == stack->end()) {
     throw InvalidOperationException(

@@ -29,7 +29,7 @@ void Press::requireOngoing() const {
 }
 
 PressEvent::PressEvent(PressPtr press) : Press(std::move(press)) {
-  if (!Press) throw ArgumentException("press must not be null.");
+  if (!Press) throw ArgumentNullException("press");
 }
 
 TransformPressEvent::TransformPressEvent(PressPtr press, Ref<runtime::Transform> transform)

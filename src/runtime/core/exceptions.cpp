@@ -4,6 +4,10 @@
 
 namespace runtime {
 
+ArgumentNullException::ArgumentNullException(std::string_view parameter, std::string_view message)
+    : ArgumentException(std::string(message) + "\nParameter name: " + std::string(parameter)),
+      parameter(parameter) {}
+
 std::string MessageOf(const std::exception_ptr& error) {
   if (!error) return "";
   const auto* standard = ExceptionAs<std::exception>(error);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -26,6 +27,19 @@ struct InvalidOperationException : Exception {
 
 struct ArgumentException : Exception {
   using Exception::Exception;
+};
+
+/// A required argument is absent: its text is the message and then "Parameter name: " and the parameter's
+/// name, on a line of its own.
+class ArgumentNullException : public ArgumentException {
+ public:
+  explicit ArgumentNullException(std::string_view parameter,
+                                 std::string_view message = "Value cannot be null.");
+
+  const std::string& ParameterName() const { return parameter; }
+
+ private:
+  std::string parameter;
 };
 
 struct OutOfRangeException : ArgumentException {

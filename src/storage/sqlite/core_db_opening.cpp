@@ -137,7 +137,7 @@ bool CoreDB::tryMemoryFallback(Locking locking) {
 }
 
 bool CoreDB::createConnection(Locking locking, const std::string& path) {
-  if (path.empty()) throw ArgumentException("Value cannot be null: dbPath");
+  if (path.empty()) throw ArgumentNullException("dbPath");
   const auto set = [this](const std::string& pragma, const std::string& value) {
     ErrorHandler().HandleError(ExecutePragma(pragma, value),
                                "CoreDB.createConnection, ExecutePragma for " + pragma);

@@ -36,6 +36,9 @@ TEST_F(HFIFileIOTest, CopyOverwritesOnlyFilesAndOnlyWhenAllowed) {
   File::WriteAllText(source, "new");
   File::WriteAllText(target, "old");
   EXPECT_THROW(File::Copy(source, target, false), NotSupportedException);
+  EXPECT_THAT([&] { File::Copy(source, "", true); },
+              ThrowsMessage<ArgumentException>(
+                  StrEq("Value cannot be null or empty.\nParameter name: destFileName")));
   EXPECT_THAT([&] { File::Copy(source, folder.Path(), true); },
               ThrowsMessage<ArgumentException>(StartsWith("Cannot copy file, directory")));
   EXPECT_EQ(File::ReadAllText(target), "old");
