@@ -8,7 +8,9 @@
 #include "online/screens/menus.h"
 #include "online/screens/standings.h"
 #include "runtime/scene/scenes.h"
+#include "runtime/ui/label.h"
 #include "runtime/ui/layout/layout.h"
+#include "serialization/scripted_session.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/scenes/scene_names.h"
 #include "shell/scenes/scene_transition.h"
@@ -17,6 +19,9 @@ namespace {
 
 using namespace qiv::src::menus;
 using boardgames::ui::SinglePlayerCampaignButton;
+using hfi::core::kestServer::DisconnectReasons;
+using hfi::core::match::MatchType;
+using hfi::core::session::SessionProvider;
 using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 class GameMenus : public GamesTest {
@@ -191,6 +196,87 @@ TEST_F(GameMenus, LeavingAMatchEndsInTheMenus) {
   EXPECT_EQ(DataProvider::Get<SceneChangeModel>().CurrentScene, SceneNames::Menus());
   EXPECT_THAT(match.calls, ElementsAre("menu"));
   EXPECT_FALSE(AmberCameraFade::IsBlack());
+}
+
+TEST_F(GameMenus, TheMatchsDisconnectedAlertLeadsThroughTheSignInFormToTheRunningGames) {
+  Prefs().RememberAutoLogin.Set(false);
+  SpawnService<IdleMatch>();
+  SpawnService<SceneChangeModel>();
+  SpawnService<SceneChangeEndorser>();
+  SpawnService<MemoryWatchdog>();
+  runtime::Scenes::Register(SceneNames::Menus(), [](SceneObject& scene) {
+    const theme::Box canvas = theme::ScreenCanvas(scene, "Canvas");
+    online::BuildGameSelectMenu(canvas);
+    online::BuildLoginForm(canvas, "ldg");
+    online::BuildContinueGameMenu(canvas, "ldg");
+  });
+  Build([](theme::Box canvas) { online::BuildDisconnectedAlert(canvas); });
+  RunToEnd(Finder::FindOrThrow<DisconnectedAlert>().Show());
+  // A match may stand paused behind its alert.
+  Time::SetTimeScale(0);
+
+  Finder::FindOrThrow<DisconnectedAlert>().Ok();
+  EXPECT_EQ(Time::TimeScale(), 1);
+  Await([] {
+    const auto form = Finder::TryFind<LoginForm>();
+    return form && form->Visible() && !AmberCameraFade::IsBlack();
+  });
+  EXPECT_EQ(runtime::Scenes::ActiveName(), SceneNames::Menus());
+  EXPECT_TRUE(Finder::FindOrThrow<LoginForm>().ContinueTo().As<ContinueGameMenu>());
+}
+
+/// A match scene with its disconnected alert, over a session that the test loses.
+class MatchDisconnect : public ScreenTest {
+ protected:
+  DisconnectedAlert& Open(MatchType type) {
+    match.type = type;
+    Assemble([] {
+      online::BuildDisconnectedAlert(theme::ScreenCanvas(SceneObject::Create("Playmat"), "Canvas"));
+    });
+    RunFrames();
+    return Finder::FindOrThrow<DisconnectedAlert>();
+  }
+
+  void Lose(DisconnectReasons why) {
+    const auto peer = std::make_shared<ScriptedSession>();
+    session.Initialize(peer);
+    RunFrames();
+    peer->Close(why);
+    RunTransition();
+  }
+
+  IdleMatch& match = SpawnService<IdleMatch>();
+  SessionProvider& session = SpawnService<SessionProvider>();
+};
+
+TEST_F(MatchDisconnect, ALossInAMatchPlayedOnlineIsToldInItsOwnWordsAndALogoutIsNotTold) {
+  auto& alert = Open(MatchType::Friend);
+  for (const auto& [why, told] : {std::pair{DisconnectReasons::UNKNOWN, "Lost connection to server"},
+                                  std::pair{DisconnectReasons::Error, "Server Error"},
+                                  std::pair{DisconnectReasons::DuplicateLogin, "Duplicate Login"},
+                                  std::pair{DisconnectReasons::Timeout, "Connection Timed Out"}}) {
+    Lose(why);
+    EXPECT_TRUE(alert.Visible());
+    EXPECT_EQ(alert.reason->VisibleText(), told);
+    RunToEnd(alert.HideAndWait());
+  }
+
+  Lose(DisconnectReasons::Logout);
+  EXPECT_FALSE(alert.Visible());
+  // A reason without words of its own is told in those of the last.
+  Lose(DisconnectReasons::DataError);
+  EXPECT_TRUE(alert.Visible());
+  EXPECT_EQ(alert.reason->VisibleText(), "Connection Timed Out");
+}
+
+TEST_F(MatchDisconnect, AMatchOnThisDeviceAloneTellsNoLoss) {
+  for (const MatchType type : {MatchType::Tutorial, MatchType::Solo, MatchType::PassAndPlay}) {
+    auto& alert = Open(type);
+    Lose(DisconnectReasons::Timeout);
+    EXPECT_FALSE(alert.Visible());
+    Destroy(alert.sceneObject().Root());
+    RunFrames();
+  }
 }
 
 using AutoScroll = ScreenTest;

@@ -155,6 +155,9 @@ void RegisterGames() {
       "online/ContinueGames", [](SceneObject& canvas) { BuildContinueGameMenu(canvas, "ldg"); }, FillGames);
   RegisterDialogScreen<QueuePopup>("online/QueuePopup", BuildQueuePopup,
                                    [](QueuePopup& popup) { popup.QueueSuccessful(0); });
+  RegisterDialogScreen<DisconnectedAlert>(
+      "online/MatchDisconnected", BuildDisconnectedAlert,
+      [](auto& alert) { alert.SetReason(DisconnectedAlert::Reason::DuplicateLogin); });
   RegisterDialogScreen<NotificationPopupDialog>(
       "online/Notification", BuildNotificationPopup, [](auto& popup) {
         popup.Show({"playonline.yourTurn", "multiplayer.yourTurn", {"Wren", "Alder"}, GameID::New(), true});

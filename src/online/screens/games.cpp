@@ -111,6 +111,13 @@ QueuePopup& BuildQueuePopup(SceneObject& canvas) {
   return popup;
 }
 
+DisconnectedAlert& BuildDisconnectedAlert(SceneObject& canvas) {
+  auto [alert, body] = shell::Dialog<DisconnectedAlert>(canvas, Popup("disconnect.title"));
+  alert.reason = body.Text().Named("Reason");
+  body.PressedByBackKey(body.Buttons().Primary("generic.ok")).OnClick(alert, &DisconnectedAlert::Ok);
+  return alert;
+}
+
 NotificationPopupDialog& BuildNotificationPopup(SceneObject& canvas) {
   return BuildPopup(canvas, &NotificationPopupDialog::Hide);
 }

@@ -2,6 +2,7 @@
 
 #include "online/games/continue_game_menu.h"
 #include "online/matchmaking/queue_views.h"
+#include "online/menus/disconnected_alert.h"
 #include "online/notifications/notification_popup.h"
 #include "theme/kit.h"
 
@@ -17,6 +18,9 @@ void AddTurnTimer(theme::Box column, qiv::src::menus::ContinueGameMenuItem& item
 qiv::src::menus::ContinueGameMenu& BuildContinueGameMenu(SceneObject& canvas, std::string client);
 
 qiv::src::menus::QueuePopup& BuildQueuePopup(SceneObject& canvas);
+
+/// For a match scene: the notice that the session was lost, which leads back to the menus.
+qiv::src::menus::DisconnectedAlert& BuildDisconnectedAlert(SceneObject& canvas);
 
 /// The popup alone, for code that fills it in itself.
 boardgames::menus::NotificationPopupDialog& BuildNotificationPopup(SceneObject& canvas);
