@@ -5,6 +5,7 @@
 #include "foundation/util/string_util.h"
 #include "runtime/assets/content_bundle.h"
 #include "runtime/assets/resources.h"
+#include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/application.h"
 #include "runtime/net/http.h"
@@ -82,7 +83,8 @@ Routine InitLocalization::replaceLocalizer() {
 }
 
 Routine InitLocalization::readBuildTexts() {
-  const std::string name = "Localization/" + TextLocalization::ToString(locale);
+  const std::string name =
+      runtime::Format(LOCALE_PATH_FORMAT, "Localization", TextLocalization::ToString(locale));
   const std::filesystem::path file = runtime::Application::AssetsPath() / (name + ".txt");
   const runtime::HttpTransfer request({.url = runtime::FileUrl(file.string()), .allowLocalFile = true});
   while (!request.IsDone()) {

@@ -20,6 +20,8 @@ class AmberLocalizationDatabaseConfig : public hfi::core::sqlite::IDatabaseConfi
 class InitLocalization : public Command {
  public:
   static constexpr TextLocalization::Locale DEFAULT_LOCALE = TextLocalization::Locale::en_US;
+  /// A locale's texts in a folder: the folder, then the locale's name.
+  static constexpr char LOCALE_PATH_FORMAT[] = "{0}/{1}";
 
   /// Reads lines of "key=value". Keys go to lower case, "\n" in a value becomes a line break, and of two
   /// equal keys the later holds. A line without "=" is logged and skipped.
