@@ -22,7 +22,7 @@ void ClickShield::DisableClicks() { shield->SetBlocksRaycasts(true); }
 void ClickShield::EnableClicks() { shield->SetBlocksRaycasts(false); }
 
 Routine DialogRendererStack::ShowOnStack(Ref<DialogRenderer> dialog) {
-  clearEmpties();
+  ClearEmpties();
   if (!dialog) co_return;
   co_yield dialog->Show();
   if (!dialog) co_return;
@@ -33,13 +33,13 @@ Routine DialogRendererStack::ShowOnStack(Ref<DialogRenderer> dialog) {
 Routine DialogRendererStack::HideOnStack(Ref<DialogRenderer> dialog) {
   if (const auto entry = std::ranges::find(dialogs, dialog); entry != dialogs.end()) {
     dialogs.erase(entry);
-    clearEmpties();
+    ClearEmpties();
   }
   setDepth(*dialog, 0);
   co_yield dialog->HideAndWait();
 }
 
-void DialogRendererStack::clearEmpties() {
+void DialogRendererStack::ClearEmpties() {
   std::erase_if(dialogs, [](const Ref<DialogRenderer>& dialog) { return !dialog; });
 }
 

@@ -30,12 +30,12 @@ class DialogRendererStack : public Component {
 
   /// Oldest first.
   const std::vector<Ref<DialogRenderer>>& Dialogs() const { return dialogs; }
+  /// Forgets the dialogs that have been destroyed.
+  void ClearEmpties();
 
   float stackZBuffer = -500;
 
  private:
-  void clearEmpties();
-
   std::vector<Ref<DialogRenderer>> dialogs;
 };
 
