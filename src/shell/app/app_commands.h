@@ -5,6 +5,10 @@
 #include "engine/app/endorsement.h"
 #include "foundation/vocabulary.h"
 
+namespace qiv::src::menus {
+class DialogRenderer;
+}
+
 struct LogoutRequest : hfi::core::endorsement::Request {};
 class LogoutEndorser : public hfi::core::endorsement::SubscribableEndorser<LogoutRequest> {};
 
@@ -40,6 +44,9 @@ class ExitApplication : public Command {
 class OpenURL : public Command {
  public:
   explicit OpenURL(std::string url) : url(std::move(url)) {}
+  /// For a dialog's button: the dialog changes nothing.
+  OpenURL(std::string url, const Ref<qiv::src::menus::DialogRenderer>& /*dialog*/)
+      : OpenURL(std::move(url)) {}
 
  private:
   Routine execute() override;
