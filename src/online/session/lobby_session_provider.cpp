@@ -23,10 +23,6 @@ using amber::ChatProvider, amber::LobbyChatProvider;
 using hfi::core::session::DisconnectReasons;
 using ::platform::websocket::HFIWebSocket;
 
-constexpr double kConnectTimeoutSeconds = 90;
-constexpr int kMaxConnectAttempts = 1;
-constexpr float kPingSeconds = 3;
-
 }  // namespace
 
 void LobbySessionProvider::Initialize(const std::string& lobbyUrl) {
@@ -131,8 +127,8 @@ bool LobbySessionProvider::keepConnected() {
     return true;
   }
   const double now = Time::RealtimeSinceStartup();
-  if (reconnectStarted && now - *reconnectStarted <= kConnectTimeoutSeconds) return true;
-  if (connectAttempts >= kMaxConnectAttempts) return false;
+  if (reconnectStarted && now - *reconnectStarted <= connectTimeout) return true;
+  if (connectAttempts >= maxConnectAttempts) return false;
   ++connectAttempts;
   reconnectStarted = now;
   (*socket)->Reconnect();
@@ -154,7 +150,7 @@ Routine LobbySessionProvider::sendPings() {
                                        (*socket)->ReadyState());
       receivedDisconnect = true;
     }
-    co_yield WaitForSecondsRealtime(kPingSeconds);
+    co_yield WaitForSecondsRealtime(pingDelay / 1000.0);
   }
 }
 

@@ -36,6 +36,13 @@ class LobbySessionProvider : public hfi::core::session::SessionProvider {
   std::string client;
 
  private:
+  /// In seconds: how long a reconnect may go without a connection.
+  static constexpr double connectTimeout = 90;
+  /// Reconnects since the last connection.
+  static constexpr int maxConnectAttempts = 1;
+  /// In milliseconds: how often the watchdog pings.
+  static constexpr int pingDelay = 3000;
+
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
