@@ -16,8 +16,8 @@ void FriendListRenderer::OnEnable() {
   gaveUp = false;
   provider = Finder::TryFind<PlatformProvider>();
   if (!provider) return;
-  provider->Friends().OnUpdated.AddListener(this, &FriendListRenderer::UpdateList);
-  provider->Invitations().OnUpdated.AddListener(this, &FriendListRenderer::UpdateList);
+  provider->Friends().OnUpdated.AddListener(this, &FriendListRenderer::listUpdated);
+  provider->Invitations().OnUpdated.AddListener(this, &FriendListRenderer::listUpdated);
 }
 
 void FriendListRenderer::OnDisable() {
@@ -30,11 +30,11 @@ void FriendListRenderer::OnDisable() {
 Routine FriendListRenderer::show() {
   isInterstitial = returnToLoginForm;
   gaveUp = false;
-  UpdateList();
+  listUpdated();
   co_return;
 }
 
-void FriendListRenderer::UpdateList() {
+void FriendListRenderer::listUpdated() {
   int index = 0;
   if (provider) {
     resize(renderersCount());
@@ -85,7 +85,7 @@ std::vector<RosterEntry> FriendListRenderer::shownFriends() const {
   std::erase_if(friends, [this](const RosterEntry& each) {
     return std::ranges::count(hiddenFriends, each.accountID) > 0;
   });
-  std::ranges::stable_partition(friends, &RosterEntry::online);
+  std::ranges::stable_sort(friends, compareFriends);
   return friends;
 }
 

@@ -15,7 +15,8 @@ class FriendListMenuItem;
 /// without a `PlatformProvider` there are none.
 class FriendListRenderer : public DialogRenderer {
  public:
-  void UpdateList();
+  /// For other screens that show the list.
+  void UpdateList() { listUpdated(); }
 
   /// Holds nothing but the rows.
   Ref<SceneObject> friendsList;
@@ -36,6 +37,8 @@ class FriendListRenderer : public DialogRenderer {
   void OnDisable() override;
   Routine show() override;
 
+  /// Rebuilds the rows from the platform's lists.
+  void listUpdated();
   virtual int renderersCount() const;
   /// Fills the rows that come before the friends, and gives the index of the next.
   virtual int populatePreFriendRenderers(int startingIndex) { return startingIndex; }
@@ -47,6 +50,8 @@ class FriendListRenderer : public DialogRenderer {
   std::string highlightedFriend;
 
  private:
+  /// Online friends before offline ones.
+  static bool compareFriends(const RosterEntry& a, const RosterEntry& b) { return a.online && !b.online; }
   std::vector<RosterEntry> shownFriends() const;
   void resize(int count);
   void showFetch();
