@@ -23,11 +23,11 @@ constexpr int kNotFound = 404;
 
 Routine boardgames::menus::SendFriendInvitationUIFlow::execute() {
   using namespace qiv::src::menus;
-  const auto send = [](const auto& whom) {
-    friendList::LogFriendUpdate("FriendAdded", runtime::ToText(whom));
-    return friendList::AsFriendRequest(Make<platformCore::friend_::SendFriendInvitation>(whom));
-  };
-  const Failable request = std::visit(send, invitee);
+  using platformCore::friend_::SendFriendInvitation;
+  friendList::LogFriendUpdate("FriendAdded", nameForAnalytics);
+  const Failable request =
+      friendList::AsFriendRequest(emailOrScreenname ? Make<SendFriendInvitation>(*emailOrScreenname)
+                                                    : Make<SendFriendInvitation>(*inviteAccountID));
   co_yield request;
 
   if (request->Status().Failed()) {
@@ -39,9 +39,9 @@ Routine boardgames::menus::SendFriendInvitationUIFlow::execute() {
     co_return;
   }
   auto& notice = Finder::FindOrThrow<OkDialog>();
-  co_yield notice.WithMessage(L::LT("friends.invitationSent"), L::LT("success")).ShowOnStack();
-  if (onSuccess) {
-    onSuccess();
+  co_yield notice.WithMessage(L::LT("friends.invitationSent"), L::LT(successTitleLocKey)).ShowOnStack();
+  if (OnSuccess) {
+    OnSuccess();
   }
 }
 
@@ -94,9 +94,13 @@ void AddFriendDialog::Update() {
       stage && stage->ActiveSelf() == isCovered) {
     stage->SetActive(!isCovered);
   }
-  const std::string& text = emailOrScreenname->Text();
-  addFriend->SetInteractable(online::InputRules::IsEmail(text) ||
-                             online::InputRules::IsNameWithFriendCode(text));
+  addFriend->SetInteractable(validEmail() || validScreenName());
+}
+
+bool AddFriendDialog::validEmail() const { return online::InputRules::IsEmail(emailOrScreenname->Text()); }
+
+bool AddFriendDialog::validScreenName() const {
+  return online::InputRules::IsNameWithFriendCode(emailOrScreenname->Text());
 }
 
 void AddFriendDialog::onSuccess() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
-#include <variant>
 
 #include "foundation/ids/ids.h"
 #include "shell/vocabulary.h"
@@ -17,17 +17,28 @@ namespace boardgames::menus {
 /// Invites a player to be a friend, and tells the player how it went.
 class SendFriendInvitationUIFlow : public Command {
  public:
-  /// An e-mail address or "Name+0001", or else an account.
-  using Invitee = std::variant<std::string, Tessel::utils::ids::AccountID>;
-
-  explicit SendFriendInvitationUIFlow(Invitee invitee, std::function<void()> onSuccess = {})
-      : invitee(std::move(invitee)), onSuccess(std::move(onSuccess)) {}
+  /// An e-mail address or "Name+0001".
+  explicit SendFriendInvitationUIFlow(std::string emailOrScreenname, std::function<void()> onSuccess = {})
+      : emailOrScreenname(emailOrScreenname),
+        nameForAnalytics(std::move(emailOrScreenname)),
+        OnSuccess(std::move(onSuccess)) {}
+  explicit SendFriendInvitationUIFlow(Tessel::utils::ids::AccountID inviteAccountID,
+                                      std::function<void()> onSuccess = {})
+      : inviteAccountID(inviteAccountID),
+        nameForAnalytics(inviteAccountID.ToString()),
+        OnSuccess(std::move(onSuccess)) {}
 
  private:
   Routine execute() override;
 
-  Invitee invitee;
-  std::function<void()> onSuccess;
+  std::optional<std::string> emailOrScreenname;
+  std::optional<Tessel::utils::ids::AccountID> inviteAccountID;
+  /// The address or name, or else the account.
+  std::string nameForAnalytics;
+  /// A text key.
+  std::string successTitleLocKey = "success";
+  /// May be empty.
+  std::function<void()> OnSuccess;
 };
 
 }  // namespace boardgames::menus
@@ -47,6 +58,9 @@ class AddFriendDialog : public DialogRenderer {
 
  private:
   void Update() override;
+  /// Whether the text is an address, or a name with its friend code.
+  bool validEmail() const;
+  bool validScreenName() const;
   void onSuccess();
 };
 
