@@ -204,15 +204,15 @@ void LodgeCreateGameMenu::renderCustomOptions() {
     auto& renderer = Instantiate(*toggleTemplate, columnOf(*option));
     renderer.sceneObject().SetName(option->Option->Key);
     renderer.Render(option->Option);
-    renderer.toggle->onValueChanged.AddListener(this, &LodgeCreateGameMenu::Event_ToggleValueChanged);
+    renderer.Toggle().onValueChanged.AddListener(this, &LodgeCreateGameMenu::Event_ToggleValueChanged);
   }
   for (const auto& option : currentConfig->CreateCustomChoices()) {
     if (!stringCustomChoiceTemplate || option->Option->IsHidden) continue;
     auto& renderer = Instantiate(*stringCustomChoiceTemplate, columnOf(*option));
     renderer.sceneObject().SetName(option->Option->Key);
     renderer.Render(option->Option);
-    renderer.dropdown->onValueChanged.AddListener(this,
-                                                  [this, option] { Event_DropdownValueChanged(*option); });
+    renderer.Dropdown().onValueChanged.AddListener(this,
+                                                   [this, option] { Event_DropdownValueChanged(*option); });
     stringCustomChoices.emplace_back(option, renderer);
   }
   for (const auto& option : currentConfig->CreateMultiChoices()) {

@@ -26,6 +26,7 @@ class MatchConfigToggleRenderer : public Component,
                                   public IMatchConfigRenderer<data::configs::ToggleConfigValue> {
  public:
   void Render(std::shared_ptr<data::configs::ToggleConfigValue> value) override;
+  runtime::Toggle& Toggle() const { return *toggle; }
   void Event_ToggleValueChanged(bool isOn) { configValue->toggleValue = isOn; }
 
   Ref<runtime::Toggle> toggle;
@@ -38,6 +39,7 @@ class MatchConfigStringChoiceRenderer
       public IMatchConfigRenderer<data::configs::StringCustomChoiceConfigValue> {
  public:
   void Render(std::shared_ptr<data::configs::StringCustomChoiceConfigValue> value) override;
+  runtime::Dropdown& Dropdown() const { return *dropdown; }
   /// After filtering: keeps the choice if it is still offered, and else takes the first. A filter that left
   /// no choice but one gives way to the remembered or the default choice, once it offers more again. Raises
   /// no event.
