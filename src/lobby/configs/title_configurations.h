@@ -41,6 +41,7 @@ class MosaicGameConfiguration : public GameConfiguration {
   static constexpr const char* AIDifficulty = "AIDifficulty";
   static constexpr const char* GenderNeutralOption = "GenderNeutralOption";
   static constexpr const char* FastPlayOption = "FastPlayOption";
+  static constexpr const char* SharedVictoryOption = "SharedVictoryOption";
   static constexpr const char* EoTJumpInWindowOption = "EoTJumpInWindow";
 
   using GameConfiguration::GameConfiguration;
