@@ -14,12 +14,6 @@
 
 namespace amber {
 
-namespace {
-
-constexpr float kScrollEnd = 0.001F;
-
-}  // namespace
-
 void ChatView::SetGameFilter(const std::string& game) { gameFilter = runtime::unicode::ToLower(game); }
 
 void ChatView::Reset() {
@@ -144,7 +138,7 @@ void ChatView::announceUnseen() {
   }
 }
 
-bool ChatView::isAtEnd() const { return scrollBar->Value() <= kScrollEnd; }
+bool ChatView::isAtEnd() const { return scrollBar->Value() <= SCROLL_END; }
 
 // A failed sign-in can clear the account while the chat stays up, and a line needs its sender. A line of
 // spaces would reach everyone in the channel as a name followed by nothing.

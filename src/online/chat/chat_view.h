@@ -51,6 +51,9 @@ class ChatView : public Component {
   Event<> onChatReceivedCollapsed;
 
  private:
+  /// A scroll bar at or below this stands at the newest line.
+  static constexpr float SCROLL_END = 0.001F;
+
   void OnEnable() override;
   void Start() override;
   void Update() override;
