@@ -10,12 +10,14 @@
 #include "online/catalog/catalog.h"
 #include "online/games_test.h"
 #include "online/screens/menus.h"
+#include "platform/socket/hfi_web_socket.h"
 #include "runtime/animation/animator.h"
 #include "runtime/scene/templates.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "serialization/json/json.h"
 #include "shell/status/spinner.h"
+#include "storage/settings/prefs.h"
 #include "theme/parts/control_look.h"
 
 namespace {
@@ -566,4 +568,36 @@ TEST_F(LobbyClientTest, OnlyTheHostStartsAMatchOnceASecondPlayerSitsAndOnlyOnce)
   RunToEnd(room->Show());
   room->HandleLobbyJoined(Joining(others, SeatOf(wren)));
   EXPECT_FALSE(room->StartGameEarly->sceneObject().ActiveSelf());
+}
+
+TEST_F(LobbyClientTest, AStartThatTheConnectionFailsUnlocksTheRoomButNothingMoreIsWrittenUntilItOpensAnew) {
+  const auto socket = std::make_shared<platform::websocket::HFIWebSocket>(Prefs().LobbyURL.Get() + "cobalt");
+  socket->Connect();
+  Await([&] { return socket->IsConnected(); });
+  const HFIPendingGameMetadata own = MatchOf({SeatOf(wren), Stranger("Rook")}, 3);
+  room->Init(own, socket);
+  RunToEnd(room->Show());
+  const auto& openSeat = *room->uiSlots.at(2).animator;
+
+  room->StartGame();
+  Await([this] { return Sent("StartLobbyGameEarly") == 1; });
+  EXPECT_FALSE(room->Back->sceneObject().ActiveSelf());
+  EXPECT_FALSE(openSeat.GetBool("Visible")) << "A seat that nobody took before the start";
+
+  socket->OnError.Invoke(*socket, "The connection failed.");
+  EXPECT_TRUE(room->Back->sceneObject().ActiveSelf());
+  EXPECT_TRUE(room->StartGameEarly->sceneObject().ActiveSelf());
+  EXPECT_TRUE(openSeat.GetBool("Visible"));
+  room->StartGame();
+  room->LeaveButton();
+  RunSeconds(1);
+  EXPECT_FALSE(room->Visible());
+  EXPECT_EQ(Sent("StartLobbyGameEarly"), 1);
+  EXPECT_EQ(Sent("LeaveLobbyGame"), 0);
+
+  room->Init(own, socket);
+  RunToEnd(room->Show());
+  room->StartGame();
+  Await([this] { return Sent("StartLobbyGameEarly") == 2; });
+  socket->Dispose();
 }
