@@ -601,3 +601,35 @@ TEST_F(LobbyClientTest, AStartThatTheConnectionFailsUnlocksTheRoomButNothingMore
   Await([this] { return Sent("StartLobbyGameEarly") == 2; });
   socket->Dispose();
 }
+
+TEST_F(LobbyClientTest, TheCreateDialogSendsNothingForOptionsThatItsTitleRefusesAndOneRequestForTwoPresses) {
+  using namespace ldg::data::configs;
+  auto& menu = ShowCreateDialog("cobalt");
+  menu.SetActiveClient("cobalt");
+  OpenLobby();
+  client->CreateGame();
+  Await([&] { return menu.Visible(); });
+  RunTransition();
+  const ConfigValues values = [&] {
+    ConfigValues all;
+    for (const auto& option : configurations->Get("cobalt")->AllCreateOptions()) {
+      all.push_back(option->BaseOption());
+    }
+    return all;
+  }();
+  auto& faction = dynamic_cast<StringCustomChoiceConfigValue&>(*FindByKey(values, "Faction"));
+  auto& banned = dynamic_cast<StringMultiChoiceConfigValue&>(*FindByKey(values, "BannedFactions"));
+  faction.Value = "factionnames.skarnholt";
+  banned.Value = {banned.Options.at(1)};
+
+  menu.CreateGame();
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("game.creation.error.ban"));
+  EXPECT_TRUE(menu.CreateGameButton->IsInteractable());
+
+  banned.Value.clear();
+  menu.CreateGame();
+  menu.CreateGame();
+  // The services' answer leads on to the room.
+  Await([this] { return room->Visible(); });
+  EXPECT_EQ(Sent("CreateLobbyGame"), 1);
+}
