@@ -26,7 +26,13 @@ messages::AnalyticsQuillByteTile::AnalyticsQuillByteTile(const std::string& even
                                            {"tileID", tileID},
                                            {"tileName", tileName ? JsonValue(*tileName) : JsonValue()},
                                            {"tilePriority", priority},
-                                           {"tilePosition", position}}) {}
+                                           {"tilePosition", position}}),
+      EventType(eventType),
+      DisplayType(displayType),
+      TileID(tileID),
+      TileName(tileName),
+      TilePriority(priority),
+      TilePosition(position) {}
 
 void SendQuillByteTileAnalytics::Event_SendTileClickedAnalytics() {
   if (!Model()) return;

@@ -19,6 +19,14 @@ struct AnalyticsQuillByteTile : qiv::analytics::ClientAnalyticsMessage {
   AnalyticsQuillByteTile(const std::string& eventType, const std::string& displayType,
                          const std::string& tileID, const std::optional<std::string>& tileName, int priority,
                          int position);
+
+  const std::string EventType;
+  const std::string DisplayType;
+  const std::string TileID;
+  /// The tile's internal name, which a tile may lack.
+  const std::optional<std::string> TileName;
+  const int TilePriority;
+  const int TilePosition;
 };
 
 }  // namespace messages
