@@ -57,7 +57,7 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   }
 
   /// These three continue a game in its title's app, unless another is being continued.
-  void PlayPBMTurn(const PBMTurnReady& message);
+  void PlayPBMTurn(const PBMTurnReady& message) override;
   void ReconnectTo(const GameID& gameID) override;
   void ReconnectTo(const saves::SaveMetaData& game, const std::string& clientCode) override;
   virtual void CloseContinueGameSubmenu();

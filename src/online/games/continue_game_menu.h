@@ -25,7 +25,7 @@ class ContinueGameMenu : public DialogRenderer, public IContinueGameMenu {
   /// when the game could not be opened.
   void ReconnectTo(const GameID& gameID) override;
   void ReconnectTo(const saves::SaveMetaData& game, const std::string& gameClient) override;
-  void PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn);
+  void PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn) override;
   bool connecting() const { return *playCommand && !(*playCommand)->Completed(); }
 
   virtual void OnDismissItem(ContinueGameMenuItem& item);

@@ -8,6 +8,10 @@ namespace runtime {
 class Animator;
 }
 
+namespace Tessel::messages {
+struct PBMTurnReady;
+}
+
 namespace qiv::src::menus {
 
 /// The owner of a list of active games, which knows how to get into one.
@@ -17,6 +21,8 @@ class IContinueGameMenu {
 
   virtual void ReconnectTo(const GameID& gameID) = 0;
   virtual void ReconnectTo(const saves::SaveMetaData& game, const std::string& client) = 0;
+  /// The turn that a notification announced.
+  virtual void PlayPBMTurn(const Tessel::messages::PBMTurnReady& turn) = 0;
 };
 
 class ContinueGameMenuItem;

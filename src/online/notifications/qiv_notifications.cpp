@@ -154,8 +154,11 @@ void QivNotifications::GoToGame() {
   notifications->Acknowledge(notification->notificationID);
   const std::optional<GameID> gameID = GetGameID(*notification);
   Finder::FindOrThrow<PlayQueue>().ResetTurnPlayed(gameID);
-  if (gameID) {
-    Finder::FindOrThrow<menus::IContinueGameMenu>().ReconnectTo(*gameID);
+  auto& games = Finder::FindOrThrow<menus::IContinueGameMenu>();
+  if (const auto turn = PayloadAs<PBMTurnReady>(*notification)) {
+    games.PlayPBMTurn(*turn);
+  } else if (gameID) {
+    games.ReconnectTo(*gameID);
   }
 }
 
