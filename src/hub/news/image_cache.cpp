@@ -52,10 +52,10 @@ void LogFailedDownload(const std::string& url, const std::string& error) {
 
 }  // namespace
 
-Task<SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName) {
+Task<SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName,
+                                  std::string nameFormat) {
   for (const std::string& asset : assets) {
-    if (SpritePtr sprite =
-            co_await Loader::LoadSpriteAsync(asset, Format(spriteNameFormat, asset, spriteName)))
+    if (SpritePtr sprite = co_await Loader::LoadSpriteAsync(asset, Format(nameFormat, asset, spriteName)))
       co_return sprite;
   }
   co_return nullptr;

@@ -22,8 +22,10 @@ inline constexpr const char* spriteNameDefault = "Default";
 /// The asset's name, and then the sprite's.
 inline constexpr const char* spriteNameFormat = "{0}_{1}";
 
-/// The sprite "<asset>_<spriteName>" of the first of these assets that has it; null when none does.
-runtime::Task<runtime::SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName);
+/// The sprite "<asset>_<spriteName>", as `nameFormat` puts them together, of the first of these assets that
+/// has it; null when none does.
+runtime::Task<runtime::SpritePtr> FindShippedSprite(std::vector<std::string> assets, std::string spriteName,
+                                                    std::string nameFormat = spriteNameFormat);
 
 /// The tiles' pictures as PNG files in the data folder, and the preference that lists them. A picture is
 /// known by its text, which is its path on the image server.

@@ -83,7 +83,8 @@ runtime::Task<> QuillBytesImageRenderer::show(std::shared_ptr<TextBundleImageDat
   const unsigned redraw = ++redraws;
   const std::string text = picture->ImageLocalizedText();
   const SpritePtr sprite = co_await FindShippedSprite(
-      {Format(imageFilePattern, picture->ImageToken()), Format(imageFilePattern, text)}, spriteName);
+      {Format(imageFilePattern, picture->ImageToken()), Format(imageFilePattern, text)}, spriteName,
+      SPRITENAMEFORMAT);
   if (redraw != redraws) co_return;
   image->SetSprite(sprite ? sprite : LoadCached(text, cachedImages, rawImageDirectory, "MOTD"));
 }

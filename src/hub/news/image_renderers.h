@@ -28,6 +28,9 @@ class QuillByteImageRenderer : public VersionedSubscriber<TextBundleImageData> {
 /// Shows a tile's picture for a chosen layout, or else its own. The scene needs a `QuillBytesProvider`.
 class QuillBytesImageRenderer : public Subscriber<TextBundleImageData> {
  public:
+  /// The asset's name, and then `spriteName`.
+  static constexpr const char* SPRITENAMEFORMAT = "{0}_{1}";
+
   Ref<runtime::Image> image;
   /// A layout, in any case. When set, the tile must have a `QuillByteMultiImageData`.
   std::string imageOverrideType;

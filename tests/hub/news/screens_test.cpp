@@ -6,6 +6,7 @@
 #include "hub/news/tile_renderers.h"
 #include "hub/news/tiles_prompt.h"
 #include "hub/screens/news/tiles_prompt.h"
+#include "runtime/assets/resources.h"
 #include "shell/fixed_broadcast.h"
 
 namespace {
@@ -91,6 +92,25 @@ TEST_F(NewsScreensTest, UnderASettingNamespaceTheStoriesShowThePicturesCachedFor
   Choose(Nav().news);
   EXPECT_EQ(PictureWidthIn(TileOf("a")), 8);
   EXPECT_EQ(PictureWidthIn(TileOf("b")), 16);
+}
+
+TEST_F(NewsScreensTest, EachTileFindsItsShippedPictureUnderItsOwnRenderersName) {
+  // The large tile looks up "<token>_default" in the asset named by the token; a row, the "Default" sprite of
+  // the picture's own asset.
+  for (const auto& [asset, sprite, width] :
+       {std::tuple{"lighthouse", "lighthouse_default", 24},
+        {"harbour_quillbyte_png", "harbour_quillbyte_png_Default", 40}}) {
+    runtime::Resources::RegisterSprite(
+        std::string(asset) + "/" + sprite,
+        std::make_shared<runtime::Sprite>(sprite, std::make_shared<runtime::Texture>(width, 2)));
+  }
+  LoadNews(
+      {feed::News("a", {{"mainImageHorizontal", Bundle("pictures/a.svg", "lighthouse")}}),
+       feed::News("b", {{"mainImageHorizontal", Bundle("pictures/b.svg", "harbour")}}, {{"priority", 1}})});
+  Choose(Nav().news);
+  EXPECT_EQ(TileOf("a").Name(), "Featured");
+  EXPECT_EQ(PictureWidthIn(TileOf("a")), 24);
+  EXPECT_EQ(PictureWidthIn(TileOf("b")), 40);
 }
 
 TEST_F(NewsScreensTest, TheSubpageShowsEachStoryWithItsOwnTextPictureAndLink) {
