@@ -23,7 +23,7 @@ using input::FadeCanvasGroup;
 
 namespace {
 
-StepThrough withInputBlocked(Routine transition) {
+StepThrough withInstanceScopedInputBlock(Routine transition) {
   return StepThrough(transition ? Make<core::commands::WithBlockingInputContext>(std::move(transition))
                                 : nullptr);
 }
@@ -90,8 +90,9 @@ Routine GenericPrompter::Prompt(PromptPtr prompt, ScopedPromptDisplayData displa
 }
 
 Routine GenericPrompter::waitForTurn(PromptPtr prompt) {
-  ++*pendingCount;
-  const ScopeExit leave([this] { --*pendingCount; });
+  pendingPrompts->push_back(prompt);
+  const ScopeExit leave(
+      [this, &prompt] { pendingPrompts->erase(std::ranges::find(*pendingPrompts, prompt)); });
   while (!canBeginPrompting(*prompt)) {
     co_yield NextFrame();
   }
@@ -151,7 +152,8 @@ void GenericPrompter::connect(SceneObject& instance, const Shown& shown) const {
 
 Routine GenericPrompter::open(Ref<SceneObject> instance, PromptPtr prompt) {
   const Routine animation = openAnimationOf(*instance);
-  co_yield withInputBlocked(animation ? animation : Make<core::commands::Wait>(fallbackFadeTimeSecs));
+  co_yield withInstanceScopedInputBlock(animation ? animation
+                                                  : Make<core::commands::Wait>(fallbackFadeTimeSecs));
   if (auto* fresh = dynamic_cast<IFreshRidePrompt*>(prompt.get())) {
     fresh->SetTheySeenMe(true);
   }
@@ -171,14 +173,14 @@ Routine GenericPrompter::waitUntilResolved(Shown shown) {
 Routine GenericPrompter::close(Ref<SceneObject> instance, PromptPtr prompt) {
   const Ref<runtime::CanvasGroup> group = instance->GetOrAddComponent<runtime::CanvasGroup>();
   group->SetInteractable(false);
-  co_yield withInputBlocked(closeAnimationOf(*instance));
+  co_yield withInstanceScopedInputBlock(closeAnimationOf(*instance));
 
   removeCurrent(prompt);
-  if (!currentPrompts->empty() || *pendingCount > 0) {
-    co_yield withInputBlocked(
+  if (!currentPrompts->empty() || !pendingPrompts->empty()) {
+    co_yield withInstanceScopedInputBlock(
         Make<FadeCanvasGroup>(group, FadeCanvasGroup::FadeTypes::OpaqueToTransparent, fallbackFadeTimeSecs));
   } else if (blockingCloseAnim) {
-    co_yield withInputBlocked(blockingCloseAnim->TriggerAndBlock());
+    co_yield withInstanceScopedInputBlock(blockingCloseAnim->TriggerAndBlock());
   }
 }
 

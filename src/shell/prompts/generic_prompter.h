@@ -59,7 +59,8 @@ class GenericPrompter : public ScopedPrompter {
 
   /// Oldest first.
   Transient<std::vector<Shown>> currentPrompts;
-  Transient<int> pendingCount;
+  /// Waiting for their turn, in no order that counts.
+  Transient<std::vector<prompts::PromptPtr>> pendingPrompts;
 };
 
 }  // namespace hfi::core::ui::prompt
