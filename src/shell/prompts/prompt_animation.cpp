@@ -37,19 +37,19 @@ Routine VisibilityPromptAnimator::Animate(bool open) {
 void AnimationSignalReceiver::start() { animator = GetComponent<runtime::Animator>(); }
 
 void AnimationSignalReceiver::dirtyUpdate() {
-  std::set<std::string> raised;
+  scratchBools.clear();
   for (const std::string& name : Model()->SetBools()) {
-    raised.insert(name);
+    scratchBools.insert(name);
     if (!currentBools.contains(name)) {
       animator->SetBool(name, true);
     }
   }
   for (const std::string& name : currentBools) {
-    if (!raised.contains(name)) {
+    if (!scratchBools.contains(name)) {
       animator->SetBool(name, false);
     }
   }
-  currentBools = std::move(raised);
+  std::swap(currentBools, scratchBools);
 
   // Consuming counts as a change, which would bring this back in every frame.
   if (Model()->PendingTriggers().Count() == 0) return;

@@ -43,6 +43,8 @@ class AnimationSignalReceiver : public VersionedSubscriber<data::composition::An
 
   Ref<runtime::Animator> animator;
   std::set<std::string> currentBools;
+  /// The flags that the data raises, gathered in each update.
+  std::set<std::string> scratchBools;
 };
 
 }  // namespace hfi::core::ui::prompt::behaviours
