@@ -1,3 +1,4 @@
+#include "data/composition/lookups.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/scene/templates.h"
 #include "screen_test.h"
@@ -165,6 +166,34 @@ TEST_F(Prompts, AnyNewcomerDismissesAMenuButOnlyAMenuOpensOverIt) {
   EXPECT_EQ(menus->CurrentPrompt(), second);
   RunTransition();
   EXPECT_TRUE(Shown("Plain step"));
+}
+
+TEST(PromptModel, TemplatesFindTheDefaultsAndOrdersThatTheyExpect) {
+  using hfi::core::data::composition::BasicDescription, hfi::core::data::composition::BasicName;
+  using hfi::core::ui::match::prompt::prompts::FlavoredDismissablePrompt;
+  EXPECT_THAT(FlavoredDismissablePrompt("Gone", "Left").PrefabLookupTags(), ElementsAre("GenericPrompt"));
+  EXPECT_THAT(FlavoredDismissablePrompt("Gone", "Left", Flavors{}).PrefabLookupTags(), testing::IsEmpty());
+  const auto data = FlavoredDismissablePrompt("Gone", "Left").PromptData();
+  ASSERT_EQ(data->Count(), 2);
+  EXPECT_TRUE(std::dynamic_pointer_cast<BasicDescription>((*data)[0]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<BasicName>((*data)[1]));
+  EXPECT_EQ(FlavoredDismissablePrompt(std::nullopt, std::nullopt).PromptData()->Count(), 0);
+
+  EXPECT_THAT(ConfirmOrDenyPrompt().ValidChoices(), ElementsAre(false, true));
+
+  DismissableTextPrompt entry("Name?", "Cancel", "Save");
+  EXPECT_FALSE(entry.IsTextValid(""));
+  EXPECT_TRUE(entry.IsTextValid(" "));
+  entry.Dismiss();
+  EXPECT_TRUE(entry.WasDismissed());
+  EXPECT_EQ(entry.Result(), std::nullopt);
+
+  const ModalScope low("Menus", 2);
+  const ModalScope high("Popups", 5);
+  EXPECT_EQ(low.CompareTo(&high), -1);
+  EXPECT_EQ(high.CompareTo(&low), 1);
+  EXPECT_EQ(low.CompareTo(&low), 0);
+  EXPECT_EQ(low.CompareTo(nullptr), 1);
 }
 
 TEST_F(Prompts, TheTemplateWithMostFittingFlavoursIsShown) {
