@@ -154,29 +154,38 @@ void LoginForm::RegisterLoginCanceledAction(LoginAction action, bool resetAfterC
 
 void LoginForm::Update() {
   if (!Visible()) return;
-  const std::string& email = emailInput->Text();
   const std::string& password = passwordInput->Text();
   const std::string& retyped = retypePasswordInput->Text();
-  const bool isEmailValid = InputRules::IsEmail(email);
-  const bool isPasswordValid = InputRules::IsPassword(password);
-  const bool isEmailWrong = !email.empty() && !isEmailValid;
+  const bool isEmailWrong = !emailInput->Text().empty() && !isEmailValid();
   const bool isMismatch = !retyped.empty() && retyped != password;
+  const bool isPasswordWrong = isMismatch || !isPasswordValid(password);
 
   invalidEmailIcon->SetActive(isEmailWrong);
   mismatchedPasswordIcon->SetActive(isMismatch);
-  invalidPasswordIcon->SetActive(isMismatch || !isPasswordValid);
-  loginButton->SetInteractable(!email.empty() && !password.empty());
-  registerButton->SetInteractable(!registering && isEmailValid && !usernameInput->Text().empty() &&
-                                  isPasswordValid && retyped == password);
+  invalidPasswordIcon->SetActive(isPasswordWrong);
+  loginButton->SetInteractable(isLoginValid());
+  registerButton->SetInteractable(isRegisterValid());
 
   if (isEmailWrong) {
-    errorField->SetText(L::LT("login.error.invalidEmail"));
+    errorField->SetText(L::LT(invalidEmailError));
   } else if (isMismatch) {
-    errorField->SetText(L::LT("login.error.passwordMismatch"));
+    errorField->SetText(L::LT(invalidPasswordMatch));
   } else {
-    errorField->SetText(isPasswordValid ? "" : L::LT("login.error.invalidPassword"));
+    errorField->SetText(isPasswordWrong ? L::LT(invalidPasswordError) : "");
   }
 }
+
+bool LoginForm::isEmailValid() const { return InputRules::IsEmail(emailInput->Text()); }
+
+bool LoginForm::isLoginValid() const { return !emailInput->Text().empty() && !passwordInput->Text().empty(); }
+
+bool LoginForm::isRegisterValid() const {
+  const std::string& password = passwordInput->Text();
+  return !registering && isEmailValid() && !usernameInput->Text().empty() && !password.empty() &&
+         password == retypePasswordInput->Text() && isPasswordValid(password);
+}
+
+bool LoginForm::isPasswordValid(const std::string& password) { return InputRules::IsPassword(password); }
 
 void LogOutConfirmation::LogOut() {
   SessionProvider::Find().Logout();

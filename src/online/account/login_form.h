@@ -72,8 +72,17 @@ class LoginForm : public DialogRenderer {
   enum class Mode { Login, NewAccount };
   enum class Manner { Shown, Silent };
 
+  static constexpr const char* invalidEmailError = "login.error.invalidEmail";
+  static constexpr const char* invalidPasswordError = "login.error.invalidPassword";
+  static constexpr const char* invalidPasswordMatch = "login.error.passwordMismatch";
+
   void Start() override { SilentLogin(); }
+  /// Marks what is wrong with the fields, and lets the buttons be pressed once they may.
   void Update() override;
+  bool isEmailValid() const;
+  bool isLoginValid() const;
+  bool isRegisterValid() const;
+  static bool isPasswordValid(const std::string& password);
 
   void typeInto(const Ref<runtime::InputField>& field);
   void setMode(Mode mode, const char* titleKey);
