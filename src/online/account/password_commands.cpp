@@ -12,19 +12,19 @@ Routine PasswordCommand::execute() {
     self->errorMessage = text;
     self->isAnswered = true;
   });
-  co_yield WaitUntil([this] { return isAnswered; });
+  co_yield WaitUntil([this] { return Complete(); });
 }
 
 void ChangePasswordCommand::send(PlatformProvider& provider,
                                  PlatformProvider::PasswordCallback callback) const {
-  provider.ChangePassword(Prefs().PlatformAuthURL.Get() + "/account/v2/changepassword", oldPassword,
-                          newPassword, std::move(callback));
+  provider.ChangePassword(Prefs().PlatformAuthURL.Get() + "/account/v2/changepassword", OldPassword, Password,
+                          std::move(callback));
 }
 
 void ResetPasswordCommand::send(PlatformProvider& provider,
                                 PlatformProvider::PasswordCallback callback) const {
   provider.ForgotPassword(
-      Prefs().PlatformAuthURL.Get() + "/account/v2/recoverpassword?username=" + runtime::EscapeUrl(username),
+      Prefs().PlatformAuthURL.Get() + "/account/v2/recoverpassword?username=" + runtime::EscapeUrl(Username),
       std::move(callback));
 }
 

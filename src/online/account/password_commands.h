@@ -11,6 +11,8 @@ namespace qiv::src::menus {
 class PasswordCommand : public FailableCommand {
  public:
   const std::string& ErrorMessage() const { return errorMessage; }
+  /// The service has answered, or given up.
+  bool Complete() const { return isAnswered; }
 
  protected:
   virtual void send(PlatformProvider& provider, PlatformProvider::PasswordCallback callback) const = 0;
@@ -26,24 +28,26 @@ class PasswordCommand : public FailableCommand {
 class ChangePasswordCommand : public PasswordCommand {
  public:
   ChangePasswordCommand(std::string oldPassword, std::string newPassword)
-      : oldPassword(std::move(oldPassword)), newPassword(std::move(newPassword)) {}
+      : OldPassword(std::move(oldPassword)), Password(std::move(newPassword)) {}
+
+  const std::string OldPassword;
+  /// The new one.
+  const std::string Password;
 
  private:
   void send(PlatformProvider& provider, PlatformProvider::PasswordCallback callback) const override;
-
-  std::string oldPassword;
-  std::string newPassword;
 };
 
 /// Has a recovery e-mail sent.
 class ResetPasswordCommand : public PasswordCommand {
  public:
-  explicit ResetPasswordCommand(std::string username) : username(std::move(username)) {}
+  explicit ResetPasswordCommand(std::string username) : Username(std::move(username)) {}
+
+  /// The address that the player signs in with.
+  const std::string Username;
 
  private:
   void send(PlatformProvider& provider, PlatformProvider::PasswordCallback callback) const override;
-
-  std::string username;
 };
 
 }  // namespace qiv::src::menus
