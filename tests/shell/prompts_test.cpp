@@ -1,4 +1,5 @@
 #include "data/composition/lookups.h"
+#include "runtime/animation/animator.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/scene/templates.h"
 #include "screen_test.h"
@@ -233,6 +234,19 @@ TEST_F(Prompts, TriggeredAndMissingAnimationsSetHowLongInputIsBlocked) {
     step->Dismiss();
     EXPECT_NEAR(SecondsUntil([&] { return showing->Completed(); }), closing, 0.1) << flavor;
   }
+}
+
+TEST_F(Prompts, NothingStartsUntilThePromptersAnimatorIsReady) {
+  auto& animator = menus->sceneObject().GetOrAddComponent<runtime::Animator>();
+  animator.SetEnabled(false);
+  Show(make_shared<Step>());
+  RunFrames(3);
+  EXPECT_FALSE(menus->IsPrompting());
+  EXPECT_EQ(InstanceCount(), 0);
+
+  animator.SetEnabled(true);
+  RunTransition();
+  EXPECT_TRUE(Shown("Plain step"));
 }
 
 TEST_F(Prompts, AKeyPressedAsThePromptAppearsIsTaken) {
