@@ -18,14 +18,13 @@ namespace {
 
 using online::InputRules::IsEmail, online::InputRules::IsPassword;
 
-constexpr const char* kPasswordPolicy = "dialogmessages.passwordpolicy";
 constexpr const char* kNotChangedTitle = "dialogmessages.changepassword.failed.title";
 
 const char* KeyOfFailure(const std::string& body) {
   const auto error = Tessel::json::JSON::Deserialize<boardgames::menus::data::ErrorResponse>(body);
   if (!error || !error->Message) return "dialogmessages.login.errors.couldnotconnect";
   return *error->Message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
-                                                        : kPasswordPolicy;
+                                                        : ChangePasswordDialog::passwordPolicy;
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ bool ChangePasswordDialog::canChange() const { return !oldPassword->Text().empty
 Routine ChangePasswordDialog::changePassword() {
   const std::string password = password1->Text();
   if (!IsPassword(password)) {
-    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.changepassword.failure", L::LT(kPasswordPolicy)),
+    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.changepassword.failure", L::LT(passwordPolicy)),
                                     L::LT(kNotChangedTitle));
     co_return;
   }

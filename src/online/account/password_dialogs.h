@@ -17,6 +17,9 @@ class ChangePasswordDialog : public DialogRenderer {
   Routine Show() override;
   void ChangePassword() { CommandUtil::Execute(changePassword()); }
 
+  /// What a new password needs.
+  static constexpr const char* passwordPolicy = "dialogmessages.passwordpolicy";
+
   Ref<runtime::InputField> oldPassword;
   Ref<runtime::InputField> password1;
   Ref<runtime::InputField> password2;
