@@ -406,4 +406,21 @@ TEST_F(SignInTest, AForgottenPasswordIsAskedForWithTheEscapedAddress) {
   EXPECT_TRUE(form->Visible());
 }
 
+TEST_F(SignInTest, WithThePadInUseTheResetButtonKeepsItsStateWhateverIsTyped) {
+  OpenForm();
+  form->emailInput->SetText("nobody");
+  Click(Shown(L::LT("login.forgotPassword")));
+  RunTransition();
+  const Ref<runtime::Button> send = Finder::FindOrThrow<ResetPasswordDialog>().resetPassword;
+  ASSERT_FALSE(send->IsInteractable());
+
+  Press(KeyCode::PadDown);
+  Finder::FindOrThrow<ResetPasswordDialog>().SetEmail("rook@example.test");
+  RunFrames(2);
+  EXPECT_FALSE(send->IsInteractable());
+  Click(Finder::FindOrThrow<ResetPasswordDialog>().email);
+  RunFrames(2);
+  EXPECT_TRUE(send->IsInteractable());
+}
+
 }  // namespace
