@@ -127,10 +127,14 @@ LodgeOptionsMenuRenderer::FeedbackData LodgeOptionsMenuRenderer::gatherFeedback(
   return data;
 }
 
-Routine LodgeOptionsMenuRenderer::sendFeedback(FeedbackData data) {
+std::shared_ptr<SubmitWWWPostingJSON> LodgeOptionsMenuRenderer::PostHFIFeedback(const FeedbackData& data) {
   const std::string url = Prefs().NotificationURL.Get() + "submitfeedback?client=" + ClientVersion::Client();
   const WebRequestOptions options{.headers = {{"X-API-Key", Prefs().FeedbackNotificationAPIKey.Get()}}};
-  const Failable post = WhileThePlayerWaits(Make<SubmitWWWPostingJSON>(url, data, options));
+  return Make<SubmitWWWPostingJSON>(url, data, options);
+}
+
+Routine LodgeOptionsMenuRenderer::sendFeedback(FeedbackData data) {
+  const Failable post = WhileThePlayerWaits(PostHFIFeedback(data));
   co_yield post;
 
   if (post->Status().Failed()) {

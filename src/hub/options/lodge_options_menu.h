@@ -7,6 +7,9 @@ namespace amber {
 class AmberAudioController;
 class AudioPreferencesModel;
 }  // namespace amber
+namespace hfi::core::networking::commands {
+class SubmitWWWPostingJSON;
+}  // namespace hfi::core::networking::commands
 namespace runtime {
 class Button;
 class Dropdown;
@@ -63,6 +66,9 @@ class LodgeOptionsMenuRenderer : public qiv::src::match::behaviours::renderers::
 
   bool hasMessage() const;
   FeedbackData gatherFeedback() const;
+  /// The request that carries the message, before the spinner and the time limit are put around it.
+  static std::shared_ptr<hfi::core::networking::commands::SubmitWWWPostingJSON> PostHFIFeedback(
+      const FeedbackData& data);
   Routine sendFeedback(FeedbackData data);
   Routine runDeleteAccountFlow();
 
