@@ -52,20 +52,23 @@ Routine ShowExploreGames() {
 }
 
 void FillCatalog(qiv::src::menus::CatalogDialog& dialog) {
-  // One row of each kind: new, updated and already seen. The pictures are those that the local services
-  // publish.
+  // One row of each kind: new, updated and already seen. The pictures and the links are those that the local
+  // services publish.
   Prefs().SeenCatalogTitles.Set("mosaic:1.3,zephyr:");
   dialog.Configure(
       {.catalog = {{{.key = "willow",
                      .displayText = "Halcyon: seven calm days on the river.",
-                     .imageURL = "art/willow.svg"},
+                     .imageURL = "art/willow.svg",
+                     .androidLinkURL = "https://store.gamelodge.example/willow"},
                     {.key = "mosaic",
                      .version = "1.4",
                      .displayText = "Gobbet: it is always hungry, and the pantry has a new shelf.",
-                     .imageURL = "art/mosaic.svg"},
+                     .imageURL = "art/mosaic.svg",
+                     .androidLinkURL = "https://store.gamelodge.example/mosaic"},
                     {.key = "zephyr",
                      .displayText = "Zephyr: the companion that flies your rivals for you.",
-                     .imageURL = "art/zephyr.svg"}}}});
+                     .imageURL = "art/zephyr.svg",
+                     .androidLinkURL = "https://store.gamelodge.example/zephyr"}}}});
 }
 
 }  // namespace
