@@ -327,6 +327,24 @@ TEST_F(Board, TheBackKeyClosesTheFirstRoundsTutorialBeforeItOpensTheMenu) {
   EXPECT_FALSE(Shows("Save and quit"));
 }
 
+// The instructions are opened from the menu, and their way out leads back to it; only the menu's own leads to
+// the board, which stayed as it was underneath.
+TEST_F(Board, TheInstructionsCloseToTheMenuAndTheMenuToTheBoard) {
+  Chapter(2, 2);
+  const auto board = ShowBoard();
+  ClickOn("Top/Menu");
+  ClickOn("Instructions");
+  WaitFor("The hill bandits");
+  EXPECT_FALSE(Shows("Back to the game"));
+  ClickOn("Back to the menu");
+  WaitUntilGone("The hill bandits");
+  WaitFor("Save and quit");
+  ClickOn("Back to the game");
+  WaitUntilGone("Save and quit");
+  EXPECT_FALSE(board->Resolved());
+  EXPECT_TRUE(Shows("Bottom/Cactus"));
+}
+
 TEST_F(Board, TheKeysAndThePadStayOnTheFirstRoundsTutorialWhileItShows) {
   Chapter(1, 1);
   ShowBoard();

@@ -205,8 +205,9 @@ SceneObject& BuildInstructions(SceneObject& parent) {
   body.Secondary("TMD.millbrookinstructions.title").OnClick(prompt, &B::Event_MillbrookInstructions);
   const ButtonWidget last =
       body.Secondary("TMD.banditinstructions.title").OnClick(prompt, &B::Event_HillBanditInstructions);
-  hfi::core::input::LeadDownTo({last},
-                               {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Close)});
+  // Closing the instructions leads back to the menu that opened them, not to the board.
+  hfi::core::input::LeadDownTo(
+      {last}, {body.Buttons().Primary("TMD.instructions.close").OnClick(prompt, &B::Event_Close)});
   return body.Root().Object();
 }
 
