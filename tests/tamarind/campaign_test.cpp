@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "companions/tamarind/campaign/predicates.h"
+#include "runtime/scene/templates.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -18,6 +19,69 @@ class CampaignData : public TamarindTest {
     return Read(CampaignFile(name)).at("chapters");
   }
 };
+
+/// A backdrop's animation that notes how often it opened and closed.
+class NotedAnims : public hfi::core::ui::prompt::behaviours::PromptAnims {
+ public:
+  Routine AnimateOpen() override {
+    ++opened;
+    co_return;
+  }
+  Routine AnimateClose() override {
+    ++closed;
+    co_return;
+  }
+
+  int opened = 0;
+  int closed = 0;
+};
+
+/// The backdrops that the instantiator holds, and which it shows now.
+std::vector<std::string> Shown(const TMDBackgroundInstantiator& backgrounds) {
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& child : backgrounds.sceneObject().Children())
+    names.push_back(child->Name());
+  return names;
+}
+
+// One backdrop at a time, the first of its chapter's, opened and closed through the animation of its
+// template; a change of chapter shows only after the backdrop shown has gone.
+TEST_F(CampaignData, ShowsTheBackdropOfTheLiveChapterOneAtATime) {
+  TMDBackgroundInstantiator& backgrounds = *Finder::Find<TMDScreenController>().backgroundInstantiator;
+  const auto backdrop = [](std::string name) {
+    return Ref(runtime::MakeTemplate([name](SceneObject& parent) -> SceneObject& {
+      SceneObject& made = parent.CreateChild(name);
+      made.AddComponent<NotedAnims>();
+      return made;
+    }));
+  };
+  backgrounds.chapterBackgrounds = {{2, backdrop("First")}, {2, backdrop("Second")}, {3, backdrop("Third")}};
+  TMDCampaignDataController& campaign = Campaign();
+
+  RunToEnd(backgrounds.Spawn());
+  EXPECT_THAT(Shown(backgrounds), ElementsAre()) << "no campaign";
+  campaign.chapterNumber = 4;
+  RunToEnd(backgrounds.Spawn());
+  EXPECT_THAT(Shown(backgrounds), ElementsAre()) << "a chapter without a backdrop";
+
+  campaign.chapterNumber = 2;
+  RunToEnd(backgrounds.Spawn());
+  ASSERT_THAT(Shown(backgrounds), ElementsAre("First"));
+  const Ref<NotedAnims> first = backgrounds.sceneObject().Child(0).GetComponent<NotedAnims>();
+  EXPECT_EQ(first->opened, 1);
+  campaign.chapterNumber = 3;
+  RunToEnd(backgrounds.Spawn());
+  EXPECT_THAT(Shown(backgrounds), ElementsAre("First"));
+  EXPECT_EQ(first->opened, 1);
+
+  RunToEnd(backgrounds.Despawn());
+  EXPECT_EQ(first->closed, 1);
+  RunFrames(1);
+  EXPECT_THAT(Shown(backgrounds), ElementsAre());
+  RunToEnd(backgrounds.Despawn());
+  RunToEnd(backgrounds.Spawn());
+  EXPECT_THAT(Shown(backgrounds), ElementsAre("Third"));
+}
 
 TEST_F(CampaignData, StartsANewCampaignInChapterOneAndAddsItsPlayer) {
   Campaign().StartNewCampaign("First");

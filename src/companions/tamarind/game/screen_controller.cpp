@@ -8,6 +8,8 @@
 
 namespace tamarind {
 
+using hfi::core::ui::prompt::behaviours::PromptAnims;
+
 TMDCampaignDataController& Campaign() {
   return *Finder::FindOrThrow<TMDDataController>().CampaignDataController();
 }
@@ -31,7 +33,7 @@ Routine TMDBackgroundInstantiator::Spawn() {
   const auto entry = std::ranges::find(chapterBackgrounds, chapter, &ChapterBackground::chapter);
   if (entry == chapterBackgrounds.end() || !entry->background) co_return;
   spawnedBackground = runtime::Instantiate(*entry->background, sceneObject());
-  if (const Ref<TMDBackgroundAnims> anims = spawnedBackground->GetComponent<TMDBackgroundAnims>()) {
+  if (const Ref<PromptAnims> anims = spawnedBackground->GetComponent<PromptAnims>()) {
     co_yield StepThrough(anims->AnimateOpen());
   }
 }
@@ -39,7 +41,7 @@ Routine TMDBackgroundInstantiator::Spawn() {
 Routine TMDBackgroundInstantiator::Despawn() {
   if (!spawnedBackground) co_return;
   const Ref<SceneObject> shown = spawnedBackground;
-  if (const Ref<TMDBackgroundAnims> anims = shown->GetComponent<TMDBackgroundAnims>()) {
+  if (const Ref<PromptAnims> anims = shown->GetComponent<PromptAnims>()) {
     co_yield StepThrough(anims->AnimateClose());
   }
   Destroy(shown);

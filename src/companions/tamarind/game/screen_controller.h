@@ -8,6 +8,7 @@
 #include "companions/framework/vocabulary.h"
 #include "companions/tamarind/scores/score_data_controller.h"
 #include "companions/tamarind/tamarind.h"
+#include "shell/prompts/prompt_animation.h"
 
 namespace tamarind {
 
@@ -36,13 +37,14 @@ class TMDBackgroundInstantiator : public Component {
   Ref<SceneObject> spawnedBackground;
 };
 
-/// On a backdrop's template: opens and closes it through the flag "Open" of its animator.
-class TMDBackgroundAnims : public Component {
+/// On a backdrop's template, the animation of a prompt: it opens and closes the backdrop through the flag
+/// "Open" of its animator.
+class TMDBackgroundAnims : public hfi::core::ui::prompt::behaviours::PromptAnims {
  public:
   static constexpr float kSeconds = 0.4F;
 
-  Routine AnimateOpen();
-  Routine AnimateClose();
+  Routine AnimateOpen() override;
+  Routine AnimateClose() override;
 
   Ref<runtime::Animator> animator;
 };
