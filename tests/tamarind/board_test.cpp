@@ -1,3 +1,5 @@
+#include <map>
+
 #include "companions/tamarind/board/gameplay.h"
 #include "companions/tamarind/prompts/round_behaviours.h"
 #include "engine/screen/platform_util.h"
@@ -58,6 +60,18 @@ TEST_F(Board, LosingATussleBringsABanditButNeverAnEighth) {
   EXPECT_EQ(campaign.currentRound, 4);
   EXPECT_EQ(campaign.DrawnBanditCards().size(), 1U);
   EXPECT_EQ(Read(CampaignFile("Board")).at("chapters").at(0).at("currentRound"), 4);
+}
+
+TEST_F(Board, MarksEachPieceOfTheTownWithWhatItStandsFor) {
+  Chapter(2, 2);
+  ShowBoard();
+  std::map<MillbrookEntityType, int> pieces;
+  for (const Ref<TMDMillbrookEntity>& piece :
+       runtime::FindComponentsOfType<TMDMillbrookEntity>(runtime::Inactive::Include))
+    ++pieces[piece->EntityType()];
+  EXPECT_THAT(pieces,
+              ElementsAre(std::pair(MillbrookEntityType::Bandit, 7),
+                          std::pair(MillbrookEntityType::Bullet, 7), std::pair(MillbrookEntityType::Cow, 7)));
 }
 
 TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {

@@ -111,7 +111,8 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   const Box bandits = town.Row(4).Named("Bandits");
   for (int slot = 0; slot < kTownSlots; ++slot) {
     const Box place = AddSlot(bandits, fmt::format("Bandit{}", slot), "bandit", "Bandit");
-    AddFigure(place.Content(), "bullet", 24).Pin(Anchor::LowerRight).ShownWhen("Bullet");
+    const Box bullet = AddFigure(place.Content(), "bullet", 24).Pin(Anchor::LowerRight).ShownWhen("Bullet");
+    bullet.Add<TMDMillbrookEntity>().entityType = MillbrookEntityType::Bullet;
     place.Add<TMDMillbrookEntity>().entityType = MillbrookEntityType::Bandit;
     board.banditAnimators.push_back(&place.Animated());
   }
