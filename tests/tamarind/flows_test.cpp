@@ -514,6 +514,16 @@ TEST_F(TamarindFlows, TheKeysAndThePadReachThePlayersOfRowsMadeAnew) {
   EXPECT_EQ(selectedPlayer(), "Cy");
 }
 
+TEST_F(TamarindFlows, ThePlayerChoiceSaysHowToAddSomebodyWhileItOffersNobody) {
+  ChooseTheFirstOfTwoPlayers();
+  WaitFor("Nobody else is in the score log yet.");
+  ClickOn("/NewPlayer");
+  Type("Ann");
+  ClickOn("Add");
+  WaitFor("Ann");
+  EXPECT_FALSE(Shows("Nobody else is in the score log yet."));
+}
+
 TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   ChooseTheFirstOfTwoPlayers();
   ClickOn("/NewPlayer");

@@ -121,6 +121,7 @@ void TMDPlayerSelectPromptBehaviour::initialize() {
 }
 
 void TMDPlayerSelectPromptBehaviour::refill() {
+  if (emptyNotice) emptyNotice->SetActive(Prompt()->PromptData.empty());
   if (!providerInstantiator) return;
   // The rows are made anew: the keys and the pad stay on the player whose row they were on.
   const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();

@@ -90,6 +90,8 @@ class TMDPlayerSelectPromptBehaviour : public PromptBehaviour<TMDPlayerSelectPro
   Ref<runtime::InputField> playerNameInput;
   Ref<runtime::Button> addPlayerButton;
   Ref<runtime::Button> submitButton;
+  /// Shown while the list offers nobody.
+  Ref<SceneObject> emptyNotice;
 
  private:
   void initialize() override;

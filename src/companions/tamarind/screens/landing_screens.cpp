@@ -139,6 +139,11 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
   auto& rows = list.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   rows.childTemplate = rowTemplate;
   prompt.providerInstantiator = rows;
+  // While there is nobody to choose, the list says how to add somebody rather than standing blank.
+  const Box none = list.Column(kSmallGap).Named("NoPlayers").Centered();
+  none.Icon("person_add", 32).Tinted(Tone::Muted);
+  none.Text("TMD.playerselect.none").Tinted(Tone::Muted).Centered();
+  prompt.emptyNotice = none.Object();
   body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
   prompt.submitButton =
       body.Buttons().Primary("TMD.playerselect.choose").Named("Choose").OnClick(prompt, &B::Event_Resolve);

@@ -207,6 +207,7 @@ void RegisterLandingScreens() {
   Screen("NewSave", [] { return std::make_shared<TMDNewSavePrompt>(); });
   Screen("PlayerSelect",
          [] { return std::make_shared<TMDPlayerSelectPrompt>(1, Compositions{Named("Ann"), Named("Bo")}); });
+  Screen("PlayerSelectNobody", [] { return std::make_shared<TMDPlayerSelectPrompt>(0, Compositions{}); });
   Screen("InvalidName", [] {
     return MakeErrorPrompt("TMD.error.prompt.invalidname.header", "TMD.error.prompt.invalidname.body");
   });
