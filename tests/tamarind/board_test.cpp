@@ -376,6 +376,23 @@ TEST_F(Board, TheKeysAndThePadStayOnTheFirstRoundsTutorialWhileItShows) {
   EXPECT_EQ(Selected(), "Cactus");
 }
 
+// The round goes on however the town's page is left, so the page offers no way back that would lead on.
+TEST_F(Board, TheTownsPageAtTheEndOfTheFirstRoundOnlyGoesOn) {
+  Chapter(1, 1);
+  ShowBoard();
+  ClickOn("Got it");
+  ClickOn("Bottom/Cactus");
+  WaitFor("The town of Millbrook");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("/Back"));
+  Press(KeyCode::Escape);
+  RunSeconds(0.5);
+  EXPECT_TRUE(Shows("The town of Millbrook"));
+  EXPECT_FALSE(Shows("Save and quit"));
+  ClickOn("Continue");
+  WaitFor("Arriving in Millbrook");
+}
+
 TEST_F(Board, TheKeysBeginOnTheTussleInARoundThatEndsTheYear) {
   Chapter(2, 3);
   ShowBoard();

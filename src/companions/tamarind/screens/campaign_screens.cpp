@@ -20,6 +20,9 @@ struct PageText {
   const char* title;
   std::vector<const char*> paragraphs;
   const char* picture;
+  /// Whether the page as a step leads back. The town's and the bandits' pages stop the end of a round, which
+  /// goes on however they are left, so they only go on.
+  bool stepsBack = true;
 };
 
 const std::vector<PageText>& Pages() {
@@ -41,11 +44,13 @@ const std::vector<PageText>& Pages() {
       {"TMDMillbrookInstructions",
        "TMD.millbrookinstructions.title",
        {"TMD.millbrookinstructions.body1", "TMD.millbrookinstructions.body2"},
-       "millbrook"},
+       "millbrook",
+       false},
       {"TMDBanditInstructions",
        "TMD.banditinstructions.title",
        {"TMD.banditinstructions.body1", "TMD.banditinstructions.body2"},
-       "bandits"},
+       "bandits",
+       false},
   };
   return pages;
 }
@@ -59,7 +64,7 @@ void FillPageText(const shell::ScreenBody& body, const PageText& page) {
 SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
   using B = TMDNavigablePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, StepPage(page.title, kReadingWidth));
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  if (page.stepsBack) body.BackButton().OnClick(prompt, &B::Event_Back);
   FillPageText(body, page);
   body.StartAt(
       body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
