@@ -1,11 +1,13 @@
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/create/lodge_create_game_menu.h"
+#include "lobby/create/match_setup_dialogs.h"
 #include "lobby/rows/lodge_online_game_menu_item.h"
 #include "lobby/screens/create_game.h"
 #include "lobby/screens/game_lobby.h"
 #include "lobby/screens/lobby_dialogs.h"
 #include "lobby/screens/match_rows.h"
+#include "lobby/screens/match_setup.h"
 #include "lobby/screens/waiting_room.h"
 #include "online/catalog/catalog.h"
 #include "online/games_test.h"
@@ -15,6 +17,8 @@
 #include "runtime/scene/templates.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
+#include "runtime/ui/widgets/dropdown.h"
+#include "runtime/ui/widgets/input_field.h"
 #include "serialization/json/json.h"
 #include "shell/status/spinner.h"
 #include "storage/settings/prefs.h"
@@ -24,6 +28,7 @@ namespace {
 
 using namespace Networking::lobby::responses;
 using boardgames::menus::GamePasswordPromptDialog, boardgames::menus::WaitingForPlayersDialog;
+using boardgames::menus::OnlineMatchSetupDialog, boardgames::menus::PlayerSlot;
 using ldg::ui::menus::LodgeGameDetailsDialog;
 using qiv::src::menus::QivSpinner;
 using qiv::src::menus::RankedGameSelect;
@@ -631,5 +636,55 @@ TEST_F(LobbyClientTest, TheCreateDialogSendsNothingForOptionsThatItsTitleRefuses
   menu.CreateGame();
   // The services' answer leads on to the room.
   Await([this] { return room->Visible(); });
+  EXPECT_EQ(Sent("CreateLobbyGame"), 1);
+}
+
+TEST_F(LobbyClientTest, TheSeatBySeatSetUpSendsOneRequestOfItsSeatsAndNoSecondCasualMatchOfThePlayers) {
+  Build([](theme::Box canvas) {
+    lobby::BuildCreateGameMenu(canvas);
+    lobby::BuildOnlineMatchSetup(canvas.Object());
+  });
+  OpenLobby();
+  auto& setup = Finder::FindOrThrow<OnlineMatchSetupDialog>();
+  const auto socket = std::make_shared<platform::websocket::HFIWebSocket>(Prefs().LobbyURL.Get() + "cobalt");
+  socket->Connect();
+  Await([&] { return socket->ReadyToPing(); });
+  setup.SetSocket(socket);
+  RunToEnd(setup.Show());
+
+  // Nothing answers, so the first request is still pending at the second press.
+  services.Stall(kLobbySocket);
+  for (const int seat : {1, 2}) {
+    setup.slots[seat].Dropdown->SetValue(
+        static_cast<int>(seat == 1 ? PlayerSlot::Type::AI : PlayerSlot::Type::Empty));
+  }
+  setup.password->SetText("acorn");
+  setup.CreateGame();
+  setup.CreateGame();
+  Await([this] { return Sent("CreateLobbyGame") == 1; });
+  RunSeconds(1);
+  EXPECT_EQ(Sent("CreateLobbyGame"), 1);
+  for (const auto& request : services.Requests(kLobbySocket)) {
+    if (request.method != "MESSAGE") continue;
+    const json message = json::parse(request.body);
+    if (message.at("name") != "CreateLobbyGame") continue;
+    const json& value = message.at("value");
+    EXPECT_EQ(value.at("numberOfPlayers"), 2);
+    EXPECT_EQ(value.at("numberOfAIPlayers"), 1);
+    EXPECT_EQ(value.at("matchType"), "Live");
+    EXPECT_EQ(value.at("password"), "acorn");
+  }
+  socket->Dispose();
+
+  // The player's own casual match, as the service lists it.
+  HFIPendingGameMetadata own = MatchOf({SeatOf(wren)}, 2);
+  own.matchType = "Casual";
+  Push(Adding(own));
+  Await([&] { return static_cast<bool>(RowOf(own)); });
+  RunTransition();
+  RunToEnd(setup.Show());
+  setup.gameTypeDropdown->SetValue(1);
+  setup.CreateGame();
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("playonline.casual.error.alreadycreatedone"));
   EXPECT_EQ(Sent("CreateLobbyGame"), 1);
 }

@@ -42,16 +42,34 @@ int MatchSetupDialog::getAIPlayerCount() const {
   return static_cast<int>(std::ranges::count_if(slots, &PlayerSlot::IsAI));
 }
 
+void OnlineMatchSetupDialog::Start() {
+  rankedGameSelect = Finder::TryFind<qiv::src::menus::RankedGameSelect>();
+  ingestDescKeys();
+  if (!gameTypeConfigMap.empty()) {
+    matchType = gameTypeConfigMap.begin()->second.matchType;
+  }
+}
+
+void OnlineMatchSetupDialog::ingestDescKeys() {
+  gameTypeConfigMap.clear();
+  if (gameTypeDropdown->OptionCount() != std::ssize(gameTypeConfigs)) return;
+  for (int index = 0; index < std::ssize(gameTypeConfigs); ++index) {
+    gameTypeConfigMap.emplace(index, gameTypeConfigs[index]);
+  }
+}
+
 void OnlineMatchSetupDialog::Event_GameTypeChanged(int key) {
-  const int count = gameTypeDropdown->OptionCount();
-  if (count != std::ssize(gameTypeConfigs) || key < 0 || key >= count) return;
-  gameTypeDescription->SetText(L::LT(gameTypeConfigs[key].locKey));
-  matchType = gameTypeConfigs[key].matchType;
+  const auto config = gameTypeConfigMap.find(key);
+  if (config == gameTypeConfigMap.end()) return;
+  gameTypeDescription->SetText(L::LT(config->second.locKey));
+  matchType = config->second.matchType;
 }
 
 void OnlineMatchSetupDialog::CreateGame() {
-  if (isCasualMatch() &&
-      Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>().HasAlreadyPendingCasualGame()) {
+  if (isCasualMatch() && !rankedGameSelect) {
+    rankedGameSelect = Finder::FindOrThrow<qiv::src::menus::RankedGameSelect>();
+  }
+  if (isCasualMatch() && rankedGameSelect->HasAlreadyPendingCasualGame()) {
     PushError(kAlreadyCreatedCasual);
     return;
   }
@@ -83,6 +101,10 @@ void OnlineMatchSetupDialog::GameCreated(const HFIPendingGameMetadata& gameSessi
 
 void OnlineMatchSetupDialog::resetMenuState() {
   MatchSetupDialog::resetMenuState();
+  // A showing in the frame that built the dialog comes before its start.
+  if (gameTypeConfigMap.empty()) {
+    ingestDescKeys();
+  }
   gameTypeDropdown->SetValueWithoutNotify(0);
   Event_GameTypeChanged(0);
   password->SetText("");

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "lobby/vocabulary.h"
 #include "online/games/lobby_hooks.h"
 
+namespace qiv::src::menus {
+class RankedGameSelect;
+}
 namespace runtime {
 class Dropdown;
 class InputField;
@@ -62,12 +67,19 @@ class OnlineMatchSetupDialog : public MatchSetupDialog {
   std::vector<GameTypeConfig> gameTypeConfigs;
 
  private:
+  void Start() override;
   void resetMenuState() override;
+  /// Pairs each option of the dropdown with its game type, unless their numbers differ.
+  void ingestDescKeys();
   bool isCasualMatch() const { return matchType == lobby::kCasual; }
 
   std::optional<std::string> matchType;
   bool isCreatingGame = false;
   lobby::SocketPtr socket;
+  /// By the dropdown's option index.
+  std::map<int, GameTypeConfig> gameTypeConfigMap;
+  /// Tells whether the player already has a casual match waiting. Found at start, where there is one.
+  Ref<qiv::src::menus::RankedGameSelect> rankedGameSelect;
 };
 
 /// Seats several players at one device. A game derives from it to start its match.
