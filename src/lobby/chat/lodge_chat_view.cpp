@@ -48,6 +48,7 @@ Routine SelectSoon(Ref<Toggle> toggle) {
 
 void LodgeChatView::Awake() {
   chatView = GetComponent<amber::ChatView>();
+  friendRenderer = GetComponent<qiv::src::menus::friendList::FriendListRenderer>();
   chatView->SetGameFilter("ldg");
   Finder::FindOrThrow<qiv::src::menus::LoginForm>().RegisterPostLoginAction(
       {this, &LodgeChatView::reopenSession},
@@ -94,8 +95,8 @@ Routine LodgeChatView::Show() {
   animator->SetBool(kSubmenuVisible, true);
   co_yield catalog::WaitForCatalog();
   spawnChatChannels(title);
-  if (const auto friends = GetComponent<qiv::src::menus::friendList::FriendListRenderer>()) {
-    friends->UpdateList();
+  if (friendRenderer) {
+    friendRenderer->UpdateList();
   }
 }
 

@@ -16,6 +16,9 @@ class BaseGameLobbyView;
 namespace ldg::catalog {
 struct CatalogGameboxData;
 }
+namespace qiv::src::menus::friendList {
+class FriendListRenderer;
+}
 namespace runtime {
 class Label;
 class Selectable;
@@ -85,6 +88,8 @@ class LodgeChatView : public DialogRenderer {
   void loadChannel(bool isRetry);
 
   Ref<amber::ChatView> chatView;
+  /// May be missing.
+  Ref<qiv::src::menus::friendList::FriendListRenderer> friendRenderer;
   /// Forgotten whenever the chat hides, so that it only counts for the showing that it came with.
   Ref<DialogRenderer> opener;
   Ref<SubscriptionProvider> currentChannelProvider;
