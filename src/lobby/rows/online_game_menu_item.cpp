@@ -100,8 +100,10 @@ void OnlineGameMenuItem::showPlayers() {
 void OnlineGameMenuItem::updateJoinButton() {
   joinButton->SetInteractable(HasFreeSeat() &&
                               (!rankedGameSelect || rankedGameSelect->IsMatchJoinable(*gameSession)));
-  SetAlreadyJoined(gameSession->IsPlayerInGame(online::SignedInAccountID()));
+  SetAlreadyJoined(gameSession->IsPlayerInGame(localAccountID()));
 }
+
+std::optional<AccountID> OnlineGameMenuItem::localAccountID() { return online::SignedInAccountID(); }
 
 void OnlineGameMenuItem::showSeats(int taken, int total) {
   playersText->SetText(runtime::Format("{0}/{1}", taken, total));

@@ -71,6 +71,8 @@ class OnlineGameMenuItem : public Component {
   virtual void showPlayers();
   /// Whether the open match can be joined, and whether the player already sits in it.
   void updateJoinButton();
+  /// The signed-in player's, if anybody is signed in.
+  static std::optional<AccountID> localAccountID();
 
  private:
   void showSeats(int taken, int total);
