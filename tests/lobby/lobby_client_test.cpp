@@ -688,3 +688,31 @@ TEST_F(LobbyClientTest, TheSeatBySeatSetUpSendsOneRequestOfItsSeatsAndNoSecondCa
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("playonline.casual.error.alreadycreatedone"));
   EXPECT_EQ(Sent("CreateLobbyGame"), 1);
 }
+
+TEST_F(LobbyClientTest, APasswordPromptOutlastsTheRemovalOfAnotherMatchAndGivesUpWithItsOwn) {
+  OpenLobby();
+  const HFIPendingGameMetadata other = OfferLockedMatch();
+  const HFIPendingGameMetadata match = OfferLockedMatch();
+  GamePasswordPromptDialog& prompt = OpenPasswordPrompt(match);
+  const auto removing = [](const HFIPendingGameMetadata& removed) {
+    LobbyGameRemoved message;
+    message.gameID = removed.gameID;
+    return message;
+  };
+
+  Push(removing(other));
+  Await([&] { return !RowOf(other); });
+  EXPECT_TRUE(prompt.Visible());
+  prompt.Password->SetText("acorn");
+  prompt.Event_VerifyConfirmButton();
+  EXPECT_TRUE(prompt.confirmButton->IsInteractable());
+
+  Push(removing(match));
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("multiplayer.matchremoved"));
+  Await([&] { return !prompt.Visible() && client->Visible(); });
+  // Nothing is sent for a match that has gone, even when the prompt's answer comes late.
+  prompt.Ok();
+  RunSeconds(1);
+  EXPECT_EQ(Sent("JoinLobbyGame"), 0);
+  EXPECT_FALSE(IsBlocked());
+}
