@@ -1,13 +1,17 @@
 #include "lobby/badges/continue_game_visibility.h"
 #include "lobby/badges/continue_games_badge.h"
+#include "lobby/frame/game_lobby.h"
+#include "lobby/screens/game_lobby.h"
 #include "lobby/screens/hub_lobby.h"
 #include "online/games_test.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/label.h"
+#include "shell/status/spinner.h"
 
 namespace {
 
 using boardgames::ContinueGamesBadge, boardgames::menus::ContinueGameVisibility;
+using boardgames::src::menus::GameLobby;
 
 const std::string kGames = "/prod/game/v1/getgames";
 
@@ -67,6 +71,33 @@ TEST_F(ContinueGamesTest, WithNoGameToMoveInTheBadgeHidesItsCountAndAnEmptyListH
   EXPECT_FALSE(button->ActiveSelf());
   EXPECT_EQ(badge->ContinueCount->Text(), "0");
   EXPECT_TRUE(ContinueGamesBadge::BadgeUpdated());
+}
+
+TEST_F(ContinueGamesTest, TheLobbyOpensOnThePlayersGamesWhenOneWaitsForHerMoveAlsoOnceTheBadgeHasCounted) {
+  StartGame(pike, wren);
+  Build([](theme::Box canvas) { lobby::BuildGameLobby(canvas, "ldg"); });
+  auto& frame = Finder::FindOrThrow<GameLobby>();
+  const auto isBlocked = [] {
+    return Finder::FindOrThrow<qiv::src::menus::QivSpinner>()
+        .AnimatorOf(qiv::src::menus::QivSpinner::Type::Blocking)
+        ->GetBool("Visible");
+  };
+
+  // Before any count, the open matches, under the spinner until the count comes.
+  frame.SetDefaultView();
+  RunFrames(2);
+  EXPECT_EQ(frame.CurrentView()->Name, GameLobby::LiveGameScreen);
+  EXPECT_TRUE(isBlocked());
+  Place();
+  Await([&] { return frame.CurrentView()->Name == GameLobby::ActiveGameScreen; });
+  RunFrames(2);
+  EXPECT_FALSE(isBlocked());
+
+  // With the count known, at once.
+  frame.SetCurrentView(GameLobby::LiveGameScreen);
+  frame.SetDefaultView();
+  EXPECT_EQ(frame.CurrentView()->Name, GameLobby::ActiveGameScreen);
+  EXPECT_FALSE(isBlocked());
 }
 
 }  // namespace
