@@ -15,8 +15,7 @@ GamePasswordPromptDialog& GamePasswordPromptDialog::Init(const HFIPendingGameMet
   BaseGameLobbyView::Init(session, std::move(lobbySocket));
   waitForPassInterruptable = std::move(wait);
   Title->SetLiteralText(session.name.value_or(""));
-  done = false;
-  canceled = false;
+  reset();
   Password->SetText("");
   if (confirmButton) {
     confirmButton->SetInteractable(false);

@@ -34,6 +34,8 @@ class GamePasswordPromptDialog : public BaseGameLobbyView {
 
   bool Done() const { return done; }
   bool Canceled() const { return canceled; }
+  /// Neither confirmed nor left.
+  void reset() { done = canceled = false; }
   std::string PasswordText() const;
   virtual void UpdateJoinMatchMessage(JoinLobbyGame& /*message*/) {}
 
