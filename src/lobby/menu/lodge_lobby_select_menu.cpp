@@ -230,7 +230,7 @@ bool LodgeLobbySelectMenu::isGameValidForLobby(const HFIPendingGameMetadata& gam
 void LodgeLobbySelectMenu::setDropdownOptions() {
   dropdownClientMap = {ldgEntry};
   std::vector<std::string> options{allOption};
-  for (const auto& title : Finder::FindOrThrow<CatalogProvider>().OwnedGames()) {
+  for (const auto& title : catalogProvider->OwnedGames()) {
     if (title.Alias.empty()) {
       Log::Error("Alias missing for game: " + title.Name + ", not adding it to the list.");
       continue;

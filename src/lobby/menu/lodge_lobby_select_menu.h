@@ -18,6 +18,10 @@ class ContinueGamesBadge;
 namespace hfi::core::notifications {
 class Notifications;
 }
+namespace ldg::catalog {
+class CatalogProvider;
+class GameboxAssetsProvider;
+}  // namespace ldg::catalog
 namespace runtime {
 class Dropdown;
 }
@@ -148,6 +152,9 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   /// A row is shown when each of these passes it.
   std::unordered_set<FilterPtr> activeFilters;
 
+  /// Found once the catalog has its titles.
+  Ref<catalog::CatalogProvider> catalogProvider;
+  Ref<catalog::GameboxAssetsProvider> assetsProvider;
   std::vector<Ref<LodgeLobbyGameOverviewItem>> overviewItems;
   /// The open games that the tiles count, with their client codes: each once, also one that gets no row.
   std::unordered_map<GameID, std::string> countedGames;

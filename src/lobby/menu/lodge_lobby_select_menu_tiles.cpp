@@ -13,16 +13,17 @@ using namespace catalog;
 
 Routine LodgeLobbySelectMenu::spawnFirstOverviewItems() {
   co_yield WaitForCatalog();
+  catalogProvider = Finder::FindOrThrow<CatalogProvider>();
+  assetsProvider = Finder::FindOrThrow<GameboxAssetsProvider>();
   spawnOverviewItems();
   started = true;
 }
 
 void LodgeLobbySelectMenu::spawnOverviewItems() {
-  const auto& assets = Finder::FindOrThrow<GameboxAssetsProvider>();
-  for (const CatalogGameboxData& title : SortedByName(Finder::FindOrThrow<CatalogProvider>().OwnedGames())) {
-    const auto data = std::make_shared<CatalogGameboxDataComponent>(title, assets.GetGameboxIcon(title.Alias),
-                                                                    shelf::Shelf::MyGames, "", "", "",
-                                                                    assets.GetLobbyArt(title.Alias));
+  for (const CatalogGameboxData& title : SortedByName(catalogProvider->OwnedGames())) {
+    const auto data = std::make_shared<CatalogGameboxDataComponent>(
+        title, assetsProvider->GetGameboxIcon(title.Alias), shelf::Shelf::MyGames, "", "", "",
+        assetsProvider->GetLobbyArt(title.Alias));
     auto& tile = Instantiate(*overviewItemTemplate, overviewItemsContainer);
     tile.GetComponent<SubscriptionProvider>()->SetData(DataComposition::Create(data));
     // A hidden tile does not subscribe, but has to count its games.
@@ -39,7 +40,7 @@ void LodgeLobbySelectMenu::OnApplicationFocus(bool focused) {
 }
 
 Routine LodgeLobbySelectMenu::refresh() {
-  co_yield RefreshOrWait(Finder::FindOrThrow<CatalogProvider>());
+  co_yield RefreshOrWait(catalogProvider);
 
   std::map<std::string, int> counts;
   for (const auto& tile : std::exchange(overviewItems, {})) {
