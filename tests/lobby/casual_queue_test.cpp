@@ -61,9 +61,11 @@ TEST_F(CasualQueueTest, AQueuedPlayerSeesItAtOnceAndLeavesWithoutWaitingForTheNe
 }
 
 TEST_F(CasualQueueTest, AnAnswerThatSaysNothingLeavesTheScreenAndTheQueueIsAskedAgain) {
-  const std::vector<services::Response> answers{{.status = 304}, {.body = "in the queue"}};
+  // A record without both of its members says nothing either.
+  const std::vector<services::Response> answers{
+      {.status = 304}, {.body = "in the queue"}, {.body = "{}"}, {.body = R"({"queued_players": 5})"}};
   for (const services::Response& answer : answers) {
-    SCOPED_TRACE(answer.status);
+    SCOPED_TRACE(std::to_string(answer.status) + " " + answer.body);
     services.Recover();
     services.ForgetRequests();
     ASSERT_EQ(AskGameService(wren, "joincasualgame").status, 200);

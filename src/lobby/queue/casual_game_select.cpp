@@ -15,28 +15,32 @@ using namespace hfi::core::networking::commands;
 
 constexpr double kPollSeconds = 3;
 
+/// Both members are needed: an answer without one of them says nothing.
 struct CasualQueueStatus {
-  bool InQueue = false;
-  int QueuedPlayers = 0;
+  std::optional<bool> InQueue;
+  std::optional<int> QueuedPlayers;
 
   void Describe(runtime::MemberList& members) {
     members.Add("in_queue", InQueue).Add("queued_players", QueuedPlayers);
   }
+  bool IsWhole() const { return InQueue.has_value() && QueuedPlayers.has_value(); }
 };
 
 /// Whoever has asked to join is queued.
 struct JoinedCasualQueue {
-  int QueuedPlayers = 0;
+  std::optional<int> QueuedPlayers;
 
   void Describe(runtime::MemberList& members) { members.Add("queued_players", QueuedPlayers); }
+  bool IsWhole() const { return QueuedPlayers.has_value(); }
 };
 
-/// None unless the request has succeeded with a readable record.
+/// None unless the request has succeeded with a whole record.
 template <class Reply>
 std::optional<Reply> ReplyOf(const HfiWebRequestCommand& request) {
   const WebResponseData& response = request.Response();
   if (response.Code / 100 != 2) return std::nullopt;
-  return Tessel::json::JSON::Deserialize<Reply>(response.Text().value_or(""));
+  auto reply = Tessel::json::JSON::Deserialize<Reply>(response.Text().value_or(""));
+  return reply && reply->IsWhole() ? reply : std::nullopt;
 }
 
 }  // namespace
@@ -67,13 +71,13 @@ void CasualGameSelect::LeaveCasualQueue() {
 
 void CasualGameSelect::HandleCasualQueueStatus(const Request& request) {
   if (const auto status = ReplyOf<CasualQueueStatus>(request)) {
-    showState(status->InQueue, status->QueuedPlayers);
+    showState(*status->InQueue, *status->QueuedPlayers);
   }
 }
 
 void CasualGameSelect::HandleJoinCasualQueue(const Request& request) {
   if (const auto joined = ReplyOf<JoinedCasualQueue>(request)) {
-    showState(/*inQueue=*/true, joined->QueuedPlayers);
+    showState(/*inQueue=*/true, *joined->QueuedPlayers);
   }
 }
 
