@@ -86,10 +86,10 @@ void TMDGameplayPromptBehaviour::initialize() {
   screenController->board = *this;
   const TMDCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   if (chapterReminderText && chapter) chapterReminderText->SetText(L::LT(chapter->chapterReminderKey));
-  updateYearAndTurn();
-  populateMillbrook();
-  updateWrangleScoreboard();
-  refreshEvents();
+  UpdateYearAndTurn();
+  PopulateMillbrook();
+  UpdateWrangleScoreboard();
+  RefreshEvents();
   if (tileReminderAnimator) tileReminderAnimator->SetBool(kShow, true);
   showTutorial(dataController->chapterNumber == 1 && dataController->currentRound == 1);
   save();
@@ -102,7 +102,7 @@ void TMDGameplayPromptBehaviour::showTutorial(bool shown) {
 
 void TMDGameplayPromptBehaviour::save() { dataController->PersistGameInProgress(); }
 
-void TMDGameplayPromptBehaviour::updateYearAndTurn() {
+void TMDGameplayPromptBehaviour::UpdateYearAndTurn() {
   const int round = dataController->currentRound;
   if (round < 1 || round > TMDCampaignDataController::kLastRound) return;
   if (yearText) yearText->SetText(L::LT(yearLocKey, YearShown(round)));
@@ -112,7 +112,7 @@ void TMDGameplayPromptBehaviour::updateYearAndTurn() {
   if (tussleButton) tussleButton->SetActive(tussle);
 }
 
-void TMDGameplayPromptBehaviour::populateMillbrook() {
+void TMDGameplayPromptBehaviour::PopulateMillbrook() {
   const int bandits = dataController->bandits;
   const int bullets = dataController->bullets;
   for (int slot = 0; slot < std::ssize(banditAnimators); ++slot) {
@@ -130,7 +130,7 @@ void TMDGameplayPromptBehaviour::populateMillbrook() {
   }
 }
 
-void TMDGameplayPromptBehaviour::depopulateMillbrook() {
+void TMDGameplayPromptBehaviour::DepopulateMillbrook() {
   for (int slot = 0; slot < std::ssize(banditAnimators); ++slot) {
     if (const Ref<runtime::Animator>& animator = banditAnimators[static_cast<std::size_t>(slot)]) {
       animator->SetBool(kBandit, slot < dataController->bandits);
@@ -150,7 +150,7 @@ void TMDGameplayPromptBehaviour::resolveBullets() {
   dataController->bullets = std::max(-left, 0);
 }
 
-void TMDGameplayPromptBehaviour::updateWrangleScoreboard() {
+void TMDGameplayPromptBehaviour::UpdateWrangleScoreboard() {
   if (dataController->wranglingCompetitionYear > 0) {
     if (wrangleScoreboardAnimator) wrangleScoreboardAnimator->SetBool(kShow, true);
     if (playerWrangleScore)
@@ -163,13 +163,13 @@ void TMDGameplayPromptBehaviour::updateWrangleScoreboard() {
   }
 }
 
-void TMDGameplayPromptBehaviour::refreshEvents() {
+void TMDGameplayPromptBehaviour::RefreshEvents() {
   // The conditions still see the event that was just completed.
   const TMDCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   const std::vector<const EventDefinition*> valid =
       chapter ? chapter->ValidEvents(*dataController) : std::vector<const EventDefinition*>{};
   dataController->justCompletedEvent.clear();
-  updateReminderText(valid);
+  UpdateReminderText(valid);
   if (!eventContainer) return;
 
   // An event done with the keys or the pad gives way to the next, which takes its place and the selection.
@@ -212,7 +212,7 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
       }
       case EventTypes::AutoPopup:
       case EventTypes::AutoChoicePopup:
-        StartRoutine(showEventPrompt(*event));
+        StartRoutine(ShowEventPrompt(*event));
         break;
       case EventTypes::ReminderOnly:
         break;
@@ -232,7 +232,7 @@ void TMDGameplayPromptBehaviour::refreshEvents() {
   }
 }
 
-void TMDGameplayPromptBehaviour::updateReminderText(const std::vector<const EventDefinition*>& validEvents) {
+void TMDGameplayPromptBehaviour::UpdateReminderText(const std::vector<const EventDefinition*>& validEvents) {
   if (!eventReminderText) return;
   const auto event = std::ranges::find_if(
       validEvents, [](const EventDefinition* each) { return !each->gameplayReminderKey.empty(); });
@@ -253,7 +253,7 @@ void TMDGameplayPromptBehaviour::recordResult(const EventDefinition& event, int 
   }
 }
 
-Routine TMDGameplayPromptBehaviour::showEventPrompt(const EventDefinition& event) {
+Routine TMDGameplayPromptBehaviour::ShowEventPrompt(const EventDefinition& event) {
   const std::vector<std::string>& queued = dataController->QueuedEvents();
   if (std::ranges::find(queued, event.eventID) != queued.end()) co_return;
   const auto prompt = std::make_shared<TMDEventPrompt>(event);
@@ -265,13 +265,13 @@ Routine TMDGameplayPromptBehaviour::showEventPrompt(const EventDefinition& event
   dataController->justCompletedEvent = event.eventID;
   if (event.eventID == "EV_4_02") {
     dataController->wranglingCompetitionYear = dataController->GetCurrentYear();
-    updateWrangleScoreboard();
+    UpdateWrangleScoreboard();
   }
   if (IsWrangleEvent(event.eventID)) {
     dataController->playerWrangleTotal += prompt->Result();
-    updateWrangleScoreboard();
+    UpdateWrangleScoreboard();
   }
-  refreshEvents();
+  RefreshEvents();
   save();
 }
 
@@ -287,11 +287,11 @@ void TMDGameplayPromptBehaviour::EventClicked(const std::string& eventID) {
   switch (event->eventType) {
     case EventTypes::Popup:
     case EventTypes::ChoicePopup:
-      showEventPromptCommand = StartRoutine(showEventPrompt(*event));
+      showEventPromptCommand = StartRoutine(ShowEventPrompt(*event));
       break;
     case EventTypes::ButtonOnly:
       dataController->CompleteEvent(eventID);
-      refreshEvents();
+      RefreshEvents();
       save();
       break;
     default:
@@ -321,7 +321,7 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
       recordResult(event, prompt->Result());
       if (event.eventID == "EV_4_11" || event.eventID == "EV_4_12") {
         data.wranglingCompetitionYear = 0;
-        updateWrangleScoreboard();
+        UpdateWrangleScoreboard();
       }
     }
     const auto tussle = std::make_shared<TMDTusslePrompt>(year);
@@ -331,12 +331,12 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
     CommandUtil::Execute(Display(screenController->PopupScope(), results));
     if (tussle->Result() != TussleResult::Won && year <= 3 && data.bandits <= 6) {
       ++data.bandits;
-      populateMillbrook();
+      PopulateMillbrook();
     }
     while (!results->Resolved())
       co_yield NextFrame();
     resolveBullets();
-    depopulateMillbrook();
+    DepopulateMillbrook();
     co_yield WaitForSeconds(kPauseAfterTussle);
   }
 
@@ -370,7 +370,7 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
                                                                        2, data.chapterNumber, result, true)));
       if (result != TussleResult::Won) {
         ++data.bandits;
-        populateMillbrook();
+        PopulateMillbrook();
       }
     }
   }
@@ -389,7 +389,7 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
   data.bandits += banditsAdded;
   data.bullets += bulletsAdded;
   data.cows += cowsAdded;
-  populateMillbrook();
+  PopulateMillbrook();
 
   while (!cactus->Resolved())
     co_yield NextFrame();
@@ -397,19 +397,19 @@ Routine TMDGameplayPromptBehaviour::endOfTurn() {
   if (cactus->Result() == CactusResult::Wrangle) {
     if (data.wranglingCompetitionYear > 0) {
       data.millbrookWrangleTotal += data.cows;
-      updateWrangleScoreboard();
+      UpdateWrangleScoreboard();
     }
     data.cows = 0;
   }
-  depopulateMillbrook();
+  DepopulateMillbrook();
   ++data.currentRound;
   if (data.chapterNumber == 4 && data.currentRound == TMDCampaignDataController::kLastRound &&
       !data.IsCompleted("EV_4_01c")) {
     data.SetEventChoice("EV_4_01c", 0);
     data.CompleteEvent("EV_4_01c");
   }
-  updateYearAndTurn();
-  refreshEvents();
+  UpdateYearAndTurn();
+  RefreshEvents();
   save();
 }
 

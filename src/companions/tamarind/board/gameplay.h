@@ -80,18 +80,18 @@ class TMDGameplayPromptBehaviour : public PromptBehaviour<TMDGameplayPrompt> {
   void initialize() override;
 
   void showTutorial(bool shown);
-  void updateYearAndTurn();
-  void populateMillbrook();
-  void depopulateMillbrook();
+  void UpdateYearAndTurn();
+  void PopulateMillbrook();
+  void DepopulateMillbrook();
   void resolveBullets();
-  void updateWrangleScoreboard();
-  void refreshEvents();
-  void updateReminderText(const std::vector<const EventDefinition*>& validEvents);
+  void UpdateWrangleScoreboard();
+  void RefreshEvents();
+  void UpdateReminderText(const std::vector<const EventDefinition*>& validEvents);
   void recordResult(const EventDefinition& event, int result);
   void save();
   void resolveBoard(int result);
 
-  Routine showEventPrompt(const EventDefinition& event);
+  Routine ShowEventPrompt(const EventDefinition& event);
   Routine endOfTurn();
   Routine runMenu();
 

@@ -91,7 +91,7 @@ Routine TMDScoreEntryPromptBehaviour::scoreCategoryForAllPlayers(
     std::vector<TMDScoringCategories> categories) {
   for (const TMDScoringCategories each : categories) {
     for (int row = firstRow; row <= lastRow; ++row) {
-      co_yield StepThrough(showScoringCategoryPrompt(each, row, isEditMode));
+      co_yield StepThrough(ShowScoringCategoryPrompt(each, row, isEditMode));
     }
   }
 }
@@ -104,7 +104,7 @@ std::string TMDScoreEntryPromptBehaviour::displayedName(int row) const {
   return scoreController->PlayerScores().at(index).playerName;
 }
 
-Routine TMDScoreEntryPromptBehaviour::showScoringCategoryPrompt(TMDScoringCategories category, int row,
+Routine TMDScoreEntryPromptBehaviour::ShowScoringCategoryPrompt(TMDScoringCategories category, int row,
                                                                 bool isEditMode) {
   std::vector<PlayerScore>& rows = scoreController->PlayerScores();
   if (row < 0 || row >= std::ssize(rows)) co_return;

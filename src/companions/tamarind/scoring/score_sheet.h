@@ -44,7 +44,7 @@ class TMDScoreEntryPromptBehaviour : public PromptBehaviour<TMDScoreEntryPrompt>
 
   Routine scoreCategoryForAllPlayers(TMDScoringCategories category, bool isEditMode, int firstRow,
                                      int lastRow, std::vector<TMDScoringCategories> categories);
-  Routine showScoringCategoryPrompt(TMDScoringCategories category, int row, bool isEditMode);
+  Routine ShowScoringCategoryPrompt(TMDScoringCategories category, int row, bool isEditMode);
   Routine addPlayers(int playerIndex);
   Routine showTiebreaker();
   void markCompleted(TMDScoringCategories category);
