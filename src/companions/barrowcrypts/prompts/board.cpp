@@ -103,15 +103,15 @@ void GameplayPromptBehaviour::Refresh() {
   if (!chapter) return;
   if (roundText) roundText->SetText(L::LT("CRPT.board.round", dataController->currentRound));
   if (eventContainer) {
-    refreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
+    RefreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
     if (eventsHeading) eventsHeading->SetActive(showsEvent(*eventContainer));
   }
   if (extrasContainer) {
-    refreshEvents(chapter->ValidExtras(*dataController), *extrasContainer);
+    RefreshEvents(chapter->ValidExtras(*dataController), *extrasContainer);
     if (extrasEmptyText) extrasEmptyText->SetActive(!showsEvent(*extrasContainer));
   }
-  updatePortals();
-  updateReminderText();
+  UpdatePortals();
+  UpdateReminderText();
   dataController->PersistGameInProgress();
 }
 
@@ -122,7 +122,7 @@ bool GameplayPromptBehaviour::showsEvent(const SceneObject& container) {
   });
 }
 
-void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinition*>& validEvents,
+void GameplayPromptBehaviour::RefreshEvents(const std::vector<const EventDefinition*>& validEvents,
                                             SceneObject& container) {
   // An event done with the keys or the pad gives way to the one that takes its place, which takes the
   // selection too, rather than leaving it to End round, whose next press would end the round.
@@ -162,7 +162,7 @@ void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinit
     added.push_back(event);
     if (event->eventType == Type::ReminderOnly) continue;
     if (event->eventType == Type::AutoPopup || event->eventType == Type::AutoChoicePopup) {
-      StartRoutine(showEventPrompt(event));
+      StartRoutine(ShowEventPrompt(event));
       continue;
     }
     const auto template_ = buttonTemplates.find(event->buttonTemplate);
@@ -201,7 +201,7 @@ void GameplayPromptBehaviour::refreshEvents(const std::vector<const EventDefinit
   }
 }
 
-void GameplayPromptBehaviour::updatePortals() {
+void GameplayPromptBehaviour::UpdatePortals() {
   if (!portalButton) return;
   const auto portals = dataController->GetCurrentChapterData()->ValidPortals(*dataController);
   if (portalPanel) portalPanel->SetActive(!portals.empty());
@@ -221,7 +221,7 @@ void GameplayPromptBehaviour::updatePortals() {
   }
 }
 
-void GameplayPromptBehaviour::updateReminderText() {
+void GameplayPromptBehaviour::UpdateReminderText() {
   const CryptsCampaignChapterDefinition& chapter = *dataController->GetCurrentChapterData();
   std::vector<std::string> keys;
   for (const auto& list : {chapter.ValidEvents(*dataController), chapter.ValidExtras(*dataController)}) {
@@ -251,7 +251,7 @@ void GameplayPromptBehaviour::EventClicked(const std::string& eventID) {
   switch (event->eventType) {
     case Type::Popup:
     case Type::ChoicePopup:
-      StartRoutine(showEventPrompt(event));
+      StartRoutine(ShowEventPrompt(event));
       break;
     case Type::Escape:
       Escape();
@@ -279,11 +279,11 @@ Routine GameplayPromptBehaviour::showCollapseRules(const EventDefinition* event)
   const auto rules = std::make_shared<CryptsIntPrompt>(dataController->chapterNumber, popupScope(),
                                                        Flavors{"CollapseRules"});
   co_yield Display(popupScope(), rules);
-  if (rules->Result() == 1) StartRoutine(showEventPrompt(event));
+  if (rules->Result() == 1) StartRoutine(ShowEventPrompt(event));
   show();
 }
 
-Routine GameplayPromptBehaviour::showEventPrompt(const EventDefinition* event) {
+Routine GameplayPromptBehaviour::ShowEventPrompt(const EventDefinition* event) {
   CryptsCampaignDataController& data = *dataController;
   if (data.IsQueued(event->eventID)) co_return;
   const bool isPrisoner = event->HasFlavor("PrisonerChoice");
@@ -320,9 +320,9 @@ Routine GameplayPromptBehaviour::showEventPrompt(const EventDefinition* event) {
   Refresh();
 }
 
-void GameplayPromptBehaviour::Event_EndTurn() { StartRoutine(showEndOfTurnPrompts()); }
+void GameplayPromptBehaviour::Event_EndTurn() { StartRoutine(ShowEndOfTurnPrompts()); }
 
-Routine GameplayPromptBehaviour::showEndOfTurnPrompts() {
+Routine GameplayPromptBehaviour::ShowEndOfTurnPrompts() {
   CryptsCampaignDataController& data = *dataController;
   const CryptsCampaignChapterDefinition& chapter = *data.GetCurrentChapterData();
   hide();
@@ -347,9 +347,9 @@ Routine GameplayPromptBehaviour::showEndOfTurnPrompts() {
   show();
 }
 
-void GameplayPromptBehaviour::Event_PortalClicked() { StartRoutine(showPortalPrompts()); }
+void GameplayPromptBehaviour::Event_PortalClicked() { StartRoutine(ShowPortalPrompts()); }
 
-Routine GameplayPromptBehaviour::showPortalPrompts() {
+Routine GameplayPromptBehaviour::ShowPortalPrompts() {
   CryptsCampaignDataController& data = *dataController;
   const auto portals = data.GetCurrentChapterData()->ValidPortals(data);
   if (portals.empty()) co_return;
@@ -359,9 +359,9 @@ Routine GameplayPromptBehaviour::showPortalPrompts() {
   data.portalUsedThisRound = true;
 }
 
-void GameplayPromptBehaviour::Event_Settings() { StartRoutine(showSettingsPrompt()); }
+void GameplayPromptBehaviour::Event_Settings() { StartRoutine(ShowSettingsPrompt()); }
 
-Routine GameplayPromptBehaviour::showSettingsPrompt() {
+Routine GameplayPromptBehaviour::ShowSettingsPrompt() {
   const auto menu = std::make_shared<CryptsSettingsPrompt>(Flavors{"BarrowMenuCrypts"});
   co_yield Display(popupScope(), menu);
   switch (menu->Result()) {
@@ -372,7 +372,7 @@ Routine GameplayPromptBehaviour::showSettingsPrompt() {
       resolve(GameplayResult::Restart);
       break;
     case SettingsPromptResult::Instructions:
-      StartRoutine(showInstructionsPrompt());
+      StartRoutine(ShowInstructionsPrompt());
       break;
     case SettingsPromptResult::Close:
       break;
@@ -381,7 +381,7 @@ Routine GameplayPromptBehaviour::showSettingsPrompt() {
   }
 }
 
-Routine GameplayPromptBehaviour::showInstructionsPrompt() {
+Routine GameplayPromptBehaviour::ShowInstructionsPrompt() {
   static constexpr std::array<const char*, 3> kPages{"RivalInfoCrypts", "CollapseRules",
                                                      "InstructionsCrypts"};
   const int chapter = dataController->chapterNumber;
@@ -391,7 +391,7 @@ Routine GameplayPromptBehaviour::showInstructionsPrompt() {
     co_yield Display(popupScope(), menu);
     const int choice = menu->Result();
     if (choice == -1) {
-      StartRoutine(showSettingsPrompt());
+      StartRoutine(ShowSettingsPrompt());
       co_return;
     }
     if (choice < 0 || choice >= std::ssize(kPages)) co_return;
@@ -404,9 +404,9 @@ Routine GameplayPromptBehaviour::showInstructionsPrompt() {
   }
 }
 
-void GameplayPromptBehaviour::Event_GameOver() { StartRoutine(confirmGameOver()); }
+void GameplayPromptBehaviour::Event_GameOver() { StartRoutine(ConfirmGameOver()); }
 
-Routine GameplayPromptBehaviour::confirmGameOver() {
+Routine GameplayPromptBehaviour::ConfirmGameOver() {
   const auto question = std::make_shared<ConfirmOrCancelPrompt>(
       "confirm.game.over.title", "confirm.game.over.body", "confirm.game.over.confirm",
       "confirm.game.over.cancel", Flavors{kFlavor});

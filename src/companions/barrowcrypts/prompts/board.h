@@ -85,23 +85,23 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   void initialize() override;
 
  private:
-  void refreshEvents(const std::vector<const EventDefinition*>& validEvents, SceneObject& container);
+  void RefreshEvents(const std::vector<const EventDefinition*>& validEvents, SceneObject& container);
   static bool showsEvent(const SceneObject& container);
-  void updatePortals();
-  void updateReminderText();
+  void UpdatePortals();
+  void UpdateReminderText();
   void hide() const;
   void show() const;
   void resolve(GameplayResult result);
   const EventDefinition* find(const std::string& eventID) const;
   ScopePtr popupScope() const;
 
-  Routine showEventPrompt(const EventDefinition* event);
+  Routine ShowEventPrompt(const EventDefinition* event);
   Routine showCollapseRules(const EventDefinition* event);
-  Routine showEndOfTurnPrompts();
-  Routine showPortalPrompts();
-  Routine showSettingsPrompt();
-  Routine showInstructionsPrompt();
-  Routine confirmGameOver();
+  Routine ShowEndOfTurnPrompts();
+  Routine ShowPortalPrompts();
+  Routine ShowSettingsPrompt();
+  Routine ShowInstructionsPrompt();
+  Routine ConfirmGameOver();
   Routine showTileDetails(const EventDefinition* event);
 
   bool resolved = false;
