@@ -224,12 +224,23 @@ TEST_F(ShelvesTest, SwipesStepThroughTheShelvesAndBumpAtTheEnds) {
   EXPECT_TRUE(Shown("Nothing left to sell you"));
 }
 
-TEST_F(ShelvesTest, TheEmptyShopsSignHasWordsOnlyWhileTheShopIsInView) {
-  LoadHub({Game("Cave", "pomelo")});
-  for (const auto& [pill, words] : {std::pair("Companions", false), {"Shop", true}, {"Companions", false}}) {
-    Click(Shown(pill));
-    RunTransition();
-    EXPECT_EQ(Shown("Nothing left to sell you") != nullptr, words) << pill;
+// The slate has its words wherever it stands whole above the bar, and none where the bar would cut them: from
+// the companions, a desktop's screen sees only the top of the slate and a tablet's squarer one all of it.
+TEST_F(ShelvesTest, TheEmptyShopsSignHasWordsWhereverItStandsWholeAboveTheBar) {
+  using namespace hfi::core::platformdependent;
+  for (const auto& [platform, width, height] :
+       {std::tuple{QivPlatformUtil::DESKTOP, 1280, 720}, {QivPlatformUtil::TABLET, 2048, 1536}}) {
+    PlatformUtil::SetCurrentPlatform(platform);
+    device->display.width = width;
+    device->display.height = height;
+    LoadHub(ldg::catalog::BuiltInTitles());
+    const bool isTablet = platform == QivPlatformUtil::TABLET;
+    for (const auto& [pill, words] :
+         {std::pair("Companions", isTablet), {"Shop", true}, {"Companions", isTablet}, {"My games", false}}) {
+      Click(Shown(pill));
+      RunTransition();
+      EXPECT_EQ(Shown("Nothing left to sell you") != nullptr, words) << width << ", " << pill;
+    }
   }
 }
 

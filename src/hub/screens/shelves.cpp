@@ -12,6 +12,7 @@
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "input/versioned_parent_transform.h"
+#include "runtime/scene/camera.h"
 #include "runtime/ui/canvas.h"
 
 namespace hub {
@@ -70,9 +71,31 @@ GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
   return shelf;
 }
 
-/// A slate that stands where the boxes for sale would. Its words show only while the row is in view: the
-/// view of the row above sees no more than the top of the slate, which would cut them through.
-SceneObject& AddEmptyShopSign(SceneObject& row) {
+/// Writes on the slate only while the slate stands whole above the bar: a view that sees no more than its
+/// top, as the one of the row above does on a desktop's screen, would cut the words through, and one that
+/// sees it whole, as that view does on a tablet's squarer screen, would otherwise show a bare slate.
+class ChalkWhileWhole : public Component {
+ public:
+  Ref<SceneObject> chalk;
+  Ref<runtime::RectTransform> view;
+  Vector2 size;
+
+ private:
+  void LateUpdate() override {
+    const Ref<runtime::Camera> camera = runtime::Camera::Main();
+    if (!camera) return;
+    const Rect inView = view->ScreenRect();
+    bool whole = true;
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
+      const Vector3 point = transform().TransformPoint({corner * size / 2.0F, 0});
+      whole = whole && inView.Contains(camera->WorldToScreenPoint(point));
+    }
+    if (chalk->ActiveSelf() != whole) chalk->SetActive(whole);
+  }
+};
+
+/// A slate that stands where the boxes for sale would.
+SceneObject& AddEmptyShopSign(SceneObject& row, const Box& view) {
   constexpr Vector2 kSize{4.2F, 1.6F};
   constexpr float kUnitsPerLength = 130;
   SceneObject& sign = Place(row, "Sign");
@@ -90,7 +113,10 @@ SceneObject& AddEmptyShopSign(SceneObject& row) {
   lines.Title("shelf.shop.empty.title").Tinted(Tone::Accent);
   lines.Lead("shelf.shop.empty.body");
   sheet.SetActive(false);
-  row.GetComponentInChildren<GameboxShelfVirtualCamera>()->shownWhileLive = sheet;
+  auto& chalk = slate.AddComponent<ChalkWhileWhole>();
+  chalk.chalk = sheet;
+  chalk.view = runtime::RectTransform::Of(view.Object());
+  chalk.size = kSize;
   return sign;
 }
 
@@ -206,7 +232,7 @@ void BuildShelves(SceneObject& scene, Box stage, SceneObject& navigation, Shelf 
   GameboxShelf& games = AddShelf<MyGamesShelf>(shelves, kGamesPlan, controller);
   GameboxShelf& apps = AddShelf<MyAppsShelf>(shelves, kAppsPlan, controller);
   GameboxShelf& shop = AddShelf<ShopShelf>(shelves, kShopPlan, controller);
-  shop.emptyNotice = AddEmptyShopSign(shop.sceneObject());
+  shop.emptyNotice = AddEmptyShopSign(shop.sceneObject(), stage);
 
   auto& cycle = shelves.AddComponent<GameShelfCycle>();
   cycle.index = static_cast<int>(first);

@@ -31,9 +31,6 @@ namespace ldg::ui::shelf {
 void GameboxShelfVirtualCamera::setLive(bool live) {
   vCam->SetPriority(live ? gamebox::VCamPriorities::ShelfCamActive
                          : gamebox::VCamPriorities::ShelfCamInactive);
-  if (shownWhileLive) {
-    shownWhileLive->SetActive(live);
-  }
 }
 
 void ShelfVirtualCameraController::Awake() {

@@ -43,8 +43,6 @@ class GameboxShelfVirtualCamera : public Component {
   void SetCameraInactive() { setLive(false); }
 
   Ref<runtime::VirtualCamera> vCam;
-  /// Optional. Shown only while this view is live, for what would be cut off at the edge of another's.
-  Ref<SceneObject> shownWhileLive;
 
  private:
   void setLive(bool live);
