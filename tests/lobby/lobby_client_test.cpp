@@ -409,6 +409,17 @@ TEST_F(LobbyClientTest, TheCreateDialogExplainsOnlyTheSettingsThatATitleLeavesTo
   }
 }
 
+// A desktop's screen gives the title's picture its shape; a tablet's taller one leaves it so, and no narrow
+// strip cut out of the art.
+TEST_F(LobbyClientTest, OnATabletTheCreateDialogsPictureKeepsTheShapeThatADesktopGivesIt) {
+  device->display.width = 2048;
+  device->display.height = 1536;
+  auto& menu = ShowCreateDialog("pomelo");
+  RunToEnd(menu.Show());
+  const Rect picture = runtime::RectTransform::Of(menu.header->sceneObject())->ScreenRect();
+  EXPECT_NEAR(picture.width / picture.height, 272.0F / 508, 0.01F);
+}
+
 TEST_F(LobbyClientTest, TheCreateDialogSaysSoOfATitleWithoutAConfigurationRatherThanStandingEmpty) {
   auto& menu = ShowCreateDialog("willow");
   RunToEnd(menu.Show());

@@ -12,10 +12,13 @@ using namespace theme;
 using Menu = ldg::ui::menus::LodgeCreateGameMenu;
 
 constexpr float kTitlePaneWidth = 272;
+/// As tall as a desktop's screen lets the picture stand. A taller one, as a tablet's, leaves it that shape
+/// rather than a narrow strip cut out of the title's art.
+constexpr float kTallestArt = 508;
 constexpr float kCountWidth = 64;
 
 void AddTitlePane(Box pane, Menu& menu) {
-  const Box art = pane.Stack().Named("Art").Grow();
+  const Box art = pane.Stack().Named("Art").MaxHeight(kTallestArt);
   menu.header = art.Picture().Rounded();
   const Box plate = art.Stack().Size(72, 72).Pin(Anchor::LowerLeft, {12, 12});
   plate.Backed({Tone::Ground, 0.8F}).Rounded();
