@@ -30,38 +30,38 @@ class Pool {
     if (maxPoolSize && preloadCount > *maxPoolSize) {
       throw runtime::OutOfRangeException("preloadCount: Greater than maxPoolSize!");
     }
-    idle.reserve(preloadCount);
-    while (idle.size() < preloadCount) {
-      idle.push_back(this->constructor());
+    pool.reserve(preloadCount);
+    while (pool.size() < preloadCount) {
+      pool.push_back(this->constructor());
     }
   }
 
   T Get() {
-    T item = idle.empty() ? constructor() : pop();
+    T item = pool.empty() ? constructor() : pop();
     ++spawnedItems;
     return item;
   }
 
   void Release(T item) {
     callIfSet(resetMethod, item);
-    if (maxPoolSize && idle.size() >= *maxPoolSize) {
+    if (maxPoolSize && pool.size() >= *maxPoolSize) {
       callIfSet(overflowMethod, item);
     } else {
-      idle.push_back(std::move(item));
+      pool.push_back(std::move(item));
     }
     --spawnedItems;
   }
 
   /// Forgets the idle items, after showing each to `itemHandler`.
   void Empty(const Handler& itemHandler = nullptr) {
-    while (!idle.empty()) {
+    while (!pool.empty()) {
       callIfSet(itemHandler, pop());
     }
   }
 
-  int IdleCount() const { return static_cast<int>(idle.size()); }
+  int IdleCount() const { return static_cast<int>(pool.size()); }
   std::string GetStatistics() const {
-    return runtime::Format("spawned:{0}, unspawned:{1}", spawnedItems, idle.size());
+    return runtime::Format("spawned:{0}, unspawned:{1}", spawnedItems, pool.size());
   }
 
  private:
@@ -72,12 +72,13 @@ class Pool {
   }
 
   T pop() {
-    T item = std::move(idle.back());
-    idle.pop_back();
+    T item = std::move(pool.back());
+    pool.pop_back();
     return item;
   }
 
-  std::vector<T> idle;
+  /// The idle items; the top is at the back.
+  std::vector<T> pool;
   std::function<T()> constructor;
   Handler resetMethod;
   Handler overflowMethod;

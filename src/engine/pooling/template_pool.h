@@ -26,7 +26,7 @@ class TemplatePool {
       : prototype(std::move(prototype)),
         parent(parent.Get()),
         initialize(std::move(initialize)),
-        pool([this] { return create(); }, [this](const Ref<T>& instance) { park(instance); },
+        pool([this] { return get(); }, [this](const Ref<T>& instance) { release(instance); },
              max < 0 ? std::nullopt : std::optional<std::uint32_t>(max), destroy, std::max(preloaded, 0)) {}
 
   TemplatePool(const TemplatePool&) = delete;
@@ -38,7 +38,7 @@ class TemplatePool {
     T& instance = takeLive();
     SceneObject* const wanted = newParent ? newParent.Get() : parent.Get();
     if (instance.sceneObject().Parent() != wanted) {
-      instance.sceneObject().SetParent(wanted, Keep::LocalPose);
+      instance.sceneObject().SetParent(wanted, worldPositionStays ? Keep::WorldPose : Keep::LocalPose);
     }
     instance.sceneObject().SetActive(true);
     return instance;
@@ -52,8 +52,8 @@ class TemplatePool {
   std::string GetStatistics() const { return prototype->sceneObject().Name() + " " + pool.GetStatistics(); }
 
  private:
-  Ref<T> create() {
-    T& instance = util::instantiation::InstantiateUtil::Instantiate(*prototype, parent, true);
+  Ref<T> get() {
+    T& instance = util::instantiation::InstantiateUtil::Instantiate(*prototype, parent, zeroOutNewInstance);
     if (initialize) {
       initialize(instance);
     }
@@ -70,7 +70,7 @@ class TemplatePool {
     }
   }
 
-  void park(const Ref<T>& instance) {
+  void release(const Ref<T>& instance) {
     if (!instance) return;
     instance->sceneObject().SetActive(false);
     instance->sceneObject().SetParent(parent, Keep::WorldPose);
@@ -85,6 +85,10 @@ class TemplatePool {
       Destroy(instance->sceneObject());
     }
   }
+
+  // New instances always get the identity pose, and a request never keeps an instance's place in the world.
+  static constexpr bool zeroOutNewInstance = true;
+  static constexpr bool worldPositionStays = false;
 
   Ref<T> prototype;
   Ref<SceneObject> parent;
