@@ -101,6 +101,33 @@ TEST_F(PoolingTest, ATemplatePoolSkipsInstancesThatAreDestroyedOrAboutToBe) {
   EXPECT_EQ(pool.GetStatistics(), "row spawned:3, unspawned:0");
 }
 
+TEST_F(PoolingTest, AReleasedInstanceIsParkedInItsRestPoseAndARequestKeepsItsLocalPose) {
+  TemplatePool<PoolableItem> pool(rowTemplate, panel, -1, 0);
+  SceneObject& shelf = SceneObject::Create("Shelf");
+  shelf.transform().SetPosition({10, 0, 0});
+  shelf.transform().SetLocalScale(Vector3(2));
+
+  PoolableItem& instance = pool.Request(shelf);
+  Transform& placed = instance.transform();
+  EXPECT_EQ(placed.ParentTransform(), &shelf.transform());
+  EXPECT_EQ(placed.LocalPosition(), Vector3(0));
+  EXPECT_EQ(placed.Position(), Vector3(10, 0, 0));
+
+  placed.SetLocalPosition({1, 2, 3});
+  placed.SetLocalScale(Vector3(3));
+  placed.SetRotation(runtime::AngleAxis(90, runtime::kUp));
+  pool.Release(instance);
+  EXPECT_FALSE(instance.sceneObject().ActiveSelf());
+  EXPECT_EQ(instance.sceneObject().Parent(), panel);
+  EXPECT_EQ(placed.LocalPosition(), Vector3(0));
+  EXPECT_EQ(placed.LocalScale(), Vector3(1));
+  EXPECT_EQ(placed.Rotation(), Quaternion());
+
+  EXPECT_EQ(&pool.Request(shelf), &instance);
+  EXPECT_EQ(placed.Position(), Vector3(10, 0, 0));
+  EXPECT_EQ(placed.WorldScale(), Vector3(2));
+}
+
 TEST_F(PoolingTest, TheFirstDefinitionCountsAndInstancesBeyondItAreDestroyed) {
   StartPools({{}, {rowTemplate, -4, 1}, {rowTemplate, 9, 9}});
   EXPECT_EQ(manager.GetStatistics(), "Spawned Items:0\nrow spawned:0, unspawned:0\n");
