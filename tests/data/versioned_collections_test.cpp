@@ -75,7 +75,13 @@ TEST(VersionedProperty, CallsItsOwnerAfterEachRealChange) {
   text.SetValue(std::make_shared<std::string>("oak"));
   text.SetValue(nullptr);
   EXPECT_THAT(seen, ElementsAre("oak", "none"));
-  EXPECT_THROW(VersionedProperty<int>(nullptr), ArgumentException);
+  try {
+    VersionedProperty<int> orphan(nullptr);
+    ADD_FAILURE() << "a property without an owner's hook was made";
+  } catch (const ArgumentNullException& error) {
+    EXPECT_EQ(error.ParameterName(), "");
+    EXPECT_STREQ(error.what(), "Value cannot be null.");
+  }
 }
 
 TEST(VersionedList, OnlyRealChangesMoveTheCounter) {

@@ -40,7 +40,7 @@ class VersionedProperty final {
  public:
   explicit VersionedProperty(std::function<void()> onDirty, T initialValue = {})
       : onDirty(std::move(onDirty)), value(std::move(initialValue)) {
-    if (!this->onDirty) throw runtime::ArgumentNullException("onDirty");
+    if (!this->onDirty) throw runtime::ArgumentNullException("");
   }
   VersionedProperty(const VersionedProperty&) = delete;
   VersionedProperty& operator=(const VersionedProperty&) = delete;

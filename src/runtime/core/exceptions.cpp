@@ -5,7 +5,9 @@
 namespace runtime {
 
 ArgumentNullException::ArgumentNullException(std::string_view parameter, std::string_view message)
-    : ArgumentException(std::string(message) + "\nParameter name: " + std::string(parameter)),
+    : ArgumentException(parameter.empty()
+                            ? std::string(message)
+                            : std::string(message) + "\nParameter name: " + std::string(parameter)),
       parameter(parameter) {}
 
 std::string MessageOf(const std::exception_ptr& error) {

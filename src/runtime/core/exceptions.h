@@ -30,7 +30,7 @@ struct ArgumentException : Exception {
 };
 
 /// A required argument is absent: its text is the message and then "Parameter name: " and the parameter's
-/// name, on a line of its own.
+/// name, on a line of its own, unless no parameter is named.
 class ArgumentNullException : public ArgumentException {
  public:
   explicit ArgumentNullException(std::string_view parameter,
