@@ -125,6 +125,7 @@ TEST_F(AttributesTest, NamesAndClonedArchetypesFollowTheirAttributes) {
   archetype.UpdateAttributes(ReadOnlyAttributes({Name.Factory(std::make_shared<LocalizableText>("fox"))}));
   EXPECT_EQ(name.Name(), "fox");
   EXPECT_NE(name.Version(), versionBefore);
+  EXPECT_THROW(hfi::core::data::NameData(nullptr), runtime::ArgumentNullException);
 }
 
 }  // namespace

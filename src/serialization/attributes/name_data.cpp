@@ -2,8 +2,8 @@
 
 namespace hfi::core::data {
 
-NameData::NameData(std::shared_ptr<Attribute> nameAttribute) : nameAttribute(std::move(nameAttribute)) {
-  if (!this->nameAttribute) throw runtime::ArgumentException("A name needs an attribute.");
+NameData::NameData(std::shared_ptr<Attribute> nameAttr) : nameAttr(std::move(nameAttr)) {
+  if (!this->nameAttr) throw runtime::ArgumentNullException("nameAttr");
 }
 
 std::string NameData::name() const {

@@ -12,22 +12,22 @@ class NameData : public composition::NameLookup {
  public:
   using Attribute = Tessel::attributes::ReadOnlyAttribute<LocalizableText>;
 
-  /// Throws ArgumentException for null.
-  explicit NameData(std::shared_ptr<Attribute> nameAttribute);
+  /// Throws ArgumentNullException for null.
+  explicit NameData(std::shared_ptr<Attribute> nameAttr);
 
   void ClearCache() { cachedNameVersion = 0; }
 
-  const std::shared_ptr<LocalizableText>& Value() const { return nameAttribute->Value(); }
+  const std::shared_ptr<LocalizableText>& Value() const { return nameAttr->Value(); }
   std::string UnlocalizedName() const { return Value() ? Value()->ID() : ""; }
 
-  std::uint64_t Version() const override { return NameLookup::Version() + nameAttribute->Version(); }
+  std::uint64_t Version() const override { return NameLookup::Version() + nameAttr->Version(); }
   std::shared_ptr<composition::DataComponent> Clone() const override;
   std::string ToString() const override { return "NameData - Name: " + name(); }
 
  private:
   std::string name() const override;
 
-  std::shared_ptr<Attribute> nameAttribute;
+  std::shared_ptr<Attribute> nameAttr;
   mutable std::string cachedDisplayName;
   mutable std::uint64_t cachedNameVersion = 0;
 };
