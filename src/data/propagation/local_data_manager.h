@@ -21,7 +21,7 @@ class LocalData {
 template <class K, class V>
 class LocalDataManager {
  public:
-  void Ingest(V item, K key) { items.insert_or_assign(std::move(key), std::move(item)); }
+  void Ingest(V item, K key) { itemsMap.insert_or_assign(std::move(key), std::move(item)); }
   void Ingest(const V& item) { Ingest(item, keyOf(item)); }
 
   template <std::ranges::input_range Range, std::invocable<const V&> KeyOf = K(*)(const V&)>
@@ -35,11 +35,11 @@ class LocalDataManager {
   V Get(const K& key) const { return TryGetValue(key).value_or(V()); }
 
   std::optional<V> TryGetValue(const K& key) const {
-    const auto found = items.find(key);
-    return found == items.end() ? std::nullopt : std::optional<V>(found->second);
+    const auto found = itemsMap.find(key);
+    return found == itemsMap.end() ? std::nullopt : std::optional<V>(found->second);
   }
 
-  bool Remove(const V& item) { return items.erase(keyOf(item)) > 0; }
+  bool Remove(const V& item) { return itemsMap.erase(keyOf(item)) > 0; }
 
  private:
   static K keyOf(const V& item) {
@@ -50,7 +50,7 @@ class LocalDataManager {
     }
   }
 
-  std::unordered_map<K, V> items;
+  std::unordered_map<K, V> itemsMap;
 };
 
 }  // namespace amber

@@ -10,25 +10,25 @@ namespace Finder = hfi::core::Finder;
 namespace {
 
 struct SharedManager {
-  Ref<UpdateManager> manager;
+  Ref<UpdateManager> updateManager;
 };
 
 }  // namespace
 
 ManagedDataComponent::ManagedDataComponent() {
-  if (Ref<UpdateManager>& manager = Static<SharedManager>().manager; !manager) {
-    manager = Finder::FindOrThrow<UpdateManager>();
+  if (Ref<UpdateManager>& updateManager = Static<SharedManager>().updateManager; !updateManager) {
+    updateManager = Finder::FindOrThrow<UpdateManager>();
   }
 }
 
 void ManagedDataComponent::MarkDirty() {
   // A model may outlive the manager of the scene in which it was made.
-  Ref<UpdateManager>& manager = Static<SharedManager>().manager;
-  if (!manager) {
-    manager = Finder::TryFind<UpdateManager>();
+  Ref<UpdateManager>& updateManager = Static<SharedManager>().updateManager;
+  if (!updateManager) {
+    updateManager = Finder::TryFind<UpdateManager>();
   }
-  if (manager) {
-    manager->Add(*this);
+  if (updateManager) {
+    updateManager->Add(*this);
   }
 }
 
@@ -57,8 +57,8 @@ void ManagedDataProvider::RemoveObserver(const ManagedDataObserverBase& observer
 }
 
 void ManagedDataObserverBase::OnEnable() {
-  updateManager = Finder::TryFind<UpdateManager>();
-  if (!updateManager) return;
+  um = Finder::TryFind<UpdateManager>();
+  if (!um) return;
   if (!provider) {
     provider = GetComponentInParent<ManagedDataProvider>();
   }
@@ -74,14 +74,14 @@ void ManagedDataObserverBase::OnDisable() {
 }
 
 void ManagedDataObserverBase::rebind(const Object* oldModel, const Object* newModel) {
-  if (!updateManager) return;
+  if (!um) return;
   if (oldModel) {
-    updateManager->DontUpdateMeWhenThisIsDirty(*this, *oldModel);
+    um->DontUpdateMeWhenThisIsDirty(*this, *oldModel);
   }
   if (newModel) {
-    updateManager->UpdateMeWhenThisIsDirty(*this, *newModel);
+    um->UpdateMeWhenThisIsDirty(*this, *newModel);
   }
-  updateManager->MarkDirty(*this);
+  um->MarkDirty(*this);
 }
 
 }  // namespace boardgames::wicker::data

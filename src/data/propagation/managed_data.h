@@ -53,7 +53,7 @@ class ManagedDataObserverBase : public amber::DirtyBehaviour {
   void rebind(const Object* oldModel, const Object* newModel);
 
  private:
-  Ref<amber::UpdateManager> updateManager;
+  Ref<amber::UpdateManager> um;
 };
 
 /// While enabled, shows the T of its provider's composition, and redraws when that is marked dirty.

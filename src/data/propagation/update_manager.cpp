@@ -33,49 +33,50 @@ std::string TextOf(const Object* object) {
 
 void UpdateManager::Add(const Object& changed) {
   if (state->announced.insert(changed.Id()).second) {
-    state->changed.push_back(changed.Id());
+    state->objects.push_back(changed.Id());
   }
 }
 
 void UpdateManager::MarkDirty(IAmDirty& observer) {
   if (observer.dirtyNode->queue == Id()) return;
-  state->queue.emplace_back(observer);
-  *observer.dirtyNode = {Id(), state->queue.size() - 1};
+  state->dirtyObjects.emplace_back(observer);
+  *observer.dirtyNode = {Id(), state->dirtyObjects.size() - 1};
 }
 
 void UpdateManager::RemoveDirty(IAmDirty& observer) {
   if (observer.dirtyNode->queue != Id()) return;
-  state->updated.erase(std::exchange(state->queue[observer.dirtyNode->position], nullptr).Id());
+  state->updatedObjects.erase(std::exchange(state->dirtyObjects[observer.dirtyNode->position], nullptr).Id());
   *observer.dirtyNode = {};
 }
 
 void UpdateManager::UpdateMeWhenThisIsDirty(IAmDirty& observer, const Object& observed, ChainObserver chain) {
   const Ref<IAmDirty> added = observer;
-  std::vector<DirtyObserver>& registered = state->observers[observed.Id()];
+  std::vector<DirtyObserver>& registered = state->dirtyObservers[observed.Id()];
   if (std::ranges::none_of(registered, [&](const DirtyObserver& entry) { return entry.observer == added; })) {
     registered.push_back({added, chain});
   }
 }
 
 void UpdateManager::DontUpdateMeWhenThisIsDirty(IAmDirty& observer, const Object& observed) {
-  const auto found = state->observers.find(observed.Id());
-  if (found == state->observers.end()) return;
+  const auto found = state->dirtyObservers.find(observed.Id());
+  if (found == state->dirtyObservers.end()) return;
   std::erase_if(found->second,
                 [&](const DirtyObserver& entry) { return !entry.observer || entry.observer == &observer; });
   if (found->second.empty()) {
-    state->observers.erase(found);
+    state->dirtyObservers.erase(found);
   }
 }
 
 std::string UpdateManager::GetStatistics() const {
-  const auto queued = std::ranges::count_if(state->queue, [](const auto& entry) { return bool(entry); });
-  return Format("IAmDirty Objects:{0}\nObjects:{1}\nObservers:{2}\n", queued, state->changed.size(),
-                state->observers.size());
+  const auto queued =
+      std::ranges::count_if(state->dirtyObjects, [](const auto& entry) { return bool(entry); });
+  return Format("IAmDirty Objects:{0}\nObjects:{1}\nObservers:{2}\n", queued, state->objects.size(),
+                state->dirtyObservers.size());
 }
 
 std::string UpdateManager::OutputDirtyObservers() const {
   std::string text;
-  for (const auto& [observed, registered] : state->observers) {
+  for (const auto& [observed, registered] : state->dirtyObservers) {
     text += Format("object:{0}\n", TextOf(runtime::FindObject(observed)));
     for (std::size_t index = 0; index < registered.size(); ++index) {
       text += Format("Observer {0}:   \n", index);
@@ -88,53 +89,53 @@ void UpdateManager::runPass() {
   if (std::exchange(state->inPass, true)) return;
   const ScopeExit endPass([this] {
     state->inPass = false;
-    if (!state->updated.empty()) {
-      state->updated.clear();
+    if (!state->updatedObjects.empty()) {
+      state->updatedObjects.clear();
     }
   });
-  while (!state->changed.empty() || !state->queue.empty()) {
+  while (!state->objects.empty() || !state->dirtyObjects.empty()) {
     wakeObserversOfChanged();
     wakeQueued();
   }
 }
 
 void UpdateManager::wakeObserversOfChanged() {
-  std::vector<Ref<IAmDirty>> toWake;
-  for (const ObjectId changed : state->changed) {
-    collectObservers(changed, toWake);
+  std::vector<Ref<IAmDirty>> normalizedObservers;
+  for (const ObjectId changed : state->objects) {
+    collectObservers(changed, normalizedObservers);
   }
-  state->changed.clear();
+  state->objects.clear();
   state->announced.clear();
-  std::ranges::for_each(toWake, Wake);
+  std::ranges::for_each(normalizedObservers, Wake);
 }
 
-void UpdateManager::collectObservers(ObjectId observed, std::vector<Ref<IAmDirty>>& toWake) {
-  const auto found = state->observers.find(observed);
-  if (found == state->observers.end()) return;
-  for (const auto& [observer, chain] : found->second) {
-    if (!observer || !state->updated.insert(observer.Id()).second) continue;
-    toWake.push_back(observer);
-    if (chain == ChainObserver::Yes) {
-      collectObservers(observer.Id(), toWake);
+void UpdateManager::collectObservers(ObjectId observed, std::vector<Ref<IAmDirty>>& normalizedObservers) {
+  const auto found = state->dirtyObservers.find(observed);
+  if (found == state->dirtyObservers.end()) return;
+  for (const auto& [observer, chainObserver] : found->second) {
+    if (!observer || !state->updatedObjects.insert(observer.Id()).second) continue;
+    normalizedObservers.push_back(observer);
+    if (chainObserver == ChainObserver::Yes) {
+      collectObservers(observer.Id(), normalizedObservers);
     }
   }
 }
 
 void UpdateManager::wakeQueued() {
   // By position, because waking an observer may queue more.
-  for (std::size_t position = 0; position < state->queue.size(); ++position) {
-    const Ref<IAmDirty> observer = state->queue[position];
-    if (observer && !state->updated.contains(observer.Id())) {
+  for (std::size_t position = 0; position < state->dirtyObjects.size(); ++position) {
+    const Ref<IAmDirty> observer = state->dirtyObjects[position];
+    if (observer && !state->updatedObjects.contains(observer.Id())) {
       Wake(observer);
-      state->updated.insert(observer.Id());
+      state->updatedObjects.insert(observer.Id());
     }
   }
-  for (const Ref<IAmDirty>& observer : state->queue) {
+  for (const Ref<IAmDirty>& observer : state->dirtyObjects) {
     if (observer) {
       *observer->dirtyNode = {};
     }
   }
-  state->queue.clear();
+  state->dirtyObjects.clear();
 }
 
 }  // namespace amber

@@ -65,17 +65,17 @@ class UpdateManager : public Component {
  private:
   struct DirtyObserver {
     Ref<IAmDirty> observer;
-    ChainObserver chain;
+    ChainObserver chainObserver;
   };
 
   struct State {
     /// An observer that was taken off leaves an empty place.
-    std::vector<Ref<IAmDirty>> queue;
+    std::vector<Ref<IAmDirty>> dirtyObjects;
     /// In the order of announcing, with the set to keep out repeats.
-    std::vector<runtime::ObjectId> changed;
+    std::vector<runtime::ObjectId> objects;
     std::unordered_set<runtime::ObjectId> announced;
-    std::unordered_set<runtime::ObjectId> updated;
-    OrderedMap<runtime::ObjectId, std::vector<DirtyObserver>> observers;
+    std::unordered_set<runtime::ObjectId> updatedObjects;
+    OrderedMap<runtime::ObjectId, std::vector<DirtyObserver>> dirtyObservers;
     bool inPass = false;
   };
 
@@ -84,7 +84,7 @@ class UpdateManager : public Component {
 
   void runPass();
   void wakeObserversOfChanged();
-  void collectObservers(runtime::ObjectId observed, std::vector<Ref<IAmDirty>>& toWake);
+  void collectObservers(runtime::ObjectId observed, std::vector<Ref<IAmDirty>>& normalizedObservers);
   void wakeQueued();
 
   Transient<State> state;
