@@ -9,7 +9,7 @@ void SubscriberBase::Republish() {
 }
 
 void SubscriberBase::ManagedUpdate() {
-  if (state->enabled) {
+  if (state->subscriberEnabled) {
     update();
   }
 }
@@ -26,7 +26,7 @@ void SubscriberBase::setData(std::shared_ptr<DataComposition> composition) {
 }
 
 void SubscriberBase::OnEnable() {
-  state->enabled = true;
+  state->subscriberEnabled = true;
   onEnable();
 }
 
@@ -37,7 +37,7 @@ void SubscriberBase::Start() {
 }
 
 void SubscriberBase::OnDisable() {
-  state->enabled = false;
+  state->subscriberEnabled = false;
   if (!state->quitting) {
     onDisable();
   }

@@ -36,7 +36,7 @@ class SubscriberBase : public Component, public ISubscriber, public client::IApp
   struct State {
     Ref<SubscriptionProvider> provider;
     std::shared_ptr<DataComposition> data;
-    bool enabled = false;
+    bool subscriberEnabled = false;
     bool quitting = false;
   };
 
@@ -90,10 +90,10 @@ class VersionedSubscriber : public Subscriber<T> {
   virtual void dirtyUpdate() = 0;
   virtual std::uint64_t version() const { return this->Model()->Version(); }
 
-  void onDisable() override { *drawnVersion = 0; }
+  void onDisable() override { *cached = 0; }
 
   void update() override {
-    if (this->Model() && version() != *drawnVersion) {
+    if (this->Model() && version() != *cached) {
       draw();
     }
   }
@@ -105,11 +105,11 @@ class VersionedSubscriber : public Subscriber<T> {
 
  private:
   void draw() {
-    *drawnVersion = version();
+    *cached = version();
     dirtyUpdate();
   }
 
-  Transient<std::uint64_t> drawnVersion;
+  Transient<std::uint64_t> cached;
 };
 
 }  // namespace hfi::core::data::composition::subscription

@@ -23,7 +23,7 @@ class VersionedView : public Component, public IView<T, Handle> {
   void SetModel(Handle model) override {
     if (model == state->model) return;
     state->model = std::move(model);
-    state->drawnVersion = 0;
+    state->cachedModelVersion = 0;
     modelChanged();
   }
 
@@ -44,14 +44,14 @@ class VersionedView : public Component, public IView<T, Handle> {
  private:
   struct State {
     Handle model;
-    std::uint64_t drawnVersion = 0;
+    std::uint64_t cachedModelVersion = 0;
     bool started = false;
   };
 
   void drawIfChanged() {
     if (!Model()) return;
     const std::uint64_t version = currentModelVersion();
-    if (std::exchange(state->drawnVersion, version) != version) {
+    if (std::exchange(state->cachedModelVersion, version) != version) {
       dirtyUpdate();
     }
   }
