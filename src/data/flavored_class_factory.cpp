@@ -19,12 +19,12 @@ struct FlavoredClassFactory::Registry {
   };
 
   Entry* Find(const TypeInfo& type) {
-    const auto found = std::ranges::find(entries, &type, &Entry::type);
-    return found == entries.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(flavoredClasses, &type, &Entry::type);
+    return found == flavoredClasses.end() ? nullptr : &*found;
   }
 
   /// Most flavours first.
-  std::vector<Entry> entries;
+  std::vector<Entry> flavoredClasses;
 };
 
 void FlavoredClassFactory::add(const TypeInfo& type, const FlavoredClassAttribute& attribute,
@@ -35,15 +35,16 @@ void FlavoredClassFactory::add(const TypeInfo& type, const FlavoredClassAttribut
     return;
   }
   const std::set flavors(attribute.Flavors.begin(), attribute.Flavors.end());
-  const auto moreGeneral = std::ranges::find_if(
-      registry.entries, [&](const Registry::Entry& entry) { return entry.flavors.size() < flavors.size(); });
-  registry.entries.insert(moreGeneral, {&type, attribute, flavors, {std::move(constructor)}});
+  const auto moreGeneral = std::ranges::find_if(registry.flavoredClasses, [&](const Registry::Entry& entry) {
+    return entry.flavors.size() < flavors.size();
+  });
+  registry.flavoredClasses.insert(moreGeneral, {&type, attribute, flavors, {std::move(constructor)}});
 }
 
 FlavoredClassFactory::SharedObject FlavoredClassFactory::create(const TypeInfo& base,
                                                                 const std::vector<std::string>& flavors,
                                                                 const Arguments& arguments) {
-  for (const Registry::Entry& entry : Static<Registry>().entries) {
+  for (const Registry::Entry& entry : Static<Registry>().flavoredClasses) {
     const auto isServed = [&](const std::string& flavor) { return entry.flavors.contains(flavor); };
     if (!entry.type->IsA(base) || std::ranges::none_of(flavors, isServed)) continue;
 
@@ -57,7 +58,7 @@ FlavoredClassFactory::SharedObject FlavoredClassFactory::create(const TypeInfo& 
 
 std::vector<const TypeInfo*> FlavoredClassFactory::AllFlavoredClassTypes() {
   std::vector<const TypeInfo*> types;
-  for (const Registry::Entry& entry : Static<Registry>().entries) {
+  for (const Registry::Entry& entry : Static<Registry>().flavoredClasses) {
     types.push_back(entry.type);
   }
   return types;
