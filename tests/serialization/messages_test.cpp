@@ -106,6 +106,10 @@ TEST_F(MessagesTest, LocalizableTextsHaveShortAndLongForms) {
       JSON::Deserialize<LocalizableTextVariables>(R"({"id":"x y","textVars":{"varMap":{"x":4,"y":"z"}}})")
           ->DisplayText(),
       "4 z");
+  // A date that a caller put among the variables travels as Unix milliseconds, as dates do everywhere.
+  const LocalizableTextVariables dated("a", Tessel::utils::localization::TextVariables().WithObject(
+                                                "when", runtime::DateTime(std::chrono::milliseconds(1500))));
+  EXPECT_EQ(JSON::ToJSON(dated), R"({"textVars":{"varMap":{"when":1500}},"id":"a"})");
 
   // An object without a key is no text, and the message around it still arrives. Our own files must say.
   EXPECT_EQ(Rewritten<std::vector<LocalizableText>>(R"([{"more":{"id":"a"}},"next",{"id":null}])"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "runtime/core/clock.h"
 #include "runtime/json/members.h"
 
 using Tessel::utils::localization::LocalizableText;
@@ -28,7 +29,7 @@ struct Variable {
 
   void WriteJson(JsonWriter& writer) const {
     if (!writeAny<int, std::string, std::vector<std::string>, LocalizableText, LocalizableTextVariables,
-                  JsonValue>(writer)) {
+                  DateTime, JsonValue>(writer)) {
       writer.WriteNull();
     }
   }
