@@ -1,6 +1,8 @@
 #include "foundation/commands/command_queue.h"
 #include "foundation/commands/command_registry.h"
+#include "foundation/commands/command_util.h"
 #include "foundation/commands/decorators.h"
+#include "foundation/commands/wait_commands.h"
 #include "foundation/job.h"
 #include "foundation/vocabulary.h"
 #include "runtime/scene/scenes.h"
@@ -114,12 +116,27 @@ TEST_F(CommandsTest, AnExceptionOfTheFirstPartIsLoggedOnceAndBecomesItsFailure) 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
 }
 
+struct Outer {
+  struct Inner {};
+};
+
+TEST_F(CommandsTest, DiagnosticTextsNameTheFunctionThatMadeTheWork) {
+  EXPECT_EQ(::commands::util::CommandUtil::GetTypeTree(TypeOf<Outer::Inner>()), "Inner from Outer");
+  EXPECT_EQ(::commands::util::CommandUtil::GetTypeTree(TypeOf<Outer>()), "Outer");
+
+  const std::string here = "TestBody from CommandsTest_DiagnosticTextsNameTheFunctionThatMadeTheWork_Test";
+  EXPECT_EQ(Make<AtomicAction>([] {})->ToString(), "AtomicAction: " + here);
+  EXPECT_EQ(Make<AtomicAction>([](int) {}, 3)->ToString(), "AtomicAction: " + here);
+  EXPECT_EQ(Make<Until>([] { return true; })->ToString(), "Until: " + here);
+}
+
 TEST_F(CommandsTest, AChainOfInstantPartsEndsInItsFirstStep) {
   std::vector<std::string> ran;
   const auto failed = [](const Job& job) { return job.Status().Failed(); };
-  const Routine chain = Then(
-      Then(Make<Job>(0), failed, [&] { ran.push_back("skipped"); }),
-      ThenEither(Make<Job>(0, 4), failed, [&] { ran.push_back("true"); }, [&] { ran.push_back("false"); }));
+  const Routine chain =
+      Then(Then(Make<Job>(0), failed, [&] { ran.push_back("skipped"); }),
+           ThenEither(
+               Make<Job>(0, 4), failed, [&] { ran.push_back("true"); }, [&] { ran.push_back("false"); }));
 
   EXPECT_THAT(ran, IsEmpty());
   EXPECT_FALSE(chain.MoveNext());

@@ -21,7 +21,7 @@ Routine AsyncCommand::execute() {
 }
 
 std::string AtomicAction::ToString() const {
-  return "AtomicAction: " + ::commands::util::CommandUtil::DescribeCallback(action.target_type());
+  return "AtomicAction: " + ::commands::util::CommandUtil::DescribeCallback(*callee);
 }
 
 Routine AtomicAction::execute() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
 
 #include "foundation/commands/command.h"
 
@@ -30,18 +31,22 @@ class AsyncCommand : public Command {
   std::shared_ptr<Command> command;
 };
 
-/// Calls an action in its one step.
+/// Calls an action in its one step, with a value when one is given.
 class AtomicAction : public Command {
  public:
-  explicit AtomicAction(std::function<void()> action) : action(std::move(action)) {}
+  explicit AtomicAction(std::function<void()> action)
+      : callee(&action.target_type()), action(std::move(action)) {}
   template <class Action, class Value>
-  AtomicAction(Action action, Value value) : action(std::bind_front(std::move(action), std::move(value))) {}
+  AtomicAction(Action action, Value value)
+      : callee(&typeid(Action)), action(std::bind_front(std::move(action), std::move(value))) {}
 
   std::string ToString() const override;
 
  private:
   Routine execute() override;
 
+  /// The action as it was given, before a value was bound to it, so that the text names the caller.
+  const std::type_info* callee;
   std::function<void()> action;
 };
 
