@@ -85,6 +85,42 @@ TEST_F(CommandsTest, WorkEnqueuedByAFirstStepWaitsBehindIt) {
   EXPECT_GT(inner->endedInFrame, outer->endedInFrame);
 }
 
+class HeldQueue : public CommandQueue {
+ public:
+  bool held = false;
+
+ protected:
+  bool getIsDequeuePaused() const override { return held; }
+};
+
+TEST_F(CommandsTest, AHeldOrClearedQueueFinishesTheRunningCommandOnly) {
+  auto& queue = SpawnService<HeldQueue>();
+  EXPECT_FALSE(queue.Contains(nullptr));
+  const auto running = Make<Job>(2), held = Make<Job>(0);
+  queue.Enqueue(running);
+  queue.Enqueue(held);
+  queue.held = true;
+  ASSERT_TRUE(RunUntil([&] { return running->Completed(); }));
+  RunFrames(3);
+  EXPECT_FALSE(held->Started());
+  EXPECT_FALSE(queue.Contains(running));
+  EXPECT_TRUE(queue.Contains(held) && queue.Active());
+
+  queue.held = false;
+  ASSERT_TRUE(RunUntil([&] { return !queue.Active(); }));
+  EXPECT_TRUE(held->Completed());
+  EXPECT_EQ(queue.CurrentCommand(), nullptr);
+
+  const auto first = Make<Job>(2), cleared = Make<Job>(0);
+  queue.Enqueue(first);
+  queue.Enqueue(cleared);
+  queue.Clear();
+  EXPECT_EQ(queue.Count(), 0);
+  ASSERT_TRUE(RunUntil([&] { return !queue.Active(); }));
+  EXPECT_TRUE(first->Completed());
+  EXPECT_FALSE(cleared->Started());
+}
+
 TEST_F(CommandsTest, TheFormOfABranchDecidesTheResult) {
   const auto good = [] { return Make<Job>(1); };
   const auto bad = [](int code) { return Make<Job>(1, code); };
