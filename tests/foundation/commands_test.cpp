@@ -164,6 +164,16 @@ TEST_F(CommandsTest, DiagnosticTextsNameTheFunctionThatMadeTheWork) {
   EXPECT_EQ(Make<AtomicAction>([] {})->ToString(), "AtomicAction: " + here);
   EXPECT_EQ(Make<AtomicAction>([](int) {}, 3)->ToString(), "AtomicAction: " + here);
   EXPECT_EQ(Make<Until>([] { return true; })->ToString(), "Until: " + here);
+
+  std::vector<std::string> seen;
+  const auto runningAction = [&] {
+    for (const auto& command : CommandRegistry::GetRunningCommands()) {
+      if (command->ToString().starts_with("AtomicAction")) seen.push_back(command->ToString());
+    }
+  };
+  RunToEnd(Then(Make<Job>(0), runningAction));
+  RunToEnd(OrElse(Make<Job>(0, 5), [&](const ErrorInfo&) { runningAction(); }));
+  EXPECT_THAT(seen, ElementsAre("AtomicAction: " + here, "AtomicAction: " + here));
 }
 
 TEST_F(CommandsTest, AChainOfInstantPartsEndsInItsFirstStep) {

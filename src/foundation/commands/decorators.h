@@ -41,7 +41,9 @@ auto MakerOf(Part part, Argument argument) {
   if constexpr (std::convertible_to<Part, Routine>) {
     return [part] { return part; };
   } else if constexpr (std::is_void_v<decltype(CallWith(part, argument))>) {
-    return [part, argument] { return Make<AtomicAction>([=]() mutable { CallWith(part, argument); }); };
+    return [part, argument] {
+      return Make<AtomicAction>([=]() mutable { CallWith(part, argument); }, typeid(Part));
+    };
   } else {
     return [part, argument]() mutable { return CallWith(part, argument); };
   }

@@ -36,8 +36,11 @@ class AtomicAction : public Command {
  public:
   explicit AtomicAction(std::function<void()> action)
       : callee(&action.target_type()), action(std::move(action)) {}
+  /// For an action that wraps another: the text names `callee`, the function that it calls.
+  AtomicAction(std::function<void()> action, const std::type_info& callee)
+      : callee(&callee), action(std::move(action)) {}
   template <class Action, class Value>
-  AtomicAction(Action action, Value value)
+  requires std::invocable<Action&, Value&> AtomicAction(Action action, Value value)
       : callee(&typeid(Action)), action(std::bind_front(std::move(action), std::move(value))) {}
 
   std::string ToString() const override;
