@@ -10,6 +10,7 @@ namespace {
 using namespace amber;
 using namespace hfi::core::pooling;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -201,6 +202,8 @@ TEST_F(PoolingTest, AnItemPlacedByHandSpawnsAtItsStartAndIsDestroyedByDespawning
   EXPECT_THAT(TakeHappened(), ElementsAre("spawn list", "spawn header"));
   EXPECT_THAT(list->poolable().GetStatistics(),
               StartsWith("Placed in scene.\nParent:\nInternal Children:1\n"));
+  list->poolable().log("wrapped");
+  EXPECT_THAT(list->poolable().GetStatistics(), EndsWith("\nLog:\nwrapped\n"));
   list->DestroyNow();
   RunFrames();
   EXPECT_THAT(TakeHappened(), ElementsAre("despawn list", "despawn header"));

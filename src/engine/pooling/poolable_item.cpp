@@ -75,7 +75,7 @@ std::string PoolableItem::GetStatistics() const {
   if (!state->internalChildren.empty()) {
     text += Format("Internal Children:{0}\n", state->internalChildren.size());
   }
-  return text + Format("Top Level Poolable {0}\nLog:\n{1}\n", state->topLevelPoolable, state->logStr);
+  return text + Format("Top Level Poolable {0}\nLog:\n{1}", state->topLevelPoolable, state->logStr);
 }
 
 std::string PoolableItem::ToString() const { return sceneObject().Name() + " (PoolableItem)"; }
