@@ -52,8 +52,8 @@ Routine ShowExploreGames() {
 }
 
 void FillCatalog(qiv::src::menus::CatalogDialog& dialog) {
-  // One row of each kind: new, updated and already seen. The pictures and the links are those that the local
-  // services publish.
+  // One row of each kind: new, updated and already seen. The pictures are those that the local services
+  // publish, and the links have the form of theirs.
   Prefs().SeenCatalogTitles.Set("mosaic:1.3,zephyr:");
   dialog.Configure(
       {.catalog = {{{.key = "willow",
