@@ -179,10 +179,9 @@ TEST_F(CommandsTest, DiagnosticTextsNameTheFunctionThatMadeTheWork) {
 TEST_F(CommandsTest, AChainOfInstantPartsEndsInItsFirstStep) {
   std::vector<std::string> ran;
   const auto failed = [](const Job& job) { return job.Status().Failed(); };
-  const Routine chain =
-      Then(Then(Make<Job>(0), failed, [&] { ran.push_back("skipped"); }),
-           ThenEither(
-               Make<Job>(0, 4), failed, [&] { ran.push_back("true"); }, [&] { ran.push_back("false"); }));
+  const Routine chain = Then(
+      Then(Make<Job>(0), failed, [&] { ran.push_back("skipped"); }),
+      ThenEither(Make<Job>(0, 4), failed, [&] { ran.push_back("true"); }, [&] { ran.push_back("false"); }));
 
   EXPECT_THAT(ran, IsEmpty());
   EXPECT_FALSE(chain.MoveNext());

@@ -40,7 +40,8 @@ class AtomicAction : public Command {
   AtomicAction(std::function<void()> action, const std::type_info& callee)
       : callee(&callee), action(std::move(action)) {}
   template <class Action, class Value>
-  requires std::invocable<Action&, Value&> AtomicAction(Action action, Value value)
+    requires std::invocable<Action&, Value&>
+  AtomicAction(Action action, Value value)
       : callee(&typeid(Action)), action(std::bind_front(std::move(action), std::move(value))) {}
 
   std::string ToString() const override;
