@@ -4,6 +4,7 @@
 #include "lobby/client/ranked_game_select.h"
 #include "online/account/login_form.h"
 #include "online/games/continue_game_menu.h"
+#include "online/menus/disconnected_alert.h"
 #include "platform/vocabulary.h"
 #include "runtime/ui/label.h"
 
@@ -22,25 +23,10 @@ bool IsPresentAndShown() {
 
 bool IsAListOpen() { return IsPresentAndShown<RankedGameSelect>() || IsPresentAndShown<ContinueGameMenu>(); }
 
-const char* TextKeyOf(Reason why) {
-  switch (why) {
-    case Reason::UNKNOWN:
-      return "disconnect.defaultReason";
-    case Reason::Error:
-      return "disconnect.serverError";
-    case Reason::DuplicateLogin:
-      return "disconnect.duplicateLogin";
-    case Reason::Timeout:
-      return "disconnect.timeout";
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void DisconnectedMenuAlert::SetReason(Reason why) {
-  if (const char* key = TextKeyOf(why)) {
+  if (const char* key = DisconnectReasonKey(why)) {
     reason->SetText(L::LT(key));
   }
 }

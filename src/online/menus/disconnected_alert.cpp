@@ -1,5 +1,6 @@
 #include "online/menus/disconnected_alert.h"
 
+#include "foundation/text/l.h"
 #include "online/account/login_form.h"
 #include "online/games/continue_game_menu.h"
 #include "online/games/match_hooks.h"
@@ -20,27 +21,26 @@ bool IsOfflineMatch(MatchType type) {
   return type == MatchType::Tutorial || type == MatchType::Solo || type == MatchType::PassAndPlay;
 }
 
-/// The words for the player; none for a reason that has none of its own.
-const char* TextOf(Reason why) {
+}  // namespace
+
+const char* DisconnectReasonKey(Reason why) {
   switch (why) {
     case Reason::UNKNOWN:
-      return "Lost connection to server";
+      return "disconnect.defaultReason";
     case Reason::Error:
-      return "Server Error";
+      return "disconnect.serverError";
     case Reason::DuplicateLogin:
-      return "Duplicate Login";
+      return "disconnect.duplicateLogin";
     case Reason::Timeout:
-      return "Connection Timed Out";
+      return "disconnect.timeout";
     default:
       return nullptr;
   }
 }
 
-}  // namespace
-
 void DisconnectedAlert::SetReason(Reason why) {
-  if (const char* text = TextOf(why)) {
-    reason->SetLiteralText(text);
+  if (const char* key = DisconnectReasonKey(why)) {
+    reason->SetText(L::LT(key));
   }
 }
 

@@ -9,6 +9,10 @@ class Label;
 
 namespace qiv::src::menus {
 
+/// The text key that tells the player why the session was lost; none for a reason without words of its own,
+/// such as a logout.
+const char* DisconnectReasonKey(hfi::core::session::DisconnectReasons why);
+
 /// In a match scene: tells the player that the app's session was lost during a match played by turns or with
 /// a friend, and leads back to the menus, where signing in again brings up the running games. A match played
 /// on this device alone needs no session, so there it does not listen; nor where there is no match model.
