@@ -47,6 +47,95 @@ TEST_F(AttributesTest, ListsCompareByIdentityAndTextsByContent) {
   EXPECT_EQ(name->Version(), 1u);
 }
 
+TEST_F(AttributesTest, CopyingRefusesAnotherKeyOrValueTypeAndChangesNothing) {
+  const auto level = Level.Factory(4, {}, 1);
+  const auto before = level->Version();
+  level->Set(*level);
+  EXPECT_EQ(level->Version(), before);
+
+  const AttributeDefinition<int> sameKeyAsLevel(Level.Key());
+  const AttributeDefinition<int> otherKey(Level.Key() + 1);
+  const AttributeDefinition<std::string> sameKeyAsText(Level.Key());
+  EXPECT_EQ(Level, sameKeyAsLevel);
+  EXPECT_EQ(std::hash<IAttributeDefinition>()(Level), std::hash<IAttributeDefinition>()(sameKeyAsLevel));
+  EXPECT_FALSE(Level == sameKeyAsText);
+
+  try {
+    level->Set(*otherKey.Factory(9));
+    ADD_FAILURE() << "another key was copied";
+  } catch (const runtime::ArgumentException& error) {
+    EXPECT_STREQ(error.what(), "Attribute Names do not match.");
+  }
+  try {
+    level->Set(*sameKeyAsText.Factory("nine"));
+    ADD_FAILURE() << "another value type was copied";
+  } catch (const runtime::ArgumentException& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("Attribute ValueType for  "));
+  }
+  EXPECT_THROW(level->Set(*MissingAttributes::GetAttribute(Level.Key())), runtime::ArgumentException);
+  EXPECT_THROW(Level.UntypedFactory(std::string("nine")), runtime::InvalidCastException);
+  EXPECT_EQ(level->Value(), 4);
+  EXPECT_EQ(level->ModValue(), 1);
+  EXPECT_EQ(level->Version(), before);
+}
+
+TEST_F(AttributesTest, UnknownKeysShareOnePlaceholderAndTheFirstRegistryStays) {
+  AttributeDefinitions::Initialize(
+      std::make_shared<AttributeDefinitionMap>(std::vector<const IAttributeDefinition*>{&kUnregistered}));
+  EXPECT_EQ(AttributeDefinitions::Find(Level.Key()), &Level);
+  EXPECT_EQ(AttributeDefinitions::Find(kUnregistered.Key()), nullptr);
+
+  const auto placeholder = MissingAttributes::GetAttribute(kUnregistered.Key());
+  EXPECT_EQ(MissingAttributes::GetAttribute(kUnregistered.Key()), placeholder);
+  EXPECT_EQ(placeholder->Version(), 1u);
+  EXPECT_EQ(placeholder->ValueType(), runtime::TypeOf<runtime::Object>());
+  EXPECT_EQ(placeholder->ValueAsString(), "");
+  EXPECT_FALSE(placeholder->UntypedValue().has_value() || placeholder->UntypedOriginalValue().has_value() ||
+               placeholder->UntypedModValue().has_value());
+  EXPECT_EQ(placeholder->AsReadOnly()->Name(), kUnregistered.Key());
+  EXPECT_FALSE(placeholder->AsReadOnly()->HasValue());
+  EXPECT_EQ(Level.Factory({})->ValueAsString(), "");
+}
+
+TEST_F(AttributesTest, TheCoreKeysAreFixedAndDistinct) {
+  namespace fixed = CoreAttributes;
+  const std::vector<const IAttributeDefinition*> table = {&fixed::ClientStorageVersion,
+                                                          &fixed::Name,
+                                                          &fixed::Rewards,
+                                                          &fixed::AbilityIDAttribute,
+                                                          &fixed::EntityIDAttribute,
+                                                          &fixed::ReferencedArchetypeIDs,
+                                                          &fixed::ArchID,
+                                                          &fixed::ForceSelectionStepOne,
+                                                          &fixed::ForceSelectionStepTwo,
+                                                          &fixed::FilterSelectionStepOne,
+                                                          &fixed::FilterSelectionStepTwo,
+                                                          &fixed::ForceIntChoice,
+                                                          &fixed::FilterIntChoice,
+                                                          &fixed::FilterDone,
+                                                          &fixed::ForceDone,
+                                                          &fixed::TutorialScriptType,
+                                                          &fixed::DialogType,
+                                                          &fixed::Blocking,
+                                                          &fixed::TutorialVisualHighlight,
+                                                          &fixed::TutorialID,
+                                                          &fixed::TutorialEventTriggers,
+                                                          &fixed::SteamID};
+  std::vector<int> keys;
+  for (const auto* definition : table) {
+    keys.push_back(definition->Key());
+  }
+  EXPECT_THAT(keys, testing::ElementsAre(10497, 10140, 10630, 989898, 979797, 10001, 10000, 100050, 100051,
+                                         100052, 100053, 100054, 100055, 100056, 100057, 100058, 100059,
+                                         100060, 100061, 100062, 100063, 100065));
+
+  products::rewards::NoReward reward;
+  reward.rewardType = "Gems";
+  reward.rewardAmount = 3;
+  reward.flavor = "win";
+  EXPECT_EQ(reward.ToString(), "[RewardDefinition] Type NoReward, RewardType Gems, Amount 3, Flavor win");
+}
+
 TEST_F(AttributesTest, StoresCreateRegisteredKeysAndDropTheOthers) {
   MutableAttributes store({Points.Factory(3), kUnregistered.Factory(1), nullptr});
   EXPECT_EQ(store.GetAttribute(kUnregistered.Key()), MissingAttributes::GetAttribute(kUnregistered.Key()));
