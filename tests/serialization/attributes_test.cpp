@@ -198,6 +198,21 @@ TEST_F(AttributesTest, CollectionsReadBothFormsAndDropUnknownKeys) {
   }
 }
 
+TEST_F(AttributesTest, ASerializableSetTellsAHeldKeyWithoutAValueFromAKeyItLacks) {
+  const SerializableAttributes set({Level.Factory({}, {}, 2), kUnregistered.Factory(3)});
+  std::optional<int> value = 8;
+  EXPECT_TRUE(set.TryGetValue(Level, value));
+  EXPECT_EQ(value, std::nullopt);
+  value = 8;
+  EXPECT_FALSE(set.TryGetValue(kUnregistered, value));
+  EXPECT_EQ(value, std::nullopt);
+
+  const auto& view = set.AsReadOnly();
+  std::dynamic_pointer_cast<MutableAttribute<int>>(set.All().front())->SetValue(5);
+  EXPECT_EQ(set.TryGetValue(Level), 5);
+  EXPECT_EQ(view.GetAttribute(Level)->Value(), std::nullopt);
+}
+
 TEST_F(AttributesTest, AMemberHoldingAnAttributeWithoutAValueIsLeftOut) {
   Tessel::messages::AttributeModified message;
   message.attribute = Level.Factory({}, {}, 2);

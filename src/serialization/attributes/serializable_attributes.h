@@ -23,6 +23,14 @@ class SerializableAttributes {
     return detail::CastAttribute<MutableAttribute<T>>(found->second)->AsReadOnly();
   }
 
+  /// True when the key is held, even if its value is absent; otherwise `value` is emptied.
+  template <class T>
+  bool TryGetValue(const AttributeDefinition<T>& definition, AttributeValue<T>& value) const {
+    const auto attribute = TryGetAttribute(definition);
+    value = attribute ? attribute->Value() : AttributeValue<T>();
+    return attribute != nullptr;
+  }
+
   template <class T>
   AttributeValue<T> TryGetValue(const AttributeDefinition<T>& definition) const {
     const auto attribute = TryGetAttribute(definition);
