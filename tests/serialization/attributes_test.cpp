@@ -188,6 +188,9 @@ TEST_F(AttributesTest, CollectionsReadBothFormsAndDropUnknownKeys) {
     EXPECT_EQ(Rewritten<MutableAttributes>(text), level) << text;
     EXPECT_EQ(Rewritten<SerializableAttributes>(text), level) << text;
   }
+  EXPECT_EQ(Rewritten<ReadOnlyAttributes>(R"([{"name":10330,"originalValue":3,"modValue":2,"value":1}])"),
+            R"([{"name":10330,"value":1,"modValue":2,"originalValue":3}])");
+  EXPECT_EQ(Rewritten<MutableAttributes>("[]"), "[]");
   EXPECT_EQ(JSON::Deserialize<ReadOnlyAttributes>(level)->GetAttribute(Level)->Version(), 3u);
   EXPECT_EQ(JSON::Deserialize<SerializableAttributes>(level)->TryGetAttribute(Level)->Version(), 1u);
 
