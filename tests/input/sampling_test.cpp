@@ -108,6 +108,16 @@ TEST_F(SamplingTest, AnInterpreterIsSampledOnceAndReadAfterwards) {
   EXPECT_THROW(mouse.Sample(presses), InvalidOperationException);
 }
 
+TEST_F(SamplingTest, PressEventsNeedAPressAndATransformThatMayHaveDied) {
+  Finger(1, TouchPhase::Began, kOnCard);
+  const Ref<Transform> pressed = latest->Down().Hit->Transforms.front();
+  EXPECT_THROW(PressStartedEvent(nullptr), ArgumentNullException);
+  EXPECT_THROW(DownEvent(latest, nullptr), ArgumentNullException);
+
+  DestroyImmediate(card);
+  EXPECT_EQ(DownEvent(latest, pressed).Transform, pressed);
+}
+
 /// Lets the right button stand for the left one, and no button for itself.
 class RightForLeft : public Component, public IMousePressProvider {
  public:

@@ -34,7 +34,7 @@ PressEvent::PressEvent(PressPtr press) : Press(std::move(press)) {
 
 TransformPressEvent::TransformPressEvent(PressPtr press, Ref<runtime::Transform> transform)
     : PressEvent(std::move(press)), Transform(std::move(transform)) {
-  if (!Transform.Id()) throw ArgumentException("Transform can't be null.");
+  if (!Transform.Id()) throw ArgumentNullException("transform", "Transform can't be null.");
 }
 
 }  // namespace hfi::core::input

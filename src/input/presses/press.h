@@ -96,7 +96,8 @@ class PressEndedEvent : public PressEvent {
 /// each ancestor gets an event of its own.
 class TransformPressEvent : public PressEvent {
  public:
-  /// Throws ArgumentException for an empty reference. A dead one is accepted, since presses outlive objects.
+  /// Throws ArgumentNullException for an empty reference. A dead one is accepted, since presses outlive
+  /// objects.
   TransformPressEvent(PressPtr press, Ref<runtime::Transform> transform);
 
   const Ref<runtime::Transform> Transform;
