@@ -77,6 +77,22 @@ TEST_F(CoreDBTest, ReplacesAFileOfJunkOrWithUnreadableVersions) {
   EXPECT_FALSE(runtime::Application::HasQuit());
 }
 
+TEST_F(CoreDBTest, TheHandlerLetsTheCallerGoOnAfterSuccessAndAfterDamage) {
+  using SQLite3::Result;
+  fill();
+  for (const Result result : {Result::OK, Result::Row, Result::Done}) {
+    EXPECT_TRUE(db.ErrorHandler().HandleError(result, "Notes.Read")) << ToString(result);
+  }
+  EXPECT_FALSE(db.ErrorHandler().HandleError(Result::Busy, "Notes.Read"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Notes.Read - Unhandled SQLite3 error 5 (")));
+
+  EXPECT_TRUE(db.ErrorHandler().HandleError(Result::Corrupt, "Notes.Read"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("DB NotesDB corrupt, forcing restart"));
+  EXPECT_FALSE(db.Initialized());
+  EXPECT_FALSE(std::filesystem::exists(config.path));
+  EXPECT_TRUE(runtime::Application::HasQuit());
+}
+
 TEST_F(CoreDBTest, WorksInMemoryWhenNoFileCanBeWritten) {
   std::filesystem::create_directories(std::filesystem::path(config.path) / "in the way");
   fill();

@@ -14,10 +14,10 @@ bool DefaultErrorHandler::HandleError(Result result, std::string_view prefix) {
   if (IsSuccess(result)) return true;
   if (result == Result::Corrupt) {
     HandleCorrupt();
-  } else {
-    Log::Error(Format("{0} - Unhandled SQLite3 error {1} ({2})", prefix, static_cast<int>(result),
-                      db.GetLastErrorMessage()));
+    return true;
   }
+  Log::Error(Format("{0} - Unhandled SQLite3 error {1} ({2})", prefix, static_cast<int>(result),
+                    db.GetLastErrorMessage()));
   return false;
 }
 

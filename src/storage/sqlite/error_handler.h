@@ -13,7 +13,8 @@ class CoreDB;
 class IErrorHandler {
  public:
   virtual ~IErrorHandler() = default;
-  /// Whether the caller may go on. After a false the database may be closed, and its cached commands gone.
+  /// Whether the caller may go on: false for a failure that was logged. Damage is handled here, and answers
+  /// true, but leaves the database closed, its cached commands gone.
   virtual bool HandleError(SQLite3::Result result, std::string_view prefix) = 0;
   virtual void HandleCorrupt() = 0;
 };
