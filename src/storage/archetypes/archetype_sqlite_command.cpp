@@ -49,7 +49,7 @@ std::shared_ptr<ArchetypeComponent> ArchetypeSQLiteCommand::readRow(const char* 
   const ArchetypeID id(columnText(0).value_or(""));
   std::vector<std::shared_ptr<IMutableAttribute>> attributes;
   int index = 0;
-  for (const auto& column : columns) {
+  for (const auto& column : parameterMapping) {
     if (auto attribute = ReadAttribute(*column, columnText(++index).value_or(""), operation)) {
       attributes.push_back(std::move(attribute));
     }

@@ -22,7 +22,7 @@ class ArchetypeSQLiteCommand : public SQLiteCommand {
                          std::shared_ptr<IArchetypeFactory> factory);
 
   /// The columns that follow the id, in their order.
-  void SetParameterMapping(TableColumns mapping) { columns = std::move(mapping); }
+  void SetParameterMapping(TableColumns mapping) { parameterMapping = std::move(mapping); }
 
   /// Appends every row.
   SQLite3::Result ExecuteQuery(ArchetypeList& archetypes);
@@ -33,7 +33,7 @@ class ArchetypeSQLiteCommand : public SQLiteCommand {
   std::shared_ptr<ArchetypeComponent> readRow(const char* operation) const;
 
   std::shared_ptr<IArchetypeFactory> factory;
-  TableColumns columns;
+  TableColumns parameterMapping;
 };
 
 }  // namespace hfi::core::sqlite::archetypes

@@ -28,11 +28,11 @@ void AddNew(OrderedMap<Key, std::string>& map, const Key& key, std::string value
 
 SQLiteCommand::SQLiteCommand(const SQLiteConnection& connection, const std::string& commandText,
                              const char* className)
-    : connectionHandle(connection.Handle()), className(className) {
-  if (!connectionHandle) {
+    : connHandle(connection.Handle()), className(className) {
+  if (!connHandle) {
     throw SQLiteException(Result::Error, "Cannot create a command before opening the database!");
   }
-  statement.reset(SQLite3::Prepare2(connectionHandle, commandText));
+  stmt.reset(SQLite3::Prepare2(connHandle, commandText));
 }
 
 void SQLiteCommand::BindParameter(int index, std::optional<std::string_view> value) {
@@ -50,7 +50,7 @@ void SQLiteCommand::BindParameter(int index, std::int64_t value) {
 }
 
 bool SQLiteCommand::SingleStep(Result& stepResult) {
-  stepped = true;
+  reset = false;
   while ((stepResult = SQLite3::Step(prepared())) == Result::Busy) {
     std::this_thread::sleep_for(kBusyRetryDelay);
   }
@@ -59,19 +59,19 @@ bool SQLiteCommand::SingleStep(Result& stepResult) {
 
 Result SQLiteCommand::Reset(Result status) {
   sqlite3_stmt* handle = prepared();
-  nextParameter = 1;
-  if (!std::exchange(stepped, false)) return status;
+  paramIdx = 1;
+  if (std::exchange(reset, true)) return status;
 
   const Result result = SQLite3::Reset(handle);
   if (result == Result::OK) return status;
   Log::Error(Format("Cannot reset {0}, returned status {1} ({2})", className, result,
-                    SQLite3::GetErrmsg(connectionHandle)));
+                    SQLite3::GetErrmsg(connHandle)));
   return result;
 }
 
 Result SQLiteCommand::forEachRow(const std::function<void()>& readRow) {
   ScopeExit resetOnThrow([this] {
-    if (statement) {
+    if (stmt) {
       Reset();
     }
   });
@@ -92,8 +92,8 @@ int SQLiteCommand::columnInt(int index) const { return SQLite3::ColumnInt(prepar
 std::int64_t SQLiteCommand::columnInt64(int index) const { return SQLite3::ColumnInt64(prepared(), index); }
 
 sqlite3_stmt* SQLiteCommand::prepared() const {
-  if (!statement) throw InvalidOperationException(Format("Cannot access a disposed object: {0}", className));
-  return statement.get();
+  if (!stmt) throw InvalidOperationException(Format("Cannot access a disposed object: {0}", className));
+  return stmt.get();
 }
 
 void SQLiteCommand::checkBound(Result result, int index, std::string_view value, std::string_view separator) {

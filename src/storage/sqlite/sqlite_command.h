@@ -26,8 +26,8 @@ class SQLiteCommand {
 
   template <class Value>
   void AddArgument(const Value& value) {
-    BindParameter(nextParameter, value);
-    ++nextParameter;
+    BindParameter(paramIdx, value);
+    ++paramIdx;
   }
   template <class... Values>
   void AddArguments(const Values&... values) {
@@ -52,7 +52,7 @@ class SQLiteCommand {
   SQLite3::Result Reset(SQLite3::Result status = SQLite3::Result::OK);
 
   /// Releases the statement ahead of the destructor; any later use throws.
-  void Dispose() { statement.reset(); }
+  void Dispose() { stmt.reset(); }
 
  protected:
   /// `className` names the command in messages. Throws SQLiteException when the text does not prepare.
@@ -73,11 +73,12 @@ class SQLiteCommand {
   sqlite3_stmt* prepared() const;
   void checkBound(SQLite3::Result result, int index, std::string_view value, std::string_view separator);
 
-  sqlite3* connectionHandle;
-  std::unique_ptr<sqlite3_stmt, Finalizer> statement;
+  sqlite3* connHandle;
+  std::unique_ptr<sqlite3_stmt, Finalizer> stmt;
   const char* className;
-  int nextParameter = 1;
-  bool stepped = false;
+  int paramIdx = 1;
+  /// No step since the last reset, so that none is needed.
+  bool reset = true;
 };
 
 /// A command with readers for the common shapes of result. Each answers Done after a complete run.
