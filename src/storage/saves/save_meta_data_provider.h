@@ -88,8 +88,8 @@ class SaveMetaDataProvider : public Component {
     runtime::Task<> writer;
   };
 
-  Routine writeNewestRequest();
-  Routine writeInBackground(std::string path, std::string text);
+  Routine SaveGameInternal();
+  Routine threadedSerialize(std::string path, std::string text);
   void awaitWriter() const;
   void writeIndex() const;
 

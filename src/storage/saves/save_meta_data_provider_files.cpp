@@ -53,14 +53,14 @@ Routine SaveMetaDataProvider::SaveGame(std::shared_ptr<const SaveData> saveData,
   loop->running = true;
   const ScopeExit release([this] { loop->running = false; });
   while (loop->writtenVersion != loop->version) {
-    co_yield StepThrough(writeNewestRequest());
+    co_yield StepThrough(SaveGameInternal());
   }
   if (loop->lastWriteSucceeded) {
     Log::Info(runtime::Format("Save complete version: {0} {1}", loop->version, loop->writtenVersion));
   }
 }
 
-Routine SaveMetaDataProvider::writeNewestRequest() {
+Routine SaveMetaDataProvider::SaveGameInternal() {
   loop->writtenVersion = loop->version;
   loop->lastWriteSucceeded = false;
   SaveData copy = loop->dataToSave->DeepCopy();
@@ -73,18 +73,18 @@ Routine SaveMetaDataProvider::writeNewestRequest() {
   const std::string path = SavePath(copy.gameID);
 
   try {
-    co_yield StepThrough(writeInBackground(path, JSON::ToJSON(copy)));
+    co_yield StepThrough(threadedSerialize(path, JSON::ToJSON(copy)));
     // A delete that came during the write has waited for it and removed the file.
     if (!File::Exists(path)) co_return;
     UpdateData(std::move(record));
-    co_yield StepThrough(writeInBackground(IndexPath(), JSON::ToJSON(GameData())));
+    co_yield StepThrough(threadedSerialize(IndexPath(), JSON::ToJSON(GameData())));
     loop->lastWriteSucceeded = true;
   } catch (const runtime::Exception&) {
     Log::Exception(std::current_exception(), this);
   }
 }
 
-Routine SaveMetaDataProvider::writeInBackground(std::string path, std::string text) {
+Routine SaveMetaDataProvider::threadedSerialize(std::string path, std::string text) {
   Utils::commands::CommandUtil::SetPaused(true);
   const ScopeExit resume([this] {
     awaitWriter();
