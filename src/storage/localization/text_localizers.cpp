@@ -37,7 +37,7 @@ void RichTextLocalizer::SetLocKey(std::string key) {
 }
 
 void RichTextLocalizer::localize() {
-  if (!substitutor && !std::exchange(*lookedForSubstitutor, true)) {
+  if (!substitutor && !std::exchange(*attemptedGetSubsitutor, true)) {
     substitutor = GetComponent<AbstractLocalizationSubstitutor>();
   }
   const std::string key =

@@ -30,7 +30,7 @@ class RichTextLocalizer : public Component {
   std::string locKey;
   Ref<AbstractLocalizationSubstitutor> substitutor;
   /// A template's look-up must not count for its instances, which may have been given a substitutor since.
-  Transient<bool> lookedForSubstitutor;
+  Transient<bool> attemptedGetSubsitutor;
 };
 
 /// Localizes the options of the dropdown on its object, once, when it is first enabled.
