@@ -78,6 +78,28 @@ TEST_F(ServerSettingsTest, ARemovalByKeyOrByAttributeChangesTheAccountAndWhatWas
   EXPECT_FALSE(clone->GetAttribute(settings)->Value());
 }
 
+TEST_F(ServerSettingsTest, ATranslatorNamesTheFirstArgumentThatIsMissing) {
+  const auto storage = storage::ServerSettingStorage::Find();
+  const std::function<bool(int)> fromStorage = [](int stored) { return stored != 0; };
+  const std::function<int(const bool&)> toStorage = [](bool value) { return value ? 1 : 0; };
+  const struct {
+    Ref<storage::ServerSettingStorage> storage;
+    std::function<bool(int)> fromStorage;
+    std::function<int(const bool&)> toStorage;
+    std::string missing;
+  } cases[] = {{nullptr, nullptr, nullptr, "storage"},
+               {storage, nullptr, nullptr, "fromStorage"},
+               {storage, fromStorage, nullptr, "toStorage"}};
+  for (const auto& [storage, from, to, missing] : cases) {
+    try {
+      ServerSettingTranslator<bool>(storage, from, to);
+      ADD_FAILURE() << missing << " was not missed";
+    } catch (const ArgumentNullException& error) {
+      EXPECT_EQ(error.ParameterName(), missing);
+    }
+  }
+}
+
 TEST_F(ServerSettingsTest, ChangesOfOneFrameTravelTogetherAndSucceedWhenEchoed) {
   EXPECT_EQ(hints.Set(false), ServerSetting<bool>::SaveNOOP);
   const auto first = hints.Set(true);

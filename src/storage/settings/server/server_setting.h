@@ -15,9 +15,9 @@ class ServerSettingTranslator {
   ServerSettingTranslator(Ref<storage::ServerSettingStorage> storage, std::function<T(int)> fromStorage,
                           std::function<int(const T&)> toStorage)
       : storage(storage), fromStorage(std::move(fromStorage)), toStorage(std::move(toStorage)) {
-    if (!this->storage) throw ArgumentException("Missing argument: storage");
-    if (!this->fromStorage) throw ArgumentException("Missing argument: fromStorage");
-    if (!this->toStorage) throw ArgumentException("Missing argument: toStorage");
+    if (!this->storage) throw ArgumentNullException("storage");
+    if (!this->fromStorage) throw ArgumentNullException("fromStorage");
+    if (!this->toStorage) throw ArgumentNullException("toStorage");
   }
 
   std::optional<AccountID> GetAccountID() const { return storage->GetAccountID(); }
