@@ -5,6 +5,7 @@
 #include "storage/account/account_provider.h"
 #include "storage/settings/lodge_prefs.h"
 #include "storage/settings/prefs.h"
+#include "storage/settings/setting_cache.h"
 #include "support/runtime_test.h"
 
 namespace {
@@ -35,6 +36,44 @@ class SettingsTest : public RuntimeTest {
     return account.accountID->ToString();
   }
 };
+
+// Views redraw when a version moves, so reading the store and setting an equal value must not move it.
+TEST_F(SettingsTest, TheCacheReadsTheStoreOnceUntilClearedAndCountsOnlyChanges) {
+  int loads = 0;
+  std::optional<int> stored;
+  SettingCache<int> cache(
+      [&] {
+        ++loads;
+        return stored;
+      },
+      -1);
+  const auto version = cache.Version();
+  cache.Clear();
+  EXPECT_FALSE(cache.TempExists() || cache.StoredExists());
+  EXPECT_EQ(cache.Value(), -1);
+  EXPECT_THROW(cache.StoredValue(), InvalidOperationException);
+  EXPECT_EQ(cache.Version(), version);
+
+  stored = 4;
+  cache.Clear();
+  EXPECT_EQ(cache.Value(), 4);
+  const auto loaded = cache.Version();
+  EXPECT_NE(loaded, version);
+  cache.SetValue(4);
+  EXPECT_EQ(cache.Version(), loaded);
+
+  cache.Delete();
+  cache.Revert();
+  EXPECT_EQ(cache.StoredValue(), 4);
+  cache.Delete();
+  cache.Commit();
+  EXPECT_THROW(cache.StoredValue(), InvalidOperationException);
+
+  cache.SetValue(9);
+  cache.Clear();
+  EXPECT_EQ(cache.Value(), 4);
+  EXPECT_EQ(loads, 3);
+}
 
 TEST_F(SettingsTest, ConfigurationTakesTheOverrideThenTheFileThenTheDefault) {
   StartWith(
