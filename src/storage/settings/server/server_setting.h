@@ -76,14 +76,18 @@ class ServerSetting : public IRevertableSetting<T> {
   }
 
  private:
-  /// Emptied whenever the account has changed.
+  /// The cache, once it holds nothing of an account other than the signed-in one.
   SettingCache<T>& cache() const {
-    if (const auto account = translator.GetAccountID(); account != cachedID) {
-      cachedID = account;
-      unsafeCache.Clear();
-      lastRequest = nullptr;
-    }
+    clearCacheIfNeeded();
     return unsafeCache;
+  }
+
+  void clearCacheIfNeeded() const {
+    const auto account = translator.GetAccountID();
+    if (account == cachedID) return;
+    cachedID = account;
+    unsafeCache.Clear();
+    lastRequest = nullptr;
   }
 
   int key;
