@@ -10,11 +10,11 @@ namespace hfi::core::settings::config {
 namespace {
 
 struct DefaultConfig {
-  std::shared_ptr<const IVersionedConfig> config;
+  std::shared_ptr<const IVersionedConfig> defaultConfig;
 };
 
 void initializeOnce(std::shared_ptr<const IVersionedConfig> config) {
-  auto& current = Static<DefaultConfig>().config;
+  auto& current = Static<DefaultConfig>().defaultConfig;
   if (current) {
     Log::Info("Default Config already set.");
   } else {
@@ -89,7 +89,7 @@ void ConfigDefinitionBase::InitializeDefaultConfig(std::string_view contents) {
 }
 
 ConfigDefinitionBase::ConfigDefinitionBase(std::string key)
-    : config(Static<DefaultConfig>().config), key(std::move(key)) {
+    : config(Static<DefaultConfig>().defaultConfig), key(std::move(key)) {
   if (!config)
     throw InvalidOperationException("'" + Key() + "' was declared before there was a configuration.");
   PrefsManager::AddConfig(Key(), *this);

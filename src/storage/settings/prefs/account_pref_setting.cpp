@@ -8,7 +8,8 @@ namespace {
 using account::AccountProvider;
 
 struct SharedFormatter {
-  std::shared_ptr<const IAccountPrefFormatter> formatter = std::make_shared<AccountPrefFormatter>();
+  std::shared_ptr<const IAccountPrefFormatter> accountPrefFormatter =
+      std::make_shared<AccountPrefFormatter>();
 };
 
 }  // namespace
@@ -28,11 +29,11 @@ std::uint64_t AccountPrefFormatter::Version() const {
 }
 
 std::shared_ptr<const IAccountPrefFormatter> SimpleSettings::AccountPrefFormatter() {
-  return Static<SharedFormatter>().formatter;
+  return Static<SharedFormatter>().accountPrefFormatter;
 }
 
 void SimpleSettings::SetAccountPrefFormatter(std::shared_ptr<const IAccountPrefFormatter> formatter) {
-  Static<SharedFormatter>().formatter = std::move(formatter);
+  Static<SharedFormatter>().accountPrefFormatter = std::move(formatter);
 }
 
 }  // namespace hfi::core::settings::playerPrefs
