@@ -137,7 +137,9 @@ TEST_F(ServerSettingsTest, ADeletionSendsTheMapWithoutItsKeyAndAnotherAccountRea
   EXPECT_NE(sounds.Version(), version);
 }
 
+// A server turns a change down by answering with the map that it keeps, here the one the account holds.
 TEST_F(ServerSettingsTest, ARefusedChangeStaysLocalAndIsSentAgain) {
+  Report({{4, 0}});
   const auto refused = hints.Set(true);
   RunFrames();
   Report({{4, 0}});
