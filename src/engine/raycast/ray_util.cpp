@@ -39,7 +39,7 @@ const std::vector<Ref<Camera>>& CamerasAt(Vector2 screenPosition, bool allowOffC
   return cameras;
 }
 
-void FilterSafeRaycasts(std::vector<RaycastHit>& hits) {
+void filterSafeRaycasts(std::vector<RaycastHit>& hits) {
   std::erase_if(hits, [](const RaycastHit& hit) {
     return !hit.collider || !hit.collider->Enabled() || !hit.collider->sceneObject().ActiveSelf();
   });
@@ -49,12 +49,14 @@ Ref<IMousethroughArea> AreaOf(const RaycastHit& hit) {
   return hit.transform ? hit.transform->GetComponent<IMousethroughArea>() : nullptr;
 }
 
-void AppendHitsBehind(const RaycastHit& hit, std::vector<CameraRaycastHit>& results) {
-  const Ref<IMousethroughArea> area = AreaOf(hit);
-  if (!area) return;
-  const std::vector<CameraRaycastHit> behind = area->GetMousethroughHits(hit);
+/// What the area shows behind the hit, each after what it shows in turn.
+void getMousethroughCameraHits(IMousethroughArea& area, const RaycastHit& hit,
+                               std::vector<CameraRaycastHit>& results) {
+  const std::vector<CameraRaycastHit> behind = area.GetMousethroughHits(hit);
   for (const CameraRaycastHit& inner : behind) {
-    AppendHitsBehind(inner.Hit, results);
+    if (const Ref<IMousethroughArea> nested = AreaOf(inner.Hit)) {
+      getMousethroughCameraHits(*nested, inner.Hit, results);
+    }
   }
   results.insert(results.end(), behind.begin(), behind.end());
 }
@@ -83,7 +85,7 @@ void RaycastAllSorted(const Ref<Camera>& camera, Vector2 screenPoint, std::vecto
   const auto custom = camera->GetComponent<IOverrideMouseManager>();
   if (!custom || !camera->Enabled()) return RaycastAllSortedIgnoreOverride(camera, {screenPoint, 0}, hits);
   custom->GetHits({screenPoint, 0}, hits);
-  FilterSafeRaycasts(hits);
+  filterSafeRaycasts(hits);
 }
 
 void RaycastAllSortedIgnoreOverride(const Ref<Camera>& camera, Vector3 screenPosition, LayerMask layerMask,
@@ -94,7 +96,7 @@ void RaycastAllSortedIgnoreOverride(const Ref<Camera>& camera, Vector3 screenPos
                                  layerMask & camera->CullingMask());
     std::ranges::sort(hits, {}, &RaycastHit::distance);
   }
-  FilterSafeRaycasts(hits);
+  filterSafeRaycasts(hits);
 }
 
 void RaycastAllSortedIgnoreOverride(const Ref<Camera>& camera, Vector3 screenPosition,
@@ -113,7 +115,9 @@ RaycastQueryData RacastQueryInAllCameras(Vector2 screenPosition, bool allowOffCa
     hits.clear();
     RaycastAllSorted(camera, screenPosition, hits);
     for (const RaycastHit& hit : hits) {
-      AppendHitsBehind(hit, raycastList);
+      if (const Ref<IMousethroughArea> area = AreaOf(hit)) {
+        getMousethroughCameraHits(*area, hit, raycastList);
+      }
       raycastList.push_back({camera, hit});
     }
   }

@@ -9,7 +9,7 @@ namespace {
 using runtime::Camera, SceneObjectUtil::Place;
 using Corners = std::array<Vector3, 8>;
 
-Corners WorldCorners(const Transform& transform, const Bounds& bounds) {
+Corners getGlobalCorners(const Transform& transform, const Bounds& bounds) {
   const Matrix4 toWorld = transform.LocalToWorld();
   Corners corners = BoundsUtil::GetCorners3D(bounds);
   for (Vector3& corner : corners) {
@@ -18,7 +18,7 @@ Corners WorldCorners(const Transform& transform, const Bounds& bounds) {
   return corners;
 }
 
-Corners Project(const Camera& camera, Corners corners) {
+Corners worldToScreenPoints(const Camera& camera, Corners corners) {
   for (Vector3& corner : corners) {
     corner = camera.WorldToScreenPoint(corner);
   }
@@ -32,11 +32,12 @@ bool IsClipped(const Camera& camera, const Corners& projected) {
 }
 
 /// Where the camera's area shows the corners; none when the camera clips any of them.
-std::optional<Corners> ThroughViewport(const IMousethroughCamera& mousethrough, Corners corners) {
+std::optional<Corners> globalTransformThroughViewport(const IMousethroughCamera& mousethrough,
+                                                      Corners corners) {
   const auto& area =
       SceneObjectUtil::GetComponentInterfaceOrThrow<IMousethroughArea>(mousethrough.VirtualParent());
   const Camera& camera = *mousethrough.Camera();
-  corners = Project(camera, corners);
+  corners = worldToScreenPoints(camera, corners);
   if (IsClipped(camera, corners)) return std::nullopt;
   for (Vector3& corner : corners) {
     corner = area.MousethroughScreenToGlobalPoint(corner);
@@ -46,10 +47,10 @@ std::optional<Corners> ThroughViewport(const IMousethroughCamera& mousethrough, 
 
 /// A view within a view is mapped by each of them in turn.
 std::optional<Corners> ShownCorners(const LocalBox& box) {
-  std::optional<Corners> corners = WorldCorners(*box.transform, box.bounds);
+  std::optional<Corners> corners = getGlobalCorners(*box.transform, box.bounds);
   for (Place place = box.transform; place && corners; place = SceneObjectUtil::VisualParent(place)) {
     if (const auto mousethrough = place->GetComponent<IMousethroughCamera>()) {
-      corners = ThroughViewport(*mousethrough, *corners);
+      corners = globalTransformThroughViewport(*mousethrough, *corners);
     }
   }
   return corners;
@@ -65,7 +66,8 @@ void VisitScreenRects(const LocalBox& box, Visitor visit) {
       continue;
     if (!corners) {
       visit(*camera, ScreenRect());
-    } else if (const Corners projected = Project(*camera, *corners); !IsClipped(*camera, projected)) {
+    } else if (const Corners projected = worldToScreenPoints(*camera, *corners);
+               !IsClipped(*camera, projected)) {
       visit(*camera, ScreenRect::RectContainingPoints(projected));
     }
   }
@@ -100,7 +102,7 @@ ScreenRect GetLargestVisibleScreenRect(const LocalBox& box) {
 ScreenRect ElementScreenRect(const Camera& camera, const LocalBox& element) {
   if (!element.transform) return {};
   return ScreenRect::RectContainingPoints(
-      Project(camera, WorldCorners(*element.transform, {{}, element.bounds.size})));
+      worldToScreenPoints(camera, getGlobalCorners(*element.transform, {{}, element.bounds.size})));
 }
 
 }  // namespace RayUtil
