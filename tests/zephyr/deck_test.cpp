@@ -253,6 +253,24 @@ TEST_F(MorrowTable, ClearingTheTableInTheMiddleOfAShuffleEndsIt) {
   EXPECT_TRUE(Deck().PresentingCard());
 }
 
+TEST_F(MorrowTable, APileRisesWithItsCardsUpToItsFullHeight) {
+  const Ids all = AllIds();
+  const auto half = all.begin() + std::ssize(all) / 2;
+  Deck().LoadDeck(1, Ids(all.begin(), half), Ids(half, all.end()), {});
+  const PositionRange& range = Deck().deckPositionRange;
+  ASSERT_EQ(range.maxDeckCount, std::ssize(all));
+  const auto height = [] { return Deck().deckArea->transform().LocalPosition(); };
+  const float filled = static_cast<float>(Deck().Deck().size()) / static_cast<float>(all.size());
+  EXPECT_NEAR(height().y, range.min.y + (range.max.y - range.min.y) * filled, 1e-4);
+
+  // A pile counted as full by fewer cards than it holds stays at its full height.
+  Deck().deckPositionRange.maxDeckCount = 3;
+  Screen().GotoPlaymat();
+  WaitFor("Bottom/Draw");
+  Play("Bottom/Draw");
+  EXPECT_EQ(height(), range.max);
+}
+
 TEST_F(MorrowTable, AFailedSaveDoesNotLockTheTable) {
   Stack({IdOf("windTurns")});
   std::filesystem::remove_all(SaveFile().parent_path());
