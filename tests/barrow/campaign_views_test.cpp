@@ -779,6 +779,28 @@ TEST_F(CampaignJourney, BackingOutOfTheColourKeepsTheNewCampaignWhichAsksForItWh
   EXPECT_EQ(Data().campaignInProgress->playerPiece, &Data().Content().pieces.front());
 }
 
+TEST_F(CampaignJourney, ANewCampaignLeavesOutWhoeverHasOneAndSaysSoRatherThanThatTheRosterIsEmpty) {
+  const std::string none = L::LT("select.player.none");
+  const std::string taken = L::LT("select.player.all.taken");
+  OpenCampaignSelect();
+  ClickOn("/NewCampaign");
+  EXPECT_TRUE(Shows("Ysolde"));
+  ClickOn("Ysolde");
+  ClickOn("/Choose");
+  TapSeat("Seats/Seat");
+  ClickOn("/Start");
+  WaitFor("/ContinueCampaign");
+  RunSeconds(0.5);
+  Click(Spot(*companions::Managers::Get()->ui->backButton));
+  WaitFor("/NewCampaign");
+
+  ClickOn("/NewCampaign");
+  ASSERT_TRUE(IsShown<SelectPlayerView>());
+  EXPECT_EQ(Shown<SelectPlayerView>().numPlayersAvailable, 0);
+  EXPECT_TRUE(Shows(taken));
+  EXPECT_FALSE(Shows(none));
+}
+
 TEST_F(CampaignJourney, AnEndOfTurnThatAngersTheMonsterSaysSoBeforeTheEnemysEvent) {
   PlayChapter(0);
   const std::vector<int>& rageTurns = Encounter().data->turnsToIncrementRage;

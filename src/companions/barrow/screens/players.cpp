@@ -7,6 +7,8 @@
 #include "companions/barrow/views/roster.h"
 #include "companions/barrow/views/score_sheet.h"
 #include "input/navigation/advanced_selectable_navigation.h"
+#include "storage/localization/text_localizers.h"
+#include "theme/parts/scroll_area.h"
 
 namespace barrow {
 namespace {
@@ -93,8 +95,11 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
   auto [view, body] = companions::View<SelectPlayerView>(parent, Popup({}, kWidePopup));
   view.banner = body.Shape(Tone::Accent, 6).Height(8);
   view.heading = body.TitleLabel();
-  view.listContainer =
-      body.List({.empty = "select.player.none", .emptyIcon = "group"}).Named("Players").Content();
+  const auto list = body.List({.empty = "select.player.none", .emptyIcon = "group"}).Named("Players");
+  view.listContainer = list.Content();
+  view.emptyNotice =
+      list->emptyNotice->GetComponentInChildren<Tessel::utils::localization::RichTextLocalizer>(
+          Inactive::Include);
   view.rowTemplate = TemplateComponent<ChoosePlayerControl>(BuildChoosePlayerRow);
   view.nameField = body.Labelled("select.player.new")
                        .Field()

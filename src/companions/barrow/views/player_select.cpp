@@ -16,6 +16,7 @@
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
 #include "runtime/ui/widgets/input_field.h"
+#include "storage/localization/text_localizers.h"
 #include "theme/parts/control_look.h"
 #include "theme/parts/graphics.h"
 
@@ -297,13 +298,19 @@ void SelectPlayerView::Init(const PlayerPtr& current, const std::string& colorNa
   playerIDs = std::move(seatedElsewhere);
   heading->SetText(colorName.empty() ? L::LT("choose.player") : L::LT("choose.color.player", colorName));
   banner->SetColor(bannerColor);
+  bool leftOut = false;
   for (const PlayerPtr& player : Data().model.players) {
-    if (player->playerID.IsEmpty() || std::ranges::find(playerIDs, player->playerID) != playerIDs.end())
+    if (player->playerID.IsEmpty()) continue;
+    if (std::ranges::find(playerIDs, player->playerID) != playerIDs.end()) {
+      leftOut = true;
       continue;
+    }
     ChoosePlayerControl& row = Instantiate(*rowTemplate, listContainer);
     row.Init(*this, player);
     ++numPlayersAvailable;
   }
+  // A roster whose players all sit elsewhere is not empty.
+  if (emptyNotice) emptyNotice->SetLocKey(leftOut ? "select.player.all.taken" : "select.player.none");
   refreshChooseButton();
 }
 

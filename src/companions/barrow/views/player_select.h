@@ -15,6 +15,10 @@ class Label;
 class Image;
 }  // namespace runtime
 
+namespace Tessel::utils::localization {
+class RichTextLocalizer;
+}  // namespace Tessel::utils::localization
+
 namespace theme {
 class PictureView;
 }
@@ -132,6 +136,8 @@ class SelectPlayerView : public companions::UIView {
   Ref<ChoosePlayerControl> rowTemplate;
   Ref<runtime::Label> heading;
   Ref<SceneObject> listContainer;
+  /// What the list says while it has no rows.
+  Ref<Tessel::utils::localization::RichTextLocalizer> emptyNotice;
   Ref<ChoosePlayerControl> currentSelection;
   PlayerPtr selectedPlayer;
   Ref<runtime::Button> chooseButton;
