@@ -77,7 +77,7 @@ TEST_F(ObbCommandsTest, ACheckThatLearnsNothingFailsAndKeepsTheFile) {
   server.Fail(kTarget, 403, 1);
   EXPECT_EQ(Check("abc"), 1000403);
   server.Drop(kTarget, 1);
-  EXPECT_EQ(Check("abc"), -1);
+  EXPECT_EQ(Check("abc"), 900952);
   TestPeer peer;
   peer.Answer("/", {.body = kContents, .delivery = Delivery::Unsized});
   EXPECT_EQ(Run<AssertObbRepeatableCommand>(ObbFile{peer.Url("/"), file.outPath})->Status().Code, -1);

@@ -117,6 +117,19 @@ TEST_F(ObbLoaderTest, ServicesWithoutTheFileAreToldAsADownloadThatFailedAfterSix
   EXPECT_THAT(loader->errorBodyText->Text(), testing::Not(testing::HasSubstr("reached")));
 }
 
+TEST_F(ObbLoaderTest, AServerOutOfReachIsToldAsSuchAlsoWhenTheFileWasBegun) {
+  runtime::ReplaceFile(file, contents.substr(0, 1000));
+  server.Stop();
+  Launch();
+  ASSERT_TRUE(ShowsError(loader->networkError));
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("Assert OBB Web Response Failed Unexpectedly"));
+
+  server.Start();
+  PressButton(1);
+  ASSERT_TRUE(ReachesMain());
+  EXPECT_EQ(runtime::ReadFile(file), contents);
+}
+
 TEST_F(ObbLoaderTest, ClosingTheErrorStartsOverAndNeverGoesOnWithoutTheFile) {
   device->android.availableBytes = 10;
   Launch();

@@ -2,24 +2,31 @@
 
 #include "content/obb/obb.h"
 #include "content/web/http_web_request_command.h"
+#include "content/web/web_request_command.h"
 
 namespace boardgames::obb {
 namespace {
 
 using namespace AssertObbErrorCodes;
+using hfi::core::networking::commands::HfiWebRequestCommand;
+using hfi::core::networking::commands::HttpWebRequestCommand;
 
 /// What is wrong with the answer to a request that was stopped on purpose as soon as its headers were in.
 ErrorInfo FailureOf(const runtime::HttpResponse& response) {
+  if (response.failure != runtime::HttpFailure::Aborted) {
+    // The server was not reached or stopped answering, which the player is asked to look into as such.
+    Log::Error("Assert OBB Web Response Failed Unexpectedly");
+    return {HfiWebRequestCommand::NetworkError,
+            std::make_exception_ptr(runtime::Exception(response.error.value_or("")))};
+  }
   try {
-    if (response.failure != runtime::HttpFailure::Aborted)
-      throw runtime::Exception(response.error.value_or(""));
     if (response.status / 100 != 2) {
       Log::Error("Assert OBB Web Response Failed");
       return Get_HEADER_ERROR(response.status);
     }
     // Without a length every file would seem too long, and be deleted.
     if (!response.contentLength) throw InvalidOperationException("The server stated no Content-Length.");
-    hfi::core::networking::commands::HttpWebRequestCommand::ContentLengthOf(response);
+    HttpWebRequestCommand::ContentLengthOf(response);
     return ErrorInfo::NONE;
   } catch (...) {
     Log::Error("Assert OBB Web Response Failed Unexpectedly");

@@ -6,7 +6,8 @@
 namespace boardgames::obb {
 
 /// Checks the local file against the headers of the server's copy: first its length, then its digest. A file
-/// that is too long is deleted. The status is one of the `AssertObbErrorCodes`, or a digest mismatch.
+/// that is too long is deleted. The status is one of the `AssertObbErrorCodes`, a digest mismatch, or a web
+/// request's `NetworkError` when the server cannot be reached.
 class AssertObbRepeatableCommand : public VerdictCommand {
  public:
   static constexpr std::chrono::seconds TIMEOUT{30};
