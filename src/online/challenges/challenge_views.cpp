@@ -71,8 +71,10 @@ void LevelUpBarRenderer::Render() {
   cachedLevel = PlayerLevel->GetCurrentLevel().value_or(QivLevel());
   Event_UpdateLevelTitle();
   cachedFillAmount = ConvertToFillAmount(PlayerLevel);
-  XpBar->SetFloat(ProgressProperty, cachedFillAmount);
+  SetAnimationVariables();
 }
+
+void LevelUpBarRenderer::SetAnimationVariables() { XpBar->SetFloat(ProgressProperty, cachedFillAmount); }
 
 void LevelUpBarRenderer::Event_UpdateLevelTitle() {
   text->SetText(L::LT(formattedLevelText, cachedLevel.Level, L::LT(cachedLevel.Title)));

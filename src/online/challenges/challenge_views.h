@@ -52,6 +52,8 @@ class LevelUpBarRenderer : public Component {
 
   void Render();
   void Event_UpdateLevelTitle();
+  /// Puts the shown fill on the bar. An inactive animator keeps it until it is shown.
+  void SetAnimationVariables();
   /// Moves the bar on. A new level is also stored, and reported to the scoreboard.
   Routine ChallengeCompleted();
   Routine MoveProgressBar(float startingFillAmount, float targetFillAmount);
