@@ -220,7 +220,7 @@ TEST_F(AsyncGames, AResignationIsShownOnlyForTheMatchOnScreen) {
     messages::ResignedFromGame message;
     message.gameID = game;
     message.eloChange = change;
-    RunToEnd(Make<messages::ResignedFromGameCommand>(message));
+    RunToEnd(messages::ResignedFromGameCommand::FromMessage(message));
   };
   report(match.id, 1);
   scenes.CurrentScene = SceneNames::Playmat();

@@ -20,6 +20,10 @@ class ResignedFromGameCommand : public Command {
  public:
   explicit ResignedFromGameCommand(const ResignedFromGame& message);
 
+  static std::shared_ptr<Command> FromMessage(const ResignedFromGame& message) {
+    return Make<ResignedFromGameCommand>(message);
+  }
+
  private:
   Routine execute() override;
 
