@@ -111,8 +111,8 @@ Routine ShowAndUpdateChallengeDialog::execute() {
   const Ref dialog = Finder::FindOrThrow<GameChallengeDialogRenderer>();
   ChallengeList active = challenges->ActiveChallenges();
   dialog->DoneButtonActive(false);
-  dialog->EndOfGame().SetIsEndOfGame(endOfGame);
-  if (const auto top = DialogRenderer::Top(); top && top != dialog && !endOfGame) {
+  dialog->EndOfGame().SetIsEndOfGame(EndOfGame);
+  if (const auto top = DialogRenderer::Top(); top && top != dialog && !EndOfGame) {
     top->Goto(*dialog);
     co_yield NextFrame();
   } else {

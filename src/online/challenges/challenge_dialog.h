@@ -48,13 +48,13 @@ class GameChallengeDialogRenderer : public src::menus::DialogRenderer {
 /// when the dialog has been closed.
 class ShowAndUpdateChallengeDialog : public Command {
  public:
-  explicit ShowAndUpdateChallengeDialog(bool endOfGame) : endOfGame(endOfGame) {}
+  explicit ShowAndUpdateChallengeDialog(bool endOfGame) : EndOfGame(endOfGame) {}
 
  private:
   Routine execute() override;
   void DialogClosed() { dialogClosed = true; }
 
-  bool endOfGame;
+  bool EndOfGame;
   bool dialogClosed = false;
 };
 
