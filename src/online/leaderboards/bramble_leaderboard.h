@@ -24,8 +24,11 @@ class BrambleLeaderboardDialogRenderer : public src::menus::DialogRenderer {
   Ref<SceneObject> overallrankingsList;
   /// The product's code.
   std::string client;
+  /// Number of highest ranking players to show
   int topRankCount = 20;
-  /// Half of them lie above the player, so an odd number is raised by one.
+  /// Number of ranks to show around current player, if they are not in the top ranks. Half this number will
+  /// be shown above and below.
+  /// An odd number is raised by one.
   int relativeRankCount = 10;
 
  private:
