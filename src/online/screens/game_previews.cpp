@@ -67,16 +67,20 @@ void FillGames(ContinueGameMenu& menu) {
   }
 }
 
-void FillStandings(const Ref<LeaderboardEntry>& row, const Ref<SceneObject>& list, int count) {
+/// The player is third. The scoreboards do not mark the player's row; the ranked board does.
+void FillStandings(const Ref<LeaderboardEntry>& row, const Ref<SceneObject>& list, int count,
+                   bool marksPlayer) {
   for (int rank = 1; rank <= count; ++rank) {
-    Instantiate(*row, list).SetUpLeaderBoardEntry(rank, kPlayers.at(rank - 1), 1900 - 75 * rank, rank == 3);
+    Instantiate(*row, list)
+        .SetUpLeaderBoardEntry(rank, kPlayers.at(rank - 1), 1900 - 75 * rank, marksPlayer && rank == 3);
   }
 }
 
 template <class Dialog>
 void FillLeaderboard(Dialog& dialog) {
-  FillStandings(dialog.rowTemplate, dialog.rankingsList, kPlayers.size());
-  FillStandings(dialog.rowTemplate, dialog.friendsList, 3);
+  constexpr bool kMarksPlayer = std::is_same_v<Dialog, LeaderboardDialogRenderer>;
+  FillStandings(dialog.rowTemplate, dialog.rankingsList, kPlayers.size(), kMarksPlayer);
+  FillStandings(dialog.rowTemplate, dialog.friendsList, 3, kMarksPlayer);
 }
 
 void FillChallenges(GameChallengeDialogRenderer& dialog) {
