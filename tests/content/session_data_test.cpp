@@ -82,7 +82,7 @@ TEST_F(NotificationsTest, EachIsListedOnceUntilAcknowledged) {
 
   const auto first = notifications.TryGet<Words>();
   EXPECT_EQ(first->notificationType, NotificationTypes::NoPopup);
-  EXPECT_TRUE(notifications.AcknowledgePayload(*first->Payload()));
+  EXPECT_TRUE(notifications.Acknowledge(*first->Payload()));
   EXPECT_FALSE(notifications.Acknowledge(first->notificationID));
   notifications.Acknowledge(*first);
   notifications.AcknowledgeAll();

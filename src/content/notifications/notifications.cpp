@@ -8,7 +8,7 @@ std::shared_ptr<Notification> Notifications::TryGet(const NotificationID& id) co
 
 bool Notifications::Acknowledge(const NotificationID& id) { return acknowledgeIfFound(TryGet(id)); }
 
-bool Notifications::AcknowledgePayload(const NetworkMessageEvent& payload) {
+bool Notifications::Acknowledge(const NetworkMessageEvent& payload) {
   return acknowledgeIfFound(find([&](const Notification& each) { return each.Payload().get() == &payload; }));
 }
 

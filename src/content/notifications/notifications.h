@@ -30,7 +30,7 @@ class Notifications : public Component,
   void Acknowledge(const Notification& notice) { requireSource().Acknowledge(notice); }
   /// These two answer whether such a notification was pending. A payload must be the very object.
   bool Acknowledge(const NotificationID& id);
-  bool AcknowledgePayload(const NetworkMessageEvent& payload);
+  bool Acknowledge(const NetworkMessageEvent& payload);
   void AcknowledgeAll() { requireSource().AcknowledgeAll(); }
 
  private:
