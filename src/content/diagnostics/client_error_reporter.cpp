@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <mutex>
 
 #include "content/web/network_status_provider.h"
@@ -14,13 +13,6 @@
 
 namespace hfi::core::diagnostics {
 namespace {
-
-struct ExceptionInfo {
-  std::string logString;
-  std::string stackTrace;
-
-  auto operator<=>(const ExceptionInfo&) const = default;
-};
 
 std::string LatencyText(const networking::NetworkStatusProvider& network) {
   try {
@@ -42,23 +34,31 @@ std::string OnePerLine(const std::vector<std::shared_ptr<commands::Command>>& co
 /// thread takes reports out without waiting for those that add.
 class ClientErrorReporter::Inbox {
  public:
-  void Add(ExceptionInfo report) {
+  void Add(std::string logString, std::string stackTrace) {
     const std::scoped_lock lock(repeatLock);
-    if (lastOccurrences.insert_or_assign(report, Time::TickCount()).second) {
-      const std::scoped_lock queueing(queueLock);
-      waiting.push_back(std::move(report));
+    const std::uint32_t now = Time::TickCount();
+    const auto seen = std::ranges::find_if(repeatExceptions, [&](const ExceptionInfo& each) {
+      return each.LogString == logString && each.StackTrace == stackTrace;
+    });
+    if (seen != repeatExceptions.end()) {
+      seen->LastOccurence = now;
+      return;
     }
+    ExceptionInfo report{std::move(logString), std::move(stackTrace), now};
+    repeatExceptions.push_back(report);
+    const std::scoped_lock queueing(queueLock);
+    exceptionQueue.push_back(std::move(report));
   }
 
   std::size_t Count() {
     const std::scoped_lock lock(queueLock);
-    return waiting.size();
+    return exceptionQueue.size();
   }
 
   ExceptionInfo Take() {
     const std::scoped_lock lock(queueLock);
-    ExceptionInfo oldest = std::move(waiting.front());
-    waiting.pop_front();
+    ExceptionInfo oldest = std::move(exceptionQueue.front());
+    exceptionQueue.pop_front();
     return oldest;
   }
 
@@ -66,17 +66,20 @@ class ClientErrorReporter::Inbox {
   bool TryForgetOldRepeats() {
     const std::unique_lock lock(repeatLock, std::try_to_lock);
     if (!lock.owns_lock()) return false;
-    std::erase_if(lastOccurrences, [now = Time::TickCount()](const auto& seen) {
-      return now - seen.second > REPEAT_THRESHOLD_MILLISECONDS;
-    });
+    const std::uint32_t now = Time::TickCount();
+    for (auto each = repeatExceptions.size(); each-- > 0;) {
+      if (now - repeatExceptions[each].LastOccurence > REPEAT_THRESHOLD_MILLISECONDS) {
+        repeatExceptions.erase(repeatExceptions.begin() + static_cast<std::ptrdiff_t>(each));
+      }
+    }
     return true;
   }
 
  private:
   std::mutex repeatLock;
-  std::map<ExceptionInfo, std::uint32_t> lastOccurrences;
+  std::vector<ExceptionInfo> repeatExceptions;
   std::mutex queueLock;
-  std::deque<ExceptionInfo> waiting;
+  std::deque<ExceptionInfo> exceptionQueue;
 };
 
 void ClientErrorReporter::RegisterErrorHandler(Ref<IClientErrorHandler> handler) {
@@ -94,13 +97,13 @@ void ClientErrorReporter::Start() {
   listening->inbox = inbox;
   listening->log = Log::Listen([inbox](const runtime::LogEntry& entry) {
     if (entry.type == runtime::LogType::Error || entry.type == runtime::LogType::Exception) {
-      inbox->Add({entry.text, entry.stack});
+      inbox->Add(entry.text, entry.stack);
     }
   });
   listening->unhandledExceptions =
       runtime::UnhandledExceptions::Listen([inbox](const std::exception_ptr& error) {
         if (error) {
-          inbox->Add({runtime::MessageOf(error), Log::StackText()});
+          inbox->Add(runtime::MessageOf(error), Log::StackText());
         }
       });
 }
@@ -114,7 +117,7 @@ void ClientErrorReporter::Update() {
     const ExceptionInfo report = inbox->Take();
     for (const Ref<IClientErrorHandler>& handler : std::vector(errorHandlers)) {
       if (handler) {
-        handler->HandleError(report.logString, report.stackTrace, context);
+        handler->HandleError(report.LogString, report.StackTrace, context);
       }
     }
   }

@@ -29,6 +29,13 @@ class ClientErrorReporter : public Component {
   void RegisterErrorHandler(Ref<IClientErrorHandler> handler);
   void RemoveErrorHandler(Ref<IClientErrorHandler> handler);
 
+  /// One report, and when it was last seen, in milliseconds of the tick counter.
+  struct ExceptionInfo {
+    std::string LogString;
+    std::string StackTrace;
+    std::uint32_t LastOccurence = 0;
+  };
+
  private:
   class Inbox;
 
