@@ -7,7 +7,7 @@
 namespace qiv::analytics {
 
 void PerformanceMetrics::Awake() {
-  sceneMemory.preLoad = MemoryInMegabytes();
+  scenePreLoadMemory = MemoryInMegabytes();
   ResetSceneMetrics();
 }
 
@@ -15,7 +15,7 @@ void PerformanceMetrics::UpdateScenePreUnloadMemory() {
   if (sceneFrameRate.NumSamples == 0) {
     SendPeriodicAnalytics(true);
   }
-  sceneMemory.preUnload = MemoryInMegabytes();
+  scenePreUnloadMemory = MemoryInMegabytes();
 }
 
 void PerformanceMetrics::SendSceneChangeAnalytics(
@@ -23,9 +23,11 @@ void PerformanceMetrics::SendSceneChangeAnalytics(
     const std::shared_ptr<AnalyticsSceneChangeStart>& sceneChangeStart) {
   if (!leavingScene.empty() && !enteringScene.empty()) {
     AnalyticsManager::LogAnalyticsMessage(std::make_shared<AnalyticsSceneChangePerformance>(
-        sceneFrameRate, leavingScene, enteringScene, sceneMemory, sceneChangeStart.get()));
+        sceneFrameRate, leavingScene, enteringScene,
+        SceneMemory{scenePreLoadMemory, scenePreUnloadMemory, scenePostUnloadMemory, scenePostLoadMemory},
+        sceneChangeStart.get()));
   }
-  sceneMemory.preLoad = sceneNextPreLoadMemory;
+  scenePreLoadMemory = sceneNextPreLoadMemory;
   ResetSceneMetrics();
 }
 

@@ -10,9 +10,9 @@ class PerformanceMetrics : public Component {
  public:
   /// A scene change calls these five, in this order.
   void UpdateScenePreUnloadMemory();
-  void UpdateScenePostUnloadMemory() { sceneMemory.postUnload = MemoryInMegabytes(); }
+  void UpdateScenePostUnloadMemory() { scenePostUnloadMemory = MemoryInMegabytes(); }
   void UpdateNextScenePreLoadMemory() { sceneNextPreLoadMemory = MemoryInMegabytes(); }
-  void UpdateScenePostLoadMemory() { sceneMemory.postLoad = MemoryInMegabytes(); }
+  void UpdateScenePostLoadMemory() { scenePostLoadMemory = MemoryInMegabytes(); }
   /// With an empty name nothing is sent, but the statistics still start afresh.
   void SendSceneChangeAnalytics(const std::string& leavingScene, const std::string& enteringScene,
                                 const std::shared_ptr<AnalyticsSceneChangeStart>& sceneChangeStart);
@@ -34,7 +34,13 @@ class PerformanceMetrics : public Component {
 
   AveragedPerformanceMetric periodicFrameRate;
   AveragedPerformanceMetric sceneFrameRate;
-  SceneMemory sceneMemory;
+  /// The megabytes in use over the stay in the current scene: before it was loaded, before and after it was
+  /// unloaded, and after the next one was loaded.
+  float scenePreLoadMemory = 0;
+  float scenePreUnloadMemory = 0;
+  float scenePostUnloadMemory = 0;
+  float scenePostLoadMemory = 0;
+  /// Before the next scene was loaded: its own `scenePreLoadMemory`.
   float sceneNextPreLoadMemory = 0;
   double lastSent = 0;
 };
