@@ -21,14 +21,14 @@ void AchievementStatuses::Initialize(MutableStatuses data) {
     if (!status) throw ArgumentException("The achievement " + id.ToString() + " has no status.");
     views[id] = status;
   }
-  mutableStatuses = std::move(data);
+  deepMutableStatuses = std::move(data);
   statuses = Statuses(std::move(views));
   SetInitialized(true);
 }
 
 void AchievementStatuses::Clear() {
   SetInitialized(false);
-  mutableStatuses.clear();
+  deepMutableStatuses.clear();
   statuses = {};
 }
 
@@ -48,7 +48,7 @@ void AchievementStatuses::requireInitialized() const {
 
 MutableAchievementStatus& AchievementStatuses::statusOf(const AchievementID& id) const {
   requireInitialized();
-  return *mutableStatuses.at(id);
+  return *deepMutableStatuses.at(id);
 }
 
 }  // namespace hfi::core::achievements

@@ -62,7 +62,7 @@ class AchievementStatuses : public DataProvider, public data::IAsyncDataBase {
   void requireInitialized() const;
   MutableAchievementStatus& statusOf(const AchievementID& id) const;
 
-  MutableStatuses mutableStatuses;
+  MutableStatuses deepMutableStatuses;
   Statuses statuses;
 };
 
