@@ -1,5 +1,7 @@
 #include "content/audio/audio_util.h"
 
+#include <optional>
+
 #include "runtime/audio/audio_controller.h"
 
 namespace hfi::core::audio {
@@ -49,7 +51,8 @@ std::shared_ptr<PlayAudioCommand> DefaultAudioUtilSource::PlayCommand(const std:
 }
 
 Routine DefaultPlayAudioCommand::execute() {
-  audioObject = PlayOnController(sound, worldPosition, parent);
+  audioObject =
+      PlayOnController(sound, playAtWorldPosition ? std::optional(worldPosition) : std::nullopt, parent);
   while (audioObject.IsPlaying()) {
     co_yield NextFrame();
   }

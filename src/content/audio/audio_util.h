@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "foundation/vocabulary.h"
@@ -57,14 +56,19 @@ class DefaultPlayAudioCommand : public PlayAudioCommand {
   DefaultPlayAudioCommand(std::string sound, Ref<Transform> parent)
       : sound(std::move(sound)), parent(std::move(parent)) {}
   DefaultPlayAudioCommand(std::string sound, Vector3 worldPosition, Ref<Transform> parent)
-      : sound(std::move(sound)), worldPosition(worldPosition), parent(std::move(parent)) {}
+      : sound(std::move(sound)),
+        worldPosition(worldPosition),
+        parent(std::move(parent)),
+        playAtWorldPosition(true) {}
 
  private:
   Routine execute() override;
 
   std::string sound;
-  std::optional<Vector3> worldPosition;
+  Vector3 worldPosition;
   Ref<Transform> parent;
+  /// Whether it was made with a position, or follows `parent` from where that is.
+  bool playAtWorldPosition = false;
 };
 
 /// Plays named sounds through the app's source, which is the default one unless another was set first.
