@@ -21,7 +21,7 @@ void TooltipActivator::updateTooltip() const {
   for (const auto& processor : processors) {
     versions += processor->Version();
   }
-  if (std::exchange(processorVersions, versions) == versions) return;
+  if (std::exchange(cached, versions) == versions) return;
 
   const ITooltipPressProcessor* offering = findOffering();
   const Ref<ITooltipSource> offered = offering ? offering->CurrentTooltip() : nullptr;

@@ -35,7 +35,8 @@ class TooltipActivator : public Tessel::utils::VersionedModel {
   mutable Ref<ITooltipSource> cachedTooltip;
   mutable Ref<TooltipDelayOverride> delayOverride;
   mutable std::uint64_t cachedTooltipVersion = 0;
-  mutable std::uint64_t processorVersions = 0;
+  /// The sum of the processors' versions when they were last looked at.
+  mutable std::uint64_t cached = 0;
 };
 
 }  // namespace hfi::core::ui::enginegui::tooltips
