@@ -4,6 +4,8 @@
 
 namespace amber::src::cheats {
 
-bool LogAutoOpenWithConfig::shouldOpen() const { return hasStarted && !Prefs().DisableBugManager.Get(); }
+void LogAutoOpenWithConfig::Start() { disabled = &Prefs().DisableBugManager.Setting(); }
+
+bool LogAutoOpenWithConfig::shouldOpen() const { return disabled && !disabled->Get(); }
 
 }  // namespace amber::src::cheats

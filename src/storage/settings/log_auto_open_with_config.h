@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/logging/log_auto_open.h"
+#include "storage/settings/config/config_definition.h"
 
 namespace amber::src::cheats {
 
@@ -10,10 +11,10 @@ class LogAutoOpenWithConfig : public hfi::core::util::LogAutoOpen {
   bool shouldOpen() const override;
 
  private:
-  void Start() override { hasStarted = true; }
+  void Start() override;
 
-  /// Before that, the configuration may not have been read.
-  bool hasStarted = false;
+  /// Taken on starting: before that, the configuration may not have been read.
+  const hfi::core::settings::config::ConfigSetting<bool>* disabled = nullptr;
 };
 
 }  // namespace amber::src::cheats
