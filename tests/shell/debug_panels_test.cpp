@@ -204,14 +204,18 @@ TEST_F(DebugPanelsTest, TheLogCopiesItsLastTenErrorsUntilItIsCleared) {
   EXPECT_EQ(Clipboard::GetText(), "");
 }
 
-TEST_F(DebugPanelsTest, AnErrorBeforeTheOpenerHasStartedOpensNothing) {
-  Prefs().DisableBugManager.SetWithoutSave(false);
-  SceneObject& host = Spawn<hfi::core::util::LogDispatcher>().sceneObject();
-  auto& opener = host.AddComponent<amber::src::cheats::LogAutoOpenWithConfig>();
-  for (const bool hasStarted : {false, true}) {
-    opener.HandleLog("", "", LogType::Error);
-    EXPECT_EQ(host.GetComponent<runtime::Animator>()->GetBool("Open"), hasStarted);
-    RunFrames();
+TEST_F(DebugPanelsTest, AnErrorOpensTheLogOnlyOnceTheOpenerHasStartedAndTheConfigurationAllowsIt) {
+  for (const bool allowed : {false, true}) {
+    if (allowed) {
+      Prefs().DisableBugManager.SetWithoutSave(false);
+    }
+    SceneObject& host = Spawn<hfi::core::util::LogDispatcher>().sceneObject();
+    auto& opener = host.AddComponent<amber::src::cheats::LogAutoOpenWithConfig>();
+    for (const bool hasStarted : {false, true}) {
+      opener.HandleLog("", "", LogType::Error);
+      EXPECT_EQ(host.GetComponent<runtime::Animator>()->GetBool("Open"), allowed && hasStarted) << allowed;
+      RunFrames();
+    }
   }
 }
 
