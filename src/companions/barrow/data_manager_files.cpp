@@ -1,5 +1,6 @@
 #include "companions/barrow/data_manager.h"
 #include "engine/app/hfi_application.h"
+#include "engine/files/hfi_file_io.h"
 #include "foundation/text/l.h"
 #include "runtime/device/files.h"
 #include "runtime/device/preferences.h"
@@ -9,6 +10,7 @@ namespace barrow {
 namespace {
 
 namespace fs = std::filesystem;
+namespace File = hfi::core::fileio::HFIFileIO::File;
 using runtime::JsonDialect;
 
 constexpr const char* kGameInProgressKey = "gameInProgress";
@@ -20,7 +22,7 @@ bool Exists(const fs::path& path) {
 
 template <class T>
 T ReadSave(const fs::path& path) {
-  std::optional<T> saved = runtime::ReadJson<T>(runtime::ReadFile(path), JsonDialect::Fields);
+  std::optional<T> saved = runtime::ReadJson<T>(File::ReadAllBytes(path.string()), JsonDialect::Fields);
   if (!saved) throw runtime::JsonError("The file is empty.");
   return std::move(*saved);
 }
@@ -28,7 +30,7 @@ T ReadSave(const fs::path& path) {
 template <class T>
 bool WriteSave(const fs::path& path, const T& saved) {
   try {
-    runtime::ReplaceFile(path, runtime::WriteJson(saved, JsonDialect::Fields, runtime::JsonLayout::Pretty));
+    File::WriteAllBytes(path.string(), runtime::WriteJson(saved, JsonDialect::Fields, runtime::JsonLayout::Pretty));
     return true;
   } catch (const runtime::IOException& error) {
     Log::Error(std::string("[BarrowDataManager] Unable to save: ") + error.what());

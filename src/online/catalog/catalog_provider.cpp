@@ -4,6 +4,7 @@
 
 #include "content/web/web_request_command.h"
 #include "engine/app/hfi_application.h"
+#include "engine/files/hfi_file_io.h"
 #include "foundation/util/string_util.h"
 #include "runtime/device/files.h"
 #include "shell/status/spinner.h"
@@ -26,11 +27,22 @@ std::string CatalogAddress() {
   return address + "?client=ldg&platform=android";
 }
 
+namespace File = hfi::core::fileio::HFIFileIO::File;
+
 std::string CachePath() { return HFIApplication::persistentDataPath() + "/catalog.json"; }
+
+/// Empty when there is none, or it cannot be read.
+std::string ReadCache() {
+  try {
+    return File::Exists(CachePath()) ? File::ReadAllBytes(CachePath()) : std::string();
+  } catch (const runtime::IOException&) {
+    return {};
+  }
+}
 
 void WriteCache(std::string_view body) {
   try {
-    runtime::ReplaceFile(CachePath(), body);
+    File::WriteAllBytes(CachePath(), body);
   } catch (const runtime::IOException& error) {
     Log::Warning(runtime::Format("The catalog could not be cached: {0}", error.what()));
   }
@@ -112,7 +124,7 @@ Routine CatalogProvider::requestCatalog() {
 }
 
 void CatalogProvider::fallBack() {
-  if (auto cached = ParseCatalog(runtime::TryReadFile(CachePath()).value_or(""))) {
+  if (auto cached = ParseCatalog(ReadCache())) {
     Log::Info("Catalog response not received. Reading cache: " +
               Utils::StringUtil::JoinString(*cached, ", "));
     data = std::move(*cached);
