@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "input/detection/input_detector.h"
 #include "input/input_test.h"
 #include "runtime/physics/collider.h"
 #include "runtime/scene/camera.h"
@@ -183,6 +184,39 @@ TEST_F(PointerTest, CollidersHearOfThePointer) {
   Hover({0, 0});
   EXPECT_THAT(seen, ElementsAre("mouse in box", "down box", "mouse click box", "up box", "click1 box",
                                 "mouse out box"));
+}
+
+TEST_F(PointerTest, TheDetectorNamesEachMouseButtonInTheFrameItChanges) {
+  using Detector = hfi::core::input::InputDetector;
+  const auto& detector = hfi::core::input::GetOnEventSystem<Detector>();
+  const auto changes = [&detector] {
+    std::vector<std::string> changed;
+    for (const auto& [name, asked] :
+         std::initializer_list<std::pair<std::string, bool (Detector::*)() const>>{
+             {"left down", &Detector::GetLeftMouseButtonDown},
+             {"left up", &Detector::GetLeftMouseButtonUp},
+             {"right down", &Detector::GetRightMouseButtonDown},
+             {"right up", &Detector::GetRightMouseButtonUp},
+             {"middle down", &Detector::GetMiddleMouseButtonDown},
+             {"middle up", &Detector::GetMiddleMouseButtonUp}}) {
+      if ((detector.*asked)()) changed.push_back(name);
+    }
+    if (detector.GetAnyMouseButtonDown()) changed.push_back("any down");
+    return changed;
+  };
+
+  for (const auto& [button, name] : {std::pair(MouseButton::Left, std::string("left")),
+                                     {MouseButton::Right, "right"},
+                                     {MouseButton::Middle, "middle"}}) {
+    InputFeed::Mouse(button, true);
+    RunFrames();
+    EXPECT_THAT(changes(), ElementsAre(name + " down", "any down"));
+    RunFrames();
+    EXPECT_THAT(changes(), IsEmpty());
+    InputFeed::Mouse(button, false);
+    RunFrames();
+    EXPECT_THAT(changes(), ElementsAre(name + " up"));
+  }
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ bool InputDetector::GetAnyTouchActive() const {
 }
 
 bool InputDetector::GetAnyMouseButtonDown() const {
-  return GetMouseButtonDown(MouseButton::Left) || GetMouseButtonDown(MouseButton::Right) ||
-         GetMouseButtonDown(MouseButton::Middle);
+  return GetLeftMouseButtonDown() || GetRightMouseButtonDown() || GetMiddleMouseButtonDown();
 }
 
 void InputDetector::Update() {

@@ -52,6 +52,13 @@ class InputDetector : public Component {
   virtual Vector2 GetMouseScrollDelta() const = 0;
   virtual bool GetMouseButtonDown(runtime::MouseButton button) const = 0;
   virtual bool GetMouseButtonUp(runtime::MouseButton button) const = 0;
+  /// Each button by name: whether it went down, or up, in this frame.
+  bool GetLeftMouseButtonDown() const { return GetMouseButtonDown(runtime::MouseButton::Left); }
+  bool GetLeftMouseButtonUp() const { return GetMouseButtonUp(runtime::MouseButton::Left); }
+  bool GetRightMouseButtonDown() const { return GetMouseButtonDown(runtime::MouseButton::Right); }
+  bool GetRightMouseButtonUp() const { return GetMouseButtonUp(runtime::MouseButton::Right); }
+  bool GetMiddleMouseButtonDown() const { return GetMouseButtonDown(runtime::MouseButton::Middle); }
+  bool GetMiddleMouseButtonUp() const { return GetMouseButtonUp(runtime::MouseButton::Middle); }
   bool GetAnyMouseButtonDown() const;
   bool GetMouseMoved() const { return mouseMovedThisFrame; }
 
