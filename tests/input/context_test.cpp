@@ -223,6 +223,23 @@ TEST_F(ContextTest, BlockingSilencesKeysAndEndsHoweverTheWorkDoes) {
   EXPECT_THAT(seen, ElementsAre("global", "close menu"));
 }
 
+TEST_F(ContextTest, TheBlockingContextStaysOnTopOfWhatOpensWhileItsWorkRuns) {
+  const auto blocking = Make<commands::WithBlockingInputContext>(WaitFrames(10));
+  const InputContextPtr context = blocking->BlockingContext;
+  EXPECT_EQ(context->Layer(), std::numeric_limits<int>::max());
+  EXPECT_TRUE(context->SuppressGlobalInput());
+  EXPECT_FALSE(manager.Contains(context));
+
+  PickUpPad();
+  Start(blocking);
+  OpenPanel("dialog", 0, 100);
+  EXPECT_EQ(manager.ActiveContext(), context);
+  EXPECT_EQ(Selected(), "");
+  RunFrames(10);
+  EXPECT_FALSE(manager.Contains(context));
+  EXPECT_EQ(Selected(), "dialog 1");
+}
+
 /// The keys pick up where they left off when the mouse had them, unless a panel opened meanwhile that lacks
 /// it.
 TEST_F(ContextTest, ThePadComesBackToItsSelectionOrToTheFrontPanelsStart) {

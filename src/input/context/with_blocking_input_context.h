@@ -1,6 +1,9 @@
 #pragma once
 
+#include <limits>
+
 #include "foundation/commands/command.h"
+#include "input/context/input_context.h"
 
 namespace hfi::core::commands {
 
@@ -9,7 +12,12 @@ namespace hfi::core::commands {
 class WithBlockingInputContext : public Command {
  public:
   explicit WithBlockingInputContext(Routine innerCommand)
-      : innerCommand(AsCommand(std::move(innerCommand))) {}
+      : BlockingContext(
+            input::context::InputContext::GetBlockingInputContext(std::numeric_limits<int>::max())),
+        innerCommand(AsCommand(std::move(innerCommand))) {}
+
+  /// On the stack while the work runs: above every layer, so that what the work opens stays beneath it.
+  const input::context::InputContextPtr BlockingContext;
 
  private:
   Routine execute() override;
