@@ -393,12 +393,16 @@ TEST_F(ContextTest, TheOnScreenKeyboardsDoneKeySubmitsOnce) {
   auto& field = AddField<MobileKeyboardInputField>(canvas, "Chat", {0, 0, 200, 40});
   field.clearOnSubmit = true;
   field.onKeyboardSubmit.AddListener(&field, [&] { seen.push_back(field.Text()); });
+  field.OnSelected().AddListener(&field, [&] { seen.push_back("selected"); });
+  field.OnDeselected().AddListener(&field, [&] { seen.push_back("deselected"); });
   Tap(field);
   Type("Hello");
   runtime::InputFeed::KeyboardDone();
   RunFrames(3);
-  EXPECT_THAT(seen, ElementsAre("Hello"));
+  EXPECT_THAT(TakeSeen(), ElementsAre("selected", "Hello"));
   EXPECT_EQ(field.Text(), "");
+  Tap({900, 600});
+  EXPECT_THAT(seen, ElementsAre("deselected"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ class MobileKeyboardInputField : public runtime::PlainInputField {
  public:
   void OnSelect(BaseEventData& event) override;
   void OnDeselect(BaseEventData& event) override;
+  Event<>& OnSelected() { return onSelected; }
+  Event<>& OnDeselected() { return onDeselected; }
 
   bool clearOnSubmit = false;
   Event<> onSelected;
