@@ -14,7 +14,7 @@ using namespace hfi::core::ui::moz;
 using namespace cameraspace;
 using namespace canvasspace;
 using hfi::core::data::composition::DataComposition;
-using testing::ElementsAre, testing::HasSubstr;
+using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
 
 /// 100 by 200, like the cards of `CardRenderer`.
 SceneObject& BuildPreview(SceneObject& parent) {
@@ -256,6 +256,12 @@ TEST_F(ZoomTest, AnAggregateThatChangesItsOwnPartStillPassesTheCallsOnToItsParts
 }
 
 TEST_F(ZoomTest, RendererContentsAskForACopyOfTheCard) {
+  auto& early = Spawn<DrawnContent<MozCamSpaceContentRendererBase>>();
+  early.Activate(cardData);
+  EXPECT_THAT([&] { early.GetScreenAreaOccupiedAtRootPosition({}); },
+              ThrowsMessage<InvalidOperationException>("No manager available for some reason!"));
+  Destroy(early.sceneObject());
+
   auto& renderer = SpawnService<CardRenderer>();
   renderer.sceneObject().AddComponent<hfi::core::rendererManagement::RendererManager>();
   auto& onCanvas = AddCanvasContent<DrawnContent<MozCanvasContentRendererBase>>(canvasObject);

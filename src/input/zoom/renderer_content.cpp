@@ -1,13 +1,17 @@
 #include "input/zoom/renderer_content.h"
 
 #include "engine/screen/engine_gui_util.h"
+#include "foundation/lookup/finder.h"
 
 namespace hfi::core::ui::moz {
 
 ScreenRect MozContentRendererBase::GetScreenAreaOccupiedAtRootPosition(Vector2 rootScreenPosition) {
   if (!Active()) throw InvalidOperationException("Our screen area cannot be queried while we're inactive!");
+  // Before it has started, it registers now; without a manager in the scene there is nothing to ask.
+  if (!manager() && !Finder::TryFind<rendererManagement::RendererManager>()) {
+    throw InvalidOperationException("No manager available for some reason!");
+  }
   register_();
-  if (!manager()) throw InvalidOperationException("No manager available for some reason!");
 
   if (!held->mockRenderConfig) {
     held->mockRenderConfig = generateMockRenderConfigData();
