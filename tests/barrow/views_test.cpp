@@ -72,6 +72,33 @@ TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   EXPECT_FALSE(Shows(attack));
 }
 
+TEST_F(Views, AnAttackIsPaidForAsItIsChosenSoThatAGameKilledWhileTheEventsLeaveDoesNotGetItFree) {
+  BeginTogetherWithTheHelpClosed();
+  EncounterView& encounter = Shown<EncounterView>();
+  Monster& monster = encounter.encounter->monster;
+  monster.currentThreat = 40;  // Sure to attack, and to afford any attack.
+  Click(encounter.eventViews.at(0));
+  for (int frame = 0; frame < 1000 && !monster.currentAttack; ++frame) {
+    RunFrames();
+  }
+  ASSERT_TRUE(monster.currentAttack);
+  ASSERT_FALSE(encounter.eventViewOut);  // The events are still leaving.
+  const int threatLeft = monster.currentThreat;
+  const int attackID = monster.currentAttack->data->id;
+  EXPECT_EQ(threatLeft,
+            40 + encounter.eventViews.at(0)->event->data->threat - monster.currentAttack->data->threatCost);
+
+  Reenter();
+  const Monster& resumed = Data().gameInProgress->encounter->monster;
+  ASSERT_TRUE(resumed.currentAttack);
+  EXPECT_EQ(resumed.currentAttack->data->id, attackID);
+  EXPECT_EQ(resumed.currentAttack->numOccurences, 1);
+  EXPECT_EQ(resumed.currentThreat, threatLeft);
+  RunSeconds(1);
+  EXPECT_EQ(resumed.currentThreat, threatLeft);  // Shown again, not paid for again.
+  EXPECT_TRUE(Shows(L::LT(resumed.currentAttack->data->attackName)));
+}
+
 TEST_F(Views, TheKeysAndThePadBeginOnTheLandingsPlay) {
   for (const bool adrift : {false, true}) {
     for (const KeyCode key : {KeyCode::Tab, KeyCode::DownArrow}) {

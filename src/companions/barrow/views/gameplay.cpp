@@ -234,18 +234,19 @@ Routine EncounterView::eventSelect() {
     persist();
     co_return;
   }
+  // Paid for as it is chosen: a game resumed while the events leave shows the attack again, and must not
+  // get it for nothing.
   monster.currentAttack = attack;
+  monster.Spend(*attack);
   persist();
   co_yield showAttack();
 }
 
 Routine EncounterView::showAttack() {
-  Monster& monster = encounter->monster;
   anim->SetTrigger(kOut);
   while (!eventViewOut) {
     co_yield NextFrame();
   }
-  monster.Spend(*monster.currentAttack);
   displayAttack();
   encounter->previousActionsTriggeredAttack = true;
   persist();
