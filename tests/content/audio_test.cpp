@@ -30,8 +30,11 @@ TEST_F(AudioUtilTest, ACommandLastsAsLongAsItsSound) {
 
 TEST_F(AudioUtilTest, TheFirstSourceStays) {
   AudioUtil::Play("a");
-  AudioUtil::SetSource(std::make_shared<DefaultAudioUtilSource>());
+  auto second = std::make_shared<DefaultAudioUtilSource>();
+  const std::weak_ptr<DefaultAudioUtilSource> offered = second;
+  AudioUtil::SetSource(std::move(second));
   EXPECT_THAT(log.TakeErrors(), ElementsAre("IAudioUtilSource is not null!"));
+  EXPECT_TRUE(offered.expired()) << "the second source was kept";
 }
 
 TEST_F(AudioUtilTest, ALoopThatIsStartedTwiceCanStillBeStopped) {
