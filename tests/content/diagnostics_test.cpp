@@ -141,6 +141,12 @@ TEST_F(DiagnosticsDisplayTest, OnAHandheldTheFourthFingerToggles) {
     Settle();
     EXPECT_EQ(display->Visible(), finger == 4);
   }
+  runtime::InputFeed::Finger(4, runtime::TouchPhase::Ended, {10, 10});
+  Settle();
+  EXPECT_TRUE(display->Visible());
+  runtime::InputFeed::Finger(4, runtime::TouchPhase::Began, {10, 10});
+  Settle();
+  EXPECT_FALSE(display->Visible());
 }
 
 }  // namespace
