@@ -167,7 +167,10 @@ TEST_F(PointerTest, OnlyTheFirstFingerCountsAndAPhoneHasNoMouse) {
   Click(button);
   InputFeed::Finger(7, TouchPhase::Began, {900, 600});
   Tap(button);
-  EXPECT_THAT(seen, IsEmpty());
+  EXPECT_THAT(TakeSeen(), IsEmpty());
+  InputFeed::Finger(7, TouchPhase::Ended, {900, 600});
+  Tap(button);
+  EXPECT_THAT(TakeSeen(), ElementsAre("Play")) << "a tap of the only finger counts";
 }
 
 TEST_F(PointerTest, CollidersHearOfThePointer) {
