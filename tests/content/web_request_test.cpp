@@ -183,6 +183,7 @@ TEST_F(LoadAsyncDataTest, RequestsEachHolderOnceAndWaitsForAll) {
   late.ready = true;
   RunFrames();
   EXPECT_TRUE(load->Completed());
+  EXPECT_EQ(early.requests, 1) << "a holder that is ready is asked all the same";
   EXPECT_EQ(late.requests, 1);
 }
 
