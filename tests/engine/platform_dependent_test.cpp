@@ -138,23 +138,27 @@ TEST_F(PlatformDependentTest, OnlyOnePlatformsEventFires) {
 }
 
 TEST_F(PlatformDependentTest, TogglesAndRemoversGoByDeviceClassOrSystem) {
-  SceneObject& desktopOnly = SceneObject::Create("Desktop only");
-  Build<PlatformDependentToggle>([&](auto& toggle) {
-    toggle.Platform = kDesktop;
-    toggle.enabledObject = desktopOnly;
-  });
-  SceneObject& notOnAndroid = SceneObject::Create("Not on Android");
-  Build<ToggleByPlatforms>([&](auto& toggle) {
-    toggle.platforms = {runtime::RuntimePlatform::Android};
-    toggle.enabledObject = notOnAndroid;
-    toggle.disableInstead = true;
-  });
-  const Ref removed = Build<RemoveByPlatform>(
-      [](auto& remover) { remover.removeFrom = {runtime::RuntimePlatform::Android}; });
-  RunFrames();
-  EXPECT_FALSE(desktopOnly.ActiveSelf());
-  EXPECT_FALSE(notOnAndroid.ActiveSelf());
-  EXPECT_FALSE(removed);
+  for (const bool onThisOne : {true, false}) {
+    SCOPED_TRACE(onThisOne ? "named for this device" : "named for another");
+    const runtime::RuntimePlatform system =
+        onThisOne ? runtime::RuntimePlatform::Android : runtime::RuntimePlatform::IPhonePlayer;
+    SceneObject& shownOnIt = SceneObject::Create("Shown on it");
+    Build<PlatformDependentToggle>([&](auto& toggle) {
+      toggle.Platform = onThisOne ? kPhone : kDesktop;
+      toggle.enabledObject = shownOnIt;
+    });
+    SceneObject& hiddenOnIt = SceneObject::Create("Hidden on it");
+    Build<ToggleByPlatforms>([&](auto& toggle) {
+      toggle.platforms = {system};
+      toggle.enabledObject = hiddenOnIt;
+      toggle.disableInstead = true;
+    });
+    const Ref removed = Build<RemoveByPlatform>([&](auto& remover) { remover.removeFrom = {system}; });
+    RunFrames();
+    EXPECT_EQ(shownOnIt.ActiveSelf(), onThisOne);
+    EXPECT_EQ(hiddenOnIt.ActiveSelf(), !onThisOne);
+    EXPECT_EQ(static_cast<bool>(removed), !onThisOne);
+  }
 }
 
 TEST_F(PlatformDependentTest, AnimatorsLearnTheDeviceClass) {
