@@ -140,6 +140,9 @@ TEST_F(ArchetypeDBTest, AColumnThatDoesNotConvertIsLeftOut) {
 
 TEST_F(ArchetypeDBTest, ANewTableVersionAlsoDropsTheChecksums) {
   db.Close();
+  Open(db);
+  EXPECT_THAT(db.GetChecksums(), SizeIs(1)) << "the same version keeps them";
+  db.Close();
   table->version = 2;
   Open(db);
   EXPECT_TRUE(db.GetAllArchetypes(0).IsEmpty());
