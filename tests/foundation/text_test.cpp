@@ -42,11 +42,13 @@ TEST_F(TextTest, KeysAreStoredAsGivenButLookedUpInLowerCase) {
 }
 
 TEST(TextKeys, OnlyATextWrittenAsAKeyLooksLikeOne) {
-  for (const std::string_view key : {"catalog.tundra.description", "menu.quit", "error.choose.artifact"}) {
+  for (const std::string_view key :
+       {"catalog.tundra.description", "menu.quit", "error.choose.artifact", "x_1.y2", "UI.OK"}) {
     EXPECT_TRUE(L::LooksLikeKey(key)) << key;
   }
   for (const std::string_view prose :
-       {"", "menu", "Version 1.2", "v1.2", "a.b", "Sail the seas.", "menu.quit now"}) {
+       {"", "menu", "Version 1.2", "v1.2", "a.b", "Sail the seas.", "menu.quit now", "menu..quit",
+        "menu.quit.", ".menu.quit", "9lives.menu", "_menu.quit", "menu.qu-it", "men\u00fc.quit"}) {
     EXPECT_FALSE(L::LooksLikeKey(prose)) << prose;
   }
 }

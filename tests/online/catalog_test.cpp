@@ -1,10 +1,12 @@
 #include "online/catalog/catalog.h"
 
 #include "foundation/text/l.h"
+#include "online/catalog/gamebox_renderers.h"
 #include "runtime/animation/animator.h"
 #include "runtime/assets/resources.h"
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
+#include "runtime/ui/label.h"
 #include "shell/status/spinner.h"
 #include "support/local_services.h"
 #include "support/runtime_test.h"
@@ -128,6 +130,37 @@ TEST_F(CatalogTest, TheServiceOffersTheBuiltInTitlesAndEachHasItsArtAndText) {
   }
   EXPECT_EQ(assets->GetBoxTemplate("POMELO"), "art/titles/pomelo/box");
   EXPECT_EQ(assets->GetBoxTemplate("unheard-of"), "art/titles/");
+}
+
+TEST_F(CatalogTest, ADescriptionOfAnyLengthIsShownOrLeftOutAsAKeyOrProse) {
+  UseService(peer.Url("/catalog"));
+  theme::Screens::UseEnglishTexts();
+  const std::string longKey = "catalog." + std::string(200'000, 'x') + ".description";
+  const std::string longWord(200'000, 'x');
+  const auto served = [](const std::string& id, const std::string& description) {
+    return R"({"id": ")" + id + R"(", "description": ")" + description + R"("})";
+  };
+  peer.Answer("/catalog",
+              {.body = "[" + served("key", "catalog.tundra.description") + "," + served("new", longKey) +
+                       "," + served("word", longWord) + "," + served("prose", "Sail the seas.") + "]"});
+  const Titles titles = Load().Data();
+  ASSERT_THAT(Ids(titles), testing::IsSupersetOf({"key", "new", "word", "prose"}));
+
+  std::map<std::string, std::string> shown;
+  for (const CatalogGameboxData& title : titles) {
+    auto& provider = Spawn<hfi::core::data::composition::subscription::SubscriptionProvider>();
+    auto& renderer =
+        provider.sceneObject().AddComponent<ldg::ui::gamebox::CatalogGameboxDescriptionRenderer>();
+    renderer.descriptionText = provider.sceneObject().AddComponent<runtime::RichLabel>();
+    provider.SetData(CatalogGameboxDataComponent(title, "", ldg::ui::shelf::Shelf::Shop).ToComposition());
+    RunFrames();
+    shown[title.Id] = renderer.descriptionText->Text();
+  }
+  EXPECT_EQ(shown["key"], L::LT("catalog.tundra.description"));
+  EXPECT_NE(shown["key"], "catalog.tundra.description");
+  EXPECT_EQ(shown["new"], "");
+  EXPECT_EQ(shown["word"], longWord);
+  EXPECT_EQ(shown["prose"], "Sail the seas.");
 }
 
 TEST_F(CatalogTest, TitlesSortWithoutTheirArticles) {
