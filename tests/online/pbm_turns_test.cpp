@@ -155,8 +155,11 @@ TEST_F(PBMTurns, TheCurtainClosesUnlessTheCallerHasClosedItAlready) {
   }
 }
 
-TEST_F(PBMTurns, AFailedFetchLightsTheScreenAgainSaysSoAndLetsThePlayerRetry) {
-  for (const services::Response& answer : {services::Response{.status = 500}, {.body = "<html>"}}) {
+TEST_F(PBMTurns, AFailedFetchOrAnUnknownSceneLightsTheScreenAgainSaysSoAndLetsThePlayerRetry) {
+  messages::ActiveGameState elsewhere = FullState();
+  elsewhere.options = StringMap{{"sceneName", "Playmat_Tomorrow"}};
+  for (const services::Response& answer :
+       {services::Response{.status = 500}, {.body = "<html>"}, {.body = JSON::ToJSON(elsewhere)}}) {
     SCOPED_TRACE(answer.body);
     services.Answer(kGameState, answer, 1);
     Play();

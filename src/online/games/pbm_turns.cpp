@@ -97,6 +97,11 @@ Routine commands::PlayPBMTurnCommand::fetchGameState() {
       Tessel::json::JSON::Deserialize<messages::ActiveGameState>(request->Response().Text().value_or(""));
   if (!activeGameState) {
     Logging::Debug::LogWarningFormat("The state of game {0} could not be read.", gameID);
+  } else if (!runtime::Scenes::Exists(sceneName())) {
+    // A title newer than this build: its turn cannot be played here.
+    Logging::Debug::LogWarningFormat("Game {0} is played in a scene that this build lacks: {1}", gameID,
+                                     sceneName());
+    activeGameState.reset();
   }
 }
 
