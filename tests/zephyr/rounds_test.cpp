@@ -1,3 +1,4 @@
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "companions/zephyr/blitz/blitz.h"
 #include "companions/zephyr/rounds/announcements.h"
 #include "companions/zephyr/rounds/auction.h"
@@ -359,6 +360,41 @@ TEST_F(Screens, SubcommitteesCloseOnceEveryCaptainHasJoinedOne) {
   for (const auto& button : shown)
     EXPECT_FALSE(button->Interactable());
   EXPECT_EQ(Data().Schedule().TotalOccupiedSubcommittees(), 3);
+}
+
+// Where the Tidefall changes a seat, the question to join it says so; the other seats keep their words.
+TEST_F(Screens, TheTidefallAsksToJoinASeatInItsOwnWordsWhereItHasThem) {
+  using enum ZephyrExpansionLevel;
+  const struct {
+    ZephyrExpansionLevel level;
+    const char* subcommittee;
+    const char* body;
+  } cases[] = {
+      {Base, "winds", "zephyr.subcommittee.winds.instructions"},
+      {Base | Tidefall, "winds", "zephyr.subcommittee.winds.instructions.tidefall"},
+      {Base | Tidefall, "weights", "zephyr.subcommittee.weights.instructions"},
+  };
+  for (const auto& [level, subcommittee, body] : cases) {
+    SCOPED_TRACE(body);
+    Data().ExpansionLevel = level;
+    ZephyrModel model;
+    model.schedule.subcommittees = {1, 2, 3, 6};
+    Data().Schedule().LoadSchedule(model);
+    Data().currentRound = 2;
+    ShowScreen<ZephyrSubcommitteeAnnouncementPrompt>(3, true, false, Flavors{Data().LevelText()});
+    auto& screen = Shown<ZephyrSubcommitteeAnnouncementPromptBehavior>();
+    ClickOn(L::LT(std::string("zephyr.subcommittee.") + subcommittee));
+    WaitFor("Join this subcommittee?");
+    const auto question = FindComponentOfType<companions::ConfirmOrCancelPromptBehavior>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->Prompt()->BodyKey, body);
+    RunSeconds(0.5);
+    ClickOn("Cancel");
+    WaitUntilGone("Join this subcommittee?");
+    screen.Prompt()->Dismiss();
+    ASSERT_TRUE(
+        RunUntil([] { return !FindComponentOfType<ZephyrSubcommitteeAnnouncementPromptBehavior>(); }));
+  }
 }
 
 TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
