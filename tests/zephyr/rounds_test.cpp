@@ -560,6 +560,29 @@ TEST_F(Screens, TheResultsDueInARoundComeOneByOneBeforeItsNews) {
   WaitFor(titles.back());
 }
 
+TEST_F(Screens, ARoundsMissionsComeOneScreenEachAndBackShowsTheFirstAgain) {
+  ZephyrModel model;
+  model.schedule.missions = {1, 2};
+  model.schedule.missionRounds = {2, 2};
+  Data().Schedule().LoadSchedule(model);
+  Data().currentRound = 2;
+  const ScheduleController& schedule = Data().Schedule();
+  ASSERT_TRUE(schedule.GetMissionDefinition(2, 1));
+  const std::string first = L::LT(schedule.GetMissionDefinition(2, 0)->name);
+  const std::string second = L::LT(schedule.GetMissionDefinition(2, 1)->name);
+  ShowScreen<ZephyrMissionAnnouncementPrompt>(0, Flavors{"Base"});
+  const struct {
+    const std::string& shown;
+    const char* press;
+  } steps[] = {{first, "Continue"}, {second, "/Back"}, {first, "Continue"}, {second, "Continue"}};
+  for (const auto& [shown, press] : steps) {
+    WaitFor(shown);
+    RunSeconds(0.5);
+    ClickOn(press);
+  }
+  WaitFor("Join a subcommittee");
+}
+
 TEST_F(Screens, AnEventsReminderStandsOnOneSelectionWithItsPictureOnlyForTheMarket) {
   Data().Schedule().GenerateSchedule(3, false);
   Data().currentRound = 5;
