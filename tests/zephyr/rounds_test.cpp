@@ -402,13 +402,22 @@ TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
   const std::vector<std::string> names{"Odile Vane", "Ife Okoro", "Tam Brannock"};
   Data().blitz.ResetChoices(3);
   ShowScreen<ZephyrSchemeChoicePrompt>(3, false, Flavors{"Base"});
-  Shown<ZephyrSchemeChoicePromptBehavior>();
+  auto& schemes = Shown<ZephyrSchemeChoicePromptBehavior>();
+  const auto live = [&schemes] {
+    std::vector<bool> live;
+    for (const auto& toggle : schemes.factionToggles)
+      live.push_back(toggle->Interactable());
+    return live;
+  };
   ClickOn("Continue");
   for (const std::string& name : names) {
     EXPECT_TRUE(Shows(hint)) << name;
     ClickOn(name);
+    // Each captain may take any guild first, but not the same one twice.
+    EXPECT_EQ(live(), std::vector<bool>(4, true)) << name;
     ClickOn("Lamplighters");
     ClickOn("Continue");
+    EXPECT_EQ(live(), (std::vector<bool>{false, true, true, true})) << name;
     ClickOn("Cloudherds");
     ClickOn("Continue");
   }
@@ -427,11 +436,14 @@ TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
   EXPECT_FALSE(Shows(hint));
 
   ClickOn("Continue");
-  Shown<ZephyrShadowBackerChoicePromptBehavior>();
+  auto& backing = Shown<ZephyrShadowBackerChoicePromptBehavior>();
   ClickOn("Continue");
   for (int player = 0; player < 3; ++player) {
     EXPECT_TRUE(Shows(hint)) << player;
     ClickOn(names[player]);
+    // Nobody may back themselves.
+    for (int other = 0; other < 3; ++other)
+      EXPECT_EQ(backing.opponentToggles[other]->sceneObject().ActiveSelf(), other != player) << player;
     ClickOn(names[(player + 1) % 3]);
     ClickOn("Continue");
   }
