@@ -22,8 +22,9 @@ using SchemeState = ZephyrSchemeChoicePrompt::SchemeState;
 using ShadowBackerState = ZephyrShadowBackerChoicePrompt::ShadowBackerState;
 using RevealState = ZephyrShadowBackerRevealPrompt::ShadowBackerRevealState;
 
-std::string GuildArt(int guild) {
-  return guild >= 0 && guild < std::ssize(kGuilds) ? ArtOf(kGuilds[guild]) : ArtOf(Symbol::Favour);
+/// A guild's picture, or the plain favour for a choice that was never made.
+std::string GuildArt(const std::vector<std::string>& sprites, int guild) {
+  return guild >= 0 && guild < std::ssize(sprites) ? sprites[guild] : ArtOf(Symbol::Favour);
 }
 
 bool AnyOn(const std::vector<Ref<runtime::Toggle>>& toggles) {
@@ -269,8 +270,11 @@ void ZephyrSchemeRevealPromptBehavior::Start() {
     const ZephyrLeaders leader = data.leaders.at(slot);
     playerImages[slot]->Load(PortraitOf(leader));
     playerNames[slot]->SetText(L::LT(NameKeyOf(leader)));
-    doubleSchemePlayerChoices[slot]->Load(GuildArt(data.blitz.GetFirstSchemeChoice(static_cast<int>(slot))));
-    singleSchemePlayerChoices[slot]->Load(GuildArt(data.blitz.GetSecondSchemeChoice(static_cast<int>(slot))));
+    const auto player = static_cast<int>(slot);
+    doubleSchemePlayerChoices[slot]->Load(
+        GuildArt(factionSpritesDouble, data.blitz.GetFirstSchemeChoice(player)));
+    singleSchemePlayerChoices[slot]->Load(
+        GuildArt(factionSpritesSingle, data.blitz.GetSecondSchemeChoice(player)));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "companions/zephyr/game/enums.h"
@@ -111,7 +112,11 @@ class ZephyrSchemeRevealPromptBehavior : public PromptBehaviour<ZephyrSchemeReve
   std::vector<Ref<theme::PictureView>> playerImages;
   std::vector<Ref<runtime::Label>> playerNames;
   std::vector<Ref<theme::PictureView>> singleSchemePlayerChoices;
+  /// By guild, as a single scheme.
+  std::vector<std::string> factionSpritesSingle;
   std::vector<Ref<theme::PictureView>> doubleSchemePlayerChoices;
+  /// By guild, as a double scheme.
+  std::vector<std::string> factionSpritesDouble;
 
  private:
   void Start() override;

@@ -127,6 +127,10 @@ SceneObject& BuildSchemeReveal(SceneObject& parent) {
     once.Caption("zephyr.blitz.reveal.single");
     prompt.playerContainers.emplace_back(container);
   }
+  for (const Symbol guild : kGuilds) {
+    prompt.factionSpritesDouble.push_back(ArtOf(guild));
+    prompt.factionSpritesSingle.push_back(ArtOf(guild));
+  }
   body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
