@@ -4,8 +4,10 @@
 #include "companions/zephyr/rounds/auction.h"
 #include "companions/zephyr/rounds/events.h"
 #include "companions/zephyr/setup/avatars.h"
+#include "companions/zephyr/setup/flow.h"
 #include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/setup/wizard.h"
+#include "runtime/assets/resources.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
@@ -538,6 +540,32 @@ TEST_F(Screens, TheRivalsAreNeverTheCaptainsNorThoseWhoCannotBeRivals) {
   screen.Event_Continue();
   EXPECT_EQ(Data().rivals, chosen);
   Shown<ZephyrDifficultyPromptBehavior>();
+}
+
+// Mirren wears a mask as a rival, but not as the player's own captain.
+TEST_F(Screens, TheDifficultyShowsMirrenMaskedOnlyAsARival) {
+  using enum ZephyrLeaders;
+  const struct {
+    std::vector<ZephyrLeaders> leaders;
+    std::vector<ZephyrLeaders> rivals;
+    size_t slot;
+    bool masked;
+  } cases[] = {{{Mirren}, {Voss, Quill}, 0, false}, {{Vane}, {Quill, Mirren}, 2, true}};
+  for (const auto& [leaders, rivals, slot, masked] : cases) {
+    SCOPED_TRACE(masked);
+    Data().GameMode = ZephyrGameMode::Solo;
+    Data().playerCount = 1;
+    Data().leaders = leaders;
+    Data().rivals = rivals;
+    ShowScreen<ZephyrDifficultyPrompt>(1, Flavors{"Base"});
+    auto& screen = Shown<ZephyrDifficultyPromptBehavior>();
+    EXPECT_EQ(screen.leaderSlotImages.at(slot)->GetSprite(),
+              runtime::Resources::LoadSprite(PortraitOf(Mirren, masked)));
+    EXPECT_NE(screen.leaderSlotImages.at(slot)->GetSprite(),
+              runtime::Resources::LoadSprite(PortraitOf(Mirren, !masked)));
+    screen.Prompt()->Dismiss();
+    ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrDifficultyPromptBehavior>(); }));
+  }
 }
 
 TEST_F(Screens, TheResultsDueInARoundComeOneByOneBeforeItsNews) {

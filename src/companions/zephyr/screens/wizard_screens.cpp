@@ -304,6 +304,7 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
       .OnClick(prompt, &Behaviour::Event_PickRandom);
 
   const Box leaders = body.Row(kWideGap).Centered();
+  prompt.leader16RivalSprite = PortraitOf(ZephyrLeaders::Mirren, true);
   for (int slot = 0; slot < 3; ++slot) {
     const Box place = leaders.Column(4).Centered().Width(200);
     // The rivals' smaller portraits sit in holders as tall as yours, so that every caption lines up.

@@ -132,7 +132,8 @@ void ZephyrDifficultyPromptBehavior::Start() {
     const bool filled = slot < candidates.size();
     leaderSlotImages[slot]->sceneObject().SetActive(filled);
     if (filled) {
-      leaderSlotImages[slot]->Load(PortraitOf(candidates[slot], slot > 0));
+      const bool masked = slot > 0 && candidates[slot] == ZephyrLeaders::Mirren;
+      leaderSlotImages[slot]->Load(masked ? leader16RivalSprite : PortraitOf(candidates[slot]));
     }
   }
   const int stored = std::clamp(dataController->difficulty, 0, kDifficultyCount - 1);

@@ -93,6 +93,8 @@ class ZephyrDifficultyPromptBehavior : public PromptBehaviour<ZephyrDifficultyPr
 
   /// One for each leader and rival, the player's own first.
   std::vector<Ref<theme::PictureView>> leaderSlotImages;
+  /// Mirren's portrait in the places of the rivals.
+  std::string leader16RivalSprite;
   /// By level.
   std::vector<Ref<runtime::Toggle>> difficultyOptions;
   std::vector<Ref<SceneObject>> difficultyDependents;
