@@ -454,6 +454,31 @@ TEST_F(Screens, TheBlitzChoicesAskForAFaceOnlyWhileACaptainIsLeftToChoose) {
   EXPECT_EQ(Data().blitz.GetShadowBackerChoice(2), 0);
 }
 
+// The rules of a blitz are read a step at a time either way, and Back from the first step leads to the
+// captains again, drawn at random or not as they were.
+TEST_F(Screens, TheBlitzSetUpStepsBothWaysAndGoesBackToTheSameChoiceOfCaptains) {
+  Data().GameMode = ZephyrGameMode::Blitz;
+  const auto step = [](int number) { return "Step " + std::to_string(number) + " of 4"; };
+  for (const bool randomize : {false, true}) {
+    SCOPED_TRACE(randomize);
+    ShowScreen<ZephyrBlitzSetupPrompt>(3, randomize, Flavors{"Base"});
+    for (int number = 1; number < 4; ++number) {
+      WaitFor(step(number));
+      ClickOn("Next");
+    }
+    for (int number = 4; number > 1; --number) {
+      WaitFor(step(number));
+      ClickOn("/Back");
+    }
+    WaitFor(step(1));
+    ClickOn("/Back");
+    auto& leaders = Shown<ZephyrChooseLeaderPromptBehavior>();
+    EXPECT_EQ(leaders.Prompt()->RandomizePlayers, randomize);
+    leaders.Prompt()->Dismiss();
+    ASSERT_TRUE(RunUntil([] { return !FindComponentOfType<ZephyrChooseLeaderPromptBehavior>(); }));
+  }
+}
+
 TEST_F(Screens, TheSchemesAreRevealedOnceAndTheBackersAtTheEndOfEitherState) {
   Data().GameMode = ZephyrGameMode::Blitz;
   Data().blitz.ResetChoices(3);
