@@ -160,7 +160,9 @@ TEST_F(CanvasTest, EveryFillCoversItsShareAndStaysInside) {
       const std::vector<DrawQuad> quads = Paint();
       EXPECT_NEAR(AreaOf(quads), 5000, 1);
       for (const DrawQuad& quad : quads) {
-        EXPECT_TRUE((Rect{-1, -1, 102, 102}).Contains(quad.vertices[1].position));
+        for (const DrawVertex& vertex : quad.vertices) {
+          EXPECT_TRUE((Rect{-1, -1, 102, 102}).Contains(vertex.position));
+        }
       }
     }
   }
