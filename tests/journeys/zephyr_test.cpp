@@ -31,6 +31,7 @@ TEST(Zephyr, AKilledGameLeavesAWholeSaveAndADamagedOneIsPassedOver) {
     return DriveClient(
         {"--scene", "Zephyr", "--seed", std::to_string(seed), "--data-dir", data.Path().string()});
   };
+  int savesLeft = 0;
   for (const unsigned seed : {4U, 5U, 6U}) {
     SCOPED_TRACE(seed);
     DriveClient app = start(seed);
@@ -40,10 +41,13 @@ TEST(Zephyr, AKilledGameLeavesAWholeSaveAndADamagedOneIsPassedOver) {
     RandomPlayer(app, options).Play(60 + 30 * seed);
     app.Kill();
     if (std::filesystem::exists(save)) {
+      ++savesLeft;
       std::ifstream file(save);
       EXPECT_NO_THROW(std::ignore = nlohmann::json::parse(file));
     }
   }
+  // A game that a player leaves may take its save with it, but none at all would leave nothing to check.
+  EXPECT_GT(savesLeft, 0);
 
   std::filesystem::create_directories(save.parent_path());
   std::ofstream(save) << R"({"expansionLevel": 1, "playerCount": 1, "deck": [3, 4)";
