@@ -105,9 +105,10 @@ TEST_F(Options, SoundAndScreenSettingsAreSaved) {
   app.WaitUntilGone("Tabs/General");
   app.Quit();
   EXPECT_EQ(installation.Preference("musicMuted"), 1);
-  // The screen setting is kept as its width, height and mode.
-  EXPECT_FALSE(installation.Preference("video.screen.resolution.x").is_null());
-  EXPECT_FALSE(installation.Preference("video.screen.windowed").is_null());
+  // The screen setting is kept as its width, height and mode: those of the window that the app ran in.
+  EXPECT_EQ(installation.Preference("video.screen.resolution.x"), 1280);
+  EXPECT_EQ(installation.Preference("video.screen.resolution.y"), 720);
+  EXPECT_EQ(installation.Preference("video.screen.windowed"), 1);
 }
 
 }  // namespace
