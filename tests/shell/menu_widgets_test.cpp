@@ -139,12 +139,14 @@ TEST_F(MenuWidgets, AListSnapsToTheNearestRowIfItHasAny) {
 }
 
 TEST_F(MenuWidgets, AControlIsColouredAndSelectedOnceItBecomesInteractable) {
+  const Color dimmed = Color::Hex(0x808080);
   const auto button = canvas.Primary().Disabled();
   Press(KeyCode::DownArrow);
   const auto lamp = canvas.Shape(Color::White());
   auto& colour = lamp.Add<InteractableColor>();
   colour.button = button;
-  colour.interactableColor = colour.uninteractableColor = Color::Black();
+  colour.interactableColor = Color::Black();
+  colour.uninteractableColor = dimmed;
   button.Add<SetSelectedOnEnable>();
   RunFrames(3);
   EXPECT_EQ(lamp->GetColor(), Color::White());
@@ -154,6 +156,9 @@ TEST_F(MenuWidgets, AControlIsColouredAndSelectedOnceItBecomesInteractable) {
   RunFrames();
   EXPECT_EQ(lamp->GetColor(), Color::Black());
   EXPECT_EQ(Selected(), &button.Object());
+  button->SetInteractable(false);
+  RunFrames();
+  EXPECT_EQ(lamp->GetColor(), dimmed);
 }
 
 TEST_F(MenuWidgets, MultiTouchFollowsTheConfiguration) {
