@@ -57,20 +57,24 @@ TEST_F(ContinueGamesTest, WithNoGameToMoveInTheBadgeHidesItsCountAndAnEmptyListH
   EXPECT_FALSE(ContinueGamesBadge::HasGames());
   EXPECT_TRUE(button->ActiveSelf());
 
-  // Both ask again, and keep what they showed when the answer cannot be read.
-  services.Answer(kGames, {.body = "[]"}, 2);
+  // Both ask again, and keep what they showed when the answer cannot be read: an unreadable list is no empty
+  // one.
+  services.Fail(kGames);
+  const int failed = Asked();
+  Await([&] { return Asked() >= failed + 2; });
+  RunFrames(2);
+  EXPECT_TRUE(button->ActiveSelf());
+  EXPECT_TRUE(Prefs().LastLoginHadGamesToContinue.Get());
+  EXPECT_EQ(badge->ContinueCount->Text(), "0");
+  EXPECT_TRUE(ContinueGamesBadge::BadgeUpdated());
+
+  services.Recover();
+  services.Answer(kGames, {.body = "[]"});
   const int asked = Asked();
   Await([&] { return Asked() >= asked + 2; });
   RunFrames(2);
   EXPECT_FALSE(button->ActiveSelf());
   EXPECT_FALSE(Prefs().LastLoginHadGamesToContinue.Get());
-  services.Answer(kGames, {.status = 500});
-  const int failed = Asked();
-  Await([&] { return Asked() >= failed + 2; });
-  RunFrames(2);
-  EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(badge->ContinueCount->Text(), "0");
-  EXPECT_TRUE(ContinueGamesBadge::BadgeUpdated());
 }
 
 TEST_F(ContinueGamesTest, TheLobbyOpensOnThePlayersGamesWhenOneWaitsForHerMoveAlsoOnceTheBadgeHasCounted) {
