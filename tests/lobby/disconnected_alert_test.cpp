@@ -20,9 +20,9 @@ TEST_F(DisconnectedAlertTest, EachReasonForTheLossIsToldInItsOwnWordsAndOneWitho
         std::pair{Reason::Timeout, "Connection Timed Out"}}) {
     alert.SetReason(why);
     EXPECT_EQ(alert.reason->Text(), told);
+    alert.SetReason(Reason::Logout);
+    EXPECT_EQ(alert.reason->Text(), told);
   }
-  alert.SetReason(Reason::Logout);
-  EXPECT_EQ(alert.reason->Text(), "Connection Timed Out");
 }
 
 }  // namespace
