@@ -259,14 +259,15 @@ TEST_F(MatchDisconnect, ALossInAMatchPlayedOnlineIsToldInItsOwnWordsAndALogoutIs
     EXPECT_TRUE(alert.Visible());
     EXPECT_EQ(alert.reason->VisibleText(), told);
     RunToEnd(alert.HideAndWait());
-  }
 
-  Lose(DisconnectReasons::Logout);
-  EXPECT_FALSE(alert.Visible());
-  // A reason without words of its own is told in those of the last.
-  Lose(DisconnectReasons::DataError);
-  EXPECT_TRUE(alert.Visible());
-  EXPECT_EQ(alert.reason->VisibleText(), "Connection Timed Out");
+    Lose(DisconnectReasons::Logout);
+    EXPECT_FALSE(alert.Visible());
+    // A reason without words of its own is told in those of the last.
+    Lose(DisconnectReasons::DataError);
+    EXPECT_TRUE(alert.Visible());
+    EXPECT_EQ(alert.reason->VisibleText(), told);
+    RunToEnd(alert.HideAndWait());
+  }
 }
 
 TEST_F(MatchDisconnect, AMatchOnThisDeviceAloneTellsNoLoss) {
