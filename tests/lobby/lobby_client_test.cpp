@@ -494,8 +494,6 @@ TEST_F(LobbyClientTest, TheKeysCrossTheCreateDialogToTheNearestControlsThatWay) 
   }
 }
 
-}  // namespace
-
 TEST_F(LobbyClientTest, TheSeatButtonsKeepATableToFourSeatsAndTheTitleIsChosenByItsCodeInAnyCase) {
   using Menu = ldg::ui::menus::LodgeCreateGameMenu;
   auto& menu = ShowCreateDialog("pomelo");
@@ -727,3 +725,5 @@ TEST_F(LobbyClientTest, APasswordPromptOutlastsTheRemovalOfAnotherMatchAndGivesU
   EXPECT_EQ(Sent("JoinLobbyGame"), 0);
   EXPECT_FALSE(IsBlocked());
 }
+
+}  // namespace
