@@ -50,6 +50,7 @@ TEST_F(AnimationDrivers, RelativeChangesStartFromEachAnimatorsOwnValue) {
   other.SetInteger("Step", 5);
 
   setter.Event_ModifyIntValue(-1);
+  EXPECT_EQ(animator.GetInteger("Step"), 0);
   EXPECT_EQ(other.GetInteger("Step"), 4);
   setter.Event_ToggleBoolValue();
   EXPECT_TRUE(animator.GetBool("Step"));
