@@ -325,9 +325,11 @@ TEST_F(Dialogs, ANewScreenModeRevertsUnlessItIsConfirmedInTime) {
 }
 
 TEST_F(Dialogs, TheUpgradeNoticeCannotBeLeftButForTheStore) {
-  Go(Finder::FindOrThrow<UpgradeDialog>());
+  auto& notice = Finder::FindOrThrow<UpgradeDialog>();
+  Go(notice);
   Press(KeyCode::Escape);
   RunTransition();
+  ASSERT_TRUE(notice.Visible());
   Click(Shown("Get the update"));
   EXPECT_THAT(device->openedUrls,
               testing::ElementsAre("market://details?id=" + runtime::Application::ProductInfo().identifier));
