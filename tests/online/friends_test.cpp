@@ -97,15 +97,18 @@ TEST_F(FriendsTest, RowsFollowTheListsAndShowNamesLiterally) {
   AddFriend("Alder");
   AddFriend("<b>Wren", /*online=*/true);
   AddInvitation("<i>Moss", /*isSent=*/false);
+  // Two invitations of the player's own, that differ only in whom they are for.
   AddInvitation("Pike", /*isSent=*/true);
-  EXPECT_THAT(Names(*list),
-              ElementsAre("Waiting for Pike to accept", "<i>Moss invites you", "<b>Wren", "Alder"));
+  AddInvitation("Tansy", /*isSent=*/true);
+  EXPECT_THAT(Names(*list), ElementsAre("Waiting for Pike to accept", "Waiting for Tansy to accept",
+                                        "<i>Moss invites you", "<b>Wren", "Alder"));
   EXPECT_TRUE(badge->sceneObject().ActiveSelf());
   EXPECT_EQ(badge->count->Text(), "1");
 
   list->displaySentInvitesFirst = false;
   provider->Friends().Clear();
-  EXPECT_THAT(Names(*list), ElementsAre("<i>Moss invites you", "Waiting for Pike to accept"));
+  EXPECT_THAT(Names(*list), ElementsAre("<i>Moss invites you", "Waiting for Pike to accept",
+                                        "Waiting for Tansy to accept"));
   provider->ClearUserData();
   EXPECT_THAT(Names(*list), IsEmpty());
 
