@@ -25,8 +25,19 @@ struct ScriptedSession : hfi::core::kestServer::IAsyncKestSession {
   void Acknowledge(int counter) {
     Receive(fmt::format(R"({{"name":"AckMsg","value":{{"counter":{}}}}})", counter));
   }
+  /// As a socket's thread can: the frame comes in, and the session ends, just after the queue was found
+  /// empty.
+  void CloseAfterLastFrame(const std::string& frame, DisconnectReasons reason) {
+    lastFrame = frame;
+    lastReason = reason;
+  }
 
   std::shared_ptr<NetworkMessageEvent> GetNextMessage() override {
+    if (queue.empty() && lastFrame) {
+      Receive(*std::exchange(lastFrame, std::nullopt));
+      ended = lastReason;
+      return nullptr;
+    }
     if (queue.empty()) return nullptr;
     auto message = queue.front();
     queue.pop_front();
@@ -49,4 +60,8 @@ struct ScriptedSession : hfi::core::kestServer::IAsyncKestSession {
   hfi::core::kestServer::SocketError SocketErrorCode() const override { return {}; }
   std::exception_ptr Exception() const override { return nullptr; }
   std::shared_ptr<HFIEvent> TryDequeueSilentReconnectEvent() override { return nullptr; }
+
+ private:
+  std::optional<std::string> lastFrame;
+  DisconnectReasons lastReason = DisconnectReasons::UNKNOWN;
 };

@@ -33,8 +33,7 @@ TEST_F(SessionTest, DispatchesTheGoodFramesInOrderAndThenOneDisconnect) {
   peer->Receive(R"({"name":"LobbyGameRemoved","value":{"gameID":"x"}})");
   peer->Receive(std::string(100'000, '['));
   peer->Acknowledge(2);
-  peer->Acknowledge(3);
-  peer->Close(DisconnectReasons::Timeout);
+  peer->CloseAfterLastFrame(R"({"name":"AckMsg","value":{"counter":3}})", DisconnectReasons::Timeout);
   RunFrames();
   EXPECT_THAT(heard, ElementsAre("1", "2", "3", "end"));
 
