@@ -282,6 +282,13 @@ TEST_F(KitTest, AStepperStopsAtItsLimits) {
   EXPECT_THAT(changes.notes, ElementsAre(2, 3));
   EXPECT_EQ(stepper->number->Text(), "3");
   EXPECT_FALSE(stepper->increase->Interactable());
+
+  for (int click = 0; click < 3; ++click) {
+    Click(stepper->decrease);
+  }
+  EXPECT_THAT(changes.notes, ElementsAre(2, 3, 2, 1));
+  EXPECT_EQ(stepper->number->Text(), "1");
+  EXPECT_FALSE(stepper->decrease->Interactable());
 }
 
 }  // namespace
