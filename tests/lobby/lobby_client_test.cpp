@@ -438,10 +438,12 @@ TEST_F(LobbyClientTest, TheCreateDialogSaysSoOfATitleWithoutAConfigurationRather
 
 TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) {
   auto& menu = ShowCreateDialog("willow");
-  const auto looksFixed = [](const Ref<runtime::Button>& button) {
+  const auto surface = [](const Ref<runtime::Button>& button) {
+    return button->GetComponent<runtime::Image>()->GetColor();
+  };
+  const auto looksFixed = [&](const Ref<runtime::Button>& button) {
     const auto& look = *button->GetComponent<theme::ControlLook>();
-    const float surface = button->GetComponent<runtime::Image>()->GetColor().a;
-    EXPECT_EQ(look.Fixed(), surface == 0) << button->sceneObject().Name();
+    EXPECT_EQ(look.Fixed(), surface(button).a == 0) << button->sceneObject().Name();
     return look.Fixed();
   };
   // Halcyon leaves nothing to choose; Corsair Tides shows its choices, the chosen one in brass, until the
@@ -457,6 +459,10 @@ TEST_F(LobbyClientTest, TheCreateDialogShowsASettingWithOneChoiceAsAFixedValue) 
         menu.CasualButton->Interactable() ? menu.LiveButton : menu.CasualButton;
     EXPECT_EQ(looksFixed(pace), fixed) << title;
     EXPECT_FALSE(looksFixed(menu.CreateGameButton));
+    if (!fixed) {
+      const Ref<runtime::Button>& other = pace == menu.LiveButton ? menu.CasualButton : menu.LiveButton;
+      EXPECT_NE(surface(pace), surface(other)) << title;
+    }
   }
 }
 
