@@ -265,6 +265,10 @@ TEST_F(AsyncGames, AQueueIsListedUntilTheServiceRefusesOrReleasesIt) {
   queue.SetupQueueList({});
   RunToEnd(queue.RefreshQueueList());
   EXPECT_TRUE(isQueued());
+  // A look that fails has not heard the service release it.
+  services.Fail(path + "isinqueue", 500, 1);
+  RunToEnd(queue.RefreshQueueList());
+  EXPECT_TRUE(isQueued());
 
   queue.RequestLeaveQueue("PBMTwoPlayer");
   EXPECT_TRUE(isQueued());
