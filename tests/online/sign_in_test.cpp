@@ -9,7 +9,8 @@
 namespace {
 
 using namespace qiv::src::menus;
-using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty,
+    testing::Not, testing::SizeIs;
 
 constexpr const char* kTokenPath = "/prod/account/v2/userpassauth";
 
@@ -358,7 +359,10 @@ TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
   EXPECT_FALSE(dialog.button->IsInteractable());
   EXPECT_THAT(TakeNotice<ErrorDialog>(), EndsWith(L::LT("dialogmessages.passwordpolicy")));
   change("Wrong-pass-1", "Brand-new-1");
-  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.invalidlogin"));
+  // The dialog asks for no address, so its refusal blames only the password.
+  const std::string refusal = TakeNotice<ErrorDialog>();
+  EXPECT_EQ(refusal, L::LT("dialogmessages.login.errors.invalidlogin"));
+  EXPECT_THAT(refusal, AllOf(HasSubstr("password"), Not(HasSubstr("e-mail"))));
   services.Answer("/prod/account", services::TextResponse("<html>", 502), 1);
   change(rook.password, "Brand-new-1");
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.couldnotconnect"));
