@@ -4,6 +4,8 @@
 
 namespace {
 
+using testing::Contains, testing::HasSubstr;
+
 constexpr const char* kFeedback = "/prod/notifications/v1/submitfeedback";
 constexpr const char* kDeletion = "/prod/account/v2/requestaccountdelete";
 
@@ -31,6 +33,8 @@ TEST_F(Options, FeedbackOfAPlayerCarriesTheKeyTheVersionAndTheAccount) {
   DriveClient app = LaunchSignedIn(rook);
 
   OpenTab(app, "Feedback");
+  // A report has no field of its own for the player, so the empty message asks for their name.
+  EXPECT_THAT(app.Texts(), Contains(HasSubstr("their screen name")));
   EXPECT_FALSE(CanPress(app, "Send"));
   app.Fill("FeedbackPage/Message", "   ");
   EXPECT_FALSE(CanPress(app, "Send"));
