@@ -81,7 +81,8 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
   const Box seats = body.Row(kGap).Named("Seats").Centered().Grow();
   view.seatContainer = seats;
   view.seatTemplate = TemplateComponent<PlayerSelectControl>(BuildSeat);
-  const ButtonWidget start = body.Buttons().Primary().Named("Start");
+  // Its words are the edition's name in a game together, so the sign tells that it starts the game.
+  const ButtonWidget start = body.Buttons().Primary().Named("Start").WithIcon("play_arrow");
   view.startButton = start;
   view.startButtonLabel = start.CaptionLabel();
   start.OnClick(view, &BarrowPlayerSelect::onStartButtonClick);
