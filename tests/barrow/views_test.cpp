@@ -150,7 +150,10 @@ TEST_F(Views, AGameTogetherStartsUnderTheNameOfItsEdition) {
     Reenter(adrift);
     ClickOn("Play");
     ClickOn("Together");
-    EXPECT_EQ(Shown<BarrowPlayerSelect>().startButtonLabel->Text(), name);
+    const BarrowPlayerSelect& select = Shown<BarrowPlayerSelect>();
+    EXPECT_EQ(select.startButtonLabel->Text(), name);
+    // The button waits for a second figure, so the lead says how many it takes.
+    EXPECT_THAT(select.subHeadingLabel->Text(), testing::StartsWith("Seat two to four figures"));
   }
 }
 
