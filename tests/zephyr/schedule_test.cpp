@@ -177,9 +177,11 @@ TEST_F(Schedule, AFileThatTheScreensCouldNotShowIsNoSavedGame) {
 }
 
 TEST_F(Schedule, AStoredDifficultyIsBroughtIntoRange) {
-  LodgePrefs().ZephyrDifficulty.Set(17);
-  Enter();
-  EXPECT_EQ(Data().difficulty, 3);
+  for (const auto& [stored, difficulty] : {std::pair{17, 3}, {-5, 0}, {2, 2}}) {
+    LodgePrefs().ZephyrDifficulty.Set(stored);
+    Enter();
+    EXPECT_EQ(Data().difficulty, difficulty) << stored;
+  }
 }
 
 }  // namespace
