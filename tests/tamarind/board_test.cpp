@@ -402,13 +402,26 @@ TEST_F(Board, TheKeysBeginOnTheTussleInARoundThatEndsTheYear) {
 }
 
 TEST_F(Board, FiresTheBulletsAtTheEndOfTheRound) {
-  TMDCampaignDataController& campaign = Chapter(2, 1);
-  campaign.bandits = 0;
-  campaign.bullets = 9;
-  ShowBoard();
-  EndRound("");
-  EXPECT_EQ(campaign.bandits, 0);
-  EXPECT_GT(campaign.bullets, 0);
+  // Each bullet takes one bandit, those that the card brings included, and what is left of either stays.
+  struct Night {
+    int bandits, bullets, banditsLeft, bulletsLeft;
+  };
+  for (const Night& night : {Night{0, 9, 0, 6}, {2, 4, 1, 0}, {1, 4, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << night.bandits << " bandits, " << night.bullets << " bullets");
+    Relaunch();
+    EnterQuietly();
+    TMDCampaignDataController& campaign = Chapter(2, 1);
+    for (BanditCardDefinition& card : campaign.campaignDefinition.chapters[1].banditDeck) {
+      card.banditsAdded = 3;
+      card.bulletsAdded = 0;
+    }
+    campaign.bandits = night.bandits;
+    campaign.bullets = night.bullets;
+    ShowBoard();
+    EndRound("");
+    EXPECT_EQ(campaign.bandits, night.banditsLeft);
+    EXPECT_EQ(campaign.bullets, night.bulletsLeft);
+  }
 }
 
 TEST_F(Board, EntersTheWrangleForAPlayerWhoNeverChose) {
