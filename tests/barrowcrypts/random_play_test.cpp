@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "runtime/device/files.h"
+#include "runtime/json/json.h"
 #include "support/random_player.h"
 #include "support/temporary_folder.h"
 
@@ -40,10 +43,24 @@ TEST(CryptsRandomPlay, AKilledRunLeavesACampaignThatOpens) {
     RandomPlayer(app, PlayerFor(7)).Play(120);
     app.Kill();
   }
+  // Every file that the run wrote is whole, and the list offers a campaign that it began.
+  std::vector<std::string> campaigns;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+    const std::string name = file.path().filename().string();
+    if (!file.is_regular_file() || file.path().parent_path().filename() != "crypts" ||
+        name.starts_with(".") || name.ends_with(".bad"))
+      continue;
+    EXPECT_NO_THROW(runtime::ParseJson(runtime::ReadFile(file.path()))) << file.path();
+    if (file.path().parent_path().parent_path().filename() == "savedgames") campaigns.push_back(name);
+  }
+  ASSERT_FALSE(campaigns.empty()) << "The run saved no campaign.";
+  std::ranges::sort(campaigns);
   DriveClient app({"--scene", "barrow_crypts", "--data-dir", data.Path().string()});
   app.Wait("Play the campaign");
   app.Click("Play the campaign");
   app.Wait("Campaigns");
+  app.Click(campaigns.front());
+  app.Wait("Ready to descend");
   RandomPlayer(app, PlayerFor(8)).Play(60);
 }
 
