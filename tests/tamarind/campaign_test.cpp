@@ -320,7 +320,13 @@ TEST_F(CampaignData, DrawsARandomGroupsChancesAmongItsLiveEventsOnly) {
 }
 
 TEST_F(CampaignData, RefusesContentThatCannotBePlayed) {
-  const auto faultOf = [](std::string_view json) {
+  // A chapter with these entries before its scoring method.
+  const auto faultOf = [](std::string_view entries) {
+    const std::string json = fmt::format(
+        R"({{"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
+      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
+      {} "scoringMethod": {{"titleChart": [{{"title": "Deputy", "minPoints": 0, "maxPoints": 10}}]}}}})",
+        entries);
     try {
       companions::ParseContent<TMDCampaignChapterDefinition>("tamarind/campaign.json", json);
     } catch (const std::exception& error) {
@@ -328,22 +334,18 @@ TEST_F(CampaignData, RefusesContentThatCannotBePlayed) {
     }
     return std::string();
   };
-  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
-      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
-      "events": [{"eventID": "E", "eventType": "ChoicePopup", "choiceButtonKeys": ["TMD.ev_2_01.choice0"], "numChoices": 0,
-                  "buttonLabelKey": "TMD.ev_1_01.button"}],
-      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
-              HasSubstr("tamarind/campaign.json: events[0].numChoices"));
-  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
-      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
-      "events": [{"eventID": "E", "eventType": "Popup", "buttonLabelKey": "TMD.ev_1_01.button",
-                  "validPredicates": [{"kind": "SometimesPredicate"}]}],
-      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
-              HasSubstr("SometimesPredicate"));
-  EXPECT_THAT(faultOf(R"({"chapterNameKey": "TMD.chapter1.name", "chapterFlavorKey": "TMD.chapter1.flavor",
-      "chapterRulesKey": "TMD.chapter1.rules", "chapterFlavorImageName": "chapter1_flavor", "chapterRulesImageName": "rules_board",
-      "scoringMethod": {"titleChart": [{"title": "Deputy", "minPoints": 0, "maxPoints": 10}]}})"),
-              HasSubstr("banditDeck: holds fewer than seven cards"));
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("events": [{"eventID": "E", "eventType": "ChoicePopup", "choiceButtonKeys": ["TMD.ev_2_01.choice0"],
+                      "numChoices": 0, "buttonLabelKey": "TMD.ev_1_01.button"}],)",
+       "tamarind/campaign.json: events[0].numChoices"},
+      {R"("events": [{"eventID": "E", "eventType": "Popup", "buttonLabelKey": "TMD.ev_1_01.button",
+                      "validPredicates": [{"kind": "SometimesPredicate"}]}],)",
+       "SometimesPredicate"},
+      {"", "banditDeck: holds fewer than seven cards"},
+  };
+  for (const auto& [entries, fault] : cases) {
+    EXPECT_THAT(faultOf(entries), HasSubstr(fault));
+  }
 }
 
 }  // namespace
