@@ -178,26 +178,37 @@ TEST_F(ScoreDialogs, TheFinalGradeIsTheRoundedAverageOfTheChapters) {
   Reenter(/*adrift=*/true);
   const PlayerPtr player = PlayerData::Named("Ysolde");
   Data().addPlayer(player);
-  const CampaignPtr campaign = ToCampaign(Data().selectedExpansion->soloCampaigns.front(), player);
-  Data().InitializeSoloCampaign(campaign);
-  const auto& chapters = campaign->data->encounters;
-  ASSERT_EQ(chapters.size(), 4);
-  // Silver, bronze, bronze and silver: 3, 2, 2 and 3 make 2.5, which is 2.
-  const int ratings[] = {8, 7, 6, 14};
-  for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
-    if (chapter > 0) Data().InitializeSoloCampaignEncounter(*campaign, chapters[chapter]);
-    campaign->encounter->SetStatus(PlayerStatus::Escaped);
-    campaign->encounter->SetValueFor(PlayerValues::Rating, ratings[chapter]);
+  const struct {
+    std::array<int, 4> ratings;
+    std::array<const char*, 4> grades;
+    const char* overall;
+  } cases[] = {
+      // 3, 2, 2 and 3 make 2.5, which is 2.
+      {{8, 7, 6, 14}, {"Silver", "Bronze", "Bronze", "Silver"}, "Bronze"},
+      // 2, 3, 3 and 3 make 2.75, which is 3.
+      {{5, 8, 8, 14}, {"Bronze", "Silver", "Silver", "Silver"}, "Silver"},
+  };
+  for (const auto& [ratings, expected, overall] : cases) {
+    SCOPED_TRACE(overall);
+    const CampaignPtr campaign = ToCampaign(Data().selectedExpansion->soloCampaigns.front(), player);
+    Data().InitializeSoloCampaign(campaign);
+    const auto& chapters = campaign->data->encounters;
+    ASSERT_EQ(chapters.size(), 4);
+    for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+      if (chapter > 0) Data().InitializeSoloCampaignEncounter(*campaign, chapters[chapter]);
+      campaign->encounter->SetStatus(PlayerStatus::Escaped);
+      campaign->encounter->SetValueFor(PlayerValues::Rating, ratings[chapter]);
+    }
+    const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
+    FinalScoreCardView& card = gameplay->displaySubView(gameplay->finalScoreCardTemplate, {});
+    card.Init(*campaign);
+    RunFrames(2);
+    std::vector<std::string> grades;
+    for (const Ref<runtime::Label>& grade : card.episodeGrades)
+      grades.push_back(grade->Text());
+    EXPECT_THAT(grades, testing::ElementsAreArray(expected));
+    EXPECT_THAT(card.finalGradeLabel->Text(), testing::HasSubstr(overall));
   }
-  const Ref<CampaignGameplay> gameplay = Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName);
-  FinalScoreCardView& card = gameplay->displaySubView(gameplay->finalScoreCardTemplate, {});
-  card.Init(*campaign);
-  RunFrames(2);
-  std::vector<std::string> grades;
-  for (const Ref<runtime::Label>& grade : card.episodeGrades)
-    grades.push_back(grade->Text());
-  EXPECT_THAT(grades, testing::ElementsAre("Silver", "Bronze", "Bronze", "Silver"));
-  EXPECT_THAT(card.finalGradeLabel->Text(), testing::HasSubstr("Bronze"));
 }
 
 TEST_F(ScoreDialogs, AGameThatNobodyWonEndsInDefeatWithTheBestTotalsFirst) {
