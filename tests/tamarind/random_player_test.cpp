@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,12 +52,21 @@ TEST(TamarindRandomPlayer, StartsAgainWithTheLastSavesWhenKilled) {
     }
     DriveClient again({"--scene", "Tamarind", "--data-dir", data.Path().string()});
     again.Wait("Play the campaign");
+    std::vector<std::string> campaigns;
     for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
       const std::string path = file.path().string();
       if (!file.is_regular_file() || (path.find("/tamarind/") == std::string::npos) || path.ends_with(".bad"))
         continue;
       EXPECT_NO_THROW(runtime::ParseJson(runtime::ReadFile(file.path()))) << path;
+      const std::string name = file.path().filename().string();
+      if (path.find("/savedgames/") != std::string::npos && !name.starts_with(".")) campaigns.push_back(name);
     }
+    // A campaign that the run saved opens again on its chapter.
+    ASSERT_FALSE(campaigns.empty()) << "The run saved no campaign.";
+    std::ranges::sort(campaigns);
+    again.Click("Play the campaign");
+    again.Click(campaigns.front());
+    again.Wait("/Play");
     again.Quit();
   }
 }
