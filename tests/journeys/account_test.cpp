@@ -113,7 +113,7 @@ TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
   DriveClient app = Launch();
   app.Click("Lobby");
   SubmitCredentials(app, rook.email, "Wrong-pass-1");
-  app.Wait("does not match the account");
+  app.Wait("do not match an account");
   app.Click("OK");
   EXPECT_THAT(app.Texts(), Not(Contains("Open matches")));
 
@@ -138,7 +138,7 @@ TEST_F(Account, ASignInOvertakenWhileTheServicesHoldItGoesNoFurtherWithoutItsTok
   app.Click("Account");
   app.Click("Switch account");
   SubmitCredentials(app, rook.email, "Wrong-pass-1");
-  app.Wait("does not match the account");
+  app.Wait("do not match an account");
   app.Click("OK");
   // The refused sign-in has taken the token and the account: the first one, once it goes on, neither
   // connects nor keeps the player's settings without them, which it would log as errors.

@@ -359,10 +359,10 @@ TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
   EXPECT_FALSE(dialog.button->IsInteractable());
   EXPECT_THAT(TakeNotice<ErrorDialog>(), EndsWith(L::LT("dialogmessages.passwordpolicy")));
   change("Wrong-pass-1", "Brand-new-1");
-  // The dialog asks for no address, so its refusal blames only the password.
+  // The dialog asks for no address, so its refusal names none.
   const std::string refusal = TakeNotice<ErrorDialog>();
   EXPECT_EQ(refusal, L::LT("dialogmessages.login.errors.invalidlogin"));
-  EXPECT_THAT(refusal, AllOf(HasSubstr("password"), Not(HasSubstr("e-mail"))));
+  EXPECT_THAT(refusal, Not(HasSubstr("e-mail")));
   services.Answer("/prod/account", services::TextResponse("<html>", 502), 1);
   change(rook.password, "Brand-new-1");
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.couldnotconnect"));
