@@ -236,6 +236,26 @@ TEST_F(Lobby, AFriendMatchLeavesItsSetUpForTheLobbyAlsoAfterTheHostLookedForAnot
   host.Wait("Open matches");
 }
 
+TEST_F(Lobby, AFriendMatchStartedFromTheLobbyJoinsTheGamesToContinueThere) {
+  services.Befriend(first, second);
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  DriveClient host = LaunchInLobby(installation, first);
+  const auto startWithTheFriend = [](DriveClient& app) {
+    app.Click("Row/Friends");
+    app.Click("Play");
+    app.Click("Start match");
+    AwaitLaunch(app, "halcyon://");
+    app.WaitUntilGone("Start match");
+  };
+  startWithTheFriend(host);
+  guest.Click("Later");
+  guest.Wait("P1's Game");
+
+  // The guest's list already holds a game, and none of the services' notices tells it of the next.
+  startWithTheFriend(guest);
+  guest.Wait("P2's Game");
+}
+
 TEST_F(Lobby, TilesCountTheOpenMatchesOfTheirTitleAndTheTitleFilterKeepsItsOwnRows) {
   DriveClient app = LaunchInLobby(installation, first);
   app.Wait("No open matches here. Create one, and others can join you.");

@@ -216,10 +216,11 @@ void LodgeLobbySelectMenu::HandleLobbyGameRemoved(const LobbyGameRemoved& messag
   RankedGameSelect::HandleLobbyGameRemoved(message);
 }
 
-void LodgeLobbySelectMenu::HandleLobbyGameStarted(const LobbyGameStarted& message) {
-  RankedGameSelect::HandleLobbyGameStarted(message);
-  // A casual match is now one to continue, also for a host who went back to the lobby while it filled.
+Failable LodgeLobbySelectMenu::JoinOnlineMatch(const HFIGameSession& session, const std::string& scenario) {
+  // A started casual match is now one to continue, also for a host who went back to the lobby while it
+  // filled; so is a friend match, of which the services tell only the others.
   gamesChanged = true;
+  return LodgeRankedGameSelect::JoinOnlineMatch(session, scenario);
 }
 
 bool LodgeLobbySelectMenu::isGameValidForLobby(const HFIPendingGameMetadata& game) const {

@@ -66,6 +66,9 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void ReconnectTo(const saves::SaveMetaData& game, const std::string& clientCode) override;
   virtual void CloseContinueGameSubmenu();
 
+  /// Also has the games to continue fetched again once the lobby shows.
+  Failable JoinOnlineMatch(const HFIGameSession& session, const std::string& scenario) override;
+
   Ref<runtime::Dropdown> filterDropdown;
   /// The same object as `gameEntryList`.
   Ref<SceneObject> openGamesContainer;
@@ -99,7 +102,6 @@ class LodgeLobbySelectMenu : public LodgeRankedGameSelect, public qiv::src::menu
   void HandleLobbyGameList(const Games& games) override;
   void HandleLobbyGameAdded(const LobbyGameAdded& message) override;
   void HandleLobbyGameRemoved(const LobbyGameRemoved& message) override;
-  void HandleLobbyGameStarted(const LobbyGameStarted& message) override;
   bool isGameValidForLobby(const HFIPendingGameMetadata& game) const override;
   void updateListDisplay() override;
   void showConnectionError() override;
