@@ -30,7 +30,8 @@ T ReadSave(const fs::path& path) {
 template <class T>
 bool WriteSave(const fs::path& path, const T& saved) {
   try {
-    File::WriteAllBytes(path.string(), runtime::WriteJson(saved, JsonDialect::Fields, runtime::JsonLayout::Pretty));
+    File::WriteAllBytes(path.string(),
+                        runtime::WriteJson(saved, JsonDialect::Fields, runtime::JsonLayout::Pretty));
     return true;
   } catch (const runtime::IOException& error) {
     Log::Error(std::string("[BarrowDataManager] Unable to save: ") + error.what());
