@@ -55,7 +55,7 @@ TEST_F(CoreTest, AListenerMayChangeOrDestroyItsEvent) {
   EXPECT_THAT(ear.heard, ElementsAre(5));
 }
 
-TEST_F(CoreTest, TypesKnowTheirNamesAndBasesAndRegisteredOnesCanBeMadeByName) {
+TEST_F(CoreTest, TypesKnowTheirNamesAndBasesAndRegisteredOnesCanBeMade) {
   using namespace shelf::games;
   const TypeInfo& type = TypeOf<Expansion<std::string>>();
   EXPECT_EQ(type.ShortName(), "Expansion");
@@ -64,10 +64,10 @@ TEST_F(CoreTest, TypesKnowTheirNamesAndBasesAndRegisteredOnesCanBeMadeByName) {
   EXPECT_FALSE(TypeOf<Box>().IsA(type));
 
   runtime::RegisterType<Box>();
-  const auto made = CreateInstance(*runtime::FindType("Box"));
+  const auto made = CreateInstance(TypeOf<Box>());
   EXPECT_EQ(TypeOf(*made.get()), TypeOf<Box>());
   Restart();
-  EXPECT_EQ(runtime::FindType("Box"), nullptr);
+  EXPECT_EQ(CreateInstance(TypeOf<Box>()), nullptr);
 }
 
 TEST_F(CoreTest, AnOrderedMapKeepsInsertionOrderThroughCopies) {

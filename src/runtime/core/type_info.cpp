@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <span>
 #include <typeindex>
@@ -72,7 +71,6 @@ struct KnownTypes {
 
 struct Registry {
   OrderedMap<const TypeInfo*, ObjectFactory> factories;
-  std::map<std::string, const TypeInfo*, std::less<>> names;
 };
 
 }  // namespace
@@ -96,14 +94,6 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 void RegisterType(const TypeInfo& type, ObjectFactory factory) {
   auto& registry = Static<Registry>();
   registry.factories.insert_or_assign(&type, std::move(factory));
-  registry.names.try_emplace(type.FullName(), &type);
-  registry.names.try_emplace(type.ShortName(), &type);
-}
-
-const TypeInfo* FindType(std::string_view name) {
-  const auto& names = Static<Registry>().names;
-  const auto found = names.find(name);
-  return found == names.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<Object> CreateInstance(const TypeInfo& type) {

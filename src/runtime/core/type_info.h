@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -61,7 +60,7 @@ const TypeInfo& TypeOf(const T& value) {
 
 using ObjectFactory = std::function<std::shared_ptr<Object>()>;
 
-/// Makes a type known by its names. Modules do this in their `Register...()` function.
+/// Lets `CreateInstance` make objects of a type. Modules do this in their `Register...()` function.
 void RegisterType(const TypeInfo& type, ObjectFactory factory);
 
 template <std::derived_from<Object> T>
@@ -69,8 +68,6 @@ void RegisterType() {
   RegisterType(TypeOf<T>(), [] { return std::make_shared<T>(); });
 }
 
-/// The registered type with this full or short name, or null. Of equal short names the first one wins.
-const TypeInfo* FindType(std::string_view name);
 /// A new object of a registered type; null for any other.
 std::shared_ptr<Object> CreateInstance(const TypeInfo& type);
 

@@ -30,7 +30,6 @@ struct CurlLibrary::Loader {
     library.Bind(curl->easyGetinfo, "curl_easy_getinfo");
     library.Bind(curl->easyStrerror, "curl_easy_strerror");
     library.Bind(curl->easyEscape, "curl_easy_escape");
-    library.Bind(curl->easyUnescape, "curl_easy_unescape");
     library.Bind(curl->slistAppend, "curl_slist_append");
     library.Bind(curl->slistFreeAll, "curl_slist_free_all");
     library.Bind(curl->multiInit, "curl_multi_init");

@@ -45,7 +45,6 @@ class CurlLibrary {
   decltype(&curl_easy_cleanup) easyCleanup = nullptr;
   decltype(&curl_easy_strerror) easyStrerror = nullptr;
   decltype(&curl_easy_escape) easyEscape = nullptr;
-  decltype(&curl_easy_unescape) easyUnescape = nullptr;
   decltype(&curl_slist_append) slistAppend = nullptr;
   decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 

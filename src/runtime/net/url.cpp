@@ -2,7 +2,6 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -28,16 +27,6 @@ std::string PercentEncode(std::string_view text) {
 
 std::string EscapeUrl(std::string_view text) {
   return boost::replace_all_copy(PercentEncode(text), "%20", "+");
-}
-
-std::string UnescapeUrl(std::string_view text) {
-  std::string spaced(text);
-  std::ranges::replace(spaced, '+', ' ');
-  int length = 0;
-  const CurlLibrary& curl = CurlLibrary::Get();
-  const auto bytes =
-      Own(curl, curl.easyUnescape(nullptr, spaced.c_str(), static_cast<int>(text.size()), &length));
-  return {bytes.get(), static_cast<std::size_t>(length)};
 }
 
 std::string FileUrl(std::string_view absolutePath) {

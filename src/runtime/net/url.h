@@ -9,8 +9,6 @@ namespace runtime {
 /// "-._~" becomes "%XX". Throws NotSupportedException, as the other functions here do, when the web client
 /// library cannot be loaded.
 std::string EscapeUrl(std::string_view text);
-/// The reverse of `EscapeUrl`. A "%" that starts no escape is kept.
-std::string UnescapeUrl(std::string_view text);
 
 /// The "file://" address of a local path, for requests that allow local files.
 std::string FileUrl(std::string_view absolutePath);

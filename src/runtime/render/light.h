@@ -29,7 +29,6 @@ class Light : public Component {
   Color GetColor() const { return color; }
   void SetColor(Color value) { SetVisibleProperty(color, value); }
   float Intensity() const { return intensity; }
-  void SetIntensity(float value) { SetVisibleProperty(intensity, value); }
   float Range() const { return range; }
   void SetRange(float value) { SetVisibleProperty(range, value); }
 

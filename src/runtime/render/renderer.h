@@ -42,7 +42,6 @@ class MeshRenderer : public Renderer {
   MeshRenderer() = default;
   MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)), materials{std::move(material)} {}
 
-  const MeshPtr& GetMesh() const { return mesh; }
   void SetMesh(MeshPtr value) { SetVisibleProperty(mesh, std::move(value)); }
 
   /// The first material, or null.
@@ -73,7 +72,6 @@ class SoftShape : public Renderer {
 
   Vector2 Size() const { return size; }
   void SetSize(Vector2 value) { SetVisibleProperty(size, value); }
-  float Softness() const { return softness; }
   void SetSoftness(float value) { SetVisibleProperty(softness, value); }
   void SetRadius(float value) { SetVisibleProperty(radius, value); }
   Color GetColor() const { return color; }

@@ -8,7 +8,6 @@ namespace runtime {
 /// An installed font, named as fontconfig knows it. Characters that it lacks come from other fonts.
 struct FontSpec {
   static constexpr int kRegular = 400;
-  static constexpr int kMedium = 500;
   static constexpr int kSemiBold = 600;
   static constexpr int kBold = 700;
 

@@ -37,7 +37,6 @@ class RectTransform final : public Transform {
   Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
   Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
   void SetOffsetMin(Vector2 value) { SetOffsets(value, OffsetMax()); }
-  void SetOffsetMax(Vector2 value) { SetOffsets(OffsetMin(), value); }
   void SetOffsets(Vector2 min, Vector2 max);
 
   /// Fills the parent, less a margin.

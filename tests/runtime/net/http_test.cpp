@@ -59,7 +59,6 @@ TEST_F(HttpTest, SendsMethodHeadersAndBodyAndReadsTheAnswer) {
   EXPECT_EQ(requests[0].Header("X-Empty"), "");
   EXPECT_EQ(requests[1].Header("Content-Length"), "0");
   EXPECT_EQ(requests[2].method + requests[2].body, std::string("PUTa\0b", 6));
-  EXPECT_EQ(UnescapeUrl("Zo%C3%AB+%2B+100%"), "Zoë + 100%");
 }
 
 TEST_F(HttpTest, AnErrorStatusKeepsItsBodyAndIsNoNetworkError) {

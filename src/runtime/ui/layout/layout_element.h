@@ -14,8 +14,6 @@ class LayoutElement : public UIComponent, public ILayoutElement {
 
   const LayoutSize& Width() const { return width; }
   void SetWidth(LayoutSize value) { setLayoutProperty(width, value); }
-  void SetMinWidth(float value) { setLayoutProperty(width.min, value); }
-  void SetPreferredWidth(float value) { setLayoutProperty(width.preferred, value); }
   void SetFlexibleWidth(float value) { setLayoutProperty(width.flexible, value); }
   void SetFixedWidth(float value) { SetWidth({value, value, 0}); }
 

@@ -35,10 +35,7 @@ std::vector<LinearLayoutGroup::Cell> LinearLayoutGroup::cellsWishingWidths() con
 
 void LinearLayoutGroup::wish(std::span<Cell> cells, Axis axis) const {
   for (Cell& cell : cells) {
-    if (!controlsSize[axis]) {
-      const float length = cell.child->SizeDelta()[axis];
-      cell.wish = {length, length, 0};
-    } else if (axis == kHorizontal) {
+    if (axis == kHorizontal) {
       cell.wish = Layout::MeasureWidth(*cell.child);
     } else {
       cell.wish = Layout::MeasureHeight(*cell.child, cell.size.x);
@@ -91,7 +88,7 @@ void LinearLayoutGroup::shareAlong(std::span<Cell> cells, float length) const {
 }
 
 float LinearLayoutGroup::flexibilityOf(const Cell& cell, Axis axis) const {
-  return expands[axis] && controlsSize[axis] ? std::max(1.0F, cell.wish.flexible) : cell.wish.flexible;
+  return expands[axis] ? std::max(1.0F, cell.wish.flexible) : cell.wish.flexible;
 }
 
 }  // namespace runtime

@@ -13,8 +13,6 @@ class LinearLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing; }
   void SetSpacing(float value) { setLayoutProperty(spacing, value); }
-  /// On by default. Where it is off, children keep the size that they have.
-  void SetControlsChildSize(Axis axis, bool value) { setLayoutProperty(controlsSize[axis], value); }
   /// Treats every child as flexible along that axis.
   void SetExpandsChildren(Axis axis, bool value) { setLayoutProperty(expands[axis], value); }
 
@@ -46,7 +44,6 @@ class LinearLayoutGroup : public LayoutGroup {
 
   Axis direction;
   float spacing = 0;
-  std::array<bool, 2> controlsSize{true, true};
   std::array<bool, 2> expands;
 };
 
