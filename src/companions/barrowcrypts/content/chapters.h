@@ -198,11 +198,8 @@ class CryptsCampaignChapterDefinition {
   const std::string& ChapterImageName() const { return chapterImageName; }
   const std::vector<EventDefinition>& Events() const { return events; }
   const std::vector<EventDefinition>& Extras() const { return extras; }
-  const std::vector<PortalDefinition>& Portals() const { return portals; }
   const std::vector<CollapseDefinition>& Collapses() const { return collapses; }
-  const std::vector<RageIncreaseDefinition>& RageIncreases() const { return rageIncreases; }
   const std::vector<std::string>& EscalationEventIDs() const { return escalationEventIDs; }
-  const std::vector<ScoringDefinition>& ScoringScreens() const { return scoringScreens; }
   const crypts::ScoringMethod& ScoringMethod() const { return scoringMethod; }
 
   std::string chapterNameKey;

@@ -49,7 +49,6 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
   /// Of the players' places.
   static constexpr const char* bidItemReadyParam = "BidLocked";
   static constexpr const char* bidItemResultParam = "ShowResult";
-  static constexpr const char* disabledParam = "Disabled";
   /// Set once the bids are revealed.
   static constexpr const char* resultsParam = "Results";
 
