@@ -92,7 +92,7 @@ TEST_F(ServerSettingsTest, ATranslatorNamesTheFirstArgumentThatIsMissing) {
                {storage, fromStorage, nullptr, "toStorage"}};
   for (const auto& [storage, from, to, missing] : cases) {
     try {
-      ServerSettingTranslator<bool>(storage, from, to);
+      const ServerSettingTranslator<bool> translator(storage, from, to);
       ADD_FAILURE() << missing << " was not missed";
     } catch (const ArgumentNullException& error) {
       EXPECT_EQ(error.ParameterName(), missing);
