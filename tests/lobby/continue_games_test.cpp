@@ -39,7 +39,11 @@ TEST_F(ContinueGamesTest, TheBadgeCountsTheGamesThatWaitForThePlayerAndTheButton
   StartGame(wren, pike);
   Prefs().LastLoginHadGamesToContinue.Set(false);
   Place();
-  Await([this] { return ContinueGamesBadge::BadgeUpdated() && button->ActiveSelf(); });
+  // The badge and the button ask apart, and either may hear first; the button's answer is kept in the pref.
+  Await([this] {
+    return ContinueGamesBadge::BadgeUpdated() && button->ActiveSelf() &&
+           Prefs().LastLoginHadGamesToContinue.Get();
+  });
   EXPECT_EQ(badge->ContinueCount->Text(), "1");
   EXPECT_TRUE(badge->ShowContinueAnimator->GetBool("Visible"));
   EXPECT_TRUE(ContinueGamesBadge::HasGames());
