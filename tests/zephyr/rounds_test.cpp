@@ -69,6 +69,7 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
       {4, {4, 4, 0}, {true, true, false}, {false, false, false}, {"4", "4", "0"}},
       {4, {5, 3, 0}, {true, false, false}, {false, false, false}, {"5", "0", "0"}},
       {3, {2, 0, 1}, {true, false, true}, {false, false, false}, {"2", "0", "1"}},
+      {4, {0, 0, 0}, {false, false, false}, {false, false, false}, {"0", "0", "0"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.auction);
@@ -105,6 +106,8 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
     // Nobody is asked to bid any more.
     RunFrames(1);
     EXPECT_FALSE(Shows(L::LT("zephyr.auction.passAround")));
+    // When nobody bid, the table reads that nobody wins rather than a row of noughts alone.
+    EXPECT_EQ(Shows(L::LT("zephyr.auction.noWinner")), std::ranges::none_of(test.rewarded, std::identity{}));
     // The results stand: the way back is closed.
     auction.Event_Back();
     EXPECT_TRUE(FindComponentOfType<ZephyrAuctionAnnouncementPromptBehavior>());

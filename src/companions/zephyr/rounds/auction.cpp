@@ -41,6 +41,7 @@ void ZephyrAuctionAnnouncementPromptBehavior::Start() {
   auctionAnimator->SetBool(leaderSelectParam, false);
   auctionAnimator->SetBool(bidSetParam, false);
   auctionAnimator->SetBool(resultsParam, false);
+  auctionAnimator->SetBool(noWinnerParam, false);
   prompt.canBack = true;
 
   const ScheduleController& schedule = dataController->Schedule();
@@ -194,6 +195,8 @@ void ZephyrAuctionAnnouncementPromptBehavior::reveal() {
     slot->button->SetInteractable(false);
   }
   continueButton->SetInteractable(true);
+  // Only a bid above nothing wins, so when nobody bid the table is told that the reward stays unclaimed.
+  auctionAnimator->SetBool(noWinnerParam, std::ranges::none_of(bids, [](int bid) { return bid > 0; }));
   auctionAnimator->SetBool(resultsParam, true);
   Prompt()->canBack = false;
   Prompt()->State = AuctionState::Results;

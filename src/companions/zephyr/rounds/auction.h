@@ -51,6 +51,8 @@ class ZephyrAuctionAnnouncementPromptBehavior : public PromptBehaviour<ZephyrAuc
   static constexpr const char* bidItemResultParam = "ShowResult";
   /// Set once the bids are revealed.
   static constexpr const char* resultsParam = "Results";
+  /// Set with the results when every bid was nothing, so nobody takes the reward.
+  static constexpr const char* noWinnerParam = "NoWinner";
 
   void Event_Continue();
   void Event_Back();

@@ -262,6 +262,7 @@ SceneObject& BuildAuction(SceneObject& parent) {
   for (int player = 0; player < kMostPlayers; ++player) {
     prompt.bidButtons.push_back(AddBidder(row, prompt, player));
   }
+  bidders.Text("zephyr.auction.noWinner").Centered().ShownWhen(Behaviour::noWinnerParam);
 
   const Box bidding = body.Card().Gap(kGap).ShownWhen(Behaviour::bidSetParam);
   const Box bidder = bidding.Row(kGap);
