@@ -136,6 +136,16 @@ TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetti
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
 }
 
+TEST_F(MainMenuTest, TheHintOnReportingAPlayerShowsOnlyWhileAReportIsChosen) {
+  LodgeOptionsMenuRenderer& options = ShowOptions();
+  ASSERT_TRUE(options.reportHint);
+  for (const int kind : {0, 1, 0}) {
+    options.feedbackTypeDropdown->SetValue(kind);
+    RunFrames(1);
+    EXPECT_EQ(options.reportHint->ActiveSelf(), kind == 1) << kind;
+  }
+}
+
 TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAboveRatherThanToATab) {
   LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.Visible());

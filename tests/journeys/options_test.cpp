@@ -4,7 +4,7 @@
 
 namespace {
 
-using testing::Contains, testing::HasSubstr;
+using testing::Contains, testing::HasSubstr, testing::Not;
 
 constexpr const char* kFeedback = "/prod/notifications/v1/submitfeedback";
 constexpr const char* kDeletion = "/prod/account/v2/requestaccountdelete";
@@ -33,13 +33,14 @@ TEST_F(Options, FeedbackOfAPlayerCarriesTheKeyTheVersionAndTheAccount) {
   DriveClient app = LaunchSignedIn(rook);
 
   OpenTab(app, "Feedback");
-  // A report has no field of its own for the player, so the empty message asks for their name.
-  EXPECT_THAT(app.Texts(), Contains(HasSubstr("their screen name")));
+  // A report has no field of its own for the player, so only a report asks for their name.
+  EXPECT_THAT(app.Texts(), Not(Contains(HasSubstr("screen name"))));
   EXPECT_FALSE(CanPress(app, "Send"));
   app.Fill("FeedbackPage/Message", "   ");
   EXPECT_FALSE(CanPress(app, "Send"));
   app.Click("FeedbackPage/Kind");
   app.Click("Report a player");
+  EXPECT_THAT(app.Texts(), Contains(HasSubstr("the player's screen name")));
   app.Fill("FeedbackPage/Message", "Pike counts feathers.");
   app.Click("Send");
   app.Wait("Thank you. Your message is on its way to us.");

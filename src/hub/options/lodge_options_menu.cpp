@@ -66,6 +66,9 @@ void LodgeOptionsMenuRenderer::Update() {
   const bool lacksEmail = email && !isLoggedIn && !online::InputRules::IsEmail(email->Text());
   submit->SetInteractable(hasText && !lacksEmail);
   invalidEmailIcon->SetActive(lacksEmail && (hasText || !email->Text().empty()));
+  if (reportHint) {
+    reportHint->SetActive(feedbackTypeDropdown->Value() == kUserReportOption);
+  }
 }
 
 void LodgeOptionsMenuRenderer::MusicVolumeChanged(float volume) {

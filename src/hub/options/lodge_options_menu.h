@@ -51,6 +51,8 @@ class LodgeOptionsMenuRenderer : public qiv::src::match::behaviours::renderers::
   Ref<runtime::InputField> email;
   /// Its second option reports a player.
   Ref<runtime::Dropdown> feedbackTypeDropdown;
+  /// What a report of a player should say, shown only while that is the kind chosen. May be missing.
+  Ref<SceneObject> reportHint;
   Ref<SceneObject> invalidEmailIcon;
   Ref<runtime::Button> submit;
 

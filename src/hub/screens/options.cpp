@@ -86,6 +86,8 @@ void AddAccount(Box page, Menu& menu) {
 
 void AddFeedback(Box page, Menu& menu) {
   menu.feedbackTypeDropdown = page.Dropdown({"feedback.type.feedback", "feedback.type.report"}).Named("Kind");
+  menu.reportHint =
+      page.Caption("feedback.report.hint").Tinted(Tone::Muted).Named("ReportHint").Hidden().Object();
   menu.input = page.TextArea("feedback.text.hint", 5).Named("Message");
   menu.input->characterLimit = kLongestFeedback;
   menu.email = page.Field("feedback.email.hint").Named("Address");
