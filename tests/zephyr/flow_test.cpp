@@ -523,7 +523,8 @@ TEST_F(Companion, AChosenCaptainIsTickedAndTheRingTicksNothing) {
 }
 
 TEST_F(Companion, TheFirstScreenLeadsBackToTheShelf) {
-  ClickOn("/ToShelf");
+  // By name, as every companion's first screen does.
+  ClickOn("Game Lodge");
   ASSERT_TRUE(RunUntil(IsOnShelf));
 }
 

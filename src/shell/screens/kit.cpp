@@ -52,8 +52,14 @@ ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme:
   return body;
 }
 
-theme::ButtonWidget ScreenBody::BackButton() const {
-  const theme::ButtonWidget button = PressedByBackKey(Frame::BackButton());
+theme::ButtonWidget ScreenBody::BackButton() const { return wayBack(Frame::BackButton()); }
+
+theme::ButtonWidget ScreenBody::BackButton(const theme::Words& words) const {
+  return wayBack(Frame::BackButton(words));
+}
+
+theme::ButtonWidget ScreenBody::wayBack(theme::ButtonWidget button) const {
+  PressedByBackKey(button);
   Root().Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
   if (ClosesWithCross()) {
     AddTooltip(button, "generic.close");

@@ -19,6 +19,8 @@ class ScreenBody : public theme::Frame {
   /// The frame's arrow or cross, which the back key presses too, and the keys and the pad reach from the edge
   /// of the screen.
   theme::ButtonWidget BackButton() const;
+  /// The same arrow before a page's title, with the words of where it leads.
+  theme::ButtonWidget BackButton(const theme::Words& words) const;
   /// A secondary button in the bottom row, which the back key presses too.
   theme::ButtonWidget CancelButton(const theme::Words& words = "generic.cancel") const;
   /// While the button is hidden or switched off, the key does nothing.
@@ -47,6 +49,7 @@ class ScreenBody : public theme::Frame {
 
  private:
   ScreenBody(SceneObject& parent, std::string name, const theme::FrameStyle& style);
+  theme::ButtonWidget wayBack(theme::ButtonWidget button) const;
 
   hfi::core::input::context::CreateMultiHeirarchyInputContext* context;
   BackKey* backKey;

@@ -170,6 +170,12 @@ ButtonWidget Frame::BackButton() const {
   return button.Named("Back").Sound(runtime::Sounds::kBack);
 }
 
+ButtonWidget Frame::BackButton(const Words& words) const {
+  const ButtonWidget button = Header().Secondary(words).WithIcon("arrow_back");
+  button.Object().SetAsFirstSibling();
+  return button.Named("Back").Sound(runtime::Sounds::kBack);
+}
+
 Box Frame::Buttons() const {
   footer->SetActive(true);
   return *footer;

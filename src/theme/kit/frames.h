@@ -67,6 +67,8 @@ class Frame : public Box {
   Box Header() const;
   /// Adds an arrow before a page's title, or a cross after a panel's.
   ButtonWidget BackButton() const;
+  /// An arrow before a page's title, with the words of where it leads, for a way out of a part of the app.
+  ButtonWidget BackButton(const Words& words) const;
   /// Whether its way back is a cross, as on a popup or a side panel, rather than an arrow.
   bool ClosesWithCross() const;
   /// The row at the bottom, which never scrolls away. Put the primary button last.

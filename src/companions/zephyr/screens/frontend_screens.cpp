@@ -62,7 +62,8 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.baseGame.title", kWidePopup));
-  body.BackButton().Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
+  // The first screen leaves the companion, as every companion's first screen does.
+  body.BackButton("companions.toShelf").Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
   body.Lead("zephyr.setup.baseGame.body");
   const Box boxes = body.Row(kWideGap).Centered();
   prompt.baseGameToggle = AddBoxToggle(boxes, Base, "zephyr.box.Base", "zephyr.box.Base.note")
