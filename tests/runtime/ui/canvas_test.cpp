@@ -142,6 +142,12 @@ TEST_F(CanvasTest, SpritesAreFittedCroppedAndSliced) {
   EXPECT_EQ(Paint().at(0).vertices[0].position, Vector2(0, 25));
   image.SetType(Image::Type::Cover);
   EXPECT_EQ(Paint().at(0).vertices[0].uv, Vector2(0.25F, 1));
+  // A focus near an edge keeps that edge, and the cut falls on the other side; elsewhere it is the middle.
+  image.SetFocus({0.1F, 0.9F});
+  EXPECT_EQ(Paint().at(0).vertices[0].uv, Vector2(0, 1));
+  image.SetFocus({0.6F, 0.5F});
+  EXPECT_FLOAT_EQ(Paint().at(0).vertices[0].uv.x, 0.35F);
+  image.SetFocus({0.5F, 0.5F});
   image.SetType(Image::Type::Sliced);
   const std::vector<DrawQuad> slices = Paint();
   ASSERT_EQ(slices.size(), 9U);

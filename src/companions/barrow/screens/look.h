@@ -6,8 +6,9 @@ namespace barrow {
 
 class BoardView;
 
-inline const companions::Look kBarrowLook{"barrow", theme::kBarrow};
-inline const companions::Look kAdriftLook{"barrowadrift", theme::kBarrowAdrift};
+// The barrow and the ship stand in the middle and reach down nearly to the foot; the sky gives way first.
+inline const companions::Look kBarrowLook{"barrow", theme::kBarrow, {0.5F, 0.45F}};
+inline const companions::Look kAdriftLook{"barrowadrift", theme::kBarrowAdrift, {0.5F, 0.45F}};
 
 /// The component of a template that is not a view, such as a row.
 template <class T>

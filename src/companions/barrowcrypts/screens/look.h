@@ -4,7 +4,8 @@
 
 namespace crypts {
 
-inline const companions::Look kLook{"barrowcrypts", theme::kBarrowCrypts};
+// The steps of the door reach nearly to the foot; the vault gives way first.
+inline const companions::Look kLook{"barrowcrypts", theme::kBarrowCrypts, {0.5F, 0.45F}};
 
 /// The colour of a piece, from the campaign's list; a muted grey for an index that it does not have.
 runtime::Color PieceColorOf(int index);

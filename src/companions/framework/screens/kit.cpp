@@ -56,6 +56,7 @@ shell::ScreenBody detail::BuildViewFrame(SceneObject& parent, std::string name, 
 
 Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Words& backWords) {
   const Ref<PictureView> keyArt = body.Picture(look.Art("key"));
+  keyArt->SetFocus(look.keyArtFocus);
   body.Stack().Backed({Tone::Ground, 0}, {Tone::Ground, 0.92F}).Rectangle().SetAnchorMax({1, 0.55F});
 
   const Box page = body.Column().Pad(kPageMargin, kWideGap);

@@ -14,6 +14,9 @@ struct Look {
   /// Names its folder of assets/art/titles, and its texts "companions.ALIAS.title", ".tagline" and ".about".
   const char* alias;
   const theme::Palette& palette;
+  /// The point of the key art, in fractions from its bottom left, that a screen of another shape keeps in
+  /// view: its subject, when that stands off the middle.
+  Vector2 keyArtFocus{0.5F, 0.5F};
 
   /// "key", "logo", "cover" or "icon".
   std::string Art(std::string_view name) const;

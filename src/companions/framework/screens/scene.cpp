@@ -28,7 +28,7 @@ void BuildCamera(SceneObject& scene, const Look& look) {
 Box BuildBackdrop(SceneObject& scene, const Look& look) {
   const Box backdrop =
       ScreenCanvas(scene, "BackdropCanvas", kBackdropOrder).InPalette(look.palette).Stack().Named("Backdrop");
-  backdrop.Picture(look.Art("key"));
+  backdrop.Picture(look.Art("key"))->SetFocus(look.keyArtFocus);
   backdrop.Stack().Named("Veil").Backed({Tone::Ground, 0.84F}, {Tone::Ground, 0.94F});
   return backdrop;
 }

@@ -15,6 +15,9 @@ using namespace theme;
 using enum ZephyrExpansionLevel;
 
 constexpr Vector2 kBoxTile{300, 250};
+/// Every Reach has the first box's isle at the left, the treetops at the top and an isle behind the landing's
+/// menu at the right, so a screen of another shape gives up the right and the foot first.
+constexpr Vector2 kReachFocus{0.4F, 0.55F};
 
 /// The base games that a table may own, from the most boxes to the fewest, and the same for the expansions.
 constexpr ZephyrExpansionLevel kBaseGames[] = {Base | Tidefall, Tidefall, Base};
@@ -106,6 +109,7 @@ SceneObject& BuildLandingScreen(SceneObject& parent) {
   const companions::Landing parts = companions::BuildLanding(body, kLook, "zephyr.landing.back");
   parts.back.OnClick(landing, &Behaviour::Event_Back);
   PaintReach(Widget<PictureView>(*parts.keyArt), kExpansions);
+  parts.keyArt->SetFocus(kReachFocus);
   const auto settings = parts.tools.IconButton("settings").Named("Settings");
   shell::AddTooltip(settings.OnClick(landing, &Behaviour::Event_Settings), "companions.settings");
   const auto about = parts.tools.IconButton("info").Named("About");

@@ -107,7 +107,9 @@ void Image::Draw(Painter& painter) {
   } else if (type == Type::Filled) {
     drawFilled(painter, area, &picture);
   } else if (type == Type::Cover) {
-    painter.Box(area, style(), &picture, centered({0.5F, 0.5F}, stretch / zoom));
+    const Vector2 shown = stretch / zoom;
+    painter.Box(area, style(), &picture,
+                centered(glm::clamp(focus, shown / 2.0F, 1.0F - shown / 2.0F), shown));
   } else {
     drawPanned(painter, area, picture, shift);
   }

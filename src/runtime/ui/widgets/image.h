@@ -53,6 +53,9 @@ class Image : public Graphic, public ILayoutElement {
   const SpritePtr& GetSprite() const { return sprite; }
   void SetSprite(SpritePtr value) { setLayoutProperty(sprite, value); }
   void SetType(Type value) { setLayoutProperty(type, value); }
+  /// The point of the sprite, in fractions from its bottom left, that a covering image keeps in the middle as
+  /// far as it can, so that what is cut off falls on the other side. By default its centre.
+  void SetFocus(Vector2 value) { SetVisibleProperty(focus, value); }
 
   void SetFillAmount(float value) { SetVisibleProperty(fillAmount, Clamp01(value)); }
   /// Also makes the image a filled one.
@@ -97,6 +100,7 @@ class Image : public Graphic, public ILayoutElement {
 
   SpritePtr sprite;
   Type type = Type::Simple;
+  Vector2 focus{0.5F, 0.5F};
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = FillOrigin::Left;
