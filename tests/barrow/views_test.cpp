@@ -72,6 +72,39 @@ TEST_F(Views, TwoNewPlayersSetArtifactsAsideAndTheEncounterSurvivesARestart) {
   EXPECT_FALSE(Shows(attack));
 }
 
+// The game's file keeps what went back in the box, so that the count still offers it to nobody once the game
+// is resumed. A file from before it was kept resumes as it did, with every artifact offered.
+TEST_F(Views, WhatWentBackInTheBoxIsOutOfReachAtTheCountOfAResumedGame) {
+  SeatTwoAndStart();
+  const std::vector<std::string> boxed = Data().gameInProgress->artifactsSetAside;
+  ASSERT_EQ(boxed.size(), 2);
+  ClickOn("/Done");
+  ClickOn("/Begin");
+  WaitFor("/Encounter");
+  const runtime::JsonValue saved = Read(Data().gameInProgressPath);
+
+  for (const bool earlierFile : {false, true}) {
+    SCOPED_TRACE(earlierFile);
+    runtime::JsonValue file = saved;
+    if (earlierFile) file.erase("artifactsSetAside");
+    runtime::ReplaceFile(Data().gameInProgressPath, file.dump());
+    Reenter();
+    ASSERT_TRUE(IsShown<EncounterView>());
+    Shown<EncounterView>().confirmGameOver();
+    ClickOn("Count the score");
+    WaitFor("/ConfirmScores");
+    RunSeconds(1);
+    const PlayerScoreEntryView& red = *Shown<ScoreEntryView>().playerScoreViews.front();
+    Click(*red.sceneObject().GetComponentInChildren<ArtifactCell>());
+    WaitFor("/ArtifactsDone");
+    const auto& dialog = dynamic_cast<SelectArtifactsView&>(*Screen().currentPopup);
+    for (const Ref<DataInputControl>& control : dialog.controls) {
+      const std::string& key = dynamic_cast<SelectArtifactControl&>(*control).artifactKey;
+      EXPECT_EQ(control->button->IsInteractable(), earlierFile || !Contains(boxed, key)) << key;
+    }
+  }
+}
+
 TEST_F(Views, AnAttackIsPaidForAsItIsChosenSoThatAGameKilledWhileTheEventsLeaveDoesNotGetItFree) {
   BeginTogetherWithTheHelpClosed();
   EncounterView& encounter = Shown<EncounterView>();

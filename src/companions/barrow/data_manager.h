@@ -132,7 +132,8 @@ class BarrowDataManager : public companions::DataManager {
   void writeIfDirty();
   bool serialize();
 
-  /// What the history keeps of a finished game: no encounter, and nothing scored by a lost player.
+  /// What the history keeps of a finished game: no encounter, nothing of its set-up, and nothing scored by a
+  /// lost player.
   static void sanitizeGameDataForSerialization(GameData& game);
   /// False when the player is not known.
   bool relinkEntry(PlayerGameData& entry) const;

@@ -54,6 +54,7 @@ void BarrowDataManager::sanitizeGameDataForSerialization(GameData& game) {
   }
   game.encounter = nullptr;
   game.soloEncounter = nullptr;
+  game.artifactsSetAside.clear();
 }
 
 void BarrowDataManager::saveGameInProgress() {

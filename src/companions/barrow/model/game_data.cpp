@@ -26,6 +26,7 @@ void PlayerGameData::Describe(MemberList& members) {
 
 void GameData::Describe(MemberList& members) {
   members.Add("playerData", playerData).Add("encounter", encounter).Add("soloEncounter", soloEncounter);
+  members.Add("artifactsSetAside", artifactsSetAside);
 }
 
 }  // namespace barrow

@@ -72,8 +72,8 @@ struct GameData {
   std::shared_ptr<PlayerGameData> winningPlayer;
   std::shared_ptr<Encounter> encounter;
   std::shared_ptr<SoloEncounter> soloEncounter;
-  /// The artifacts put back in the box at set-up, which nobody can recover. Not saved: a game resumed from
-  /// its file no longer knows them.
+  /// The artifacts put back in the box at set-up, which nobody can recover. A game saved before they were
+  /// kept reads with none; a filed game keeps none.
   std::vector<std::string> artifactsSetAside;
 };
 
