@@ -105,6 +105,22 @@ TEST_F(Views, WhatWentBackInTheBoxIsOutOfReachAtTheCountOfAResumedGame) {
   }
 }
 
+// A quick second press lands where the first did, which is over a card of the dialog that the first opened;
+// it must not tick that card, while a press once the dialog has settled does.
+TEST_F(Views, AQuickSecondPressOnTheArtifactsTicksNothingInTheDialogThatTheFirstOpened) {
+  PlayTogetherToTheScoreSheet();
+  RunSeconds(1);
+  const PlayerScoreEntryView& red = *Shown<ScoreEntryView>().playerScoreViews.front();
+  const Spot cell(*red.sceneObject().GetComponentInChildren<ArtifactCell>());
+  Click(cell);
+  Click(cell);
+  RunSeconds(0.5);
+  const auto& dialog = dynamic_cast<SelectArtifactsView&>(*Screen().currentPopup);
+  EXPECT_THAT(dialog.selectedArtifacts, testing::IsEmpty());
+  Click(cell);
+  EXPECT_THAT(dialog.selectedArtifacts, testing::SizeIs(1));
+}
+
 TEST_F(Views, AnAttackIsPaidForAsItIsChosenSoThatAGameKilledWhileTheEventsLeaveDoesNotGetItFree) {
   BeginTogetherWithTheHelpClosed();
   EncounterView& encounter = Shown<EncounterView>();
@@ -331,6 +347,7 @@ TEST_F(Views, StepByStepAsksForEachCellInTurnAndALossEndsIt) {
     ClickOn("/KeypadDone");
   }
   WaitFor("/ArtifactsDone");
+  RunSeconds(0.5);  // Until the dialog takes presses.
   auto& dialog = dynamic_cast<SelectArtifactsView&>(*Screen().currentPopup);
   std::vector<SelectArtifactControl*> free;
   for (const auto& control : dialog.controls) {

@@ -9,7 +9,8 @@
 namespace companions {
 namespace {
 
-/// As long as a view's click guard: a quick second press must not reach the view that the first one opened.
+/// As long as a view's click guard: a quick second press must not reach the view or popup that the first one
+/// opened.
 constexpr float kSettleSeconds = 0.3F;
 
 /// Arrows and the pad may move from a view onto its home button, which the back key presses already.
@@ -38,7 +39,7 @@ Ref<UIView> UIManager::showView(const Ref<UIView>& newView) {
   currentView = newView;
   currentView->sceneObject().SetParent(uiContainer, Keep::LocalPose);
   settleRoutine.Stop();
-  settleRoutine = StartRoutine(settle());
+  settleRoutine = StartRoutine(settle(uiContainer->Parent()));
   if (backButton) {
     backButton->Refresh();
     ReachHomeButton(*currentView, *backButton);
@@ -46,10 +47,11 @@ Ref<UIView> UIManager::showView(const Ref<UIView>& newView) {
   return currentView;
 }
 
-// The pointer passes through the views and their home button until the new view settles, so that the second
-// press of a double press, which lands where the first did, does not act on the new view as well.
-Routine UIManager::settle() {
-  const Ref<runtime::CanvasGroup> group = uiContainer->Parent()->GetOrAddComponent<runtime::CanvasGroup>();
+// The pointer passes through `area` until what was just shown there settles, so that the second press of a
+// double press, which lands where the first did, does not act on it as well: on the views and their home
+// button, or on the popups, where the blocker behind them takes it.
+Routine UIManager::settle(Ref<SceneObject> area) {
+  const Ref<runtime::CanvasGroup> group = area->GetOrAddComponent<runtime::CanvasGroup>();
   group->SetBlocksRaycasts(false);
   const runtime::ScopeExit unblock([group] {
     if (group) group->SetBlocksRaycasts(true);
@@ -67,6 +69,8 @@ Ref<UIView> UIManager::showPopup(const Ref<UIView>& newView) {
   }
   currentPopup = newView;
   currentPopup->sceneObject().SetParent(popupContainer, Keep::LocalPose);
+  popupSettleRoutine.Stop();
+  popupSettleRoutine = StartRoutine(settle(popupContainer));
   return currentPopup;
 }
 

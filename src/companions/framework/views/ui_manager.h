@@ -59,10 +59,11 @@ class UIManager : public Component {
   void Awake() override { firstTouchId() = 0; }
 
  private:
-  Routine settle();
+  Routine settle(Ref<SceneObject> area);
 
   Ref<UIView> modalBlocker;
   RoutineHandle settleRoutine;
+  RoutineHandle popupSettleRoutine;
   /// Oldest first.
   std::vector<Ref<UIView>> hiddenPopups;
 };
