@@ -158,6 +158,33 @@ TEST_F(KitTest, ACardIsTickedInFrontOfItsContentExactlyWhileItIsChosen) {
   EXPECT_FALSE(ticked(button));
 }
 
+TEST_F(KitTest, TheWordsBesideAToggleFlipItAndTheRowsOtherControlsKeepTheirOwnPart) {
+  const Box page = canvas.Column();
+  const Box music = page.Setting("options.music", "generic.yes");
+  const ToggleWidget playing = music.Switch();
+  const auto volume = music.Slider();
+  const Box plain = page.Row();
+  const TextWidget words = plain.Text("generic.no");
+  const ToggleWidget chosen = plain.Checkbox();
+  chosen.Disabled();
+  RunFrames(2);
+  const auto labels = music.Object().GetComponentsInChildren<runtime::Label>();
+
+  Click(*labels.at(0));
+  EXPECT_TRUE(playing->IsOn());
+  Click(*labels.at(1));
+  EXPECT_FALSE(playing->IsOn());
+  Click(*volume);
+  EXPECT_FALSE(playing->IsOn());
+  EXPECT_GT(volume->Value(), 0.0F);
+
+  Click(*words);
+  EXPECT_FALSE(chosen->IsOn());
+  chosen->SetInteractable(true);
+  Click(*words);
+  EXPECT_TRUE(chosen->IsOn());
+}
+
 TEST_F(KitTest, AFrameReportsTheEndOfShowingAndOfHiding) {
   SpawnService<hfi::core::commands::CommandExecutor>();
   const Frame frame(canvas, "Frame", Popup("generic.ok"));

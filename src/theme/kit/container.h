@@ -114,6 +114,8 @@ class Container : public Element {
 
   // Choosing
 
+  /// Given no words of their own, these two stand beside the words of the row that they are put in, such as a
+  /// `Setting`: the pointer anywhere on that row works them, but for its other controls.
   ToggleWidget Checkbox(const Words& words = {}) const;
   ToggleWidget Switch(const Words& words = {}) const;
   /// These five join the nearest box around them that is `Exclusive`.

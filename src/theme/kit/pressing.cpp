@@ -1,4 +1,5 @@
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/ui/events/execute_events.h"
 #include "theme/kit/making.h"
 
 namespace theme {
@@ -142,6 +143,41 @@ struct MarkedToggle {
   runtime::Image& mark;
 };
 
+/// Hands what the pointer does on a row to the toggle in it, so that the words beside a toggle flip it as the
+/// toggle itself does. The row's other controls still take what falls on them.
+class PassesToToggle : public runtime::EmptyImage,
+                       public runtime::IPointerDownHandler,
+                       public runtime::IPointerUpHandler,
+                       public runtime::IPointerClickHandler {
+ public:
+  Ref<Toggle> toggle;
+
+ private:
+  template <class Handler>
+  void pass(void (Handler::*method)(runtime::PointerEventData&), runtime::PointerEventData& event) const {
+    if (toggle) runtime::ExecuteEvents::Execute(toggle->sceneObject(), method, event);
+  }
+
+  void OnPointerDown(runtime::PointerEventData& event) override {
+    pass(&runtime::IPointerDownHandler::OnPointerDown, event);
+  }
+  void OnPointerUp(runtime::PointerEventData& event) override {
+    pass(&runtime::IPointerUpHandler::OnPointerUp, event);
+  }
+  void OnPointerClick(runtime::PointerEventData& event) override {
+    pass(&runtime::IPointerClickHandler::OnPointerClick, event);
+  }
+};
+
+/// A toggle without words of its own, put in a row, has its words beside it: the row takes the pointer for
+/// it.
+ToggleWidget LendRow(ToggleWidget toggle, SceneObject& parent, const Words& words, bool inRow) {
+  if (words.IsBlank() && inRow && !parent.GetComponent<PassesToToggle>()) {
+    parent.AddComponent<PassesToToggle>().toggle = toggle.Object().GetComponent<Toggle>();
+  }
+  return toggle;
+}
+
 }  // namespace
 
 ButtonWidget Container::Primary(const Words& words) const {
@@ -181,7 +217,7 @@ ToggleWidget Container::Checkbox(const Words& words) const {
   const MarkedToggle toggle(*inside, words, Vector2(kMarkSize), 6, {kClear, Tone::Muted},
                             {Tone::Accent, Tone::Accent});
   toggle.look.AddInk(AddIcon(toggle.mark.sceneObject(), "check", 18), kClear, Tone::Ground);
-  return Finish<Toggle>(toggle.look);
+  return LendRow(Finish<Toggle>(toggle.look), *inside, words, flowOf(*inside) == runtime::kHorizontal);
 }
 
 ToggleWidget Container::Switch(const Words& words) const {
@@ -189,7 +225,7 @@ ToggleWidget Container::Switch(const Words& words) const {
   const float travel = (kSwitchSize.x - kSwitchSize.y) / 2;
   toggle.AddDot({-travel, 0}, kKnobSize, Tone::Muted, kClear);
   toggle.AddDot({travel, 0}, kKnobSize, kClear, Tone::Ground);
-  return Finish<Toggle>(toggle.look);
+  return LendRow(Finish<Toggle>(toggle.look), *inside, words, flowOf(*inside) == runtime::kHorizontal);
 }
 
 ToggleWidget Container::Radio(const Words& words) const {
