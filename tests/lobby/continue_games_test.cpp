@@ -81,6 +81,17 @@ TEST_F(ContinueGamesTest, WithNoGameToMoveInTheBadgeHidesItsCountAndAnEmptyListH
   EXPECT_FALSE(Prefs().LastLoginHadGamesToContinue.Get());
 }
 
+TEST_F(ContinueGamesTest, BeforeTheFirstAnswerTheButtonShowsWhatTheLastOneSaid) {
+  StartGame(wren, pike);
+  services.Stall(kGames);
+  for (const bool hadGames : {false, true}) {
+    Prefs().LastLoginHadGamesToContinue.Set(hadGames);
+    Place();
+    RunFrames(3);
+    EXPECT_EQ(button->ActiveSelf(), hadGames);
+  }
+}
+
 TEST_F(ContinueGamesTest, TheLobbyOpensOnThePlayersGamesWhenOneWaitsForHerMoveAlsoOnceTheBadgeHasCounted) {
   StartGame(pike, wren);
   Build([](theme::Box canvas) { lobby::BuildGameLobby(canvas, "ldg"); });

@@ -36,8 +36,9 @@ Routine ContinueGameVisibility::monitorGames() {
     while (!hasToken()) {
       co_yield NextFrame();
     }
-    showButton(Prefs().LastLoginHadGamesToContinue.Get());
   }
+  // Until the first answer, the last one stands, so that the button never shows only to vanish.
+  showButton(Prefs().LastLoginHadGamesToContinue.Get());
 
   while (true) {
     const auto request = Make<qiv::src::matchMaking::commands::GetReconnectableGames>(client);
