@@ -39,7 +39,7 @@ class Animator : public Component {
 
   /// Empty when there is no such layer.
   std::string CurrentStateName(int layer = 0) const;
-  bool IsInState(std::string_view name, int layer = 0) const { return CurrentStateName(layer) == name; }
+  bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
   /// From the first step after being enabled, which comes before the object is next drawn.
   bool IsInitialized() const { return running->startFrame.has_value(); }
 

@@ -100,8 +100,6 @@ HttpTransfer::HttpTransfer(HttpRequest request) : exchange(Static<HttpClient>().
 
 HttpTransfer::~HttpTransfer() { Abort(); }
 
-void HttpTransfer::SendDetached(HttpRequest request) { Static<HttpClient>().Start(std::move(request)); }
-
 bool HttpTransfer::IsDone() const { return exchange->IsDone(); }
 
 const HttpResponse& HttpTransfer::Response() const { return exchange->Response(); }

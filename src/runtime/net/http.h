@@ -87,9 +87,6 @@ class HttpTransfer : public Waitable {
   HttpTransfer& operator=(const HttpTransfer&) = delete;
   ~HttpTransfer() override;
 
-  /// Sends a request that nobody waits for; it runs to its end on its own.
-  static void SendDetached(HttpRequest request);
-
   bool IsDone() const override;
   /// Fills in as the answer arrives, and is final once `IsDone`.
   const HttpResponse& Response() const;

@@ -155,11 +155,12 @@ TEST_F(HttpTest, ReceiversMayRefuseOrDestroyTheirTransferAndStartAnother) {
   EXPECT_EQ(refused.body, "");
 
   std::optional<HttpTransfer> transfer;
+  std::optional<HttpTransfer> next;
   std::vector<std::string> bodies;
   const auto keep = [&](const HttpResponse& response) { bodies.push_back(response.body); };
   const auto replace = [&](std::string_view) {
     transfer.reset();
-    HttpTransfer::SendDetached({.url = peer.Url("/file"), .onDone = keep});
+    next.emplace(HttpRequest{.url = peer.Url("/file"), .onDone = keep});
     return true;
   };
   transfer.emplace(HttpRequest{.url = peer.Url("/file"), .onData = replace, .onDone = keep});
