@@ -6,6 +6,7 @@
 #include "content/loading/loader.h"
 #include "engine/app/exit_application_control.h"
 #include "engine/app/memory_watchdog.h"
+#include "engine/debug/console_input.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/pooling/pool_manager.h"
 #include "engine/scene/persist_on_load.h"
@@ -58,9 +59,12 @@ struct Destination {
 /// The hub's start-up, but for where it ends.
 class StartInScene : public LodgeInit {
  private:
+  // The scene may have the debug console, which is built only at the end: a press meanwhile still opens it.
+  void Awake() override { ConsoleInputWatcher::HearEarly(); }
   Routine firstSceneCommand() override {
     initPlatformScenes();
     co_yield Make<ChangeScene>(Static<Destination>().scene, /*forced=*/true);
+    ConsoleInputWatcher::StopHearingEarly();
   }
 };
 

@@ -22,6 +22,14 @@ TEST_F(Console, BackQuoteOpensItAndASubmittedLineIsEchoedAndCleared) {
   app.WaitUntilGone("Run");
 }
 
+TEST_F(Console, BackQuoteDuringStartUpOpensItOnceItIsBuilt) {
+  DriveClient app = Launch({"--scene", "Console"});
+  app.Key("`");
+  app.Wait("Run");
+  app.Key("`");
+  app.WaitUntilGone("Run");
+}
+
 TEST_F(Console, TheFirstErrorOpensTheLogOnlyWhenTheConfigurationSaysSo) {
   for (const bool isAllowed : {false, true}) {
     if (isAllowed) {

@@ -7,12 +7,47 @@
 #include "engine/debug/cheats.h"
 #include "engine/scene/component_lookups.h"
 #include "foundation/vocabulary.h"
+#include "runtime/core/frame.h"
+#include "runtime/core/statics.h"
 #include "runtime/core/unicode.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/events/event_system.h"
 
 using hfi::core::Engine::HFI::HFIApplication::isMobilePlatform;
 using runtime::EventSystem, runtime::Input, runtime::KeyCode, runtime::TouchPhase;
+
+namespace {
+
+/// What the back-quote did while there was no console to hear it.
+struct EarlyPresses {
+  Subscription hearing;
+  bool opens = false;
+};
+
+}  // namespace
+
+// At the end of the frame, so that the frame in which a console starts is its own to hear.
+void ConsoleInputWatcher::HearEarly() {
+  EarlyPresses& early = runtime::Static<EarlyPresses>();
+  early.opens = false;
+  early.hearing = runtime::FrameEvent(runtime::FramePhase::End).Subscribe([&early] {
+    if (Input::GetKeyUp(KeyCode::BackQuote)) early.opens = !early.opens;
+  });
+}
+
+void ConsoleInputWatcher::StopHearingEarly() {
+  EarlyPresses& early = runtime::Static<EarlyPresses>();
+  early.hearing.Reset();
+  early.opens = false;
+}
+
+void ConsoleInputWatcher::Start() {
+  EarlyPresses& early = runtime::Static<EarlyPresses>();
+  const bool opens = early.hearing && early.opens;
+  StopHearingEarly();
+  // Built shown, so that its lists wake: hidden now, unless a press came first.
+  innerPanel->SetActive(opens);
+}
 
 void ConsoleInputWatcher::Update() {
   const bool wereDeflected = std::exchange(axesWereDeflected, axesAreDeflected());

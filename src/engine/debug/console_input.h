@@ -14,6 +14,12 @@
 /// listed axes have become deflected. The panel starts hidden.
 class ConsoleInputWatcher : public Component {
  public:
+  /// Listens for the back-quote before any console is built, for start-up on its way to a scene that may have
+  /// one: the first console to start then opens if the key was released meanwhile (an odd number of times).
+  /// Listening ends as that console starts, or at `StopHearingEarly`.
+  static void HearEarly();
+  static void StopHearingEarly();
+
   void ToggleConsole() const { innerPanel->SetActive(!innerPanel->ActiveSelf()); }
 
   runtime::KeyCode keyboardKey = runtime::KeyCode::BackQuote;
@@ -22,7 +28,7 @@ class ConsoleInputWatcher : public Component {
   Ref<SceneObject> innerPanel;
 
  private:
-  void Start() override { innerPanel->SetActive(false); }
+  void Start() override;
   void Update() override;
   bool fingersCameDown() const;
   bool axesAreDeflected() const;
