@@ -102,6 +102,25 @@ TEST_F(Options, ADeletionThatIsNeverAnsweredIsNotAnnouncedAsDone) {
   EXPECT_EQ(installation.Preference("rememberedUser"), rook.email);
 }
 
+TEST_F(Options, APasswordChangeThatIsNeverAnsweredSaysThatTheNewPasswordMayHold) {
+  // Without an answer the change may still have reached the service, so "unchanged" could be untrue.
+  const TestPlayer wren = services.Register("Wren");
+  services.Stall("/prod/account/v2/changepassword");
+  DriveClient app = LaunchSignedIn(wren);
+  OpenTab(app, "Account");
+  app.Click("Change password");
+  app.Fill("Old/Field", wren.password);
+  app.Fill("New/Field", "Hijklmn2");
+  app.Fill("Again/Field", "Hijklmn2");
+  app.AllowError("Password change error");
+  app.Click("Save password");
+  app.Advance(20);
+  app.Wait(
+      "Our servers did not answer, so your password may or may not have changed. If your current password "
+      "is refused from now on, use the new one.");
+  EXPECT_THAT(app.Texts(), Not(Contains("Password unchanged")));
+}
+
 TEST_F(Options, SoundAndScreenSettingsAreSaved) {
   DriveClient app = Launch();
   OpenTab(app, "General");

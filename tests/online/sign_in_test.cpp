@@ -365,7 +365,8 @@ TEST_F(SignInTest, APasswordChangeIsRememberedOnlyWhenItSucceeds) {
   EXPECT_THAT(refusal, Not(HasSubstr("e-mail")));
   services.Answer("/prod/account", services::TextResponse("<html>", 502), 1);
   change(rook.password, "Brand-new-1");
-  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.login.errors.couldnotconnect"));
+  // A gateway's page is no answer of the service, which may have taken the change all the same.
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.changepassword.unanswered"));
   EXPECT_EQ(Prefs().RememberedPassword.Get(), rook.password);
   log.TakeErrors();
 

@@ -1,5 +1,7 @@
 #include "online/account/password_dialogs.h"
 
+#include <utility>
+
 #include "foundation/text/l.h"
 #include "input/module/event_system_extensions.h"
 #include "online/account/error_response.h"
@@ -20,11 +22,16 @@ using online::InputRules::IsEmail, online::InputRules::IsPassword;
 
 constexpr const char* kNotChangedTitle = "dialogmessages.changepassword.failed.title";
 
-const char* KeyOfFailure(const std::string& body) {
+/// The message and the title that tell why the password was not changed. Without an answer from the
+/// service, the change may still have reached it, and the player is told that the new password may hold.
+std::pair<const char*, const char*> KeysOfFailure(const std::string& body) {
   const auto error = Tessel::json::JSON::Deserialize<boardgames::menus::data::ErrorResponse>(body);
-  if (!error || !error->Message) return "dialogmessages.login.errors.couldnotconnect";
-  return *error->Message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
-                                                        : ChangePasswordDialog::passwordPolicy;
+  if (!error || !error->Message) {
+    return {"dialogmessages.changepassword.unanswered", "dialogmessages.changepassword.unanswered.title"};
+  }
+  return {*error->Message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
+                                                         : ChangePasswordDialog::passwordPolicy,
+          kNotChangedTitle};
 }
 
 }  // namespace
@@ -69,7 +76,8 @@ Routine ChangePasswordDialog::changePassword() {
   const Failable attempt = WithSpinner(change, QivSpinner::Type::Blocking);
   co_yield attempt;
   if (attempt->Status().Failed()) {
-    Push<ErrorDialog>().WithMessage(L::LT(KeyOfFailure(change->ErrorMessage())), L::LT(kNotChangedTitle));
+    const auto [message, title] = KeysOfFailure(change->ErrorMessage());
+    Push<ErrorDialog>().WithMessage(L::LT(message), L::LT(title));
     co_return;
   }
   Prefs().RememberedPassword.Set(password);
