@@ -15,6 +15,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/toggle.h"
+#include "screen_query/screen_query.h"
 #include "storage/settings/lodge_prefs.h"
 #include "theme/parts/control_look.h"
 #include "zephyr/table_test.h"
@@ -105,6 +106,17 @@ TEST_F(Screens, SecretBidsAreRevealedAtOnceAndRankedWithTies) {
     }
     // Nobody is asked to bid any more.
     RunFrames(1);
+    // The name, the captains and the results read down from the heading, along its left edge.
+    const auto edge = [](const SceneObject& object) {
+      return runtime::RectTransform::Of(object)->ScreenRect().x;
+    };
+    const std::vector<Ref<SceneObject>> heading = drive::FindTargets(L::LT("zephyr.auction.heading"));
+    ASSERT_EQ(heading.size(), 1U);
+    EXPECT_FLOAT_EQ(edge(auction.title->sceneObject()), edge(*heading[0]));
+    EXPECT_FLOAT_EQ(edge(auction.bidButtons[0]->sceneObject()), edge(*heading[0]));
+    const float gap = runtime::RectTransform::Of(*heading[0])->ScreenRect().y -
+                      runtime::RectTransform::Of(auction.title->sceneObject())->ScreenRect().Max().y;
+    EXPECT_LE(gap, theme::kWideGap);
     EXPECT_FALSE(Shows(L::LT("zephyr.auction.passAround")));
     // When nobody bid, the table reads that nobody wins rather than a row of noughts alone.
     EXPECT_EQ(Shows(L::LT("zephyr.auction.noWinner")), std::ranges::none_of(test.rewarded, std::identity{}));

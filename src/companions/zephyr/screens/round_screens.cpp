@@ -244,27 +244,29 @@ Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehav
 
 SceneObject& BuildAuction(SceneObject& parent) {
   using Behaviour = ZephyrAuctionAnnouncementPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.auction.heading", kWidePopup));
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.auction.heading", kWidePopup));
   prompt.auctionAnimator = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
-  prompt.title = body.Title().Named("Name");
+  const Box step = UnderTitle(body);
+  prompt.title = step.Title().Named("Name");
   prompt.availableAuctions =
-      AddBeatPanels(body.Column(0).HiddenWhen(Behaviour::leaderSelectParam), BeatsOf(Pools().auctions));
-  prompt.troopsReminderKey = body.Caption("zephyr.auction.troopsReminder").Tinted(Tone::Muted);
+      AddBeatPanels(step.Column(0).HiddenWhen(Behaviour::leaderSelectParam), BeatsOf(Pools().auctions));
+  prompt.troopsReminderKey = step.Caption("zephyr.auction.troopsReminder").Tinted(Tone::Muted);
 
-  const Box bidders = body.Column(kGap)
+  const Box bidders = step.Column(kGap)
                           .ShownWhen(Behaviour::leaderSelectParam)
                           .Column(kGap)
                           .HiddenWhen(Behaviour::bidSetParam);
   bidders.Text("zephyr.auction.passAround").Tinted(Tone::Muted).HiddenWhen(Behaviour::resultsParam);
   // The slots of the winners grow by their rewards, and all of them start level.
-  const Box row = bidders.Row(kSmallGap).Align(Anchor::UpperCenter);
+  const Box row = bidders.Row(kSmallGap).Align(Anchor::UpperLeft);
   for (int player = 0; player < kMostPlayers; ++player) {
     prompt.bidButtons.push_back(AddBidder(row, prompt, player));
   }
-  bidders.Text("zephyr.auction.noWinner").Centered().ShownWhen(Behaviour::noWinnerParam);
+  bidders.Text("zephyr.auction.noWinner").ShownWhen(Behaviour::noWinnerParam);
 
-  const Box bidding = body.Card().Gap(kGap).ShownWhen(Behaviour::bidSetParam);
+  const Box bidding = step.Card().Gap(kGap).ShownWhen(Behaviour::bidSetParam);
   const Box bidder = bidding.Row(kGap);
   prompt.bidderReminderImage = AddPortrait(bidder, kSmallPortrait);
   const Box words = bidder.Column(4).Grow();
