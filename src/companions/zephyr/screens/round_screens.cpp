@@ -101,10 +101,12 @@ SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
 
 SceneObject& BuildMission(SceneObject& parent) {
   using Behaviour = ZephyrMissionAnnouncementPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.mission.heading", kWidePopup));
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.mission.heading", kWidePopup));
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
-  prompt.title = body.Title().Named("Name");
-  prompt.availableMissions = AddBeatPanels(body.Column(0), BeatsOf(Pools().missions));
+  const Box step = UnderTitle(body);
+  prompt.title = step.Title().Named("Name");
+  prompt.availableMissions = AddBeatPanels(step.Column(0), BeatsOf(Pools().missions));
   body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
