@@ -113,10 +113,12 @@ SceneObject& BuildMission(SceneObject& parent) {
 
 SceneObject& BuildSale(SceneObject& parent) {
   using Behaviour = ZephyrSaleAnnouncementPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.sale.heading", kWidePopup));
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.sale.heading", kWidePopup));
   body.BackButton().Named("Back").OnClick(prompt, &Behaviour::Event_Back);
-  prompt.title = body.Title().Named("Name");
-  prompt.availableSales = AddBeatPanels(body.Column(0), BeatsOf(Pools().sales));
+  const Box step = UnderTitle(body);
+  prompt.title = step.Title().Named("Name");
+  prompt.availableSales = AddBeatPanels(step.Column(0), BeatsOf(Pools().sales));
   body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
