@@ -135,10 +135,11 @@ std::vector<const ScheduleBeatDefinition*> EventBeats() {
 
 SceneObject& BuildEvent(SceneObject& parent) {
   using Behaviour = ZephyrEventAnnouncementPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage({}, kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
-  const Box heading = body.Row(kGap);
+  const Box step = UnderTitle(body);
+  const Box heading = step.Row(kGap);
   prompt.choosingPlayerImage =
       AddPortrait(heading.Column(0).ShownWhen(Behaviour::missionSelectParam), kSmallPortrait);
   const Box titles = heading.Column(4).Grow();
@@ -146,11 +147,11 @@ SceneObject& BuildEvent(SceneObject& parent) {
   prompt.subtitle = titles.Heading().Named("Subtitle");
 
   prompt.availableEvents =
-      AddBeatPanels(body.Column(0).HiddenWhen(Behaviour::missionSelectParam), EventBeats());
+      AddBeatPanels(step.Column(0).HiddenWhen(Behaviour::missionSelectParam), EventBeats());
   Selectables missionButtons;
   Selectables factionButtons;
 
-  const Box missions = body.Column(0)
+  const Box missions = step.Column(0)
                            .HiddenWhen(Behaviour::factionSelectParam)
                            .Column(kSmallGap)
                            .ShownWhen(Behaviour::missionSelectParam);
@@ -164,7 +165,7 @@ SceneObject& BuildEvent(SceneObject& parent) {
     prompt.missionChosens.emplace_back(inside.Icon("check_circle").Tinted(Tone::Accent).Hidden());
   }
 
-  const Box factions = body.Column(kSmallGap).ShownWhen(Behaviour::factionSelectParam);
+  const Box factions = step.Column(kSmallGap).ShownWhen(Behaviour::factionSelectParam);
   prompt.factionReminder = factions.Text().Tinted(Tone::Muted);
   for (int guild = 0; guild < std::ssize(kGuilds); ++guild) {
     const ButtonWidget option = factions.RowButton().Named(fmt::format("Guild{}", guild));
