@@ -193,9 +193,10 @@ Symbol ChoiceSymbol(int choiceID) {
 
 SceneObject& BuildEventCompletion(SceneObject& parent) {
   using Behaviour = ZephyrEventCompletionPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage({}, kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kWidePopup));
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
-  const Box heading = body.Row(kGap);
+  const Box step = UnderTitle(body);
+  const Box heading = step.Row(kGap);
   const Box rewards = heading.Stack().Size(64, 64);
   for (int choice = 0; choice < EventChoice::kIdCount; ++choice) {
     const Box reward = rewards.Stack().Hidden();
@@ -211,16 +212,16 @@ SceneObject& BuildEventCompletion(SceneObject& parent) {
     guildPicture.possibleSprites.push_back(ArtOf(guild));
   prompt.factionImages.push_back(std::move(guildPicture));
 
-  prompt.description = body.Lead().Named("Description");
-  const Box players = body.Row(kWideGap).Centered();
+  prompt.description = step.Lead().Named("Description");
+  const Box players = step.Row(kWideGap);
   for (int slot = 0; slot < kMostPlayers; ++slot) {
     const Box container = players.Column(4).Centered().Width(160);
     prompt.leaderImages.emplace_back(AddPortrait(container, kSmallPortrait + 24));
     prompt.leaderNames.emplace_back(container.Strong().OneLine().ShrinksTo(12));
     prompt.leaderContainers.emplace_back(container);
   }
-  prompt.turnOrderInstructions = body.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
-  prompt.tieNotice = body.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
+  prompt.turnOrderInstructions = step.Caption("zephyr.event.turnOrder").Tinted(Tone::Muted);
+  prompt.tieNotice = step.Caption("zephyr.event.tieNotice").Tinted(Tone::Muted);
   body.StartAt(AddContinue(body, prompt));
   return body.Root().Object();
 }
