@@ -57,20 +57,21 @@ SceneObject& BuildScout(SceneObject& parent) {
 SceneObject& BuildSubcommittees(SceneObject& parent, bool isSelection) {
   using Behaviour = ZephyrSubcommitteeAnnouncementPromptBehavior;
   auto [prompt, body] = companions::Prompt<Behaviour>(
-      parent,
-      StepPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title", kWidePopup));
+      parent, ScrollingPage(isSelection ? "zephyr.subcommittees.selectTitle" : "zephyr.subcommittees.title",
+                            kWidePopup));
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_Back);
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
-  body.Text(isSelection ? "zephyr.subcommittees.selectBody" : "zephyr.subcommittees.body")
+  const Box step = UnderTitle(body);
+  step.Text(isSelection ? "zephyr.subcommittees.selectBody" : "zephyr.subcommittees.body")
       .Tinted(Tone::Muted);
 
-  const Box reminder = body.Card().Named("Reminder").Outlined(Tone::Accent, 2);
+  const Box reminder = step.Card().Named("Reminder").Outlined(Tone::Accent, 2);
   const Box reminderRow = reminder.Row(kGap);
   prompt.reminderImage = reminderRow.Art(ArtOf(Symbol::Coin)).Size(kSymbolSize, kSymbolSize);
   prompt.reminderText = reminderRow.Column(0).Grow().Text().Named("ReminderText");
   prompt.reminderObject = reminder;
 
-  const Box grid = body.Grid({300, 120}, kSmallGap);
+  const Box grid = step.Grid({300, 120}, kSmallGap);
   const auto& pool = Pools().subcommittees;
   for (size_t index = 0; index < pool.size(); ++index) {
     const SubcommitteeDefinition& definition = pool[index];
