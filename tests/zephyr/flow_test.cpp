@@ -249,6 +249,8 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
       EXPECT_TRUE(Shows("/GameOver"));
       EXPECT_TRUE(Shows("/Continue"));
       EXPECT_FALSE(Shows("/LastRoundGameOver"));
+      // The scout's news stands right under the round, with no empty line for the last round's instructions.
+      EXPECT_FALSE(Shows("/Instructions"));
     }
     PlayRound(round);
   }
@@ -258,6 +260,7 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
   EXPECT_FALSE(Shows("/GameOver"));
   EXPECT_FALSE(Shows("/Continue"));
   EXPECT_TRUE(Shows("/LastRoundContinue"));
+  EXPECT_TRUE(Shows(L::LT("zephyr.missions.description.nomoremissions")));
   ClickOn("/LastRoundGameOver");
   WaitFor("Two captains");
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));

@@ -56,6 +56,7 @@ void ZephyrScoutPromptBehavior::Start() {
   }
   if (currentRound >= kLastRound && scout) {
     instructionsText->SetText(L::LT("zephyr.missions.description.nomoremissions"));
+    instructionsText->sceneObject().SetActive(true);
     scout->SetActive(false);
     subcommitteesButton->SetActive(true);
   }

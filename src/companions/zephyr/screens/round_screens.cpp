@@ -19,10 +19,12 @@ const SchedulePools& Pools() { return SchedulePools::Get(); }
 
 SceneObject& BuildScout(SceneObject& parent) {
   using Behaviour = ZephyrScoutPromptBehavior;
-  auto [prompt, body] = companions::Prompt<Behaviour>(parent, StepPage("zephyr.scout.title", kWidePopup));
+  auto [prompt, body] =
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.scout.title", kWidePopup));
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
-  prompt.roundText = body.Display().Named("Round").Centered();
-  prompt.instructionsText = body.Lead().Named("Instructions");
+  prompt.roundText = body.Display().Named("Round");
+  // Only the last round, which has no scout left, has instructions in its place.
+  prompt.instructionsText = body.Lead().Named("Instructions").Hidden();
   const Box scout = body.Card().Named("Scout");
   const Box row = scout.Row(kWideGap);
   row.Art("art/zephyr/cards/lanternSpire").Size(96, 96).Rounded(kControlRadius);
