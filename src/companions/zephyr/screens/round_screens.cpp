@@ -232,7 +232,7 @@ SceneObject& BuildEventCompletion(SceneObject& parent) {
 Ref<ZephyrAuctionAvatar> AddBidder(Box row, ZephyrAuctionAnnouncementPromptBehavior& prompt, int player) {
   // The results close the slots, and must still read across the table.
   const ButtonWidget slot =
-      row.CardButton().Pad(10).Gap(4).Width(190).Centered().Named("Bidder").ClearWhileDisabled();
+      row.CardButton().Pad(10).Gap(4).MaxWidth(190).Centered().Named("Bidder").ClearWhileDisabled();
   slot.OnClick(prompt, &ZephyrAuctionAnnouncementPromptBehavior::Event_SetBid, player);
   auto& avatar = slot.Add<ZephyrAuctionAvatar>();
   avatar.button = slot;
