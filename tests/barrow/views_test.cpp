@@ -121,6 +121,33 @@ TEST_F(Views, AQuickSecondPressOnTheArtifactsTicksNothingInTheDialogThatTheFirst
   EXPECT_THAT(dialog.selectedArtifacts, testing::SizeIs(1));
 }
 
+// A dialog takes the keys only a frame after it shows. A back press that comes sooner, even with the click
+// that opens it, closes the dialog as a later one does, and does not ask to leave the game behind it.
+TEST_F(Views, TheBackKeyAtOnceAfterTheArtifactsOpenClosesTheirDialogAndLeavesTheGameAlone) {
+  PlayTogetherToTheScoreSheet();
+  RunSeconds(1);
+  const PlayerScoreEntryView& red = *Shown<ScoreEntryView>().playerScoreViews.front();
+  const Spot cell(*red.sceneObject().GetComponentInChildren<ArtifactCell>());
+  for (const int framesBetween : {0, 1}) {
+    SCOPED_TRACE(framesBetween);
+    Hover(cell);
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+    RunFrames();
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
+    RunFrames(framesBetween);
+    Press(KeyCode::Escape);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("Leave this game?"));
+    EXPECT_FALSE(Screen().currentPopup);
+    EXPECT_TRUE(IsShown<ScoreEntryView>());
+    Click(cell);
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown<SelectArtifactsView>());
+    ClickOn("Cancel");
+    RunSeconds(0.5);
+  }
+}
+
 TEST_F(Views, AnAttackIsPaidForAsItIsChosenSoThatAGameKilledWhileTheEventsLeaveDoesNotGetItFree) {
   BeginTogetherWithTheHelpClosed();
   EncounterView& encounter = Shown<EncounterView>();

@@ -2,6 +2,7 @@
 
 #include "companions/framework/views/managers.h"
 #include "runtime/audio/standard_sounds.h"
+#include "shell/screens/back_key.h"
 
 namespace companions {
 namespace {
@@ -15,9 +16,15 @@ constexpr float kStepNumberWidth = 24;
 
 bool IsPage(const FrameStyle& style) { return style.kind == Kind::Page || style.kind == Kind::ScrollingPage; }
 
+// A popup takes the keys only from the frame after it shows, so a back press that comes sooner reaches the
+// view under it; it belongs to the popup, and must not ask to leave the view instead.
 void PressHomeButton(Transform& /*view*/) {
   const Ref<Managers> managers = Managers::Get();
   if (!managers) return;
+  if (const Ref<UIView> popup = managers->ui->currentPopup) {
+    if (const auto key = popup->GetComponent<shell::BackKey>()) key->Press();
+    return;
+  }
   const Ref<UIView> view = managers->ui->currentView;
   if (view && !view->showGoBack()) {
     view->onBackKey();
