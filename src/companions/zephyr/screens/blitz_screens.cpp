@@ -208,7 +208,7 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
 SceneObject& BuildProgression(SceneObject& parent) {
   using Behaviour = ZephyrBlitzProgressionPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.progress.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.progress.title", kWidePopup));
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
   const Box row = body.Row(kWideGap);
   row.Art("art/zephyr/cards/galeGap").Size(140, 140).Rounded(kControlRadius);
