@@ -340,15 +340,16 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
 SceneObject& BuildBladewardens(SceneObject& parent) {
   using Behaviour = ZephyrBladewardensPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.bladewardens.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.bladewardens.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  const Box levels = body.Row(kSmallGap);
+  const Box step = UnderTitle(body);
+  const Box levels = step.Row(kSmallGap);
   for (int level = 0; level < kDifficultyCount; ++level) {
     prompt.difficultyOptions.emplace_back(
         levels.Badge(Key(fmt::format("zephyr.difficulty.{}", level))).Hidden());
   }
-  prompt.instructions = body.Lead().Named("Instructions");
-  prompt.readyToBeginHeader = body.Heading("zephyr.setup.readyToBegin").Hidden();
+  prompt.instructions = step.Lead().Named("Instructions");
+  prompt.readyToBeginHeader = step.Heading("zephyr.setup.readyToBegin").Hidden();
   const ButtonWidget next =
       body.Buttons().Primary().Named("Next").OnClick(prompt, &Behaviour::Event_Continue);
   prompt.nextButtonText = next.CaptionLabel();
