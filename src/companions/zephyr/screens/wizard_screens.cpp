@@ -261,11 +261,12 @@ SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
 SceneObject& BuildVariants(SceneObject& parent) {
   using Behaviour = ZephyrVariantsPromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.variants.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.variants.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.setup.variants.body");
-  body.Card().Text("zephyr.deck.variantReminder");
-  body.Card().Text("zephyr.deck.smartPolitics");
+  const Box step = UnderTitle(body);
+  step.Lead("zephyr.setup.variants.body");
+  step.Card().Text("zephyr.deck.variantReminder");
+  step.Card().Text("zephyr.deck.smartPolitics");
   body.StartAt(body.Buttons()
                    .Primary("zephyr.setup.begin")
                    .Named("Begin")
