@@ -222,11 +222,12 @@ SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
 SceneObject& BuildMorrowSetup(SceneObject& parent) {
   using Behaviour = ZephyrMorrowSetupPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.morrow.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.morrow.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.setup.morrow.body");
+  const Box steps = UnderTitle(body);
+  steps.Lead("zephyr.setup.morrow.body");
   for (int step = 1; step <= 3; ++step) {
-    companions::AddNumberedStep(body, step, Key(fmt::format("zephyr.setup.morrow.step{}", step)));
+    companions::AddNumberedStep(steps, step, Key(fmt::format("zephyr.setup.morrow.step{}", step)));
   }
   body.StartAt(body.Buttons()
                    .Primary("zephyr.setup.begin")
