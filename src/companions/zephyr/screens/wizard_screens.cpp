@@ -239,9 +239,9 @@ SceneObject& BuildMorrowSetup(SceneObject& parent) {
 SceneObject& BuildRivalSetup(SceneObject& parent, bool streamlined) {
   using Behaviour = ZephyrRivalSetupPromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.rivalSetup.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivalSetup.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  const Box row = body.Row(kWideGap);
+  const Box row = UnderTitle(body).Row(kWideGap);
   const Box portraits = row.Stack().Size(kSlotPortrait + 24, kSlotPortrait + 48);
   for (int number = 1; number <= kLeaderCount; ++number) {
     const ZephyrLeaders leader = LeaderAt(number);
