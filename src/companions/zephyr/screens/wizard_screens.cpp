@@ -188,13 +188,14 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
 SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
   using Behaviour = ZephyrFirstPlayerPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.firstPlayer.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.firstPlayer.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
-  body.Lead(Key(fmt::format("zephyr.setup.firstPlayer.{}", kind)));
+  const Box step = UnderTitle(body);
+  step.Lead(Key(fmt::format("zephyr.setup.firstPlayer.{}", kind)));
   const Box buttons = body.Buttons();
   if (kind == "solo") {
-    const Box expert = body.Card().Named("Expert");
+    const Box expert = step.Card().Named("Expert");
     expert.Text("zephyr.setup.firstPlayer.expert");
     prompt.expertOnlyInstructions = expert;
     body.StartAt(
@@ -207,7 +208,7 @@ SceneObject& BuildFirstPlayer(SceneObject& parent, std::string_view kind) {
                      .Named("Decided")
                      .OnClick(prompt, &Behaviour::Event_NoRandom));
   } else {
-    body.Text("zephyr.setup.coffer.body").Tinted(Tone::Muted);
+    step.Text("zephyr.setup.coffer.body").Tinted(Tone::Muted);
     buttons.Secondary("zephyr.setup.firstPlayer.random")
         .Named("Random")
         .OnClick(prompt, &Behaviour::Event_YesRandom);
