@@ -70,13 +70,14 @@ SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std
 SceneObject& BuildBlitzSetup(SceneObject& parent) {
   using Behaviour = ZephyrBlitzSetupPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.setup.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.setup.title", kWidePopup));
   prompt.anim = body.Animator();
   prompt.maxStep = kBlitzSteps;
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header().IconButton("help").Named("Help").OnClick(prompt, &Behaviour::Event_Help);
+  const Box steps = UnderTitle(body);
   for (int step = 1; step <= kBlitzSteps; ++step) {
-    const Box page = body.Column(kGap).ShownWhen(Equals(Behaviour::stepParam, step));
+    const Box page = steps.Column(kGap).ShownWhen(Equals(Behaviour::stepParam, step));
     page.Caption(Markup(L::LT("zephyr.blitz.setup.stepOf", step, kBlitzSteps))).Tinted(Tone::Muted);
     page.Progress(static_cast<float>(step) / kBlitzSteps);
     page.Heading(Key(fmt::format("zephyr.blitz.setup.step{}.title", step)));
