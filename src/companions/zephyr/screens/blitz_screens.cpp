@@ -111,9 +111,9 @@ SceneObject& BuildSchemeChoice(SceneObject& parent) {
 SceneObject& BuildSchemeReveal(SceneObject& parent) {
   using Behaviour = ZephyrSchemeRevealPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.reveal.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.reveal.title", kWidePopup));
   body.Lead("zephyr.blitz.reveal.body");
-  const Box row = body.Row(kGap).Centered();
+  const Box row = body.Row(kGap);
   for (int player = 0; player < kMostPlayers; ++player) {
     const Box container = row.Card().Width(170).Named("Player");
     const Box top = container.Column(4).Centered();
