@@ -33,9 +33,9 @@ ZephyrSchemeAvatar& AddAvatar(Box tile) {
 template <class Behaviour>
 void AddPlayerButtons(Box parent, Behaviour& prompt) {
   // The places of the players who have chosen grow by their mark, and all of them start level.
-  const Box row = parent.Row(kSmallGap).Align(Anchor::UpperCenter);
+  const Box row = parent.Row(kSmallGap).Align(Anchor::UpperLeft);
   for (int player = 0; player < kMostPlayers; ++player) {
-    const ButtonWidget tile = row.CardButton().Pad(10).Gap(4).Width(170).Centered().Named("Player");
+    const ButtonWidget tile = row.CardButton().Pad(10).Gap(4).MaxWidth(170).Centered().Named("Player");
     tile.OnClick(prompt, &Behaviour::Event_ChooseLeader, player);
     prompt.leaderButtons.emplace_back(AddAvatar(tile));
   }
@@ -54,9 +54,10 @@ SecondStage AddLeaderFirst(const shell::ScreenBody& body, Behaviour& prompt, std
                            std::string_view chosenParam) {
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead(lead).HiddenWhen(Behaviour::leaderSelectParam);
+  const Box step = UnderTitle(body);
+  step.Lead(lead).HiddenWhen(Behaviour::leaderSelectParam);
 
-  const Box choosing = body.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
+  const Box choosing = step.Column(kGap).ShownWhen(Behaviour::leaderSelectParam);
   const Box players = choosing.Column(kGap).HiddenWhen(chosenParam);
   players.Text("zephyr.blitz.scheme.pickPlayer").Tinted(Tone::Muted).HiddenWhen(Behaviour::allChosenParam);
   AddPlayerButtons(players, prompt);
@@ -91,11 +92,11 @@ SceneObject& BuildBlitzSetup(SceneObject& parent) {
 SceneObject& BuildSchemeChoice(SceneObject& parent) {
   using Behaviour = ZephyrSchemeChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.scheme.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.scheme.title", kWidePopup));
   const auto [factions, who] =
       AddLeaderFirst(body, prompt, "zephyr.blitz.scheme.body", Behaviour::factionSelectParam);
   prompt.factionSelectReminderText = who.Lead().Grow();
-  const Box guilds = factions.Row(kSmallGap).Centered();
+  const Box guilds = factions.Row(kSmallGap);
   for (const Symbol guild : kGuilds) {
     const ToggleWidget toggle = guilds.CardToggle().Pad(8).Gap(4).Width(150).Centered().Named("Guild");
     toggle.Art(ArtOf(guild)).Size(56, 56);
@@ -139,13 +140,13 @@ SceneObject& BuildSchemeReveal(SceneObject& parent) {
 SceneObject& BuildBackerChoice(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.backer.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backer.title", kWidePopup));
   const auto [opponents, who] =
       AddLeaderFirst(body, prompt, "zephyr.blitz.backer.body", Behaviour::opponentSelectParam);
   who.Lead("zephyr.blitz.backer.pick").Grow();
-  const Box row = opponents.Row(kSmallGap).Centered();
+  const Box row = opponents.Row(kSmallGap);
   for (int player = 0; player < kMostPlayers; ++player) {
-    const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).Width(170).Centered().Named("Opponent");
+    const ToggleWidget toggle = row.CardToggle().Pad(10).Gap(4).MaxWidth(170).Centered().Named("Opponent");
     AddAvatar(toggle);
     prompt.opponentToggles.emplace_back(toggle.OnChange(prompt, &Behaviour::Event_ToggleOpponent));
   }
