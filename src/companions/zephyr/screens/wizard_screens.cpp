@@ -298,7 +298,7 @@ Ref<ZephyrDifficultyLeaderResources> AddLeaderResources(Box slot) {
 SceneObject& BuildDifficulty(SceneObject& parent) {
   using Behaviour = ZephyrDifficultyPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.difficulty.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.difficulty.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
@@ -306,7 +306,8 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
       .Named("Random")
       .OnClick(prompt, &Behaviour::Event_PickRandom);
 
-  const Box leaders = body.Row(kWideGap).Centered();
+  const Box step = UnderTitle(body);
+  const Box leaders = step.Row(kWideGap);
   prompt.leader16RivalSprite = PortraitOf(ZephyrLeaders::Mirren, true);
   for (int slot = 0; slot < 3; ++slot) {
     const Box place = leaders.Column(4).Centered().Width(200);
@@ -320,20 +321,20 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
     prompt.leaderResources.push_back(AddLeaderResources(place));
   }
 
-  const Box levels = body.Row(kSmallGap).Centered().Exclusive();
+  const Box levels = step.Row(kSmallGap).Exclusive();
   for (int level = 0; level < kDifficultyCount; ++level) {
     prompt.difficultyOptions.emplace_back(levels.Pill(Key(fmt::format("zephyr.difficulty.{}", level)))
                                               .Named(fmt::format("Level{}", level))
                                               .OnChange(prompt, &Behaviour::SetDifficulty));
   }
   for (int level = 0; level < kDifficultyCount; ++level) {
-    const Box card = body.Card().Hidden();
+    const Box card = step.Card().Hidden();
     card.Text(Key(fmt::format("zephyr.difficulty.{}.body", level)));
     prompt.difficultyDependents.emplace_back(card);
     prompt.difficultyObjects.push_back({static_cast<Behaviour::ZephyrDifficulties>(level), {card}});
   }
   prompt.showForEvergreen.emplace_back(
-      body.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
+      step.Caption("zephyr.setup.difficulty.evergreen").Tinted(Tone::Muted).Hidden());
   const ButtonWidget next = AddContinue(body, prompt);
   body.StartAt(next);
   LeadDownTo(SelectablesOf(prompt.difficultyOptions), {next});
