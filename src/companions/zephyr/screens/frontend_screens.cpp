@@ -64,11 +64,11 @@ ToggleWidget AddBoxToggle(Box parent, ZephyrExpansionLevel box, const char* name
 SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   using Behaviour = ZephyrBaseGameChoicePromptBehaviour;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.baseGame.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
   // The first screen leaves the companion, as every companion's first screen does.
   body.BackButton("companions.toShelf").Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
   body.Lead("zephyr.setup.baseGame.body");
-  const Box boxes = body.Row(kWideGap).Centered();
+  const Box boxes = body.Row(kWideGap);
   prompt.baseGameToggle = AddBoxToggle(boxes, Base, "zephyr.box.Base", "zephyr.box.Base.note")
                               .Named("Base")
                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
