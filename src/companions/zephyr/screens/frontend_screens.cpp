@@ -87,10 +87,11 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
 SceneObject& BuildExpansionChoice(SceneObject& parent) {
   using Behaviour = ZephyrExpansionChoicePromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.expansions.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.expansions.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
-  body.Lead("zephyr.setup.expansions.body");
-  const Box boxes = body.Row(kWideGap).Centered();
+  const Box step = UnderTitle(body);
+  step.Lead("zephyr.setup.expansions.body");
+  const Box boxes = step.Row(kWideGap);
   prompt.gearworksToggle = AddBoxToggle(boxes, Gearworks, "zephyr.box.Gearworks", "zephyr.box.Gearworks.note")
                                .Named("Gearworks")
                                .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
