@@ -159,7 +159,7 @@ SceneObject& BuildBackerChoice(SceneObject& parent) {
 SceneObject& BuildBackerReveal(SceneObject& parent) {
   using Behaviour = ZephyrShadowBackerRevealPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.blitz.backerReveal.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
   prompt.description = body.Lead().Named("Description");
