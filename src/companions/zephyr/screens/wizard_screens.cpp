@@ -50,16 +50,17 @@ Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders 
 SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder order) {
   using Behaviour = ZephyrChooseLeaderPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.leaders.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.leaders.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
       .WithIcon("casino")
       .Named("Random")
       .OnClick(prompt, &Behaviour::Event_PickRandom, pickCount);
-  body.Text(Key(fmt::format("zephyr.setup.leaders.body.{}", pickCount))).Tinted(Tone::Muted);
+  const Box step = UnderTitle(body);
+  step.Text(Key(fmt::format("zephyr.setup.leaders.body.{}", pickCount))).Tinted(Tone::Muted);
 
-  const Box options = body.Row(kGap);
+  const Box options = step.Row(kGap);
   prompt.allLeadersToggle = options.Switch("zephyr.setup.allLeaders")
                                 .Named("AllLeaders")
                                 .OnChange(prompt, &Behaviour::Event_ToggleAllLeaders);
@@ -80,7 +81,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
                                .IconButton("chevron_right")
                                .Named("PageRight")
                                .OnClick(prompt, &Behaviour::Event_ChangePage, 1);
-  const Box pages = body.Column(0);
+  const Box pages = step.Column(0);
   prompt.promptAnimator = pages.Animated();
   std::vector<Box> grids;
   for (int group = 0; group < std::ssize(kPageEnds); ++group) {
