@@ -105,16 +105,17 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
 SceneObject& BuildChooseRivals(SceneObject& parent) {
   using Behaviour = ZephyrChooseRivalsPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.rivals.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivals.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
       .WithIcon("casino")
       .Named("Random")
       .OnClick(prompt, &Behaviour::Event_PickRandom, 2);
-  body.Text("zephyr.setup.rivals.body").Tinted(Tone::Muted);
+  const Box step = UnderTitle(body);
+  step.Text("zephyr.setup.rivals.body").Tinted(Tone::Muted);
   prompt.promptAnimator = body.Animator();
-  const Box names = body.Row(kGap);
+  const Box names = step.Row(kGap);
   for (int rival = 0; rival < 2; ++rival) {
     // A place that no rival fills yet looks empty.
     const When empty = Below(Behaviour::ChosenCountParam, rival + 1);
@@ -124,7 +125,7 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
     TextWidget(name).TintedWhen(empty, Tone::Muted);
     prompt.rivalNameFields.emplace_back(name);
   }
-  const Box grid = body.Grid(kLeaderTile, kSmallGap);
+  const Box grid = step.Grid(kLeaderTile, kSmallGap);
   for (int leader = 1; leader <= kLeaderCount; ++leader) {
     prompt.leaderToggles.push_back(AddLeaderToggle(grid, prompt, LeaderAt(leader)));
   }
