@@ -86,6 +86,11 @@ Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Word
   return {card.Scroll(12).Named("Menu").Content(), tools, back, keyArt};
 }
 
+Box UnderTitle(const shell::ScreenBody& body, float gap) {
+  // The place of the way back, and the gap that the header leaves after it.
+  return body.Column(gap).Pad(runtime::RectOffset{.left = kTarget + kGap});
+}
+
 Box AddNumberedStep(Box parent, int number, const Words& words) {
   // At the top, beside the first line of a step that takes more.
   const Box row = parent.Row(kGap).Align(Anchor::UpperLeft);

@@ -34,11 +34,6 @@ ButtonWidget AddDynamicBack(const shell::ScreenBody& body) {
   return back;
 }
 
-Box UnderTitle(const shell::ScreenBody& body, float gap) {
-  // The place of the way back, and the gap that the header leaves after it.
-  return body.Column(gap).Pad(runtime::RectOffset{.left = kTarget + kGap});
-}
-
 std::vector<Ref<ScheduledBeatBehavior>> AddBeatPanels(
     Box parent, const std::vector<const ScheduleBeatDefinition*>& beats) {
   std::vector<Ref<ScheduledBeatBehavior>> panels;

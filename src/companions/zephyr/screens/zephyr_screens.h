@@ -47,9 +47,7 @@ void StartAtButtonOrFirstChoice(const shell::ScreenBody& body, const Ref<runtime
 /// A back button that shows only while the prompt can go back, in a place that it keeps while hidden.
 theme::ButtonWidget AddDynamicBack(const shell::ScreenBody& body);
 
-/// A column of the body that begins where the title does, past the place of the way back, so that a step
-/// reads down from its title along one edge.
-theme::Box UnderTitle(const shell::ScreenBody& body, float gap = theme::kGap);
+using companions::UnderTitle;
 
 /// The screen's main button, "Continue", which calls the behaviour's `Event_Continue`.
 template <class Behaviour>
