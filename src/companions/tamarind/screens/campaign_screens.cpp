@@ -55,17 +55,24 @@ const std::vector<PageText>& Pages() {
   return pages;
 }
 
-void FillPageText(const shell::ScreenBody& body, const PageText& page) {
-  body.Art(ArtPath(page.picture)).Height(kPictureHeight);
+/// The column that a page's text reads down: under its title, which stands past the way back where there is
+/// one, and otherwise at the edge.
+Box UnderHeading(const shell::ScreenBody& body, bool stepsBack) {
+  return stepsBack ? companions::UnderTitle(body) : body.Column(kGap);
+}
+
+void FillPageText(const shell::ScreenBody& body, const PageText& page, bool stepsBack) {
+  const Box text = UnderHeading(body, stepsBack);
+  text.Art(ArtPath(page.picture)).Height(kPictureHeight);
   for (const char* paragraph : page.paragraphs)
-    body.Text(paragraph);
+    text.Text(paragraph);
 }
 
 SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
   using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, StepPage(page.title, kReadingWidth));
+  auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
   if (page.stepsBack) body.BackButton().OnClick(prompt, &B::Event_Back);
-  FillPageText(body, page);
+  FillPageText(body, page, page.stepsBack);
   body.StartAt(
       body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
   return body.Root().Object();
@@ -73,9 +80,9 @@ SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
 
 SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
   auto [prompt, body] =
-      shell::Prompt<DismissablePromptBehaviour>(parent, StepPage(page.title, kReadingWidth));
+      shell::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage(page.title, kReadingWidth));
   body.BackButton().OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
-  FillPageText(body, page);
+  FillPageText(body, page, true);
   body.StartAt(
       body.Buttons().Primary("TMD.page.close").OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss));
   return body.Root().Object();
@@ -84,13 +91,14 @@ SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
 /// The story and the rules before a chapter: the chapter's heading, name, text and picture.
 SceneObject& BuildChapterPage(SceneObject& parent) {
   using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
-  body.Root().Add<TMDSubheaderRenderer>().subheaderText = body.Heading().Tinted(Tone::Accent);
-  body.Root().Add<TMDImageRenderer>().image = body.Art().Height(kPictureHeight);
-  body.Root().Add<shell::DescriptionLabel>().label = body.Text();
+  const Box text = UnderHeading(body, true);
+  body.Root().Add<TMDSubheaderRenderer>().subheaderText = text.Heading().Tinted(Tone::Accent);
+  body.Root().Add<TMDImageRenderer>().image = text.Art().Height(kPictureHeight);
+  body.Root().Add<shell::DescriptionLabel>().label = text.Text();
   body.StartAt(
       body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
   return body.Root().Object();
@@ -121,7 +129,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
   using B = TMDChapterCompletePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, StepPage({}, kReadingWidth));
+  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box title = body.Row(kGap).Centered();
@@ -153,7 +161,8 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
 }
 
 SceneObject& BuildCertificate(SceneObject& parent) {
-  auto [prompt, body] = companions::Prompt<DismissablePromptBehaviour>(parent, StepPage({}, kReadingWidth));
+  auto [prompt, body] =
+      companions::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
   const Box sheet = body.Card().Named("Certificate").Backed(Tone::Raised).Outlined(Tone::Accent, 3);
   sheet.Art(ArtPath("certificate")).Height(140);

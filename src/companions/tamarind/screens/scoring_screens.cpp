@@ -335,12 +335,13 @@ SceneObject& BuildPlayerLogs(SceneObject& parent) {
   using B = TMDPlayerLogsPromptBehaviour;
   auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.playerlogs.title"));
   body.BackButton().OnClick(prompt, &B::Event_Back);
-  body.Text("TMD.playerlogs.body").Tinted(Tone::Muted);
-  auto& list = body.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
+  const Box page = companions::UnderTitle(body);
+  page.Text("TMD.playerlogs.body").Tinted(Tone::Muted);
+  auto& list = page.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
   // Before the first game is scored the list says so, rather than leaving the page blank.
-  const Box none = body.Column(kSmallGap).Named("NoPlayers").Centered();
+  const Box none = page.Column(kSmallGap).Named("NoPlayers").Centered();
   none.Icon("history", 40).Tinted(Tone::Muted);
   none.Text("TMD.playerlogs.none").Tinted(Tone::Muted).Centered();
   prompt.emptyNotice = none.Object();
