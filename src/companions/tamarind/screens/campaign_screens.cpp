@@ -13,6 +13,8 @@ using namespace theme;
 constexpr float kReadingWidth = 760;
 constexpr float kPictureHeight = 220;
 constexpr int kTitleRows = 5;
+/// The campaign's picture in its own shape, so that no empty bands above and below it push the texts apart.
+constexpr Vector2 kCampaignPicture{176, 80};
 
 /// A page of authored text: a picture, and paragraphs under a heading.
 struct PageText {
@@ -111,7 +113,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   body.BackButton().OnClick(prompt, &B::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box row = body.Row(kGap);
-  row.Art(ArtPath("campaign")).Size(120, 120);
+  row.Art(ArtPath("campaign")).Size(kCampaignPicture.x, kCampaignPicture.y);
   const Box texts = row.Column(kSmallGap).Grow();
   body.Root().Add<shell::DescriptionLabel>().label = texts.Lead();
   prompt.underWayNote = texts.Text("TMD.campaignready.underway").Tinted(Tone::Muted).Hidden();
