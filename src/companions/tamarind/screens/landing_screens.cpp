@@ -156,7 +156,8 @@ SceneObject& BuildError(SceneObject& parent) {
   body.ProvideData();
   auto& name = body.Root().Add<shell::NameLabel>();
   name.label = body.TitleLabel();
-  body.Row().Icon("error", 40).Tinted(Tone::Bad);
+  // Before the title, as the app's own error notices have it, rather than on a row of its own.
+  body.Header().Gap(12).Icon("error_outline", 28).Tinted(Tone::Bad).Object().SetAsFirstSibling();
   body.Root().Add<shell::DescriptionLabel>().label = body.Lead().Named("Message");
   body.PressedByBackKey(body.Buttons().Primary("generic.ok"))
       .OnClick(prompt, &DismissablePromptBehaviour::Event_Dismiss);
