@@ -275,6 +275,22 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
             log.at("players").at(1).at("games").at(0).at("gameID"));
 }
 
+TEST_F(TamarindFlows, AStandaloneScoreSheetKeepsEachScoreAsItIsEnteredThoughTheAppStopsOnIt) {
+  ClickOn("Score a game");
+  ClickOn("/Players2");
+  ClickOn("/EnterHorseshoes");
+  EnterNumber("3");
+  EnterNumber("0");
+  WaitFor("-3");
+
+  Relaunch();
+  Enter();
+  ClickOn("Score a game");
+  ClickOn("Continue it");
+  WaitFor("-3");
+  EXPECT_EQ(Scores().PlayerScores().at(0).horseshoes, -3);
+}
+
 TEST_F(TamarindFlows, EachScoreStandsUnderItsColumnAndTheColumnsShareTheWholeRow) {
   ClickOn("Score a game");
   ClickOn("/Players2");

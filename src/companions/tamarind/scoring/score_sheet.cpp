@@ -124,6 +124,7 @@ Routine TMDScoreEntryPromptBehaviour::ShowScoringCategoryPrompt(TMDScoringCatego
     if (entry->totalScoreText) entry->totalScoreText->SetLiteralText(std::to_string(score.totalScore));
   }
   markCompleted(category);
+  keepGameInProgress();
 }
 
 void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) {
@@ -138,6 +139,13 @@ void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) 
     if (buttons.enterButton) buttons.enterButton->SetActive(false);
     if (buttons.editButton) buttons.editButton->SetActive(true);
   }
+}
+
+// A standalone game is continued from the landing, so each score and name is kept as it is entered: an app
+// that is closed or stopped before the way back would lose them otherwise. A campaign's row is filed by its
+// flow, and is no game to continue.
+void TMDScoreEntryPromptBehaviour::keepGameInProgress() {
+  if (!Prompt()->IsCampaign) scoreController->PersistGameInProgress();
 }
 
 void TMDScoreEntryPromptBehaviour::Event_AddPlayer(int playerIndex) {
@@ -166,6 +174,7 @@ Routine TMDScoreEntryPromptBehaviour::addPlayers(int playerIndex) {
     if (index < playerScoreEntries.size() && playerScoreEntries[index]->nameText) {
       playerScoreEntries[index]->nameText->SetLiteralText(name);
     }
+    keepGameInProgress();
   }
 }
 

@@ -48,6 +48,7 @@ class TMDScoreEntryPromptBehaviour : public PromptBehaviour<TMDScoreEntryPrompt>
   Routine addPlayers(int playerIndex);
   Routine showTiebreaker();
   void markCompleted(TMDScoringCategories category);
+  void keepGameInProgress();
   void updateForwardButton();
   std::string displayedName(int row) const;
 
