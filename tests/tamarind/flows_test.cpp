@@ -44,6 +44,15 @@ class TamarindFlows : public TamarindTest {
     WaitFor("Game 1 of 2");
   }
 
+  /// From the landing: a game for two, and three horseshoes left to its first player.
+  void ScoreHorseshoesOfTwo() {
+    ClickOn("Score a game");
+    ClickOn("/Players2");
+    ClickOn("/EnterHorseshoes");
+    EnterNumber("3");
+    EnterNumber("0");
+  }
+
   /// From the landing: a game for two, choosing its first player.
   void ChooseTheFirstOfTwoPlayers() {
     ClickOn("Score a game");
@@ -222,11 +231,7 @@ TEST_F(TamarindFlows, APadStartsOnTheFirstCampaignAndGoesDownFromTheLastToNewCam
 }
 
 TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/EnterHorseshoes");
-  EnterNumber("3");
-  EnterNumber("0");
+  ScoreHorseshoesOfTwo();
   ClickOn("/Back");
   WaitFor("Play the campaign");
   EXPECT_EQ(Read(ScoreFile()).at("gameInProgress").at("playerScores").at(0).at("horseshoes"), -3);
@@ -276,11 +281,7 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
 }
 
 TEST_F(TamarindFlows, AStandaloneScoreSheetKeepsEachScoreAsItIsEnteredThoughTheAppStopsOnIt) {
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/EnterHorseshoes");
-  EnterNumber("3");
-  EnterNumber("0");
+  ScoreHorseshoesOfTwo();
   WaitFor("-3");
 
   Relaunch();
@@ -292,11 +293,7 @@ TEST_F(TamarindFlows, AStandaloneScoreSheetKeepsEachScoreAsItIsEnteredThoughTheA
 }
 
 TEST_F(TamarindFlows, EachScoreStandsUnderItsColumnAndTheColumnsShareTheWholeRow) {
-  ClickOn("Score a game");
-  ClickOn("/Players2");
-  ClickOn("/EnterHorseshoes");
-  EnterNumber("3");
-  EnterNumber("0");
+  ScoreHorseshoesOfTwo();
   WaitFor("-3");
   const auto& sheet = *runtime::FindComponentOfType<TMDScoreEntryPromptBehaviour>();
   const Rect column =
