@@ -210,7 +210,11 @@ SceneObject& BuildPartners(SceneObject& parent) {
 SceneObject& BuildAces(SceneObject& parent) {
   using B = TMDAcesScorePromptBehaviour;
   auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.category.aces", kWidePopup));
-  prompt.background = body.Stack().Named("Backdrop").Stretch().Backed({Tone::Ground, 0.3F}).Object();
+  // Behind the whole popup, over the landing that the calculator stands on its own above, rather than as a
+  // band behind the instructions and the grid.
+  const Box backdrop = body.Root().Stack().Named("Backdrop").Stretch().Backed({Tone::Ground, 0.3F});
+  backdrop.Object().SetAsFirstSibling();
+  prompt.background = backdrop.Object();
   const ButtonWidget back = body.BackButton().OnClick(prompt, &B::Event_Resolve);
   prompt.backButton = back.Object();
   prompt.playerNameText = body.Heading().Tinted(Tone::Accent);
