@@ -131,6 +131,18 @@ class BarrowTest : public CompanionTest {
     WaitFor("/ConfirmScores");  // Once the events and the monster have left.
   }
 
+  /// A click on `spot`, and the back key `framesLater` frames after the click has landed; then what both did
+  /// is let settle.
+  void ClickThenBack(Spot spot, int framesLater) {
+    Hover(spot);
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
+    RunFrames();
+    runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
+    RunFrames(framesLater);
+    Press(runtime::KeyCode::Escape);
+    RunSeconds(0.5);
+  }
+
   /// Waits out the double tap, so that a tap counts once.
   void TapSeat(std::string_view path) {
     ClickOn(path);

@@ -130,13 +130,7 @@ TEST_F(Views, TheBackKeyAtOnceAfterTheArtifactsOpenClosesTheirDialogAndLeavesThe
   const Spot cell(*red.sceneObject().GetComponentInChildren<ArtifactCell>());
   for (const int framesBetween : {0, 1}) {
     SCOPED_TRACE(framesBetween);
-    Hover(cell);
-    runtime::InputFeed::Mouse(runtime::MouseButton::Left, true);
-    RunFrames();
-    runtime::InputFeed::Mouse(runtime::MouseButton::Left, false);
-    RunFrames(framesBetween);
-    Press(KeyCode::Escape);
-    RunSeconds(0.5);
+    ClickThenBack(cell, framesBetween);
     EXPECT_FALSE(Shows("Leave this game?"));
     EXPECT_FALSE(Screen().currentPopup);
     EXPECT_TRUE(IsShown<ScoreEntryView>());
@@ -146,6 +140,44 @@ TEST_F(Views, TheBackKeyAtOnceAfterTheArtifactsOpenClosesTheirDialogAndLeavesThe
     ClickOn("Cancel");
     RunSeconds(0.5);
   }
+}
+
+// The notice that too much is chosen covers the artifacts, which would still take the keys until it takes
+// them, a frame later. A back press that comes sooner closes the notice only, and leaves what was ticked.
+TEST_F(Views, TheBackKeyAtOnceAfterTooManyArtifactsClosesTheNoticeAndKeepsTheTicks) {
+  PlayTogetherToTheScoreSheet();
+  RunSeconds(1);
+  const PlayerScoreEntryView& red = *Shown<ScoreEntryView>().playerScoreViews.front();
+  Click(*red.sceneObject().GetComponentInChildren<ArtifactCell>());
+  WaitFor("/ArtifactsDone");
+  RunSeconds(0.5);
+  const Ref<companions::UIView> picker = Screen().currentPopup;
+  const auto& dialog = dynamic_cast<SelectArtifactsView&>(*picker);
+  for (const Ref<DataInputControl>& control : dialog.controls) {
+    if (std::ssize(dialog.selectedArtifacts) > ArtifactCell::kMostArtifacts) break;
+    if (control->button->IsInteractable()) Click(*control);
+  }
+  const std::vector<std::string> ticked = dialog.selectedArtifacts;
+  ASSERT_GT(std::ssize(ticked), ArtifactCell::kMostArtifacts);
+  const Spot done(*dialog.doneButton);
+  for (const int framesBetween : {0, 1}) {
+    SCOPED_TRACE(framesBetween);
+    ClickThenBack(done, framesBetween);
+    EXPECT_FALSE(Shows("Too much to carry"));
+    ASSERT_EQ(Screen().currentPopup, picker);
+    EXPECT_EQ(dialog.selectedArtifacts, ticked);
+  }
+  // Shown again, the artifacts take the keys again, from where they left them.
+  Pad({KeyCode::Tab});  // The first press only wakes the keys.
+  runtime::EventSystem::Current()->SetSelectedObject(dialog.doneButton->sceneObject());
+  Pad({KeyCode::Return, KeyCode::Return});
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("Too much to carry"));
+  EXPECT_EQ(Selected(), "ArtifactsDone");
+  Press(KeyCode::Escape);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Screen().currentPopup);
+  EXPECT_TRUE(IsShown<ScoreEntryView>());
 }
 
 TEST_F(Views, AnAttackIsPaidForAsItIsChosenSoThatAGameKilledWhileTheEventsLeaveDoesNotGetItFree) {

@@ -5,6 +5,7 @@
 #include "input/context/context_creators.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace companions {
 namespace {
@@ -21,6 +22,21 @@ void ReachHomeButton(const UIView& view, const barrow::HomeButtonView& button) {
   std::vector<Ref<Transform>>& tops = context->hierarchyParents;
   const Ref<Transform> top = holder->transform();
   if (std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+}
+
+// A popup that another covers takes no keys until it is shown again. It would otherwise keep them until the
+// one on top takes them, a frame later, and a back press in that frame would close it unseen, with whatever
+// was chosen on it. Its place is kept for when it returns.
+void TakeKeys(UIView& popup, bool takes) {
+  using hfi::core::input::context::CreateInputContext;
+  const Ref<CreateInputContext> context = popup.GetComponent<CreateInputContext>();
+  if (!context) return;
+  const Ref<runtime::EventSystem> system = runtime::EventSystem::Current();
+  const Ref<SceneObject> selected = system ? system->SelectedObject() : nullptr;
+  if (!takes && selected && selected->IsChildOf(popup.sceneObject())) {
+    hfi::core::input::StartKeysAt(popup.sceneObject(), selected->GetComponent<runtime::Selectable>());
+  }
+  context->SetEnabled(takes);
 }
 
 }  // namespace
@@ -65,6 +81,7 @@ Ref<UIView> UIManager::showPopup(const Ref<UIView>& newView) {
   }
   if (currentPopup) {
     currentPopup->Hide();
+    TakeKeys(*currentPopup, false);
     hiddenPopups.push_back(currentPopup);
   }
   currentPopup = newView;
@@ -84,6 +101,7 @@ void UIManager::hidePopup(const Ref<UIView>& popup) {
       currentPopup = hiddenPopups.back();
       hiddenPopups.pop_back();
       currentPopup->Show();
+      TakeKeys(*currentPopup, true);
     }
   } else if (std::erase(hiddenPopups, closing) > 0) {
     closing->TransitionOut();
