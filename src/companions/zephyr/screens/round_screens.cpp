@@ -218,8 +218,8 @@ SceneObject& BuildEventCompletion(SceneObject& parent) {
   prompt.description = step.Lead().Named("Description");
   const Box players = step.Row(kWideGap);
   for (int slot = 0; slot < kMostPlayers; ++slot) {
-    const Box container = players.Column(4).Centered().MaxWidth(160);
-    prompt.leaderImages.emplace_back(AddPortrait(container, kSmallPortrait + 24));
+    const Box container = players.Column(4).MaxWidth(160);
+    prompt.leaderImages.emplace_back(AddPortrait(container.Row(), kSmallPortrait + 24));
     prompt.leaderNames.emplace_back(container.Strong().OneLine().ShrinksTo(12));
     prompt.leaderContainers.emplace_back(container);
   }

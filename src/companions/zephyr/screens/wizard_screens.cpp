@@ -138,15 +138,17 @@ SceneObject& BuildChooseRivals(SceneObject& parent) {
 SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
   using Behaviour = ZephyrRandomFirstPlayerPromptBehavior;
   auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, StepPage("zephyr.setup.randomFirst.title", kWidePopup));
+      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.randomFirst.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Lead("zephyr.setup.randomFirst.body").Centered();
+  const Box step = UnderTitle(body);
+  step.Lead("zephyr.setup.randomFirst.body");
 
-  // Two cells either side of the middle show; the others go round out of sight.
-  const Box window = body.Row()
-                         .Centered()
-                         .Stack()
-                         .Size(kReelPitch * 4 + kReelPortrait, kReelPortrait + 2 * kGap)
+  // Two cells either side of the middle show; the others go round out of sight. The drawn captain's name
+  // stands under the middle one.
+  constexpr float kReelWidth = kReelPitch * 4 + kReelPortrait;
+  const Box drawing = step.Column(kGap).Width(kReelWidth);
+  const Box window = drawing.Stack()
+                         .Size(kReelWidth, kReelPortrait + 2 * kGap)
                          .Backed(Tone::Raised)
                          .Rounded(kReelPortrait / 2 + kGap)
                          .Named("Reel");
@@ -170,10 +172,10 @@ SceneObject& BuildRandomFirstPlayer(SceneObject& parent) {
       .Outlined(Tone::Accent, 4)
       .Named("Payline");
 
-  const TextWidget chosen = body.Title().Named("Chosen").Centered();
+  const TextWidget chosen = drawing.Title().Named("Chosen").Centered();
   prompt.chosenLeaderName = chosen;
   reel.reveal = chosen.Add<runtime::CanvasGroup>();
-  body.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted).Centered();
+  step.Text("zephyr.setup.randomFirst.after").Tinted(Tone::Muted);
   // A press while the reel still turns stops it on the drawn captain; the next one goes on.
   body.StartAt(
       body.Buttons().Primary("zephyr.continue").Named("Continue").OnClick(prompt, [](Behaviour& screen) {
@@ -282,9 +284,7 @@ SceneObject& BuildVariants(SceneObject& parent) {
 /// the first player's bonus have their own.
 Ref<ZephyrDifficultyLeaderResources> AddLeaderResources(Box slot) {
   auto& resources = slot.Add<ZephyrDifficultyLeaderResources>();
-  const auto line = [&slot](const char* key) {
-    return Ref<SceneObject>(slot.Caption(Key(key)).Centered().Hidden());
-  };
+  const auto line = [&slot](const char* key) { return Ref<SceneObject>(slot.Caption(Key(key)).Hidden()); };
   const Ref<SceneObject> novice = line("zephyr.setup.resources.novice");
   const Ref<SceneObject> veteran = line("zephyr.setup.resources.veteran");
   const Ref<SceneObject> automatonNovice = line("zephyr.setup.resources.automaton.novice");
@@ -312,9 +312,9 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   const Box leaders = step.Row(kWideGap);
   prompt.leader16RivalSprite = PortraitOf(ZephyrLeaders::Mirren, true);
   for (int slot = 0; slot < 3; ++slot) {
-    const Box place = leaders.Column(4).Centered().Width(200);
+    const Box place = leaders.Column(4).Width(200);
     // The rivals' smaller portraits sit in holders as tall as yours, so that every caption lines up.
-    const Box holder = place.Stack().Size(kSlotPortrait, kSlotPortrait);
+    const Box holder = place.Row().Stack().Size(kSlotPortrait, kSlotPortrait);
     const auto portrait = AddPortrait(holder, slot == 0 ? kSlotPortrait : kSlotPortrait * 0.8F);
     Box(portrait->transform().ParentTransform()->sceneObject()).Pin(Anchor::MiddleCenter);
     prompt.leaderSlotImages.emplace_back(portrait);
