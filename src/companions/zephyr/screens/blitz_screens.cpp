@@ -16,7 +16,7 @@ constexpr float kAvatarPortrait = 80;
 constexpr int kBlitzSteps = 4;
 /// The width of a player's place on the reveal of the backers, and the height of the band of places, which
 /// holds a place with both bonuses.
-constexpr float kRevealPlace = 170;
+constexpr float kRevealPlace = 168;
 constexpr float kRevealBand = 230;
 constexpr float kThreePlacesScale = 1.15F;
 
@@ -162,7 +162,8 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.blitz.backerReveal.title", kWidePopup));
   prompt.anim = body.Animator();
   AddDynamicBack(body).OnClick(prompt, &Behaviour::Event_GoBack);
-  prompt.description = body.Lead().Named("Description");
+  const Box step = UnderTitle(body);
+  prompt.description = step.Lead().Named("Description");
   // The places of the correct backers grow by their bonuses, and all of them start level, in a band as tall
   // as the tallest of them, so that nothing moves when the backers are revealed. Three places are drawn
   // larger, from the top of the room that the band keeps for them.
@@ -173,9 +174,9 @@ SceneObject& BuildBackerReveal(SceneObject& parent) {
   prompt.fourPlayerWH = bandOf(kMostPlayers);
   prompt.threePlayerScale = Vector3(kThreePlacesScale, kThreePlacesScale, 1);
   const Box room =
-      body.Row().Size(std::max(prompt.fourPlayerWH.x, prompt.threePlayerWH.x * kThreePlacesScale),
+      step.Row().Size(std::max(prompt.fourPlayerWH.x, prompt.threePlayerWH.x * kThreePlacesScale),
                       kRevealBand * kThreePlacesScale);
-  const Box row = room.Row(kSmallGap).Align(Anchor::UpperCenter).Pin(Anchor::UpperCenter);
+  const Box row = room.Row(kSmallGap).Align(Anchor::UpperLeft).Pin(Anchor::UpperLeft);
   row.Size(prompt.fourPlayerWH.x, prompt.fourPlayerWH.y);
   prompt.playerLayout = row;
   for (int player = 0; player < kMostPlayers; ++player) {
