@@ -2,6 +2,7 @@
 
 #include "companions/framework/views/managers.h"
 #include "runtime/audio/standard_sounds.h"
+#include "runtime/ui/layout/layout.h"
 #include "shell/screens/back_key.h"
 
 namespace companions {
@@ -15,6 +16,19 @@ constexpr float kLandingTitleSize = 56;
 constexpr float kStepNumberWidth = 24;
 
 bool IsPage(const FrameStyle& style) { return style.kind == Kind::Page || style.kind == Kind::ScrollingPage; }
+
+/// Asks for the width of another object, so that what comes after it lines up with what comes after that
+/// one. Its answer is kept until its own object changes, so the other must not change once it is laid out.
+class WidthOf : public runtime::UIComponent, public runtime::ILayoutElement {
+ public:
+  Ref<runtime::RectTransform> model;
+
+  runtime::LayoutSize MeasureWidth() override {
+    const float width = model ? runtime::Layout::PreferredWidth(*model) : 0;
+    return {width, width, 0};
+  }
+  runtime::LayoutSize MeasureHeight(float /*width*/) override { return {0, 0, 0}; }
+};
 
 // A popup takes the keys only from the frame after it shows, so a back press that comes sooner reaches the
 // view under it; it belongs to the popup, and must not ask to leave the view instead.
@@ -89,6 +103,12 @@ Landing BuildLanding(const shell::ScreenBody& body, const Look& look, const Word
 Box UnderTitle(const shell::ScreenBody& body, float gap) {
   // The place of the way back, and the gap that the header leaves after it.
   return body.Column(gap).Pad(runtime::RectOffset{.left = kTarget + kGap});
+}
+
+Box UnderTitle(const shell::ScreenBody& body, const ButtonWidget& wayBack, float gap) {
+  const Box row = body.Row(kGap).Align(Anchor::UpperLeft);
+  row.Stack().Named("WayBackPlace").Add<WidthOf>().model = runtime::RectTransform::Of(wayBack.Object());
+  return row.Column(gap).Grow();
 }
 
 Box AddNumberedStep(Box parent, int number, const Words& words) {

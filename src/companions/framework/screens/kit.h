@@ -65,6 +65,9 @@ struct Landing {
 /// A column of the body that begins where the title does, past the place of the way back, so that a step
 /// reads down from its title along one edge.
 theme::Box UnderTitle(const shell::ScreenBody& body, float gap = theme::kGap);
+/// The same past a way back in words, which is as wide as they are.
+theme::Box UnderTitle(const shell::ScreenBody& body, const theme::ButtonWidget& wayBack,
+                      float gap = theme::kGap);
 
 /// One of a list of numbered steps, whose numbers keep places of one width so that the texts start in line.
 theme::Box AddNumberedStep(theme::Box parent, int number, const theme::Words& words);

@@ -48,7 +48,7 @@ void PaintReach(const Widget<PictureView>& picture, std::span<const ZephyrExpans
 
 /// A box that the table may own, as a toggle with its picture.
 ToggleWidget AddBoxToggle(Box parent, ZephyrExpansionLevel box, const char* nameKey, const char* noteKey) {
-  const ToggleWidget tile = parent.CardToggle().Pad(8).Gap(6).Size(kBoxTile.x, kBoxTile.y);
+  const ToggleWidget tile = parent.CardToggle().Pad(8).Gap(6).MaxWidth(kBoxTile.x).Height(kBoxTile.y);
   const bool expansion = box == Gearworks || box == Evergreen;
   const Widget<PictureView> picture =
       tile.Picture(ReachArt(expansion ? Base | box : box)).Rounded(kControlRadius).Grow();
@@ -66,16 +66,19 @@ SceneObject& BuildBaseGameChoice(SceneObject& parent) {
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.baseGame.title", kWidePopup));
   // The first screen leaves the companion, as every companion's first screen does.
-  body.BackButton("companions.toShelf").Named("ToShelf").OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
-  body.Lead("zephyr.setup.baseGame.body");
-  const Box boxes = body.Row(kWideGap);
+  const ButtonWidget toShelf = body.BackButton("companions.toShelf")
+                                   .Named("ToShelf")
+                                   .OnClick(prompt, &Behaviour::Event_BackToLodgeApp);
+  const Box step = UnderTitle(body, toShelf);
+  step.Lead("zephyr.setup.baseGame.body");
+  const Box boxes = step.Row(kWideGap);
   prompt.baseGameToggle = AddBoxToggle(boxes, Base, "zephyr.box.Base", "zephyr.box.Base.note")
                               .Named("Base")
                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
   prompt.tidefallToggle = AddBoxToggle(boxes, Tidefall, "zephyr.box.Tidefall", "zephyr.box.Tidefall.note")
                               .Named("Tidefall")
                               .OnChange(prompt, &Behaviour::Event_ToggleExpansion);
-  body.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
+  step.Caption("zephyr.setup.baseGame.both").Tinted(Tone::Muted);
   prompt.continueButton = AddContinue(body, prompt);
   // Continue, once a base game is chosen; until then the first of them.
   body.StartAt(prompt.continueButton);
