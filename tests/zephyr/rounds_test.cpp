@@ -556,6 +556,68 @@ TEST_F(Screens, TheRevealOfTheBackersLaysOutThreePlacesOrFour) {
   }
 }
 
+// A step reads down from its heading along one edge, past whatever begins the heading's row, and stays on the
+// page: the first screen's way back is in words, and the reveal of the backers has four places to fit.
+TEST_F(Screens, EachStepReadsDownFromItsHeadingAndStaysOnThePage) {
+  const auto area = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  const auto found = [](const std::string& target) { return drive::FindTargets(target).at(0); };
+  const auto frameOf = [](const Component& portrait) {
+    return Ref(portrait.transform().ParentTransform()->sceneObject());
+  };
+  struct Parts {
+    std::vector<Ref<SceneObject>> underHeading;
+    /// What reaches furthest to the right.
+    Ref<SceneObject> widest;
+  };
+  Data().blitz.ResetChoices(4);
+  Data().leaders.push_back(ZephyrLeaders::Quill);
+  Data().playerCount = 4;
+  const struct {
+    const char* heading;
+    std::function<Parts()> show;
+  } cases[] = {
+      {"zephyr.setup.baseGame.title",
+       [&] {
+         const auto& choice = Shown<ZephyrBaseGameChoicePromptBehaviour>();
+         return Parts{{found(L::LT("zephyr.setup.baseGame.body")), choice.baseGameToggle->sceneObject()},
+                      choice.tidefallToggle->sceneObject()};
+       }},
+      {"zephyr.setup.randomFirst.title",
+       [&] {
+         ShowScreen<ZephyrRandomFirstPlayerPrompt>(4, Flavors{"Base"});
+         Shown<ZephyrRandomFirstPlayerPromptBehavior>();
+         return Parts{{found(L::LT("zephyr.setup.randomFirst.body")), found("/Reel")}, found("/Reel")};
+       }},
+      {"zephyr.setup.difficulty.title",
+       [&] {
+         ShowScreen<ZephyrDifficultyPrompt>(1, Flavors{"Base"});
+         const auto& difficulty = Shown<ZephyrDifficultyPromptBehavior>();
+         return Parts{{frameOf(*difficulty.leaderSlotImages.front())},
+                      frameOf(*difficulty.leaderSlotImages.back())};
+       }},
+      {"zephyr.blitz.backerReveal.title",
+       [&] {
+         ShowScreen<ZephyrShadowBackerRevealPrompt>(Flavors{"Base"});
+         const auto& reveal = Shown<ZephyrShadowBackerRevealPromptBehavior>();
+         return Parts{{reveal.description->sceneObject(), reveal.winnerToggles.front()->sceneObject()},
+                      reveal.winnerToggles.back()->sceneObject()};
+       }},
+  };
+  for (const auto& [heading, show] : cases) {
+    SCOPED_TRACE(heading);
+    const Parts parts = show();
+    const std::vector<Ref<SceneObject>> titles = drive::FindTargets(L::LT(heading));
+    ASSERT_EQ(titles.size(), 1U);
+    for (const Ref<SceneObject>& part : parts.underHeading) {
+      EXPECT_FLOAT_EQ(area(*part).x, area(*titles.front()).x) << part->Name();
+    }
+    // The main button ends where the page does.
+    EXPECT_LE(area(*parts.widest).Max().x, area(*found("/Continue")).Max().x + 0.5F);
+  }
+}
+
 TEST_F(Screens, TheRivalsAreNeverTheCaptainsNorThoseWhoCannotBeRivals) {
   using enum ZephyrLeaders;
   Data().GameMode = ZephyrGameMode::Solo;
