@@ -102,14 +102,15 @@ SceneObject& BuildNewCampaign(SceneObject& parent) {
 
 SceneObject& BuildCampaignReady(SceneObject& parent) {
   auto [ready, body] =
-      companions::Prompt<CampaignReadyPromptBehaviour>(parent, StepPage("CRPT.campaignready.title"));
+      companions::Prompt<CampaignReadyPromptBehaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
   body.BackButton().OnClick(ready, &CampaignReadyPromptBehaviour::Event_Back);
-  const Box card = body.Card().Centered();
+  const Box step = companions::UnderTitle(body);
+  const Box card = step.Card().Centered();
   card.Icon("local_fire_department", 48).Tinted(Tone::Accent);
   ready.campaignNameText = card.Display().OneLine();
   ready.chapterText = card.Heading();
   ready.chapterNameText = card.Lead();
-  ready.bodyText = body.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
+  ready.bodyText = step.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
   body.Buttons()
       .Danger("CRPT.campaignready.resign")
       .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Resign);
@@ -125,12 +126,13 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
 }
 
 SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text, bool forRival) {
-  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, StepPage(title));
+  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, ScrollingPage(title));
   choice.forRival = forRival;
   body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
-  body.Text(text).Tinted(Tone::Muted);
+  const Box step = companions::UnderTitle(body);
+  step.Text(text).Tinted(Tone::Muted);
   // The Warden's choice leaves out the player's colour: its fewer cards stand in the middle of the row.
-  const Box colors = body.Grid({150, 180}).Exclusive().Named("Colors").Centered();
+  const Box colors = step.Grid({150, 180}).Exclusive().Named("Colors").Centered();
   for (int index = 0; index < PieceColorCount(); ++index) {
     const ToggleWidget pick = colors.CardToggle().Named(fmt::format("Color{}", index));
     const Box inside = pick.Content().Column(8).Centered();
@@ -169,7 +171,7 @@ SceneObject& BuildRivalSelect(SceneObject& parent) {
 
 SceneObject& BuildRivalInfo(SceneObject& parent) {
   auto [info, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.rivalinfo.title"));
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.rivalinfo.title"));
   body.Art(ArtPath("warden")).Height(180);
   for (const char* key : {"CRPT.rivalinfo.body1", "CRPT.rivalinfo.body2", "CRPT.rivalinfo.body3"})
     body.Text(key);
@@ -182,13 +184,14 @@ SceneObject& BuildRivalInfo(SceneObject& parent) {
 
 SceneObject& BuildDifficulty(SceneObject& parent) {
   auto [difficulty, body] =
-      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, StepPage("CRPT.difficulty.title"));
+      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
   body.BackButton().OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, -1);
-  body.Text("CRPT.difficulty.body").Tinted(Tone::Muted);
+  const Box step = companions::UnderTitle(body);
+  step.Text("CRPT.difficulty.body").Tinted(Tone::Muted);
   const std::array<Ref<SceneObject>*, 3> highlights{&difficulty.normalHighlight, &difficulty.hardHighlight,
                                                     &difficulty.brutalHighlight};
   for (int level = 0; level < 3; ++level) {
-    const ButtonWidget card = body.CardButton().Named(fmt::format("Difficulty{}", level));
+    const ButtonWidget card = step.CardButton().Named(fmt::format("Difficulty{}", level));
     const Box head = card.Content().Row();
     head.Heading(Key(fmt::format("CRPT.difficulty.{}", level))).Grow();
     *highlights[static_cast<std::size_t>(level)] = head.Badge("CRPT.difficulty.current").Hidden();
@@ -200,10 +203,13 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
 }
 
 SceneObject& BuildModeSelect(SceneObject& parent) {
-  auto [mode, body] = companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.mode.title"));
+  auto [mode, body] =
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
   body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
-  const ButtonWidget campaign =
-      body.CardButton().Named("Campaign").OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1);
+  const ButtonWidget campaign = companions::UnderTitle(body)
+                                    .CardButton()
+                                    .Named("Campaign")
+                                    .OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1);
   campaign.Content().Heading("CRPT.mode.campaign");
   body.StartAt(campaign);
   return body.Root().Object();
