@@ -68,7 +68,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
 
 SceneObject& BuildBadResult(SceneObject& parent) {
   auto [result, body] =
-      companions::Prompt<BadResultPromptBehaviour>(parent, StepPage("CRPT.badresult.title"));
+      companions::Prompt<BadResultPromptBehaviour>(parent, ScrollingPage("CRPT.badresult.title"));
   result.illustration = body.Art().Height(200);
   result.bodyText = body.Lead();
   body.Text("CRPT.badresult.body").Tinted(Tone::Muted);

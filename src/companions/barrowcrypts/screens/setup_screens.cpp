@@ -61,7 +61,7 @@ Ref<SceneObject> AddVariant(Box parent, const std::string& step, int number) {
 SceneObject& BuildVariantStep(SceneObject& parent, const std::string& step, int count,
                               std::vector<int> unused = {}) {
   auto [screen, body] = companions::Prompt<CryptsContinuePromptBehaviour>(
-      parent, StepPage(Key("CRPT.setup." + step + ".title")));
+      parent, ScrollingPage(Key("CRPT.setup." + step + ".title")));
   body.Caption(Key("CRPT.setup." + step + ".lead")).Tinted(Tone::Muted);
   auto& enabler = body.Root().Add<CryptsChapterObjectEnabler>();
   enabler.prompt = screen;
@@ -92,7 +92,7 @@ void AddPiece(Box row, const char* path, const Words& caption) {
 
 SceneObject& BuildChapterStart(SceneObject& parent) {
   auto [screen, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.setup.start.title"));
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.start.title"));
   body.Caption("CRPT.setup.start.lead").Tinted(Tone::Muted);
   auto& enabler = body.Root().Add<CryptsChapterObjectEnabler>();
   enabler.prompt = screen;
@@ -108,7 +108,7 @@ SceneObject& BuildChapterStart(SceneObject& parent) {
 
 SceneObject& BuildRageTrackSetup(SceneObject& parent) {
   auto [screen, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.setup.rage.title"));
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.setup.rage.title"));
   auto& setter = body.Root().Add<CryptsRageTrackAnimatorSetter>();
   setter.prompt = screen;
   setter.animator = body.Animator();
@@ -139,7 +139,7 @@ SceneObject& BuildPrologue(SceneObject& parent) {
 
 SceneObject& BuildInstructions(SceneObject& parent) {
   auto [screen, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, StepPage("CRPT.instructions.title"));
+      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.instructions.title"));
   for (int part = 1; part <= 5; ++part) {
     companions::AddNumberedStep(body, part, Key(fmt::format("CRPT.instructions.{}", part)));
   }
