@@ -140,6 +140,25 @@ TEST_F(CryptsRoster, APlayerChosenWhileAllGamesAreOpenTakesThePaneInTheirPlace) 
   EXPECT_FALSE(Shows("Best score: 8"));
 }
 
+// A player's figures, once closed, leave the whole pane to all games, which read down from its top.
+TEST_F(CryptsRoster, AllGamesStandAtTheTopOfThePaneWhereAPlayersFiguresStoodBefore) {
+  Write(ScoreFile(),
+        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
+  Enter();
+  OpenRoster();
+  ClickOn("Ada");
+  WaitFor("Best score: 8");
+  ClickOn("All games");
+  WaitFor("1 of 1");
+  RunSeconds(0.5);
+  const auto rect = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect();
+  };
+  const Rect row = rect(*runtime::FindObjectByPath("Player"));
+  const Rect game = rect(*runtime::FindObjectByPath("Shown/Game"));
+  EXPECT_NEAR(game.Max().y, row.Max().y, 1);
+}
+
 TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEvenOnAPhone) {
   namespace platform = hfi::core::platformdependent;
   const platform::Platform running = platform::PlatformUtil::CurrentPlatform();

@@ -276,8 +276,10 @@ SceneObject& BuildRoster(SceneObject& parent) {
   hint.Icon("person_search", 56).Tinted(Tone::Muted);
   hint.Text("CRPT.roster.choose").Tinted(Tone::Muted);
   roster.chooseHint = hint;
-  const Box stats = right.Scroll(8).Named("PlayerView").Content();
-  auto& player = stats.Add<CryptsRosterPlayerView>();
+  // On the scroll itself, so that hiding the figures gives their room to all games.
+  const Widget<ScrollArea> figures = right.Scroll(8).Named("PlayerView");
+  auto& player = figures.Add<CryptsRosterPlayerView>();
+  const Box stats = figures.Content();
   player.titleLabel = stats.Heading().OneLine();
   // In two columns on a card, which a tall screen would otherwise leave as a sparse column of lines.
   const Box card = stats.Card().Pad(kGap).Gap(kGap);
@@ -304,12 +306,14 @@ SceneObject& BuildRoster(SceneObject& parent) {
 
   const Box games = right.Column(8).Named("AllGames").Grow();
   auto& browser = games.Add<CryptsScoreView>();
-  browser.container = games.Column().Named("Shown").Grow();
+  // The game and the steps through the games read down from the top of the pane, as a player's figures do.
+  browser.container = games.Column().Named("Shown");
   browser.entryTemplate = entryTemplate;
   const Box steps = games.Row();
   steps.IconButton("chevron_left").Named("Previous").OnClick(browser, &CryptsScoreView::Event_ShowPrevious);
   browser.counter = steps.Strong().Centered().Grow();
   steps.IconButton("chevron_right").Named("Next").OnClick(browser, &CryptsScoreView::Event_ShowNext);
+  games.Spacer();
   roster.scoreView = games;
   roster.scoreViewChild = browser;
 
