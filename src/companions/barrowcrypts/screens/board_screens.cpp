@@ -65,6 +65,8 @@ SceneObject& BuildEventButtonOf(SceneObject& parent, const char* name, Tone tone
     view.button = button;
     return button.Content();
   }();
+  // Cards are all as high as one with boxes: one without keeps its line in the middle rather than at the top.
+  card.Align(Anchor::MiddleLeft);
 
   // The label, and at the end of its line the way to the event's tiles, inside the card as a card's own
   // actions are.
