@@ -218,6 +218,8 @@ void TrashCardsPromptBehaviour::initialize() {
         }
       }
     }
+    // An empty line would only leave a gap above the button.
+    reminderLabel->sceneObject().SetActive(!reminderLabel->Text().empty());
   }
 }
 
