@@ -443,6 +443,25 @@ TEST_F(CryptsBoard, PrisonersWhoseFollowUpHasHappenedAreLeftOutOrPassedOver) {
   EXPECT_THAT(data.eventChoices.at("EV_5_02"), ElementsAre(12, 10));
 }
 
+// An event that comes by itself and is passed over at once redraws the board in the middle of a redraw: the
+// events that the redraw had still to add come once all the same.
+TEST_F(CryptsBoard, AnEventPassedOverAsItComesLeavesOneButtonForEachEvent) {
+  CryptsCampaignDataController& data = Chapter(5, 4, {"EV_5_01", "PR_26"});
+  ShowBoard();
+  ClickOn("Choose whom to free");
+  ClickOn("Lady Maren");
+  WaitFor("Lead them out");
+  RunFrames(2);
+  EXPECT_TRUE(data.IsCompleted("PR_22"));
+  const auto boards = runtime::FindComponentsOfType<GameplayPromptBehaviour>();
+  ASSERT_EQ(boards.size(), 1U);
+  std::map<std::string, int> buttons;
+  for (const Ref<SceneObject>& child : boards.front()->eventContainer->Children()) {
+    if (child->ActiveSelf()) ++buttons[child->GetComponent<EventButton>()->EventID()];
+  }
+  EXPECT_THAT(buttons, ElementsAre(std::pair<const std::string, int>("EV_5_06", 1)));
+}
+
 TEST_F(PhoneBoard, TheOpenExtrasLeaveEndRoundAndTheirOwnButtonInReach) {
   Chapter(1, 2, {"EV_1_01"});
   ShowBoard();

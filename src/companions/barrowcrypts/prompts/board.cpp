@@ -8,6 +8,7 @@
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "runtime/animation/animator.h"
+#include "runtime/core/scope_exit.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -99,6 +100,21 @@ void GameplayPromptBehaviour::resolve(GameplayResult result) {
 
 void GameplayPromptBehaviour::Refresh() {
   if (resolved) return;
+  // An event that comes by itself runs at once, and one that is passed over asks for a redraw in the middle
+  // of this one, whose list of events to add is then out of date: that redraw follows this one instead.
+  if (refreshing) {
+    refreshAgain = true;
+    return;
+  }
+  refreshing = true;
+  const runtime::ScopeExit done([this] { refreshing = false; });
+  do {
+    refreshAgain = false;
+    redraw();
+  } while (refreshAgain && !resolved);
+}
+
+void GameplayPromptBehaviour::redraw() {
   const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   if (!chapter) return;
   if (roundText) roundText->SetText(L::LT("CRPT.board.round", dataController->currentRound));

@@ -85,6 +85,7 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   void initialize() override;
 
  private:
+  void redraw();
   void RefreshEvents(const std::vector<const EventDefinition*>& validEvents, SceneObject& container);
   static bool showsEvent(const SceneObject& container);
   void UpdatePortals();
@@ -105,6 +106,8 @@ class GameplayPromptBehaviour : public PromptBehaviour<GameplayPrompt> {
   Routine showTileDetails(const EventDefinition* event);
 
   bool resolved = false;
+  bool refreshing = false;
+  bool refreshAgain = false;
 };
 
 }  // namespace crypts
