@@ -19,6 +19,16 @@ class CryptsRoster : public CryptsTest {
     ClickOn("Roster");
     WaitFor("All games");
   }
+  /// The roster of one player with one game, open on her figures.
+  void OpenOnePlayersFigures() {
+    Write(
+        ScoreFile(),
+        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
+    Enter();
+    OpenRoster();
+    ClickOn("Ada");
+    WaitFor("Best score: 8");
+  }
 };
 
 TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
@@ -142,12 +152,7 @@ TEST_F(CryptsRoster, APlayerChosenWhileAllGamesAreOpenTakesThePaneInTheirPlace) 
 
 // A player's figures, once closed, leave the whole pane to all games, which read down from its top.
 TEST_F(CryptsRoster, AllGamesStandAtTheTopOfThePaneWhereAPlayersFiguresStoodBefore) {
-  Write(ScoreFile(),
-        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
-  Enter();
-  OpenRoster();
-  ClickOn("Ada");
-  WaitFor("Best score: 8");
+  OpenOnePlayersFigures();
   ClickOn("All games");
   WaitFor("1 of 1");
   RunSeconds(0.5);
@@ -166,12 +171,7 @@ TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEv
   platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
   device->display.width = 2340;
   device->display.height = 1080;
-  Write(ScoreFile(),
-        R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 1, "playerScore": 8}]}]})");
-  Enter();
-  OpenRoster();
-  ClickOn("Ada");
-  WaitFor("Best score: 8");
+  OpenOnePlayersFigures();
   RunFrames(2);
   const auto top = [](const Ref<runtime::Label>& label) {
     return runtime::RectTransform::Of(label->sceneObject())->ScreenRect().Max().y;
