@@ -254,6 +254,54 @@ TEST_F(CryptsPlay, DyingInChapterTwoScoresNothingAndStartsItAgain) {
   WaitFor("The Ossuary Choir");
 }
 
+// What each way on from a graded chapter leaves in the file: the next chapter to come back to, or the same
+// chapter from its start.
+TEST_F(CryptsPlay, AGradedChapterLeadsOnOrStartsAgainAsTheFileSays) {
+  struct Case {
+    const char* choice;
+    const char* shows;
+    std::vector<int> chapters;
+    int live;
+  };
+  for (const Case& way :
+       {Case{"Menu", "Play the campaign", {1, 2, 3}, 3}, Case{"Next chapter", "Chapter 3", {1, 2, 3}, 3},
+        Case{"Play it again", "Chapter 2", {1, 2}, 2}}) {
+    SCOPED_TRACE(way.choice);
+    Saved("Graded", R"({"chapterNumber": 1, "currentRound": 4, "finalGrade": "Candle"},
+        {"chapterNumber": 2, "currentRound": 5, "playerStatus": "Escaped", "finalGrade": "Lantern",
+         "completedEvents": ["EV_2_01"]})");
+    Relaunch();
+    Enter();
+    OpenCampaign("Graded");
+    ClickOn("Play");
+    WaitFor("Chapter grade: Lantern");
+    ClickOn(way.choice);
+    WaitFor(way.shows);
+    EXPECT_EQ(ChapterNumbers("Graded"), way.chapters);
+    const runtime::JsonValue live = Read(CampaignFile("Graded"))["chapters"][way.chapters.size() - 1];
+    EXPECT_EQ(live["chapterNumber"], way.live);
+    EXPECT_EQ(live["currentRound"], 1);
+    EXPECT_EQ(live["finalGrade"], "");
+    EXPECT_EQ(live["completedEvents"].size(), 0U);
+    // The chapter was scored once, before it was graded, and is not scored again.
+    EXPECT_EQ(Read(ScoreFile())["players"][0]["games"].size(), 0U);
+  }
+}
+
+TEST_F(CryptsPlay, ResigningDeletesTheCampaignOnlyOnceItIsConfirmed) {
+  Saved("Doomed", R"({"chapterNumber": 1, "currentRound": 2, "finalGrade": ""})");
+  OpenCampaign("Doomed");
+  ClickOn("Resign");
+  ClickOn("No");
+  WaitUntilGone("No");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Doomed")));
+  ClickOn("Resign");
+  ClickOn("Yes");
+  WaitFor("Campaigns");
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("Doomed")));
+  EXPECT_FALSE(Shows("Doomed"));
+}
+
 TEST_F(CryptsPlay, TheLastChapterEndsTheCampaignWithItsGrade) {
   std::string chapters;
   for (int n = 1; n <= 5; ++n) {
