@@ -5,6 +5,8 @@
 #include "companions/barrowcrypts/prompts/campaign_prompts.h"
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "crypts_test.h"
+#include "runtime/core/scope_exit.h"
+#include "runtime/device/files.h"
 #include "runtime/ui/widgets/button.h"
 
 namespace crypts {
@@ -300,6 +302,31 @@ TEST_F(CryptsPlay, ResigningDeletesTheCampaignOnlyOnceItIsConfirmed) {
   WaitFor("Campaigns");
   EXPECT_FALSE(std::filesystem::exists(CampaignFile("Doomed")));
   EXPECT_FALSE(Shows("Doomed"));
+}
+
+// On a full disk a campaign cannot be begun nor a round saved: each failure is logged, play goes on where it
+// can and otherwise the landing comes back, and the files keep what they held.
+TEST_F(CryptsPlay, AFullDiskKeepsWhatWasSavedAndLeavesAWayOn) {
+  Saved("Kept",
+        R"({"chapterNumber": 1, "currentRound": 2, "finalGrade": "", "completedEvents": ["EV_1_01"]})");
+  const std::string kept = runtime::ReadFile(CampaignFile("Kept"));
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+
+  NewCampaign("Full");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("Full")));
+
+  OpenCampaign("Kept");
+  ClickOn("Play");
+  WaitFor("Round 2");
+  ClickOn("End round");
+  ClickOn("Continue");
+  WaitFor("Round 3");
+  EXPECT_TRUE(Shows("End round"));
+  EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(runtime::ReadFile(CampaignFile("Kept")), kept);
 }
 
 TEST_F(CryptsPlay, TheLastChapterEndsTheCampaignWithItsGrade) {

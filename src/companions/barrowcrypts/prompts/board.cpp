@@ -9,6 +9,7 @@
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/scope_exit.h"
+#include "runtime/device/files.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
@@ -128,7 +129,13 @@ void GameplayPromptBehaviour::redraw() {
   }
   UpdatePortals();
   UpdateReminderText();
-  dataController->PersistGameInProgress();
+  // Play goes on when the disk refuses the chapter: the file keeps the last redraw that it took, and the
+  // next redraw tries again.
+  try {
+    dataController->PersistGameInProgress();
+  } catch (const runtime::IOException& error) {
+    Log::Error(fmt::format("The chapter could not be saved: {}", error.what()), this);
+  }
 }
 
 // Events that were just done are switched off at once, though they go only at the end of the frame.
