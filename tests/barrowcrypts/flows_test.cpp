@@ -329,6 +329,23 @@ TEST_F(CryptsPlay, AFullDiskKeepsWhatWasSavedAndLeavesAWayOn) {
   EXPECT_EQ(runtime::ReadFile(CampaignFile("Kept")), kept);
 }
 
+// Where the companion's folders cannot be made, as in a data folder that cannot be written, it still opens,
+// says so, and begins no campaign that it cannot keep.
+TEST_F(CryptsPlay, FoldersThatCannotBeMadeAreReportedAndBeginNothing) {
+  for (const char* folder : {"savedgames/crypts", "scores/crypts"}) {
+    std::filesystem::remove_all(DataFile(folder));
+    Write(DataFile(folder), "");
+  }
+  Relaunch();
+  Enter();
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
+  NewCampaign("Nowhere");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+  ClickOn("Play the campaign");
+  WaitFor("No campaign yet. Begin one to go down.");
+}
+
 TEST_F(CryptsPlay, TheLastChapterEndsTheCampaignWithItsGrade) {
   std::string chapters;
   for (int n = 1; n <= 5; ++n) {

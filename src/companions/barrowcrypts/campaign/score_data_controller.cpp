@@ -4,6 +4,7 @@
 
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
+#include "runtime/device/files.h"
 #include "runtime/json/json.h"
 #include "runtime/json/members.h"
 
@@ -32,8 +33,12 @@ void CryptsPlayerModel::Describe(runtime::MemberList& members) {
 void CryptsScoreModel::Describe(runtime::MemberList& members) { members.Add("players", players); }
 
 void CryptsScoreDataController::Start() {
-  IO::Directory::CreateDirectory(Paths::AppDataPath("scores/crypts/"));
   modelPath = Paths::AppDataPath("scores/crypts/scores.json");
+  try {
+    IO::Directory::CreateDirectory(Paths::AppDataPath("scores/crypts/"));
+  } catch (const runtime::IOException& error) {
+    Log::Error(fmt::format("The score log's folder could not be made: {}", error.what()), this);
+  }
   DataController::Start();
 }
 
