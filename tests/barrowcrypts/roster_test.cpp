@@ -7,6 +7,7 @@
 #include "runtime/core/scope_exit.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/rect_transform.h"
+#include "screen_query/screen_query.h"
 
 namespace crypts {
 namespace {
@@ -160,8 +161,8 @@ TEST_F(CryptsRoster, AllGamesStandAtTheTopOfThePaneWhereAPlayersFiguresStoodBefo
     return runtime::RectTransform::Of(object)->ScreenRect();
   };
   const Rect row = rect(*runtime::FindObjectByPath("Player"));
-  const Rect game = rect(*runtime::FindObjectByPath("Shown/Game"));
-  EXPECT_NEAR(game.Max().y, row.Max().y, 1);
+  const Rect games = rect(*runtime::FindObjectByPath("AllGames"));
+  EXPECT_NEAR(games.Max().y, row.Max().y, 1);
 }
 
 TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEvenOnAPhone) {
@@ -183,6 +184,26 @@ TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEv
   EXPECT_NEAR(top(player.highestScoreLabel), top(player.artifactsCollectedLabel), 1);
   for (const Ref<runtime::Label>& count : player.artifactsIndividualLabels)
     EXPECT_NEAR(top(count), top(player.artifactsIndividualLabels.front()), 1);
+}
+
+// On a phone a game is taller than the pane: it scrolls there, and the buttons below stay on the screen.
+TEST_F(CryptsRoster, AllGamesKeepTheButtonsBelowThemOnAPhonesScreen) {
+  namespace platform = hfi::core::platformdependent;
+  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
+  const runtime::ScopeExit restore([running] { platform::PlatformUtil::SetCurrentPlatform(running); });
+  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+  device->display.width = 2340;
+  device->display.height = 1080;
+  Write(ScoreFile(), R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 5,
+      "playerScore": 8, "gems": 2, "artifacts": [1, 0, 0, 0, 0, 1, 0]}]}]})");
+  Enter();
+  OpenRoster();
+  ClickOn("All games");
+  WaitFor("1 of 1");
+  RunSeconds(0.5);
+  const auto button = drive::FindTargets("All games");
+  ASSERT_FALSE(button.empty());
+  EXPECT_GE(runtime::RectTransform::Of(*button.front())->ScreenRect().y, 0);
 }
 
 TEST_F(CryptsRoster, AnEmptyLogSaysSoAndOffersNoGames) {

@@ -304,16 +304,16 @@ SceneObject& BuildRoster(SceneObject& parent) {
   }
   roster.playerView = player;
 
+  // The steps through the games head the pane, and the game reads down under them from its top, as a
+  // player's figures do, scrolling on a screen too low for it.
   const Box games = right.Column(8).Named("AllGames").Grow();
   auto& browser = games.Add<CryptsScoreView>();
-  // The game and the steps through the games read down from the top of the pane, as a player's figures do.
-  browser.container = games.Column().Named("Shown");
-  browser.entryTemplate = entryTemplate;
   const Box steps = games.Row();
   steps.IconButton("chevron_left").Named("Previous").OnClick(browser, &CryptsScoreView::Event_ShowPrevious);
   browser.counter = steps.Strong().Centered().Grow();
   steps.IconButton("chevron_right").Named("Next").OnClick(browser, &CryptsScoreView::Event_ShowNext);
-  games.Spacer();
+  browser.container = games.Scroll(0).Content().Column().Named("Shown");
+  browser.entryTemplate = entryTemplate;
   roster.scoreView = games;
   roster.scoreViewChild = browser;
 
