@@ -4,13 +4,14 @@
 
 #include "crypts_test.h"
 #include "engine/screen/platform_util.h"
-#include "runtime/core/scope_exit.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/rect_transform.h"
 #include "screen_query/screen_query.h"
 
 namespace crypts {
 namespace {
+
+namespace platform = hfi::core::platformdependent;
 
 constexpr const char* kChoose = "Choose a player to see how they have fared.";
 
@@ -19,6 +20,16 @@ class CryptsRoster : public CryptsTest {
   void OpenRoster() {
     ClickOn("Roster");
     WaitFor("All games");
+  }
+  /// Laid out for a phone, until the test ends.
+  void OnAPhone() {
+    platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
+    device->display.width = 2340;
+    device->display.height = 1080;
+  }
+  void TearDown() override {
+    platform::PlatformUtil::SetCurrentPlatform(running);
+    CryptsTest::TearDown();
   }
   /// The roster of one player with one game, open on her figures.
   void OpenOnePlayersFigures() {
@@ -30,6 +41,9 @@ class CryptsRoster : public CryptsTest {
     ClickOn("Ada");
     WaitFor("Best score: 8");
   }
+
+ private:
+  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
 };
 
 TEST_F(CryptsRoster, ListsTheNewestFirstWithoutReorderingTheLog) {
@@ -166,12 +180,7 @@ TEST_F(CryptsRoster, AllGamesStandAtTheTopOfThePaneWhereAPlayersFiguresStoodBefo
 }
 
 TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEvenOnAPhone) {
-  namespace platform = hfi::core::platformdependent;
-  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
-  const runtime::ScopeExit restore([running] { platform::PlatformUtil::SetCurrentPlatform(running); });
-  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
-  device->display.width = 2340;
-  device->display.height = 1080;
+  OnAPhone();
   OpenOnePlayersFigures();
   RunFrames(2);
   const auto top = [](const Ref<runtime::Label>& label) {
@@ -188,12 +197,7 @@ TEST_F(CryptsRoster, APlayersFiguresStandInTwoColumnsAndTheirArtifactsInOneRowEv
 
 // On a phone a game is taller than the pane: it scrolls there, and the buttons below stay on the screen.
 TEST_F(CryptsRoster, AllGamesKeepTheButtonsBelowThemOnAPhonesScreen) {
-  namespace platform = hfi::core::platformdependent;
-  const platform::Platform running = platform::PlatformUtil::CurrentPlatform();
-  const runtime::ScopeExit restore([running] { platform::PlatformUtil::SetCurrentPlatform(running); });
-  platform::PlatformUtil::SetCurrentPlatform(platform::QivPlatformUtil::PHONE);
-  device->display.width = 2340;
-  device->display.height = 1080;
+  OnAPhone();
   Write(ScoreFile(), R"({"players": [{"playerName": "Ada", "games": [{"gameID": 0, "chapter": 5,
       "playerScore": 8, "gems": 2, "artifacts": [1, 0, 0, 0, 0, 1, 0]}]}]})");
   Enter();
