@@ -45,11 +45,10 @@ class AnimatorSystem {
   Subscription posing = FrameEvent(FramePhase::LateAnimation).Subscribe([this] { stepNewcomers(); });
 };
 
-std::string Animator::CurrentStateName(int layer) const {
-  const auto index = static_cast<std::size_t>(layer);
-  if (index >= controller.numberedLayers) return {};
-  return IsInitialized() ? running->layers[index].StateName()
-                         : LayerPlayback(controller.layers[index]).StateName();
+std::string Animator::CurrentStateName() const {
+  if (controller.numberedLayers == 0) return {};
+  return IsInitialized() ? running->layers.front().StateName()
+                         : LayerPlayback(controller.layers.front()).StateName();
 }
 
 void Animator::SetSpeed(float value) { speed = std::max(value, 0.0F); }

@@ -37,8 +37,8 @@ class Animator : public Component {
   const std::vector<AnimatorParameter>& Parameters() const { return controller.Parameters(); }
   const AnimatorParameter* FindParameter(ParameterId id) const { return controller.FindParameter(id); }
 
-  /// Empty when there is no such layer.
-  std::string CurrentStateName(int layer = 0) const;
+  /// The state of the first layer; empty when there is none.
+  std::string CurrentStateName() const;
   bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
   /// From the first step after being enabled, which comes before the object is next drawn.
   bool IsInitialized() const { return running->startFrame.has_value(); }
