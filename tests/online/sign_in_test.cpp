@@ -299,15 +299,62 @@ TEST_F(SignInTest, TheNewAccountFormSaysWhatIsWrongAndWhyTheServiceRefused) {
 
   form->Event_LoginOrRegister();
   EXPECT_THAT(TakeNotice<ErrorDialog>(), EndsWith(L::LT("account.error.emailTaken")));
-  services.Drop("/prod/account");
-  form->Event_LoginOrRegister();
-  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.registration.authunavailable"));
-  log.TakeErrors();
 
+  using online::LoginMessages::TextOfRegistrationFailure;
   for (const char* reason : {R"("account.error.email")", R"({"message":"account.error.email"})"}) {
-    EXPECT_THAT(online::LoginMessages::TextOfRegistrationFailure({{.Code = 400, .LocKey = reason}}),
+    EXPECT_THAT(TextOfRegistrationFailure({.Code = 400, .LocKey = reason}),
                 EndsWith(L::LT("account.error.email")));
   }
+  EXPECT_EQ(TextOfRegistrationFailure({.Code = 503}), L::LT("dialogmessages.registration.authunavailable"));
+}
+
+TEST_F(SignInTest, AnAccountThatTheServiceNeverConfirmedMayHaveBeenMadeSoTheFormTurnsToSigningIn) {
+  constexpr const char* kCreatePath = "/prod/account/v2/createaccount";
+  struct Loss {
+    const char* name;
+    std::function<void()> fault;
+    /// Past the form's time limit, for a request that is held.
+    double wait = 0;
+  };
+  // Rook's account exists: to the form, it is the one that the lost answer would have confirmed.
+  const std::vector<Loss> losses{
+      {"cut short", [this] { services.Drop(kCreatePath); }},
+      {"a gateway's page", [this] { services.Answer(kCreatePath, services::TextResponse("<html>", 502)); }},
+      {"held", [this] { services.Stall(kCreatePath); }, 31},
+  };
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    if (form->Visible()) {
+      form->Hide();
+      RunTransition();
+    }
+    OpenForm();
+    form->ToNewAccountForm();
+    form->emailInput->SetText(rook.email);
+    form->usernameInput->SetText("Rook");
+    form->passwordInput->SetText(rook.password);
+    form->retypePasswordInput->SetText(rook.password);
+    RunFrames();
+    loss.fault();
+    form->Event_LoginOrRegister();
+    if (loss.wait > 0) {
+      SkipAfterRequest(kCreatePath, loss.wait);
+    }
+    EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.registration.unanswered"));
+    services.Recover();
+    EXPECT_EQ(form->emailInput->Text(), rook.email);
+    EXPECT_EQ(form->passwordInput->Text(), rook.password);
+    EXPECT_EQ(form->usernameInput->Text(), "");
+    EXPECT_FALSE(form->registrationFormSubmit->Enabled());
+  }
+  log.TakeErrors();
+
+  form->loginRequiresEULA = false;
+  RunFrames();
+  form->Event_LoginOrRegister();
+  AwaitLogin();
+  EXPECT_TRUE(destination->Visible());
+  EXPECT_EQ(accounts->Account()->AccountID().ToString(), rook.accountID);
 }
 
 TEST_F(SignInTest, SigningOutKeepsOnlyTheAddress) {

@@ -93,6 +93,9 @@ class LoginForm : public DialogRenderer {
   Routine logIn();
   Routine logInSilently();
   Routine registerAccount();
+  /// Without an answer the account may have been made all the same, and making it again would be refused:
+  /// the player is told so, and the form turns to signing in with what they typed.
+  void offerSignIn();
   void onLoginFailed(const ErrorInfo& failure);
   Routine returnToDefault();
   Routine RequestEULAIFNeeded(Manner manner);

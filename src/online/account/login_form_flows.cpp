@@ -176,6 +176,17 @@ Routine LoginForm::abandonLogin() {
   co_yield Make<QivLogin>("", "", client);
 }
 
+void LoginForm::offerSignIn() {
+  const std::string email = emailInput->Text();
+  const std::string password = passwordInput->Text();
+  ToLoginForm();
+  emailInput->SetText(email);
+  passwordInput->SetText(password);
+  typeInto(passwordInput);
+  Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.registration.unanswered"),
+                                  L::LT("dialogmessages.registration.unanswered.title"));
+}
+
 Routine LoginForm::registerAccount() {
   using namespace hfi::core::account;
   registering = true;
@@ -193,8 +204,12 @@ Routine LoginForm::registerAccount() {
 
   if (attempt->Status().Failed()) {
     registering = false;
-    Push<ErrorDialog>().WithMessage(LoginMessages::TextOfRegistrationFailure(registration->ErrorDetails()),
-                                    L::LT("dialogmessages.registration.failed.title"));
+    if (const auto& details = registration->ErrorDetails()) {
+      Push<ErrorDialog>().WithMessage(LoginMessages::TextOfRegistrationFailure(*details),
+                                      L::LT("dialogmessages.registration.failed.title"));
+    } else {
+      offerSignIn();
+    }
     co_return;
   }
   auto& thanks = Finder::FindOrThrow<OkDialog>();

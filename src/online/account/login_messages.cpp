@@ -91,9 +91,8 @@ bool IsOutage(const ErrorInfo& failure) {
   }
 }
 
-std::string TextOfRegistrationFailure(
-    const std::optional<hfi::core::account::RegistrationResponseError>& details) {
-  switch (details ? details->Code : kUnreachable) {
+std::string TextOfRegistrationFailure(const hfi::core::account::RegistrationResponseError& details) {
+  switch (details.Code) {
     case kSeeOther:
       return L::LT("dialogmessages.registration.success");
     case kNotFound:
@@ -103,7 +102,7 @@ std::string TextOfRegistrationFailure(
     case kTooManyRequests:
       return L::LT("dialogmessages.registration.toomanyrequests");
     default:
-      return L::LT("dialogmessages.registration.failure", ReasonOf(details->LocKey.value_or("")));
+      return L::LT("dialogmessages.registration.failure", ReasonOf(details.LocKey.value_or("")));
   }
 }
 

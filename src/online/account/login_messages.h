@@ -22,9 +22,8 @@ bool IsRefusal(const hfi::core::ErrorInfo& failure);
 /// credentials.
 bool IsOutage(const hfi::core::ErrorInfo& failure);
 
-/// A finished text. Without details, the service gave no answer that could be read.
-std::string TextOfRegistrationFailure(
-    const std::optional<hfi::core::account::RegistrationResponseError>& details);
+/// A finished text, for a refusal that the service explained.
+std::string TextOfRegistrationFailure(const hfi::core::account::RegistrationResponseError& details);
 
 /// The text member of a JSON object; nothing for any other body.
 std::optional<std::string> MemberOfBody(std::string_view body, const std::string& name);
