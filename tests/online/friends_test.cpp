@@ -291,6 +291,14 @@ TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
   EXPECT_EQ(request.Query("accounts"), alder.accountID + ", " + wren.accountID);
   EXPECT_EQ(request.Query("names"), "Alder, Wren");
   EXPECT_THAT(request.target, HasSubstr("aiCount=0&aiLevel=5"));
+  // Given up on, the request may still have started the match, and is not told as one that failed.
+  services.Recover();
+  services.ForgetRequests();
+  services.Stall(path);
+  Click(setUp.createGameButton);
+  SkipAfterRequest(path, 31);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.friendmatch.unanswered"));
+  services.Recover();
   log.TakeErrors();
 
   setUp.Event_RemoveFriend(0);

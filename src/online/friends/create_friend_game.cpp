@@ -1,5 +1,7 @@
 #include "online/friends/create_friend_game.h"
 
+#include "content/web/web_request_command.h"
+#include "engine/app/hfi_application.h"
 #include "foundation/commands/interruption.h"
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
@@ -18,6 +20,14 @@ namespace {
 constexpr int kAiCount = 0;
 constexpr int kAiLevel = 5;
 constexpr double kTimeLimitSeconds = 30;
+
+/// Given up on, or cut off before the service's answer came.
+bool IsUnanswered(const ErrorInfo& status) {
+  using hfi::core::networking::commands::HfiWebRequestCommand;
+  return status.Code == CoreErrors::GENERIC_INTERRUPTION ||
+         (status.Code == HfiWebRequestCommand::NetworkError &&
+          hfi::core::Engine::HFI::HFIApplication::NetworkAvailable());
+}
 
 }  // namespace
 
@@ -98,7 +108,12 @@ Routine CreateFriendGame::sendChallenge() {
   const Failable attempt = WithSpinner(hfi::core::commands::InterruptAfter(request, kTimeLimitSeconds),
                                        QivSpinner::Type::Blocking);
   co_yield attempt;
-  if (attempt->Status().Failed()) {
+  const ErrorInfo status = attempt->Status();
+  if (IsUnanswered(status)) {
+    // The service may have started the match after all, and another try would start a second one.
+    Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.friendmatch.unanswered"),
+                                    L::LT("dialogmessages.friendmatch.unanswered.title"));
+  } else if (status.Failed()) {
     Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.continuegame.failure"),
                                     L::LT("dialogmessages.friendmatch.failed.title"));
   }
