@@ -82,6 +82,31 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   EXPECT_EQ(services.Requests("/prod/game/v1/resignfromgame").size(), 1U);
 }
 
+TEST_F(Lobby, AJoinThatTheLobbyNeverAnswersIsGivenUpAndLeftBehindItsRequest) {
+  DriveClient host = LaunchInLobby(installation, first);
+  CreateForTwo(host, "Meridian", "Casual", "acorn");
+  BackToLobbyKeepingTheSeat(host);
+
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  guest.Click("Join");
+  guest.Fill("Match password", "acorn");
+  services.Stall("/lobby/");
+  guest.Click("Join match");
+  guest.Wait("One moment…");
+  guest.Advance(31);
+  guest.Wait("The lobby did not answer, so you have not joined the match. Try again in a moment.");
+  // A join that reached the lobby late is followed by the leave on the same connection.
+  AwaitSent(guest, "LeaveLobbyGame", 1);
+  EXPECT_EQ(Sent("JoinLobbyGame").size(), 1U);
+  guest.Click("OK");
+
+  services.Recover();
+  guest.Click("Join");
+  guest.Fill("Match password", "acorn");
+  guest.Click("Join match");
+  AwaitLaunch(guest, "meridian://");
+}
+
 TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
   DriveClient host = LaunchInLobby(installation, first);
   CreateForTwo(host, "Meridian", "Casual");

@@ -3,12 +3,20 @@
 #include "foundation/commands/interruption.h"
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/room/waiting_for_players_dialog.h"
+#include "platform/socket/hfi_web_socket.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
 #include "shell/status/spinner.h"
 
 namespace boardgames::menus {
+
+namespace {
+
+/// A connection that stays open may still never carry the lobby's answer.
+constexpr double kAnswerSeconds = 30;
+
+}  // namespace
 
 GamePasswordPromptDialog& GamePasswordPromptDialog::Init(const HFIPendingGameMetadata& session,
                                                          lobby::SocketPtr lobbySocket, Wait wait) {
@@ -101,9 +109,24 @@ void GamePasswordPromptDialog::HandleReconnect() {
 }
 
 void GamePasswordPromptDialog::setAwaitingAnswer(bool awaiting) {
-  if (std::exchange(awaitingAnswer, awaiting) != awaiting) {
-    Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(awaiting);
+  if (std::exchange(awaitingAnswer, awaiting) == awaiting) return;
+  Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(awaiting);
+  answerWait.Stop();
+  if (awaiting) {
+    answerWait = StartRoutine(giveUpUnanswered());
   }
+}
+
+Routine GamePasswordPromptDialog::giveUpUnanswered() {
+  co_yield WaitForSecondsRealtime(kAnswerSeconds);
+  awaitingAnswer = false;
+  Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(false);
+  // The lobby takes a connection's requests in order, so a join that reaches it late is undone at once, and
+  // leaves the player no seat in a match that they were told they did not join.
+  if (socket && socket->IsConnected()) {
+    socket->Write(requestAboutGame<Networking::lobby::LeaveLobbyGame>());
+  }
+  failToLobby("playonline.joinUnanswered", "playonline.joinFailed.title");
 }
 
 }  // namespace boardgames::menus

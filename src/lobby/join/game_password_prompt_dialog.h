@@ -28,7 +28,8 @@ class GamePasswordPromptDialog : public BaseGameLobbyView {
   void Hide() override;
   void GoBack() override;
 
-  /// The blocking spinner is up from here until the lobby answers or the connection goes.
+  /// The blocking spinner is up from here until the lobby answers, the connection goes, or the wait for the
+  /// answer runs out.
   void Ok();
   void Event_VerifyConfirmButton();
 
@@ -57,8 +58,10 @@ class GamePasswordPromptDialog : public BaseGameLobbyView {
  private:
   void cancelDialog() { canceled = canceled || !done; }
   void setAwaitingAnswer(bool awaiting);
+  Routine giveUpUnanswered();
 
   Wait waitForPassInterruptable;
+  RoutineHandle answerWait;
   bool done = false;
   bool canceled = false;
   bool awaitingAnswer = false;

@@ -33,12 +33,21 @@ class BaseGameLobbyView : public DialogRenderer, public IGameLobbyView {
 
   /// Whether this is the view's game.
   bool holds(const std::optional<GameID>& game) const;
+  /// A lobby request about the view's game, which it must hold.
+  template <class Request>
+  std::shared_ptr<Request> requestAboutGame() const {
+    auto request = std::make_shared<Request>();
+    request->gameID = GameMetadata->gameID;
+    request->game = GameMetadata->game;
+    return request;
+  }
+  /// Tells the player and returns to the lobby, hiding this view.
+  void failToLobby(const std::string& messageKey, const std::string& titleKey);
 
   std::optional<HFIPendingGameMetadata> GameMetadata;
   lobby::SocketPtr socket;
 
  private:
-  void failToLobby(const std::string& messageKey, const std::string& titleKey);
   void playTurn(const GameID& game) const;
 };
 

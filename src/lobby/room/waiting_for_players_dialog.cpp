@@ -12,18 +12,6 @@
 
 namespace boardgames::menus {
 
-namespace {
-
-template <class Request>
-std::shared_ptr<Request> RequestAbout(const HFIPendingGameMetadata& game) {
-  auto request = std::make_shared<Request>();
-  request->gameID = game.gameID;
-  request->game = game.game;
-  return request;
-}
-
-}  // namespace
-
 void WaitingForPlayersDialog::Init(const HFIPendingGameMetadata& game, lobby::SocketPtr lobbySocket) {
   BaseGameLobbyView::Init(game, std::move(lobbySocket));
   pendingSeatChanges.clear();
@@ -99,7 +87,7 @@ void WaitingForPlayersDialog::LeaveButton() {
 
 void WaitingForPlayersDialog::StartGame() {
   if (responseWritten || !canStartGame() || preventingLobbyChanges || !isConnected()) return;
-  socket->Write(RequestAbout<Networking::lobby::StartLobbyGameEarly>(*GameMetadata));
+  socket->Write(requestAboutGame<Networking::lobby::StartLobbyGameEarly>());
   responseWritten = true;
   limitLobbyChanges(true);
   Description->SetText(L::LT("playonline.startGameEarly"));
@@ -213,7 +201,7 @@ void WaitingForPlayersDialog::limitLobbyChanges(bool prevent) {
 
 void WaitingForPlayersDialog::SendLeave() {
   if (responseWritten || !isConnected()) return;
-  socket->Write(RequestAbout<Networking::lobby::LeaveLobbyGame>(*GameMetadata));
+  socket->Write(requestAboutGame<Networking::lobby::LeaveLobbyGame>());
   responseWritten = true;
 }
 
