@@ -123,6 +123,27 @@ TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
   app.Wait("Open matches");
 }
 
+TEST_F(Account, TheBackKeyLeavesTheFormWhereItIsWhileTheBusySignStandsOverIt) {
+  services.Stall("/prod/account/v2/createaccount");
+  DriveClient app = Launch();
+  app.Click("Sign in");
+  app.Click("New account");
+  app.Fill("Email/Field", "kite@example.test");
+  app.Key("Tab");
+  app.Type("Kite");
+  app.Key("Enter");
+  app.Type("Abcdefg1");
+  app.Key("Enter");
+  app.Type("Abcdefg1");
+  app.Key("Enter");
+  app.Wait("One moment…");
+  app.Advance(2);
+  app.Key("Escape");
+  app.Advance(1);
+  // The form is there for the answer, which would otherwise come to the shelves.
+  EXPECT_THAT(app.Texts(), AllOf(Contains("One moment…"), Contains("Join the Lodge")));
+}
+
 TEST_F(Account, ASignInOvertakenWhileTheServicesHoldItGoesNoFurtherWithoutItsToken) {
   const TestPlayer rook = services.Register("Rook");
   {

@@ -5,6 +5,7 @@
 #include "runtime/input/input.h"
 #include "runtime/ui/events/execute_events.h"
 #include "shell/screens/back_key.h"
+#include "shell/status/spinner.h"
 
 namespace ldg::ui {
 
@@ -14,8 +15,20 @@ void SimulateClick(runtime::Toggle& toggle) {
                                   click);
 }
 
+namespace {
+
+/// The blocking sign keeps the keys from the dialogs under it, but the raw key read here passes it. A form
+/// taken away while its request runs would leave the answer without the form that it belongs to.
+bool IsBehindBusySign() {
+  const auto spinner = Finder::TryFind<qiv::src::menus::QivSpinner>();
+  return spinner && spinner->IsBlocking();
+}
+
+}  // namespace
+
 void AndroidBackButtonHandler::Update() {
   if (!runtime::Input::GetKeyDown(runtime::KeyCode::Escape) || shell::BackKey::WasHandled()) return;
+  if (IsBehindBusySign()) return;
   const Ref<DialogRenderer> top = DialogRenderer::Top();
   if (!top) return;
   if (top.As<DefaultDialogRenderer>() || !top->Visible()) {

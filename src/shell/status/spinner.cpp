@@ -17,6 +17,8 @@ void QivSpinner::ShowBlocking(bool visible) { Animator->SetBool(kVisible, visibl
 
 void QivSpinner::ShowNonBlocking(bool visible) { NonBlockingAnimator->SetBool(kVisible, visible); }
 
+bool QivSpinner::IsBlocking() const { return Animator && Animator->GetBool(kVisible); }
+
 Routine ShowSpinner::execute() {
   return WithSpinner(Pause(Time), Finder::FindOrThrow<QivSpinner>().AnimatorOf(Type), kVisible);
 }

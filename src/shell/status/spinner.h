@@ -18,6 +18,8 @@ class QivSpinner : public Component {
 
   void ShowBlocking(bool visible);
   void ShowNonBlocking(bool visible);
+  /// While the blocking sign is up, the screen under it waits on work that it has started.
+  bool IsBlocking() const;
 
   const Ref<runtime::Animator>& AnimatorOf(Type type) const {
     return type == Type::NonBlocking ? NonBlockingAnimator : Animator;
