@@ -41,22 +41,28 @@ class Account : public Journey {
     app.Fill("Content/Invitee", invitee);
     app.Click("Send invitation");
   }
+
+  /// From the shelves, with the keys alone once the address is in.
+  static void CreateAccount(DriveClient& app, const std::string& email, const std::string& screenName,
+                            const std::string& password) {
+    app.Click("Sign in");
+    app.Click("New account");
+    app.Fill("Email/Field", email);
+    app.Key("Tab");
+    app.Type(screenName);
+    app.Key("Enter");
+    app.Type(password);
+    app.Key("Enter");
+    app.Type(password);
+    app.Key("Enter");
+  }
 };
 
 TEST_F(Account, ANewPlayerRegistersAcceptsTheTermsAndStaysSignedIn) {
   const std::string password = "Abcdefg1";
   {
     DriveClient app = Launch();
-    app.Click("Sign in");
-    app.Click("New account");
-    app.Fill("Email/Field", "rook@example.test");
-    app.Key("Tab");
-    app.Type("Rook");
-    app.Key("Enter");
-    app.Type(password);
-    app.Key("Enter");
-    app.Type(password);
-    app.Key("Enter");
+    CreateAccount(app, "rook@example.test", "Rook", password);
     app.Wait("Your account is ready");
     app.Click("OK");
     app.Click("Send me news and offers by e-mail");
@@ -126,16 +132,7 @@ TEST_F(Account, AWrongPasswordOpensNothingAndLeavesTheFormForAnotherTry) {
 TEST_F(Account, TheBackKeyLeavesTheFormWhereItIsWhileTheBusySignStandsOverIt) {
   services.Stall("/prod/account/v2/createaccount");
   DriveClient app = Launch();
-  app.Click("Sign in");
-  app.Click("New account");
-  app.Fill("Email/Field", "kite@example.test");
-  app.Key("Tab");
-  app.Type("Kite");
-  app.Key("Enter");
-  app.Type("Abcdefg1");
-  app.Key("Enter");
-  app.Type("Abcdefg1");
-  app.Key("Enter");
+  CreateAccount(app, "kite@example.test", "Kite", "Abcdefg1");
   app.Wait("One moment…");
   app.Advance(2);
   app.Key("Escape");
