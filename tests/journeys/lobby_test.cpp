@@ -76,7 +76,9 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
 
   guest.Click("Waiting for P1");
   guest.Click("Resign");
-  guest.Click("Confirm");
+  // A resignation cannot be taken back, so the question says so in its title and its button.
+  guest.Wait("Give up this game");
+  guest.Click("Buttons/ConfirmDanger");
   guest.WaitUntilGone("Waiting for P1");
   guest.WaitUntilGone("Open game");
   EXPECT_EQ(services.Requests("/prod/game/v1/resignfromgame").size(), 1U);
@@ -119,7 +121,7 @@ TEST_F(Lobby, TheContinueListFollowsAResignationWithoutARefresh) {
 
   guest.Click("Waiting for P1");
   guest.Click("Resign");
-  guest.Click("Confirm");
+  guest.Click("Buttons/ConfirmDanger");
   host.Wait("P2 has resigned from your game.");
   host.Wait("Finished");
   EXPECT_THAT(host.Texts(), Not(Contains("Your turn")));

@@ -180,12 +180,12 @@ TEST_F(AsyncGames, ResigningAsksFirstAndKeepsTheRowUntilItHasWorked) {
 
   services.Fail(kGames + "resign", 500, 1);
   ClickText("Resign");
-  ClickText("Confirm");
+  ConfirmResignation();
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.continuegame.failure"));
   EXPECT_THAT(Rows(), SizeIs(1));
 
   ClickText("Resign");
-  ClickText("Confirm");
+  ConfirmResignation();
   AwaitText(L::LT("continuegames.none"));
   EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_EQ(services.Requests(kGames + "resign").back().target,

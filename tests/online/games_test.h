@@ -99,6 +99,12 @@ class GamesTest : public SocialTest {
     Click(Shown(text));
   }
 
+  /// Answers yes to the question before a resignation, whose button reads as the row's does.
+  void ConfirmResignation(std::source_location where = std::source_location::current()) {
+    AwaitText(L::LT("playonline.resign.title"), where);
+    Click(runtime::FindObjectByPath("ConfirmDanger"));
+  }
+
   TestPlayer wren = services.Register("Wren");
   TestPlayer pike = services.Register("Pike");
 };

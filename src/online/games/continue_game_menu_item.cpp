@@ -116,7 +116,9 @@ void ContinueGameMenuItem::StartGame() {
 Routine ContinueGameMenuItem::dismissGame() {
   if (!IsGameOver()) {
     const Ref question = Finder::FindOrThrow<ConfirmOrCancelDialog>();
-    co_yield question->WithMessage("playonline.confirmresign").ShowUntilResolved();
+    co_yield question->WithMessage("playonline.confirmresign", "playonline.resign.confirm")
+        .CannotBeUndone("playonline.resign.title")
+        .ShowUntilResolved();
     if (question->Result != true) co_return;
   }
   if (animator) {
