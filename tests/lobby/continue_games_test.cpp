@@ -81,6 +81,18 @@ TEST_F(ContinueGamesTest, WithNoGameToMoveInTheBadgeHidesItsCountAndAnEmptyListH
   EXPECT_FALSE(Prefs().LastLoginHadGamesToContinue.Get());
 }
 
+// A sign-in whose terms are declined drops the token without a change of account, in the middle of a poll.
+TEST_F(ContinueGamesTest, TheBadgeHidesWithinHalfASecondOfTheTokensLoss) {
+  StartGame(pike, wren);
+  Place();
+  Await([] { return ContinueGamesBadge::HasGames(); });
+  RunFrames(2);
+  PlatformProvider::ClearToken();
+  RunSeconds(0.6);
+  EXPECT_FALSE(ContinueGamesBadge::BadgeUpdated());
+  EXPECT_FALSE(badge->ShowContinueAnimator->GetBool("Visible"));
+}
+
 TEST_F(ContinueGamesTest, BeforeTheFirstAnswerTheButtonShowsWhatTheLastOneSaid) {
   StartGame(wren, pike);
   services.Stall(kGames);

@@ -65,7 +65,12 @@ Routine ContinueGamesBadge::doGamesBadgeUpdate() {
       const auto myTurn = std::ranges::count(*request->Games, player, &saves::SaveMetaData::activePlayer);
       SetContinueCount(static_cast<int>(myTurn), static_cast<int>(request->Games->size()));
     }
-    co_yield WaitForSeconds(kPollSeconds);
+    // The token can go without a change of account, as when the terms of a sign-in are declined: the count
+    // of a player who is no longer signed in must not stand until the next poll.
+    for (double waited = 0; waited < kPollSeconds && PlatformProvider::Token();
+         waited += kSignInCheckSeconds) {
+      co_yield WaitForSeconds(kSignInCheckSeconds);
+    }
   }
 }
 
