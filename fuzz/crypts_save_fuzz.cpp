@@ -14,22 +14,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-/// The real controllers, opened up where the scene would call them.
+/// The real controller, opened up where the scene would call it.
 class Campaign : public crypts::CryptsCampaignDataController {
  public:
   using CryptsCampaignDataController::jsonToModel;
 };
 
-class Scores : public crypts::CryptsScoreDataController {
- public:
-  using CryptsScoreDataController::jsonToModel;
-  using CryptsScoreDataController::modelToJson;
-
-  void Open(const std::filesystem::path& path) {
-    modelPath = path.string();
-    LoadGameInProgress();
-  }
-};
+using Scores = ScoreLog<crypts::CryptsScoreDataController>;
 
 /// Six chapters, as many as the shipped campaign, and a grade chart with points of its own.
 const crypts::CryptsCampaignDefinition& Definition() {
@@ -66,12 +57,8 @@ void OpenCampaign(std::string_view bytes) {
 
 /// A log that cannot be read leaves an empty one, and a copy of itself beside it.
 void OpenScores(std::string_view bytes) {
-  const std::filesystem::path path = ScratchFolder() / "scores.json";
-  PutFile(path, bytes);
   Scores scores;
-  scores.Open(path);
-  RequireUntouched(path, bytes);
-  if (SetAside(path, bytes)) {
+  if (!scores.Open(bytes)) {
     if (!scores.model.players.empty()) std::abort();
     return;
   }

@@ -57,3 +57,22 @@ void RequireStableSave(Save save, Reload reload) {
   reload(first);
   if (save() != first) std::abort();
 }
+
+/// A companion's score controller, opened up where the scene would call it.
+template <class Controller>
+class ScoreLog : public Controller {
+ public:
+  using Controller::jsonToModel;
+  using Controller::modelToJson;
+
+  /// Reads the bytes as the log, as the companion does on start, and whether it could. The file stays as it
+  /// was; one that cannot be read is set aside, with an empty log in its place.
+  bool Open(std::string_view bytes) {
+    const std::filesystem::path path = ScratchFolder() / "scores.json";
+    PutFile(path, bytes);
+    this->modelPath = path.string();
+    this->LoadGameInProgress();
+    RequireUntouched(path, bytes);
+    return !SetAside(path, bytes);
+  }
+};

@@ -16,23 +16,14 @@ namespace {
 
 using tamarind::Titles;
 
-/// The real controllers, opened up where the scene would call them.
+/// The real controller, opened up where the scene would call it.
 class Campaign : public tamarind::TMDCampaignDataController {
  public:
   using TMDCampaignDataController::jsonToModel;
   using TMDCampaignDataController::modelToJson;
 };
 
-class Scores : public tamarind::TMDScoreDataController {
- public:
-  using TMDScoreDataController::jsonToModel;
-  using TMDScoreDataController::modelToJson;
-
-  void Open(const std::filesystem::path& path) {
-    modelPath = path.string();
-    LoadGameInProgress();
-  }
-};
+using Scores = ScoreLog<tamarind::TMDScoreDataController>;
 
 /// Four chapters, as many as the shipped campaign, and charts with entries of their own.
 tamarind::TMDCampaignDefinition Definition() {
@@ -72,12 +63,8 @@ void OpenCampaign(std::string_view bytes) {
 
 /// A log that cannot be read leaves an empty one, and a copy of itself beside it.
 void OpenScores(std::string_view bytes) {
-  const std::filesystem::path path = ScratchFolder() / "scores.json";
-  PutFile(path, bytes);
   Scores scores;
-  scores.Open(path);
-  RequireUntouched(path, bytes);
-  if (SetAside(path, bytes)) {
+  if (!scores.Open(bytes)) {
     if (!scores.Model().players.empty() || scores.GameInProgressExists()) std::abort();
     return;
   }
