@@ -20,8 +20,6 @@ using runtime::Animate;
 using runtime::AnimatorLayer;
 
 constexpr float kSplashSize = 220;
-constexpr float kShowSeconds = 0.2F;
-constexpr float kHideSeconds = 0.15F;
 constexpr float kAllySize = 64;
 constexpr float kGoalSeconds = 0.6F;
 constexpr float kAllyCardSize = 120;
@@ -250,16 +248,6 @@ SceneObject& BuildFinalScoreCard(SceneObject& parent) {
   return column;
 }
 
-/// Comes in on "In" and goes on "Out", starting gone.
-AnimatorLayer InAndOut(Subject panel) {
-  return AnimatorLayer()
-      .State("Out",
-             {AcceptInput(panel, false), Fade(panel, 0).Over(kHideSeconds), Hide(panel).After(kHideSeconds)})
-      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kShowSeconds)})
-      .Go("Out", "In", {Triggered("In")})
-      .Go("In", "Out", {Triggered("Out")});
-}
-
 void BuildBoardSide(CampaignSoloEncounterView& step, AllyView& allyView, Box side) {
   auto& events = side.Add<CampaignEventViewController>();
   events.parent = step;
@@ -342,7 +330,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
       .Primary("campaign.help.close")
       .Named("CampaignHelpClose")
       .OnClick(step, &CampaignSoloEncounterView::onHelpViewComplete);
-  Animate(helpHolder).Layer(InAndOut(help.veil));
+  Animate(helpHolder).Layer(InAndOut(help.veil, "In", "Out"));
 
   const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
   allyView.allyImage = card.Picture().Size(160, 160);
@@ -354,7 +342,7 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   allyView.buttonLabel = use.CaptionLabel();
   use.OnClick(allyView, &AllyView::onInfoViewClicked, 0);
 
-  Animate(column).Layer(InAndOut(table));
+  Animate(column).Layer(InAndOut(table, "In", "Out"));
   // The bar goes "Out" while an ally's card is read, and the table behind it rests.
   Animate(stage).Layer(
       AnimatorLayer()

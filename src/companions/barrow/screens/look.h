@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "companions/framework/screens/kit.h"
+#include "runtime/animation/animator_controller.h"
+#include "runtime/animation/clips.h"
 
 namespace barrow {
 
@@ -30,6 +34,21 @@ struct RulesCard {
   theme::Box text;
 };
 RulesCard AddRulesCard(theme::Box holder, std::string name, const theme::Words& title);
+
+/// How long a panel takes to come in and to go.
+struct Pace {
+  float in = theme::kShowSeconds;
+  float out = theme::kHideSeconds;
+};
+
+/// Starts out of sight, comes in on the trigger `in` and goes on `out`. A trigger for the state it is in does
+/// nothing. While it is in, what it `covers` is put away, so that nothing can be pressed behind it.
+runtime::AnimatorLayer InAndOut(runtime::clips::Subject panel, const char* in, const char* out,
+                                Pace pace = {}, std::optional<runtime::clips::Subject> covers = {});
+/// The panel fades in, and can be pressed as soon as it starts to.
+runtime::Clip ComeIn(runtime::clips::Subject panel, float seconds);
+/// The panel can no longer be pressed, and fades out.
+runtime::Clip GoOut(runtime::clips::Subject panel, float seconds);
 
 /// A campaign chapter's board, in the first column of `panes`. It takes the width that its shape asks at the
 /// row's height, and leaves the rest, but at least `besideWidth`, to the columns after it.

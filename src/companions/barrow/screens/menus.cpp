@@ -2,6 +2,7 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/framework/views/ui_view.h"
+#include "runtime/ui/ui_clips.h"
 #include "shell/screens/tooltip.h"
 
 namespace barrow {
@@ -22,6 +23,32 @@ RulesCard AddRulesCard(Box holder, std::string name, const Words& title) {
   card.Pad(kWideGap).Gap(kGap);
   card.Heading(title);
   return {veil, card, card.Scroll().Content()};
+}
+
+runtime::Clip ComeIn(runtime::clips::Subject panel, float seconds) {
+  using namespace runtime::clips;
+  return {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(seconds)};
+}
+
+runtime::Clip GoOut(runtime::clips::Subject panel, float seconds) {
+  using namespace runtime::clips;
+  return {AcceptInput(panel, false), Fade(panel, 0).Over(seconds), Hide(panel).After(seconds)};
+}
+
+runtime::AnimatorLayer InAndOut(runtime::clips::Subject panel, const char* in, const char* out, Pace pace,
+                                std::optional<runtime::clips::Subject> covers) {
+  using namespace runtime::clips;
+  runtime::Clip outClip = GoOut(panel, pace.out);
+  runtime::Clip inClip = ComeIn(panel, pace.in);
+  if (covers) {
+    outClip.Add(Show(*covers));
+    inClip.Add(Hide(*covers).After(pace.in));
+  }
+  return runtime::AnimatorLayer()
+      .State("Out", std::move(outClip))
+      .State("In", std::move(inClip))
+      .Go("Out", "In", {Triggered(in)})
+      .Go("In", "Out", {Triggered(out)});
 }
 
 template <bool kAdrift>

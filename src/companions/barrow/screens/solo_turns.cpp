@@ -13,27 +13,17 @@ using namespace runtime::clips;
 using runtime::Animate;
 using runtime::AnimatorLayer;
 
-constexpr float kComeIn = 0.25F;
-constexpr float kGoOut = 0.2F;
 constexpr float kIconSize = 120;
 constexpr float kCubeSize = 26;
 constexpr float kSmallIconSize = 80;
 constexpr float kSmallCubeSize = 20;
 
-/// Starts out of sight, comes in on "in" and goes on "out". A trigger for the state it is in does nothing.
-/// While it is in, what it `covers` is put away, so that nothing can be pressed behind it.
-AnimatorLayer InAndOut(Subject panel, std::optional<Subject> covers = {}) {
-  runtime::Clip out{AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)};
-  runtime::Clip in{Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)};
-  if (covers) {
-    out.Add(Show(*covers));
-    in.Add(Hide(*covers).After(kComeIn));
-  }
-  return AnimatorLayer()
-      .State("Out", std::move(out))
-      .State("In", std::move(in))
-      .Go("Out", "In", {Triggered(SoloEncounterView::kIn)})
-      .Go("In", "Out", {Triggered(SoloEncounterView::kOut)});
+/// What comes and goes over the turns takes a little longer than the rest of the app.
+constexpr Pace kPace{.in = 0.25F, .out = 0.2F};
+
+/// Comes in on "in" and goes on "out".
+AnimatorLayer PanelStates(Subject panel, std::optional<Subject> covers = {}) {
+  return InAndOut(panel, SoloEncounterView::kIn, SoloEncounterView::kOut, kPace, covers);
 }
 
 /// The quest comes in, leaves at the pace of the other panels, or is gone at once.
@@ -42,8 +32,8 @@ AnimatorLayer QuestViewStates(Subject panel) {
   const runtime::Clip gone{AcceptInput(panel, false), Hide(panel)};
   AnimatorLayer layer;
   layer.State("Start", gone)
-      .State("In", {Show(panel), AcceptInput(panel, true), Fade(panel, 1).From(0).Over(kComeIn)})
-      .State("Out", {AcceptInput(panel, false), Fade(panel, 0).Over(kGoOut), Hide(panel).After(kGoOut)})
+      .State("In", ComeIn(panel, kPace.in))
+      .State("Out", GoOut(panel, kPace.out))
       .State("Hidden", gone);
   for (const char* from : {"Start", "Out", "Hidden"})
     layer.Go(from, "In", {Triggered(View::kQuestViewIn)});
@@ -77,12 +67,13 @@ SceneObject& AddOutcomeIcon(SceneObject& parent, float size, float cubeSize) {
     icon.renderers.emplace_back(cubes.Shape(Tone::Text, 5).Size(cubeSize, cubeSize).Hidden());
   }
   // It lands with a little bounce, and shrinks away before it is removed.
-  Animate(holder).Layer(AnimatorLayer()
-                            .State("Intro", {Scale(holder, 1).From(0.4F).Over(0.4F, runtime::Ease::OutBack),
-                                             Fade(holder, 1).From(0).Over(kComeIn)})
-                            .State("Outro", {Scale(holder, 0.4F).Over(kGoOut), Fade(holder, 0).Over(kGoOut),
-                                             Call(icon, &SoloQuestBonusIcon::outroComplete).AtEnd()})
-                            .Go("Intro", "Outro", {Triggered(SoloQuestBonusIcon::kOutro)}));
+  Animate(holder).Layer(
+      AnimatorLayer()
+          .State("Intro", {Scale(holder, 1).From(0.4F).Over(0.4F, runtime::Ease::OutBack),
+                           Fade(holder, 1).From(0).Over(kPace.in)})
+          .State("Outro", {Scale(holder, 0.4F).Over(kPace.out), Fade(holder, 0).Over(kPace.out),
+                           Call(icon, &SoloQuestBonusIcon::outroComplete).AtEnd()})
+          .Go("Intro", "Outro", {Triggered(SoloQuestBonusIcon::kOutro)}));
   icon.animators.emplace_back(holder.Animated());
   return holder;
 }
@@ -153,7 +144,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
       .Primary("solo.outcome.ok")
       .Named("OutcomeOk")
       .OnClick(step, &SoloEncounterView::OnBonusViewClicked);
-  Animate(outcomeHolder).Layer(InAndOut(outcome));
+  Animate(outcomeHolder).Layer(PanelStates(outcome));
   step.bonusViewAnim = outcomeHolder.Animated();
 
   // Its animator stays awake while the panel is hidden.
@@ -172,7 +163,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
   step.countdownConfirmButton = countdownButtons.Primary("countdown.confirm")
                                     .Named("CountdownOk")
                                     .OnClick(step, &SoloEncounterView::onCoundownConfirmButtonClicked);
-  Animate(countdownHolder).Layer(InAndOut(countdown));
+  Animate(countdownHolder).Layer(PanelStates(countdown));
   step.countdownViewAnim = countdownHolder.Animated();
 
   // Its animator stays awake while the panel is hidden.
@@ -187,7 +178,7 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
       .Primary("solo.rules.close")
       .Named("RulesClose")
       .OnClick(step, &SoloEncounterView::onRulesViewClicked);
-  Animate(rulesHolder).Layer(InAndOut(rules.veil, questPlace));
+  Animate(rulesHolder).Layer(PanelStates(rules.veil, questPlace));
   step.rulesViewAnim = rulesHolder.Animated();
   return column;
 }
