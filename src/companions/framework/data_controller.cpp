@@ -18,6 +18,25 @@ constexpr std::size_t kLongestName = 100;
 
 }  // namespace
 
+void MakeSaveFolder(const std::string& path, const Object* context) {
+  try {
+    IO::Directory::CreateDirectory(path);
+  } catch (const runtime::IOException& error) {
+    Log::Error("The folder " + path + " could not be made: " + error.what(), context);
+  }
+}
+
+Routine WithRefusedSavesLogged(std::shared_ptr<Command> flow, std::function<void()> instead) {
+  bool refused = false;
+  try {
+    co_yield StepThrough(std::move(flow));
+  } catch (const runtime::IOException& error) {
+    Log::Error(std::string("The game could not be saved: ") + error.what());
+    refused = true;
+  }
+  if (refused) instead();
+}
+
 bool IsUsableSaveName(std::string_view name) {
   if (name.empty() || name.size() > kLongestName) return false;
   // A separator would lead out of the folder, and a dot would cut the name short when listed.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "runtime/vocabulary.h"
+#include "foundation/vocabulary.h"
 
 namespace companions {
 
@@ -18,6 +20,15 @@ bool IsUsableSaveName(std::string_view name);
 std::string ListedSaveName(const std::string& path);
 /// Full paths of the save files of a companion's folder, in the listing's order, without its hidden files.
 std::vector<std::string> ListedSaveFiles(const std::string& folder);
+
+/// Makes a companion's folder and any missing parents. Without it the companion still opens, and is logged;
+/// each save that then fails says so.
+void MakeSaveFolder(const std::string& path, const Object* context);
+
+/// Runs a flow whose saves the disk may refuse, as a full one or a folder that cannot be written does. The
+/// refusal is logged and `instead` runs, so that nobody is left before the backdrop alone; each file keeps
+/// its last good save, since files are only ever replaced whole.
+Routine WithRefusedSavesLogged(std::shared_ptr<Command> flow, std::function<void()> instead);
 
 /// Keeps a companion's model in one JSON file. A file that cannot be read is logged, counts as no saved game,
 /// and stays until the next save or delete.

@@ -9,7 +9,6 @@
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
 #include "foundation/text/l.h"
-#include "runtime/device/files.h"
 #include "runtime/json/json.h"
 #include "runtime/json/members.h"
 
@@ -44,12 +43,7 @@ void CryptsCampaignDataController::Start() {
   baseSavePath = Paths::AppDataPath("savedgames/crypts/");
   compMan = companions::CompanionsManager::Instance();
   if (!campaignDefinition) campaignDefinition = &CampaignContent();
-  // Without the folder the campaigns still play; each save that then fails says so.
-  try {
-    IO::Directory::CreateDirectory(baseSavePath);
-  } catch (const runtime::IOException& error) {
-    Log::Error(fmt::format("The campaigns' folder could not be made: {}", error.what()), this);
-  }
+  companions::MakeSaveFolder(baseSavePath, this);
 }
 
 std::vector<std::string> CryptsCampaignDataController::GetSaveFileNames() const {

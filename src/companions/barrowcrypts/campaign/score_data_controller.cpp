@@ -4,7 +4,6 @@
 
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
-#include "runtime/device/files.h"
 #include "runtime/json/json.h"
 #include "runtime/json/members.h"
 
@@ -34,11 +33,7 @@ void CryptsScoreModel::Describe(runtime::MemberList& members) { members.Add("pla
 
 void CryptsScoreDataController::Start() {
   modelPath = Paths::AppDataPath("scores/crypts/scores.json");
-  try {
-    IO::Directory::CreateDirectory(Paths::AppDataPath("scores/crypts/"));
-  } catch (const runtime::IOException& error) {
-    Log::Error(fmt::format("The score log's folder could not be made: {}", error.what()), this);
-  }
+  companions::MakeSaveFolder(Paths::AppDataPath("scores/crypts/"), this);
   DataController::Start();
 }
 

@@ -6,7 +6,6 @@
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/flows/chapter_flows.h"
 #include "companions/barrowcrypts/prompts/records.h"
-#include "runtime/device/files.h"
 
 namespace crypts {
 
@@ -14,24 +13,10 @@ CryptsScopes CryptsScopes::Of(const CryptsScreenController& screen) {
   return {screen.MenusScope(), screen.SettingsScope(), screen.PopupScope(), screen.CurtainScope()};
 }
 
-namespace {
-
-/// A flow whose save fails, as on a full disk or in a folder that cannot be written, ends on the landing
-/// rather than on no screen at all. The files keep what they held before.
-Routine Guarded(std::shared_ptr<Command> flow) {
-  bool failed = false;
-  try {
-    co_yield StepThrough(std::move(flow));
-  } catch (const runtime::IOException& error) {
-    Log::Error(fmt::format("The campaign could not be saved: {}", error.what()));
-    failed = true;
-  }
-  if (failed) Screen().GotoGameLanding(false, nullptr);
+void RunFlow(std::shared_ptr<Command> flow) {
+  Screen().StartRoutine(
+      companions::WithRefusedSavesLogged(std::move(flow), [] { Screen().GotoGameLanding(false, nullptr); }));
 }
-
-}  // namespace
-
-void RunFlow(std::shared_ptr<Command> flow) { Screen().StartRoutine(Guarded(std::move(flow))); }
 
 Routine CryptsCampaignSaveFlow::execute() {
   CryptsCampaignDataController& data = CampaignData();
