@@ -160,6 +160,16 @@ TEST_F(DataFolder, AReadOnlyFolderIsLoggedAndKeepsWhatWasSaved) {
   EXPECT_EQ(Contents(installation.DataFolder()), saved);
 }
 
+// A file where the save folder belongs, as a copy or another program can leave one, stops no start.
+TEST_F(DataFolder, AFileInPlaceOfTheSaveFolderIsLoggedAndTheAppStarts) {
+  SaveASignIn();
+  const fs::path folder = installation.DataFolder() / "savedgames";
+  fs::remove_all(folder);
+  std::ofstream(folder) << "kept";
+  ExpectASessionThatCannotSave();
+  EXPECT_EQ(runtime::ReadFile(folder), "kept");
+}
+
 // The localization store is a cache that is rebuilt from the assets; on a full disk it is dropped, and the
 // app ends by itself rather than run on without its texts.
 TEST_F(DataFolder, AFullDiskIsLoggedAndKeepsWhatWasSaved) {

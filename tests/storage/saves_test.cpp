@@ -172,6 +172,23 @@ TEST_F(SavesTest, AFailureAtAnyFileOperationIsReportedAndLeavesWholeFiles) {
   }
 }
 
+// Something that stands where the save folder belongs, as a file that another program left there, stops no
+// start: the index lives in memory, each save that then cannot be written says so, and the file stays.
+TEST_F(SavesTest, AFileInPlaceOfTheSaveFolderIsReportedAndStopsNoStart) {
+  const std::filesystem::path folder = std::filesystem::path(SaveFolderPath()).parent_path();
+  std::filesystem::remove_all(folder);
+  runtime::ReplaceFile(folder, "kept");
+  Relaunch();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be written")));
+  EXPECT_FALSE(provider->GetOfflineGuid(0).IsEmpty());
+
+  Save(1);
+  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  EXPECT_FALSE(log.Contains("Save complete"));
+  EXPECT_THAT(provider->GetGames(), IsEmpty());
+  EXPECT_EQ(runtime::ReadFile(folder), "kept");
+}
+
 TEST_F(SavesTest, APassingReadErrorDestroysNothing) {
   Save(1);
   const std::string index = File::ReadAllText(IndexPath());

@@ -22,8 +22,15 @@ void SaveMetaDataProvider::Init() {
   }
 
   SetData(std::move(stored).value_or(GameMetaData()));
+  // A data folder that cannot take the index, as one that is full, read-only or has a file where the save
+  // folder belongs, must not stop the app: the index lives on in memory, and each save tries the folder
+  // again and logs what it meets.
   if (!isWhole) {
-    writeIndex();
+    try {
+      writeIndex();
+    } catch (const runtime::IOException& error) {
+      Log::Error(runtime::Format("The index of saved games could not be written: {0}", error.what()), this);
+    }
   }
   if (migrates) {
     hfi::core::fileio::HFIFileIO::File::Delete(legacyPath);
