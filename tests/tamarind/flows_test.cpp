@@ -2,6 +2,7 @@
 #include "companions/tamarind/prompts/landing_behaviours.h"
 #include "companions/tamarind/prompts/score_behaviours.h"
 #include "companions/tamarind/scoring/score_sheet.h"
+#include "runtime/core/scope_exit.h"
 #include "runtime/device/screen.h"
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
@@ -19,12 +20,17 @@ class TamarindFlows : public TamarindTest {
   TamarindFlows() { Enter(); }
 
   void StartCampaign(std::string_view name) {
+    StartCampaignNamed(name);
+    WaitFor("Chapter 1");
+  }
+
+  /// From the landing, up to the press of Start.
+  void StartCampaignNamed(std::string_view name) {
     ClickOn("Play the campaign");
     ClickOn("New campaign");
     ClickOn("Name of the campaign");
     Type(std::string(name));
     ClickOn("Start");
-    WaitFor("Chapter 1");
   }
 
   static void LogTwoGamesOfAnn() {
@@ -648,6 +654,49 @@ TEST_F(TamarindFlows, ReportsADamagedCampaignAndKeepsIt) {
   WaitFor("New campaign");
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Broken")));
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Cut")));
+}
+
+// On a full disk a campaign cannot be begun nor a chapter kept: each refusal is logged, the board plays on,
+// the way out of it comes back to the landing, and the files keep what they held.
+TEST_F(TamarindFlows, AFullDiskKeepsWhatWasSavedAndLeavesAWayOn) {
+  Write(CampaignFile("Kept"),
+        R"({"playerName": "Kept", "chapters": [{"chapterNumber": 2, "currentRound": 3}]})");
+  const std::string kept = runtime::ReadFile(CampaignFile("Kept"));
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+
+  StartCampaignNamed("Full");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("Full")));
+
+  ClickOn("Play the campaign");
+  ClickOn("Kept");
+  ClickOn("/Play");
+  WaitFor("Top/Menu");
+  EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
+  ClickOn("Top/Menu");
+  ClickOn("Save and quit");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
+  EXPECT_EQ(runtime::ReadFile(CampaignFile("Kept")), kept);
+}
+
+// Where the folders cannot be made, as where a file stands in place of one, the companion still opens, says
+// so, and begins no campaign that it cannot keep.
+TEST_F(TamarindFlows, FoldersThatCannotBeMadeAreReportedAndBeginNothing) {
+  for (const char* folder : {"savedgames/tamarind", "scores/tamarind"}) {
+    std::filesystem::remove_all(DataFile(folder));
+    Write(DataFile(folder), "");
+  }
+  Relaunch();
+  Enter();
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
+  StartCampaignNamed("Nowhere");
+  WaitFor("Play the campaign");
+  EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
+  ClickOn("Play the campaign");
+  WaitFor("No campaign yet. Begin one to ride into Millbrook.");
 }
 
 // Templates outlast the scene, so whatever a visit makes of them stays: a second visit must add none.

@@ -7,6 +7,7 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "runtime/animation/animator.h"
+#include "runtime/device/files.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
@@ -100,7 +101,15 @@ void TMDGameplayPromptBehaviour::showTutorial(bool shown) {
   if (boardGroup) boardGroup->SetInteractable(!shown);
 }
 
-void TMDGameplayPromptBehaviour::save() { dataController->PersistGameInProgress(); }
+// Play goes on when the disk refuses the chapter: the file keeps the last move that it took, and the next
+// move tries again.
+void TMDGameplayPromptBehaviour::save() {
+  try {
+    dataController->PersistGameInProgress();
+  } catch (const runtime::IOException& error) {
+    Log::Error(std::string("The chapter could not be saved: ") + error.what(), this);
+  }
+}
 
 void TMDGameplayPromptBehaviour::UpdateYearAndTurn() {
   const int round = dataController->currentRound;

@@ -41,7 +41,7 @@ void TMDCampaignModel::Describe(MemberList& members) {
 
 void TMDCampaignDataController::Start() {
   if (baseSavePath.empty()) baseSavePath = Paths::AppDataPath("savedgames/tamarind/");
-  Directory::CreateDirectory(baseSavePath);
+  companions::MakeSaveFolder(baseSavePath, this);
   if (campaignDefinition.chapters.empty()) campaignDefinition = LoadCampaign();
   // No campaign is loaded until one is chosen, so the framework's loading has nothing to read.
   compMan = CompanionsManager::Instance();
@@ -49,6 +49,8 @@ void TMDCampaignDataController::Start() {
 
 std::vector<std::string> TMDCampaignDataController::GetSaveFileNames() const {
   std::vector<std::string> names;
+  // A folder that could not be made holds no campaign.
+  if (!Directory::Exists(baseSavePath)) return names;
   for (const std::string& path : companions::ListedSaveFiles(baseSavePath))
     names.push_back(companions::ListedSaveName(path));
   return names;

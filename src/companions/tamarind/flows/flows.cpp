@@ -45,6 +45,11 @@ Routine ShowDismissable(const ScopePtr& scope, const std::string& flavor) {
 
 }  // namespace
 
+void RunFlow(std::shared_ptr<Command> flow) {
+  CommandUtil::Execute(
+      companions::WithRefusedSavesLogged(std::move(flow), [] { Screen().GotoGameLanding(); }));
+}
+
 std::vector<PlayerScore> RankedRows(std::vector<PlayerScore> rows) {
   std::ranges::stable_sort(rows, [](const PlayerScore& left, const PlayerScore& right) {
     if (left.winner != right.winner) return left.winner;

@@ -10,9 +10,12 @@
 // the landing. So at most one of them runs at a time.
 namespace tamarind {
 
+/// A flow whose save the disk refuses ends on the landing.
+void RunFlow(std::shared_ptr<Command> flow);
+
 template <std::derived_from<Command> Flow, class... Arguments>
 void StartFlow(Arguments&&... arguments) {
-  CommandUtil::Execute(Make<Flow>(std::forward<Arguments>(arguments)...));
+  RunFlow(Make<Flow>(std::forward<Arguments>(arguments)...));
 }
 
 #define TMD_FLOW(Name)          \

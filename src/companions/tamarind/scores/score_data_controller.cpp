@@ -79,8 +79,8 @@ void TMDScoreModel::Describe(MemberList& members) {
 
 void TMDScoreDataController::Start() {
   if (scoreFilePath.empty()) scoreFilePath = Paths::AppDataPath("scores/tamarind/scores.json");
-  Directory::CreateDirectory(Directory::GetParent(scoreFilePath));
   modelPath = scoreFilePath;
+  companions::MakeSaveFolder(Directory::GetParent(scoreFilePath), this);
   DataController::Start();
 }
 
