@@ -8,6 +8,8 @@
 #include "companions/zephyr/setup/frontend.h"
 #include "companions/zephyr/setup/wizard.h"
 #include "runtime/assets/resources.h"
+#include "runtime/core/scope_exit.h"
+#include "runtime/device/files.h"
 #include "runtime/scene/component_lookup.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
@@ -179,6 +181,21 @@ TEST_F(Screens, BackFromTheEventAfterAnOpenAuctionStepsBackThroughIt) {
   WaitFor(auction);
   ClickOn("Continue");
   WaitFor(event);
+}
+
+// A round that the disk refuses to keep still begins, and says so; the file keeps the round before it.
+TEST_F(Screens, ARoundThatAFullDiskRefusesBeginsAllTheSame) {
+  Data().currentRound = 4;
+  Data().PersistGameInProgress();
+  const std::string kept = runtime::ReadFile(DataFile("savedgames/zephyr.json"));
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+  ShowScreen<ZephyrScoutPrompt>(Flavors{"Base"});
+  WaitFor("Round 5");
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  ClickOn("Read the news");
+  WaitUntilGone("Read the news");
+  EXPECT_EQ(runtime::ReadFile(DataFile("savedgames/zephyr.json")), kept);
 }
 
 TEST_F(Screens, ThePadBidsCaptainByCaptainNamingEachAndNeverLandsOnBack) {

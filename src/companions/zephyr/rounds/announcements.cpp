@@ -40,9 +40,9 @@ void ZephyrScoutPromptBehavior::Start() {
   dataController = Data();
   const int increment = Prompt()->RoundIncrement;
   // A screen that is shown again has advanced its round already, and saving then would skip the round's
-  // announcements when the game is resumed.
+  // announcements when the game is resumed. A full disk keeps the round before and lets this one begin.
   if (increment == 1) {
-    dataController->PersistGameInProgress();
+    runtime::RunLogged([this] { dataController->PersistGameInProgress(); }, this);
   }
   Screen().ClearPreviousPrompts();
   dataController->currentRound += increment;
