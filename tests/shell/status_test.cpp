@@ -63,6 +63,20 @@ TEST_F(StatusSigns, TheBlockingSpinnerReplacesTheOtherAndStopsClicksOnlyWhileItR
   EXPECT_FALSE(IsUp(spinner.Animator));
 }
 
+TEST_F(StatusSigns, TheBlockingSpinnerStaysUntilTheLastOfOverlappingWorkHasEnded) {
+  const auto& spinner = Finder::Find<QivSpinner>();
+  const Failable shorter = WithSpinner(Make<Wait>(1), QivSpinner::Type::Blocking);
+  const Failable longer = WithSpinner(Make<Wait>(2), QivSpinner::Type::Blocking);
+  Start(longer);
+  Start(shorter);
+  RunSeconds(1.5);
+  EXPECT_TRUE(shorter->Completed());
+  EXPECT_TRUE(IsUp(spinner.Animator));
+  RunSeconds(1);
+  EXPECT_TRUE(longer->Completed());
+  EXPECT_FALSE(IsUp(spinner.Animator));
+}
+
 TEST_F(StatusSigns, TheDiskIconStaysThreeSecondsUnlessThereIsNone) {
   const auto saving = WithDiskAccessIcon(WaitFrames(1));
   Start(saving);

@@ -10,8 +10,8 @@ class Animator;
 
 namespace qiv::src::menus {
 
-/// The two busy signs of the menus; each shows while its animator's "Visible" is set. Nothing counts their
-/// users, so of two that overlap the first to end hides the sign.
+/// The two busy signs of the menus; each shows while its animator's "Visible" is set. The blocking one
+/// counts the work that it stands over, so that it stays until the last of overlapping work has ended.
 class QivSpinner : public Component {
  public:
   enum class Type { Blocking = 0, NonBlocking = 1 };
@@ -27,6 +27,10 @@ class QivSpinner : public Component {
 
   Ref<runtime::Animator> Animator;
   Ref<runtime::Animator> NonBlockingAnimator;
+
+ private:
+  friend class BlockingHold;
+  int blockingUsers = 0;
 };
 
 /// Shows a spinner for a span of scaled time.
