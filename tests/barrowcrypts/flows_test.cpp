@@ -7,7 +7,9 @@
 #include "crypts_test.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/device/files.h"
+#include "runtime/input/input_feed.h"
 #include "runtime/ui/widgets/button.h"
+#include "screen_query/screen_query.h"
 
 namespace crypts {
 namespace {
@@ -302,6 +304,32 @@ TEST_F(CryptsPlay, ResigningDeletesTheCampaignOnlyOnceItIsConfirmed) {
   WaitFor("Campaigns");
   EXPECT_FALSE(std::filesystem::exists(CampaignFile("Doomed")));
   EXPECT_FALSE(Shows("Doomed"));
+}
+
+// However quickly a second press follows the first, even in the frame after it, the question comes once.
+TEST_F(CryptsPlay, EndingTheGameAsksOnceHoweverQuicklyItIsPressedAgain) {
+  using runtime::InputFeed, runtime::KeyCode;
+  const std::vector<std::vector<KeyCode>> presses{{KeyCode::Mouse0, KeyCode::Mouse0},
+                                                  {KeyCode::Mouse0, KeyCode::Return}};
+  for (const auto& keys : presses) {
+    Saved("Twice", R"({"chapterNumber": 1, "currentRound": 2, "finalGrade": ""})");
+    Enter();
+    OpenCampaign("Twice");
+    ClickOn("Play");
+    WaitFor("End the game");
+    RunSeconds(1);
+    Hover(drive::FindClickTargets("End the game").front());
+    for (const KeyCode key : keys) {
+      InputFeed::Key(key, true);
+      InputFeed::Key(key, false);
+    }
+    Settle();
+    ClickOn("Not yet");
+    WaitUntilGone("Not yet");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("Is the game over?"));
+    EXPECT_TRUE(Shows("End the game"));
+  }
 }
 
 // On a full disk a campaign cannot be begun nor a round saved: each failure is logged, play goes on where it
