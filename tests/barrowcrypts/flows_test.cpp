@@ -148,19 +148,21 @@ TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
   EXPECT_TRUE(std::filesystem::exists(CampaignFile("Pad")));
 }
 
-TEST_F(CryptsPlay, UpFromTheFirstCampaignReachesThePagesArrowAndDownLeadsBack) {
+TEST_F(CryptsPlay, ThePadStartsOnTheFirstCampaignAndReachesTheArrowAndNewCampaign) {
   Saved("Deep", R"({"chapterNumber": 3, "currentRound": 1, "finalGrade": ""})");
   Enter();
   ClickOn("Play the campaign");
   WaitFor("Deep");
-  // Its first press wakes the pad, on New campaign; Up leads to the campaign, a row as wide as the page with
-  // nothing straight above it.
-  Pad({KeyCode::PadNorth, KeyCode::PadUp});
+  // Its first press wakes the pad, on the campaign to go on with rather than on New campaign; the row is as
+  // wide as the page, with nothing straight above it and New campaign far to one side below.
+  Pad({KeyCode::PadNorth});
   ASSERT_EQ(Selected(), "Campaign");
   Pad({KeyCode::PadUp});
   ASSERT_EQ(Selected(), "Back");
   Pad({KeyCode::PadDown});
-  EXPECT_EQ(Selected(), "Campaign");
+  ASSERT_EQ(Selected(), "Campaign");
+  Pad({KeyCode::PadDown});
+  EXPECT_EQ(Selected(), "CRPT.campaigns.new");
 }
 
 TEST_F(CryptsPlay, APadAloneChoosesAColourAndGoesDownToContinue) {

@@ -5,6 +5,8 @@
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "input/context/context_creators.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -37,17 +39,24 @@ void CryptsCampaignRow::Event_SendResolve() {
 void CryptsCampaignSelectPromptBehaviour::initialize() {
   views.clear();
   const Ref<CryptsCampaignDataController> data = TryCampaignData();
-  std::size_t listed = 0;
+  hfi::core::input::Selectables rows;
   if (data && rowTemplate && listContainer) {
     for (const std::string& path : data->GetSaveFileNames()) {
       SceneObject& made = runtime::Instantiate(*rowTemplate, listContainer);
       made.SetActive(true);
       const Ref<CryptsCampaignRow> row = made.GetComponent<CryptsCampaignRow>();
       row->Init(companions::ListedSaveName(path), *this);
-      ++listed;
+      rows.push_back(made.GetComponent<runtime::Selectable>());
     }
   }
-  if (emptyNotice) emptyNotice->SetActive(listed == 0);
+  // A player with campaigns most likely goes on with one: the keys and the pad start on the first, and on New
+  // campaign only while there is none. The rows are made after the screen, which could name only the button,
+  // and Down from them leads to it, far to one side below.
+  if (!rows.empty()) {
+    hfi::core::input::StartKeysAt(sceneObject(), rows.front());
+    hfi::core::input::LeadDownTo(rows, {createButton});
+  }
+  if (emptyNotice) emptyNotice->SetActive(rows.empty());
 }
 
 void CryptsCampaignSelectPromptBehaviour::Event_CreateNew() { StartRoutine(createNew()); }

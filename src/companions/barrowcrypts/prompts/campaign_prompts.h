@@ -59,6 +59,8 @@ class CryptsCampaignSelectPromptBehaviour : public PromptBehaviour<CryptsNamePro
   Ref<SceneObject> listContainer;
   /// Shown while there is no campaign.
   Ref<SceneObject> emptyNotice;
+  /// New campaign, below the list.
+  Ref<runtime::Button> createButton;
 
  protected:
   void initialize() override;

@@ -63,6 +63,8 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
                                   .WithIcon("add")
                                   .Large()
                                   .OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_CreateNew);
+  list.createButton = create;
+  // While there is no campaign yet; the behaviour puts the first campaign before it.
   body.StartAt(create);
   return body.Root().Object();
 }
