@@ -12,6 +12,9 @@ using Room = boardgames::menus::WaitingForPlayersDialog;
 
 constexpr int kSlotCount = 6;
 constexpr float kSeatHeight = 52;
+/// The picture's height on a desktop. A taller screen, as a tablet's, keeps that shape, as the create dialog
+/// does, rather than showing a tall strip cut out of the title's art.
+constexpr float kTallestArt = 612;
 
 /// Loads a picture when it first shows, so that nine backgrounds cost no more than the one in use.
 class LoadWhenShown : public Component {
@@ -75,7 +78,7 @@ Room& BuildWaitingRoom(SceneObject& canvas) {
       body.PressedByBackKey(header.Secondary("button.back").Named("Back")).OnClick(room, &Room::GoBack);
 
   const Box panes = body.Panes();
-  AddBackgrounds(panes.Stack().Named("Backgrounds").Grow(), room);
+  AddBackgrounds(panes.Column().Grow().Stack().Named("Backgrounds").MaxHeight(kTallestArt), room);
   const Box side = panes.Column().Grow();
   room.Description = side.Text().Tinted(Tone::Muted);
   const Box seats = side.Scroll(kSmallGap).Grow().Content();
