@@ -292,6 +292,26 @@ TEST_F(Companion, EndingAGameEarlyAsksFirstAndThenGivesItUp) {
   EXPECT_FALSE(Shows("Resume the game"));
 }
 
+// A save that the disk will not let go of, as where a folder stands in its place, is logged, and giving the
+// game up still leads back to the landing.
+TEST_F(Companion, AGameWhoseFileCannotBeDeletedIsGivenUpAllTheSame) {
+  ChooseBoxes({"Zephyr"});
+  ClickOn("TRIAD");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
+  WaitFor("Round 1");
+  PlayRound(1);
+  WaitFor("Round 2");
+  std::filesystem::remove(SaveFile());
+  std::filesystem::create_directories(SaveFile() / "kept");
+
+  ClickOn("/GameOver");
+  ClickOn("Yes");
+  WaitFor("Two captains");
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  EXPECT_TRUE(std::filesystem::exists(SaveFile() / "kept"));
+}
+
 TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   ChooseBoxes({"Zephyr"});
   ClickOn("Blitz");

@@ -387,7 +387,7 @@ void ZephyrShadowBackerRevealPromptBehavior::Event_Continue() {
   ZephyrShadowBackerRevealPrompt& prompt = *Prompt();
   if (prompt.Resolved()) return;
   if (prompt.State == RevealState::Reveal) {
-    dataController->DeleteGameInProgressFromDisk();
+    runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
     Screen().GotoGameLanding(false, SharedPrompt());
     return;
   }

@@ -72,7 +72,7 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
     if (morrowDeck->Initialized()) {
       morrowDeck->Cleanup();
     }
-    dataController->DeleteGameInProgressFromDisk();
+    runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
   }
   if (dismissPrompt) {
     dismissPrompt->Dismiss();

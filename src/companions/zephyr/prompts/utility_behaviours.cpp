@@ -66,7 +66,7 @@ void ZephyrResumeGamePromptBehavior::Event_ResumeGame() {
 }
 
 void ZephyrResumeGamePromptBehavior::Event_ClearGame() {
-  Data().DeleteGameInProgressFromDisk();
+  runtime::RunLogged([] { Data().DeleteGameInProgressFromDisk(); }, this);
   Prompt()->ResumingGame = false;
   Prompt()->Dismiss();
 }
