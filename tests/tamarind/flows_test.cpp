@@ -682,6 +682,34 @@ TEST_F(TamarindFlows, AFullDiskKeepsWhatWasSavedAndLeavesAWayOn) {
   EXPECT_EQ(runtime::ReadFile(CampaignFile("Kept")), kept);
 }
 
+// On a full disk a standalone game still opens its sheet and takes every name and score, each refusal
+// logged, and the game in progress that was kept before stays as it was.
+TEST_F(TamarindFlows, AFullDiskStillScoresAStandaloneGameAndKeepsTheOneBefore) {
+  ScoreHorseshoesOfTwo();
+  WaitFor("-3");
+  ClickOn("/Back");
+  WaitFor("Play the campaign");
+  const std::string kept = runtime::ReadFile(ScoreFile());
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+
+  ClickOn("Score a game");
+  ClickOn("New game");
+  ClickOn("/Players2");
+  WaitFor("Score sheet");
+  ClickOn("/ChoosePlayer0");
+  for (const std::string name : {"Ann", "Bo"}) {
+    ClickOn("/NewPlayer");
+    Type(name);
+    ClickOn("Add");
+    ClickOn(name);
+    ClickOn("/Choose");
+  }
+  WaitFor("Bo");
+  EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
+  EXPECT_EQ(runtime::ReadFile(ScoreFile()), kept);
+}
+
 // Where the folders cannot be made, as where a file stands in place of one, the companion still opens, says
 // so, and begins no campaign that it cannot keep.
 TEST_F(TamarindFlows, FoldersThatCannotBeMadeAreReportedAndBeginNothing) {

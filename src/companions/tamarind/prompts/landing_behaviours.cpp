@@ -53,7 +53,8 @@ Routine TMDLandingPromptBehaviour::chooseNumPlayers() {
   co_yield Display(screenController->PopupScope(), question);
   if (!question->Resolved() || question->Result() <= 0) co_return;
   scoreController->StartNewGame(question->Result());
-  scoreController->PersistGameInProgress();
+  // Where the disk refuses the new game, the game before stays on it and the table scores all the same.
+  runtime::RunLogged([this] { scoreController->PersistGameInProgress(); }, this);
   resolve(LandingResult::Score);
 }
 

@@ -143,9 +143,10 @@ void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) 
 
 // A standalone game is continued from the landing, so each score and name is kept as it is entered: an app
 // that is closed or stopped before the way back would lose them otherwise. A campaign's row is filed by its
-// flow, and is no game to continue.
+// flow, and is no game to continue. A full disk keeps the entries before and lets the sheet go on.
 void TMDScoreEntryPromptBehaviour::keepGameInProgress() {
-  if (!Prompt()->IsCampaign) scoreController->PersistGameInProgress();
+  if (Prompt()->IsCampaign) return;
+  runtime::RunLogged([this] { scoreController->PersistGameInProgress(); }, this);
 }
 
 void TMDScoreEntryPromptBehaviour::Event_AddPlayer(int playerIndex) {
