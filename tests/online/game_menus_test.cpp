@@ -7,6 +7,8 @@
 #include "online/screens/games.h"
 #include "online/screens/menus.h"
 #include "online/screens/standings.h"
+#include "runtime/core/scope_exit.h"
+#include "runtime/device/files.h"
 #include "runtime/scene/scenes.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/layout/layout.h"
@@ -22,7 +24,7 @@ using boardgames::ui::SinglePlayerCampaignButton;
 using hfi::core::kestServer::DisconnectReasons;
 using hfi::core::match::MatchType;
 using hfi::core::session::SessionProvider;
-using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+using testing::ElementsAre, testing::IsEmpty, testing::Not, testing::SizeIs;
 
 class GameMenus : public GamesTest {
  protected:
@@ -135,6 +137,24 @@ TEST_F(GameMenus, TheCampaignListsItsScenariosAndAsksAboutASavedOne) {
   Await([&] { return match.calls.size() == 2; });
   EXPECT_THAT(match.calls, ElementsAre("start Campaign12", "start Campaign07"));
   EXPECT_THAT(saves->GetGames(), IsEmpty());
+}
+
+// A disk that refuses the index, as a full one, does not keep the player from starting over.
+TEST_F(GameMenus, StartingOverOnAFullDiskIsLoggedAndStartsTheGame) {
+  auto& match = SpawnService<IdleMatch>();
+  AddSave("Campaign07");
+  OpenFrontMenu();
+  auto& menu = Finder::FindOrThrow<SinglePlayerCampaignMenu>();
+  RunToEnd(menu.Show());
+  const auto buttons = menu.GetComponentsInChildren<SinglePlayerCampaignButton>();
+  ASSERT_THAT(buttons, SizeIs(2));
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Write);
+  buttons[0]->GotoScenario();
+  ClickText("Start over");
+  Await([&] { return !match.calls.empty(); });
+  EXPECT_THAT(match.calls, ElementsAre("start Campaign07"));
+  EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
 }
 
 TEST_F(GameMenus, CancellingTheQuestionKeepsTheSave) {

@@ -2,6 +2,7 @@
 
 #include "foundation/text/l.h"
 #include "online/menus/game_select_menu.h"
+#include "runtime/device/files.h"
 #include "shell/dialogs/multi_result_dialog.h"
 #include "shell/scenes/change_scene.h"
 #include "shell/scenes/scene_names.h"
@@ -25,10 +26,16 @@ Routine PromptContinueOrRestart::execute() {
     Finder::FindOrThrow<GameSelectMenu>().LoadOfflineGame(*metaData, saveData);
     co_return;
   }
-  if (saveData) {
-    co_yield saves.DeleteSaveGame(saveData);
-  } else {
-    saves.DeleteSave(*metaData);
+  // A folder that refuses the delete, as a full or read-only one, keeps the old save where it was; the player
+  // asked for a new game, and gets it all the same.
+  try {
+    if (saveData) {
+      co_yield StepThrough(saves.DeleteSaveGame(saveData));
+    } else {
+      saves.DeleteSave(*metaData);
+    }
+  } catch (const runtime::IOException& error) {
+    Log::Error(std::string("The saved game could not be deleted: ") + error.what());
   }
   startNewGame();
 }
