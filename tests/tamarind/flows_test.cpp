@@ -59,6 +59,18 @@ class TamarindFlows : public TamarindTest {
     EnterNumber("0");
   }
 
+  /// On a sheet for two: Ann and Bo named, as new players, from the first row down.
+  void NameAnnAndBo() {
+    ClickOn("/ChoosePlayer0");
+    for (const std::string name : {"Ann", "Bo"}) {
+      ClickOn("/NewPlayer");
+      Type(name);
+      ClickOn("Add");
+      ClickOn(name);
+      ClickOn("/Choose");
+    }
+  }
+
   /// From the landing: a game for two, choosing its first player.
   void ChooseTheFirstOfTwoPlayers() {
     ClickOn("Score a game");
@@ -247,14 +259,7 @@ TEST_F(TamarindFlows, KeepsAStandaloneScoreSheetToContinueLater) {
   ClickOn("Score a game");
   ClickOn("Continue it");
   WaitFor("Score sheet");
-  ClickOn("/ChoosePlayer0");
-  for (const std::string name : {"Ann", "Bo"}) {
-    ClickOn("/NewPlayer");
-    Type(name);
-    ClickOn("Add");
-    ClickOn(name);
-    ClickOn("/Choose");
-  }
+  NameAnnAndBo();
   for (const std::string_view category : {"EndOfYear4", "Buildings", "Tombstones", "Partners"}) {
     ClickOn("/Enter" + std::string(category));
     for (int row = 0; row < 2; ++row) {
@@ -697,14 +702,7 @@ TEST_F(TamarindFlows, AFullDiskStillScoresAStandaloneGameAndKeepsTheOneBefore) {
   ClickOn("New game");
   ClickOn("/Players2");
   WaitFor("Score sheet");
-  ClickOn("/ChoosePlayer0");
-  for (const std::string name : {"Ann", "Bo"}) {
-    ClickOn("/NewPlayer");
-    Type(name);
-    ClickOn("Add");
-    ClickOn(name);
-    ClickOn("/Choose");
-  }
+  NameAnnAndBo();
   WaitFor("Bo");
   EXPECT_THAT(log.TakeErrors(), Not(testing::IsEmpty()));
   EXPECT_EQ(runtime::ReadFile(ScoreFile()), kept);

@@ -121,6 +121,17 @@ class Companion : public CompanionTest {
     ClickOn("Continue");
   }
 
+  /// From the first screen: a game of three on the first box, played to the screen of its second round.
+  void PlayTheFirstRoundOfThree() {
+    ChooseBoxes({"Zephyr"});
+    ClickOn("TRIAD");
+    ClickOn("Without COFFER");
+    ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
+    WaitFor("Round 1");
+    PlayRound(1);
+    WaitFor("Round 2");
+  }
+
   /// From the round screen's news to the next round screen.
   void PlayRound(int round) {
     ScheduleController& schedule = Data().Schedule();
@@ -267,13 +278,7 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
 }
 
 TEST_F(Companion, EndingAGameEarlyAsksFirstAndThenGivesItUp) {
-  ChooseBoxes({"Zephyr"});
-  ClickOn("TRIAD");
-  ClickOn("Without COFFER");
-  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
-  WaitFor("Round 1");
-  PlayRound(1);
-  WaitFor("Round 2");
+  PlayTheFirstRoundOfThree();
   const std::string saved = runtime::ReadFile(SaveFile());
 
   ClickOn("/GameOver");
@@ -295,13 +300,7 @@ TEST_F(Companion, EndingAGameEarlyAsksFirstAndThenGivesItUp) {
 // A save that the disk will not let go of, as where a folder stands in its place, is logged, and giving the
 // game up still leads back to the landing.
 TEST_F(Companion, AGameWhoseFileCannotBeDeletedIsGivenUpAllTheSame) {
-  ChooseBoxes({"Zephyr"});
-  ClickOn("TRIAD");
-  ClickOn("Without COFFER");
-  ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
-  WaitFor("Round 1");
-  PlayRound(1);
-  WaitFor("Round 2");
+  PlayTheFirstRoundOfThree();
   std::filesystem::remove(SaveFile());
   std::filesystem::create_directories(SaveFile() / "kept");
 
