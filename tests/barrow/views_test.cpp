@@ -969,8 +969,11 @@ TEST_F(Views, AnExpiredQuestFailsThenBringsAnEventAndANewQuestAndTheCountdownRun
     RunSeconds(0.6);
   }
   EXPECT_THAT(left, testing::ElementsAre("4 turns left", "3 turns left", "2 turns left", "1 turn left"));
-  EXPECT_FALSE(Shown<SoloEncounterView>().countdownConfirmButton->ActiveInHierarchy());
-  ClickOn("/CountdownGameOver");
+  // With no turn left, the end takes the main button's place rather than staying the lesser choice.
+  const SoloEncounterView& turns = Shown<SoloEncounterView>();
+  EXPECT_FALSE(turns.countdownConfirmButton->ActiveInHierarchy());
+  EXPECT_FALSE(turns.startCountdownTrack->gameOverButton->sceneObject().ActiveInHierarchy());
+  ClickOn("/CountdownEnd");
   WaitFor("/ScoreSheet");
 }
 

@@ -157,12 +157,17 @@ SceneObject& BuildSoloTurns(SceneObject& parent) {
       BuildCountdownTrack(countdown.Row(kSmallGap).Centered().Named("StartCountdown"), 48);
   countdown.Spacer();
   const Box countdownButtons = countdown.Row().Centered();
-  countdownButtons.Secondary("countdown.game.over")
-      .Named("CountdownGameOver")
-      .OnClick(step, &SoloEncounterView::gameOverCountdownClicked);
+  step.startCountdownTrack->gameOverButton = countdownButtons.Secondary("countdown.game.over")
+                                                 .Named("CountdownGameOver")
+                                                 .OnClick(step, &SoloEncounterView::gameOverCountdownClicked);
   step.countdownConfirmButton = countdownButtons.Primary("countdown.confirm")
                                     .Named("CountdownOk")
                                     .OnClick(step, &SoloEncounterView::onCoundownConfirmButtonClicked);
+  // Once no turn is left, ending is the only way on, and takes the main button's place.
+  step.countdownEndButton = countdownButtons.Primary("countdown.game.over")
+                                .Named("CountdownEnd")
+                                .OnClick(step, &SoloEncounterView::gameOverCountdownClicked)
+                                .Hidden();
   Animate(countdownHolder).Layer(PanelStates(countdown));
   step.countdownViewAnim = countdownHolder.Animated();
 

@@ -378,6 +378,9 @@ void SoloEncounterView::refreshCountdownTexts() {
     gameOver = true;
     Log::Info("[SoloEncounterView] HIDING BUTTON");
     countdownConfirmButton->SetActive(false);
+    if (startCountdownTrack->gameOverButton)
+      startCountdownTrack->gameOverButton->sceneObject().SetActive(false);
+    if (countdownEndButton) countdownEndButton->SetActive(true);
     startCountdownHeading->SetText(L::LT("countdown.title.step3"));
     startCountdownDescription->SetText(L::LT("countdown.description.step3"));
   } else if (step >= 1) {

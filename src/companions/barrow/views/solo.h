@@ -38,6 +38,7 @@ class CountdownTrack : public Component {
 
   Ref<runtime::Animator> anim;
   std::vector<Ref<runtime::Image>> pips;
+  /// Beside the next turn, while there is one.
   Ref<runtime::Button> gameOverButton;
   int space = 0;
 };
@@ -179,6 +180,8 @@ class SoloEncounterView : public GameView {
   Ref<EnemyEventView> enemyEventView;
   Ref<SceneObject> threatAchievedButton;
   Ref<SceneObject> countdownConfirmButton;
+  /// The end of the game, in the main button's place once the last turn is gone.
+  Ref<SceneObject> countdownEndButton;
   Ref<SceneObject> rulesButton;
   /// The turn's main choice.
   Ref<runtime::Button> nextTurnButton;
