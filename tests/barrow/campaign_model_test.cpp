@@ -159,6 +159,41 @@ TEST_F(BarrowCampaignTest, AlliesAndArtifactsCarryOverThroughASave) {
   EXPECT_THAT(Keys(Current().artifacts), ElementsAre("amber_beads", "drinking_horn", "boar_helm"));
 }
 
+TEST_F(BarrowCampaignTest, RestartingAChapterReplacesOnlyItAndDealsItsArtifactsFromTheOneBefore) {
+  Complete("ewes");
+  Current().artifactsRecovered = {"bone_comb"};
+  NextChapter();
+  const SoloCampaign& campaign = *data->campaignInProgress;
+  const CampaignEncounterPtr first = campaign.encounters.front();
+  const CampaignEncounterPtr played = campaign.encounter;
+  Current().MoveTo(Current().locations.back()->data);
+  RunFrames();
+
+  // Only the current chapter can be taken out.
+  data->campaignInProgress->RemoveEncounter(*first);
+  ASSERT_EQ(campaign.encounters.size(), 2);
+  EXPECT_EQ(campaign.encounter, played);
+
+  data->ResetCurrentCampaignEncounter(*data->campaignInProgress);
+  data->ContinueCampaign(data->campaignInProgress);
+  RunFrames();
+  ASSERT_EQ(campaign.encounters.size(), 2);
+  EXPECT_EQ(campaign.encounters.front(), first);
+  EXPECT_NE(campaign.encounter, played);
+  EXPECT_EQ(campaign.encounter->data, played->data);
+  EXPECT_EQ(Current().currentTurn, -1);
+  EXPECT_THAT(Keys(Current().artifacts), ElementsAre("amber_beads", "bronze_torc", "drinking_horn"));
+
+  // The fresh chapter is the one whose changes are written.
+  Current().MoveTo(Current().locations.back()->data);
+  RunFrames();
+  const Json saved = ReadSave(data->modelPath)["soloCampaigns"][0]["encounters"];
+  ASSERT_EQ(saved.size(), 2);
+  EXPECT_EQ(saved[1]["currentTurn"], -1);
+  EXPECT_EQ(saved[1]["locationIndex"],
+            std::ranges::find(Current().locations, Current().currentLocation) - Current().locations.begin());
+}
+
 TEST_F(BarrowCampaignTest, ChoosingAnAllyAlreadyAtHandIsStillWrittenDown) {
   NextChapter();
   std::optional<AllyChoice> asked;
