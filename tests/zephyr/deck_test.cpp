@@ -5,6 +5,7 @@
 #include "companions/zephyr/playmat/piles.h"
 #include "companions/zephyr/playmat/playmat_hud.h"
 #include "companions/zephyr/prompts/utility_behaviours.h"
+#include "foundation/text/l.h"
 #include "runtime/assets/image_codec.h"
 #include "runtime/assets/resources.h"
 #include "runtime/device/screen.h"
@@ -526,11 +527,13 @@ TEST_F(MorrowTable, ThePileViewerShowsAFaceDownPileByNameAndAKnownOneFromItsTop)
     MorrowPile pile;
     bool knownOrder;
     std::vector<std::string> shown;
+    /// What the page says of the order, where it has cards to show.
+    const char* note;
   };
   const Case cases[] = {
-      {pile, false, {"Beacon Walk", "Coil Yard", "Concord Hall"}},
-      {pile, true, {"Coil Yard", "Beacon Walk", "Concord Hall"}},
-      {{}, true, {}},
+      {pile, false, {"Beacon Walk", "Coil Yard", "Concord Hall"}, "zephyr.inspect.hiddenOrder"},
+      {pile, true, {"Coil Yard", "Beacon Walk", "Concord Hall"}, "zephyr.inspect.knownOrder"},
+      {{}, true, {}, nullptr},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.shown.size());
@@ -550,6 +553,8 @@ TEST_F(MorrowTable, ThePileViewerShowsAFaceDownPileByNameAndAKnownOneFromItsTop)
     EXPECT_EQ(shown, test.shown);
     EXPECT_EQ(viewer->reshuffleButton->ActiveSelf(), !test.knownOrder);
     EXPECT_EQ(viewer->emptyNotice->ActiveSelf(), test.pile.empty());
+    EXPECT_EQ(viewer->orderNote->sceneObject().ActiveSelf(), test.note != nullptr);
+    if (test.note) EXPECT_EQ(viewer->orderNote->Text(), L::LT(test.note));
     viewer->Event_GoBack();
     ASSERT_TRUE(RunUntil([] { return !runtime::FindComponentOfType<ZephyrInspectPilePromptBehavior>(); }));
   }

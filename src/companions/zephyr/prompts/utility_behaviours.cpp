@@ -5,7 +5,9 @@
 #include "companions/zephyr/deck/morrow_deck.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/game/zephyr_screen_controller.h"
+#include "foundation/text/l.h"
 #include "runtime/core/unicode.h"
+#include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "storage/settings/lodge_prefs.h"
 
@@ -47,6 +49,10 @@ void ZephyrInspectPilePromptBehavior::updateUI() {
   }
   if (emptyNotice) {
     emptyNotice->SetActive(pile.empty());
+  }
+  if (orderNote) {
+    orderNote->SetText(L::LT(prompt.KnownOrder ? "zephyr.inspect.knownOrder" : "zephyr.inspect.hiddenOrder"));
+    orderNote->sceneObject().SetActive(!pile.empty());
   }
 }
 

@@ -7,8 +7,9 @@
 #include "companions/zephyr/prompts/table_prompts.h"
 
 namespace runtime {
+class Label;
 class Toggle;
-}
+}  // namespace runtime
 
 // The screens that open over another: help, settings, a pile's cards, and the questions.
 namespace zephyr {
@@ -39,6 +40,8 @@ class ZephyrInspectPilePromptBehavior : public PromptBehaviour<ZephyrInspectPile
   std::vector<Ref<Transform>> cardSlots;
   Ref<SceneObject> reshuffleButton;
   Ref<SceneObject> emptyNotice;
+  /// Says whether the cards come in the pile's order or by name.
+  Ref<runtime::Label> orderNote;
 
  private:
   void Start() override { updateUI(); }

@@ -51,8 +51,10 @@ SceneObject& BuildInspectPile(SceneObject& parent) {
                                .WithIcon("shuffle")
                                .Named("Reshuffle")
                                .OnClick(prompt, &Behaviour::Event_Reshuffle);
-  prompt.emptyNotice = body.Lead("zephyr.inspect.empty").Tinted(Tone::Muted).Centered();
-  const Box grid = body.Grid(MorrowCard::kTileSize, kSmallGap);
+  const Box column = UnderTitle(body);
+  prompt.orderNote = column.Text().Tinted(Tone::Muted);
+  prompt.emptyNotice = column.Lead("zephyr.inspect.empty").Tinted(Tone::Muted);
+  const Box grid = column.Grid(MorrowCard::kTileSize, kSmallGap);
   for (int slot = 0; slot < CardCatalog::kLargestDeck; ++slot) {
     const Box spot =
         grid.Stack().Size(MorrowCard::kTileSize.x, MorrowCard::kTileSize.y).Named("Slot").Hidden();
