@@ -226,6 +226,33 @@ TEST_F(Companion, ASavedGameIsReplacedByAGameOnOtherBoxesOnlyWhenThePlayerAgrees
   WaitFor("Choose your captains");
 }
 
+TEST_F(Companion, StepsBackFromASetUpStillOfferTheSavedGame) {
+  ChooseBoxes({"Tidefall"});
+  ClickOn("TRIAD");
+  ClickOn("Without COFFER");
+  ChooseLeaders({ZephyrLeaders::Corrigan, ZephyrLeaders::Mirren, ZephyrLeaders::Skua});
+  WaitFor("Round 1");
+
+  Enter();
+  ChooseBoxes({"Tidefall"});
+  // Each game's first step, from which Back returns to the landing.
+  const std::pair<const char*, const char*> firstSteps[] = {
+      {"Solo", "Choose your captains"},
+      {"Two captains", "Choose the rival"},
+      {"TRIAD", "Before you begin"},
+  };
+  for (const auto& [game, step] : firstSteps) {
+    SCOPED_TRACE(game);
+    WaitFor("Resume the game");
+    ClickOn(game);
+    WaitFor(step);
+    ClickOn("/Back");
+    WaitUntilGone(step);
+  }
+  ClickOn("Resume the game");
+  WaitFor("Join a subcommittee");
+}
+
 TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
   ChooseBoxes({"Zephyr"});
   ClickOn("TRIAD");

@@ -249,7 +249,7 @@ void ZephyrChooseLeaderPromptBehavior::Event_GoBack() {
   const int humanPlayers = Prompt()->HumanPlayers;
   if (humanPlayers == 1) {
     Prompt()->Dismiss();
-    ShowScreen<ZephyrLanding>(false, Expansion());
+    ShowLanding();
   } else {
     ShowScreen<ZephyrFirstPlayerPrompt>(humanPlayers, ModeAndExpansion());
   }
@@ -303,7 +303,7 @@ void ZephyrChooseRivalsPromptBehavior::Event_Continue() {
 void ZephyrChooseRivalsPromptBehavior::Event_GoBack() {
   const int humanPlayers = Prompt()->HumanPlayers;
   if (dataController->Includes(Tidefall) && humanPlayers == 2) {
-    ShowScreen<ZephyrLanding>(false, Expansion());
+    ShowLanding();
   } else {
     ShowScreen<ZephyrChooseLeaderPrompt>(humanPlayers, false, ModeAndExpansion());
   }

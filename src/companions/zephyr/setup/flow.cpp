@@ -2,6 +2,7 @@
 
 #include "companions/zephyr/deck/morrow_deck.h"
 #include "companions/zephyr/game/zephyr_data_controller.h"
+#include "companions/zephyr/prompts/setup_prompts.h"
 #include "companions/zephyr/prompts/table_prompts.h"
 
 namespace zephyr {
@@ -17,6 +18,8 @@ void ShowHelp(const Flavors& flavors) {
   auto& screen = Screen();
   CommandUtil::Execute(Display(screen.PopupScope(), std::make_shared<ZephyrHelpPrompt>(flavors)));
 }
+
+void ShowLanding() { ShowScreen<ZephyrLanding>(Data().CanResume(), Expansion()); }
 
 void StartTableGame(int humanPlayers) {
   Finder::FindOrThrow<MorrowDeck>().BuildDeck(humanPlayers);

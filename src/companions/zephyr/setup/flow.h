@@ -15,6 +15,9 @@ Flavors ModeAndExpansion();
 
 /// Over the screen that is there, in the popup scope.
 void ShowHelp(const Flavors& flavors);
+/// The landing again, from the first step of a set-up, offering the saved game whenever these boxes can
+/// resume it: a set-up that is left before it begins has saved nothing over it.
+void ShowLanding();
 /// Builds the rivals' deck and brings up the playmat.
 void StartTableGame(int humanPlayers);
 

@@ -21,8 +21,6 @@ constexpr int kFirstExpertDifficulty = 2;
 
 using SceneObjectUtil::SetShown;
 
-void ShowLandingWithoutResume() { ShowScreen<ZephyrLanding>(false, Expansion()); }
-
 }  // namespace
 
 Flavors RivalSetupFlavors() {
@@ -77,7 +75,7 @@ void ZephyrFirstPlayerPromptBehavior::Event_GoBack() {
   } else if (humanPlayers == 2 && dataController->Includes(Tidefall)) {
     ShowScreen<ZephyrRivalSetupPrompt>(2, RivalSetupFlavors());
   } else {
-    ShowLandingWithoutResume();
+    ShowLanding();
   }
 }
 
