@@ -426,7 +426,9 @@ TEST_F(Companion, ARivalWhoSkipsTheGuildsIsSetUpStreamlinedAlsoOnTheWayBack) {
   const std::string streamlined = "Streamlined rival.";
   ChooseBoxes({"Tidefall"});
   ClickOn("Two captains");
-  WaitFor("Choose the rivals");
+  WaitFor("Choose the rival");
+  // The House flies one rival against a pair, so there is one place to fill.
+  EXPECT_EQ(FindComponentOfType<ZephyrChooseRivalsPromptBehavior>()->rivalNameFields.size(), 1U);
   ClickOn("Jessamy Quill");
   ClickOn("Continue");
   WaitFor("Your rival");
@@ -438,7 +440,7 @@ TEST_F(Companion, ARivalWhoSkipsTheGuildsIsSetUpStreamlinedAlsoOnTheWayBack) {
   EXPECT_TRUE(Shows(streamlined));
 
   ClickOn("/Back");
-  WaitFor("Choose the rivals");
+  WaitFor("Choose the rival");
   ClickOn("Doctor Voss");
   ClickOn("Continue");
   WaitFor("Your rival");

@@ -102,21 +102,22 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
   return body.Root().Object();
 }
 
-SceneObject& BuildChooseRivals(SceneObject& parent) {
+/// `rivals` is how many the House flies: two against one captain, one against a pair.
+SceneObject& BuildChooseRivals(SceneObject& parent, int rivals) {
   using Behaviour = ZephyrChooseRivalsPromptBehavior;
-  auto [prompt, body] =
-      companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.rivals.title", kWidePopup));
+  auto [prompt, body] = companions::Prompt<Behaviour>(
+      parent, ScrollingPage(Key(fmt::format("zephyr.setup.rivals.title.{}", rivals)), kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
   body.Header()
       .Quiet("zephyr.setup.pickRandom")
       .WithIcon("casino")
       .Named("Random")
-      .OnClick(prompt, &Behaviour::Event_PickRandom, 2);
+      .OnClick(prompt, &Behaviour::Event_PickRandom, rivals);
   const Box step = UnderTitle(body);
-  step.Text("zephyr.setup.rivals.body").Tinted(Tone::Muted);
+  step.Text(Key(fmt::format("zephyr.setup.rivals.body.{}", rivals))).Tinted(Tone::Muted);
   prompt.promptAnimator = body.Animator();
   const Box names = step.Row(kGap);
-  for (int rival = 0; rival < 2; ++rival) {
+  for (int rival = 0; rival < rivals; ++rival) {
     // A place that no rival fills yet looks empty.
     const When empty = Below(Behaviour::ChosenCountParam, rival + 1);
     const Box badge =
@@ -389,7 +390,10 @@ void AddWizardPrompts(shell::PromptTable& table) {
           [](SceneObject& parent) -> SceneObject& { return BuildFirstPlayer(parent, "pair"); }, {"2Player"})
       .Add<ZephyrFirstPlayerPrompt>(
           [](SceneObject& parent) -> SceneObject& { return BuildFirstPlayer(parent, "table"); })
-      .Add<ZephyrChooseRivalsPrompt>(BuildChooseRivals)
+      .Add<ZephyrChooseRivalsPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildChooseRivals(parent, 1); }, {"2Player"})
+      .Add<ZephyrChooseRivalsPrompt>(
+          [](SceneObject& parent) -> SceneObject& { return BuildChooseRivals(parent, 2); })
       .Add<ZephyrRandomFirstPlayerPrompt>(BuildRandomFirstPlayer)
       .Add<ZephyrMorrowSetupPrompt>(BuildMorrowSetup)
       .Add<ZephyrRivalSetupPrompt>(
@@ -414,6 +418,11 @@ void RegisterWizardScreens() {
   add("ChooseLeaders", TRIAD, 3,
       [] { return std::make_shared<ZephyrChooseLeaderPrompt>(3, false, ModeAndExpansion()); });
   add("ChooseRivals", Solo, 1, [] { return std::make_shared<ZephyrChooseRivalsPrompt>(1, Expansion()); });
+  add("ChooseRival", TwoPlayer, 2, [] {
+    // A pair chooses a rival only in the rising sea.
+    Data().ExpansionLevel = ZephyrExpansionLevel::Tidefall;
+    return std::make_shared<ZephyrChooseRivalsPrompt>(2, Expansion());
+  });
   add("RandomFirstPlayer", TwoPlayer, 2,
       [] { return std::make_shared<ZephyrRandomFirstPlayerPrompt>(2, Expansion()); });
   add("FirstPlayerSolo", Solo, 1, [] { return std::make_shared<ZephyrFirstPlayerPrompt>(1, Expansion()); });
