@@ -661,6 +661,30 @@ TEST_F(Screens, TheRivalsAreNeverTheCaptainsNorThoseWhoCannotBeRivals) {
   Shown<ZephyrDifficultyPromptBehavior>();
 }
 
+// A pair in the rising sea chooses the rival before its own captains.
+TEST_F(Screens, TheCaptainsAreNeverTheRivalChosenBeforeThem) {
+  using enum ZephyrLeaders;
+  Data().ExpansionLevel = ZephyrExpansionLevel::Tidefall;
+  Data().GameMode = ZephyrGameMode::TwoPlayer;
+  Data().playerCount = Data().minLeaderCount = 2;
+  Data().leaders = {None, None};
+  Data().rivals = {Dunmore};
+  ShowScreen<ZephyrChooseLeaderPrompt>(2, true, Flavors{"Tidefall"});
+  auto& screen = Shown<ZephyrChooseLeaderPromptBehavior>();
+  const Ref<runtime::Toggle> rival = *std::ranges::find_if(screen.leaderToggles, [](const auto& toggle) {
+    return toggle->template GetComponent<ZephyrLeaderSelection>()->Leader() == Dunmore;
+  });
+  for (const bool everyBox : {false, true}) {
+    SCOPED_TRACE(everyBox);
+    screen.allLeadersToggle->SetIsOn(everyBox);
+    EXPECT_FALSE(rival->sceneObject().ActiveSelf());
+    for (int draw = 0; draw < 20; ++draw) {
+      screen.Event_PickRandom(2);
+      EXPECT_EQ(std::ranges::count(screen.Selections(), Dunmore), 0);
+    }
+  }
+}
+
 // Mirren wears a mask as a rival, but not as the player's own captain.
 TEST_F(Screens, TheDifficultyShowsMirrenMaskedOnlyAsARival) {
   using enum ZephyrLeaders;

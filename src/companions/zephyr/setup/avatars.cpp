@@ -134,8 +134,10 @@ void ZephyrChooseLeaderPromptBehavior::initialize() {
 }
 
 void ZephyrChooseLeaderPromptBehavior::showAvailable() {
+  // A pair in the rising sea chooses the House's rival first, and a captain has only the one board.
+  const std::vector<ZephyrLeaders>& rivals = dataController->rivals;
   for (const auto& [leader, toggle] : leaderToggleMap) {
-    toggle->sceneObject().SetActive(Contains(availableLeaders, leader));
+    toggle->sceneObject().SetActive(Contains(availableLeaders, leader) && !Contains(rivals, leader));
   }
 }
 
