@@ -504,6 +504,23 @@ TEST_F(CampaignJourney, TheAllyTutorialShowsOncePerCampaign) {
   EXPECT_FALSE(tutorial());
 }
 
+// An ally's card is a panel in the middle, as tall as what it holds, with its picture whole.
+TEST_F(CampaignJourney, AnAllysCardIsAPanelInTheMiddleWithItsWholePicture) {
+  PlayChapter(0);
+  DismissPopups();
+  Encounter().AddAlly(&Data().Content().allies.front());
+  RunFrames(2);
+  AllyView& bar = *Shown<CampaignSoloEncounterView>().allyView;
+  bar.onIconClicked(*bar.views.front());
+  RunSeconds(1);
+  const Rect picture = runtime::RectTransform::Of(bar.allyImage->sceneObject())->ScreenRect();
+  EXPECT_NEAR(picture.width, picture.height, 1);
+  const Rect card = runtime::RectTransform::Of(*runtime::FindObjectByPath("AllyCard"))->ScreenRect();
+  EXPECT_LE(card.width, theme::kNarrowPopup + 1);
+  EXPECT_LT(card.height, 720 * 3 / 4);
+  EXPECT_NEAR(card.Center().y, 360, 2);
+}
+
 TEST_F(CampaignJourney, TheOpeningRisesByItselfMovesWithTheHandAndHoldsTheSceneMusicUntilItLeaves) {
   runtime::AudioController& audio = *runtime::AudioController::Current();
   const runtime::AudioObject sceneMusic = audio.PlayMusic(runtime::Sounds::kAmbience);

@@ -332,10 +332,13 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
       .OnClick(step, &CampaignSoloEncounterView::onHelpViewComplete);
   Animate(helpHolder).Layer(InAndOut(help.veil, "In", "Out"));
 
-  const Box card = stage.Card().Named("AllyCard").Pad(kWideGap).Gap(kGap);
+  // The card is as tall as what it holds and stands in the middle, as the help over the table does, rather
+  // than covering the table with the picture cut to a band across its top.
+  const Box card = stage.Column().Centered().Card().Named("AllyCard").MaxWidth(kNarrowPopup).Centered();
+  card.Object().GetComponent<runtime::LayoutElement>()->SetFlexibleHeight(0);
+  card.Pad(kWideGap).Gap(kGap);
   allyView.allyImage = card.Picture().Size(160, 160);
   allyView.allyLabel = card.Lead().Centered().MaxLines(6);
-  card.Spacer();
   const Box cardButtons = card.Row().Centered();
   cardButtons.Secondary("ally.keep").Named("AllyKeep").OnClick(allyView, &AllyView::onInfoViewClicked, 1);
   const ButtonWidget use = cardButtons.Primary().Named("AllyUse");
