@@ -201,6 +201,19 @@ TEST_F(CampaignJourney, TheArtBesideACampaignStandsLevelWithItsTextAndTheChapter
   EXPECT_NEAR(top(select.splash->sceneObject()), top(select.views.front()->sceneObject()), 2);
 }
 
+// With no campaign under way, the list's notice stands where the first row would, level with the art, rather
+// than at the foot of the empty list.
+TEST_F(CampaignJourney, NoCampaignIsSaidAtTheTopOfTheList) {
+  const auto top = [](const SceneObject& object) {
+    return runtime::RectTransform::Of(object)->ScreenRect().Max().y;
+  };
+  OpenCampaignSelect();
+  RunFrames(3);
+  const auto& select = Shown<BarrowCampaignSelect>();
+  ASSERT_TRUE(select.emptyNotice->ActiveInHierarchy());
+  EXPECT_NEAR(top(*select.emptyNotice), top(select.splash->sceneObject()), 2);
+}
+
 // A tablet's screen is taller than the design: the board hangs level with what stands beside it, and the help
 // over the table is a card as tall as its text rather than a panel with an empty band below the text.
 TEST_F(CampaignJourney, OnATabletTheBoardHangsLevelWithItsSideAndTheHelpIsAsTallAsItsText) {

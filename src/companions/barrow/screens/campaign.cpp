@@ -383,8 +383,9 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
   view.splash =
       panes.Column().Named("Art").Align(Anchor::UpperCenter).Picture().Size(kSplashSize, kSplashSize);
   const Box right = panes.Column(kSmallGap).Grow();
-  view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
+  // With no campaign, the notice stands where the first row would, level with the art.
   view.emptyNotice = right.Caption("campaign.select.none").Tinted(Tone::Muted);
+  view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
   view.rowTemplate = TemplateComponent<SelectCampaignRow>(BuildCampaignRow);
   body.Buttons()
       .Primary("campaign.select.new")
