@@ -79,6 +79,18 @@ class CampaignJourney : public BarrowTest {
     PlayThroughSetup();
   }
 
+  /// Past the opening crawl, the titles of the set-up steps as each is confirmed.
+  std::vector<std::string> SetUpStepsShown() {
+    ClickOn("/Continue");
+    std::vector<std::string> shown;
+    for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
+      shown.push_back(Shown<GenericSetupStep>().titleLabel->Text());
+      ClickOn("/SetupOk");
+      RunSeconds(0.4);
+    }
+    return shown;
+  }
+
   void DismissPopups() {
     RunFrames(2);
     while (Screen().currentPopup) {
@@ -391,19 +403,41 @@ TEST_F(CampaignJourney, AConditionalSetUpStepShowsOnlyOnceItsEventWasCompleted) 
     Data().InitializeSoloCampaignEncounter(*campaign, campaign->data->encounters.at(1));
     Data().ContinueCampaign(campaign);
     Screen().Show<CampaignGameplay>(Screen().gameplaySoloCampaignName)->Init(true);
-    ClickOn("/Continue");
-
-    std::vector<std::string> shown;
-    for (int step = 0; step < 20 && IsShown<GenericSetupStep>(); ++step) {
-      shown.push_back(Shown<GenericSetupStep>().titleLabel->Text());
-      ClickOn("/SetupOk");
-      RunSeconds(0.4);
-    }
+    const std::vector<std::string> shown = SetUpStepsShown();
     ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
     EXPECT_EQ(Contains(shown, castawayStep), rescued);
     EXPECT_EQ(shown.size(), campaign->encounter->data->setupSteps.size() - (rescued ? 0 : 1));
     Data().DeleteCampaign(*campaign);
   }
+}
+
+// A set-up step that is marked as once only is shown the first time its chapter is set up, and not when the
+// chapter is restarted, while the other steps come back each time.
+TEST_F(CampaignJourney, AOnceOnlySetUpStepIsShownOncePerCampaign) {
+  const auto stepsShown = [this] {
+    ClickOn("/ContinueCampaign");
+    return SetUpStepsShown();
+  };
+  BeginANewCampaignForYsolde();
+  WaitFor("/ContinueCampaign");
+  const auto& steps = Encounter().data->setupSteps;
+  const auto once = std::ranges::find_if(steps, [](const auto& step) { return !step.uniqueID.empty(); });
+  ASSERT_NE(once, steps.end());
+  const std::string onceTitle = L::LT(once->title);
+  const std::vector<std::string> first = stepsShown();
+  EXPECT_EQ(first.size(), steps.size());
+  EXPECT_TRUE(Contains(first, onceTitle));
+
+  ClickOn("/CampaignHelpClose");
+  DismissPopups();
+  ClickOn("/CampaignOptions");
+  ClickOn("/OptionsRestart");
+  ClickOn("/Confirm");
+  WaitFor("/ContinueCampaign");
+  std::vector<std::string> again = stepsShown();
+  EXPECT_FALSE(Contains(again, onceTitle));
+  again.insert(again.begin() + (once - steps.begin()), onceTitle);
+  EXPECT_EQ(again, first);
 }
 
 // The list of what can be done follows the encounter by itself: a disabled event stays with its disabled
