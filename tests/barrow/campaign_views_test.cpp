@@ -808,6 +808,9 @@ TEST_F(CampaignJourney, TheSheetAsksForAStatusAndAnArtifactAndGivesTheOnlyOneBac
   ClickOn("/StatusSurfaced");
   RunFrames(2);
   EXPECT_TRUE(Encounter().artifactsRecovered.empty());
+  // Under the note that a lost chapter scores nothing, no caption names the player's score.
+  EXPECT_TRUE(Shows(L::LT("score.lost")));
+  EXPECT_FALSE(Shows(L::LT("score.player", "Ysolde")));
   EXPECT_FALSE(Shown<CampaignScoreEntryView>().row->scoreCellViews.at(2)->sceneObject().ActiveSelf());
   ClickOn("/Status");
   ClickOn("/StatusEscaped");

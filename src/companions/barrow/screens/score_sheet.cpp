@@ -128,6 +128,9 @@ SceneObject& BuildColumn(SceneObject& parent) {
   column.scoreCellViews.emplace_back(totalCell);
 
   AddWizard(column, box);
+  // The rating on top is the column's score, and the wizard starts by itself, so its button never shows: the
+  // player's name under the cells would stand alone, even under the note that a lost chapter has no score.
+  column.wizardScoreLabel->sceneObject().SetActive(false);
   return box.Hidden();
 }
 
@@ -177,6 +180,9 @@ SceneObject& BuildCampaignColumn(SceneObject& parent) {
   column.cellContainer = box.Grid({kCampaignCellWidth, kCellHeight + 24}, kSmallGap).Named("Criteria");
 
   AddWizard(column, box);
+  // The rating on top is the column's score, and the wizard starts by itself, so its button never shows: the
+  // player's name under the cells would stand alone, even under the note that a lost chapter has no score.
+  column.wizardScoreLabel->sceneObject().SetActive(false);
   return box.Hidden();
 }
 
