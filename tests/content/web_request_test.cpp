@@ -78,9 +78,14 @@ TEST_F(WebRequestTest, EachKindOfAnswerGivesItsStatus) {
     EXPECT_EQ(request->Response().Success(), status == 0);
   }
 
-  EXPECT_EQ(Get("http://" + kRefusingHost)->Status().Code, 900952);
+  // Only a request that never left is sure to have done nothing.
+  const ErrorInfo refused = Get("http://" + kRefusingHost)->Status();
+  EXPECT_EQ(refused.Code, 900952);
+  EXPECT_TRUE(NeverSent(refused));
   peer.Answer("/", {.delivery = Delivery::Stalled});
-  EXPECT_EQ(Get(peer.Url("/"), {.timeout = 1})->Status().Code, 900952);
+  const ErrorInfo unanswered = Get(peer.Url("/"), {.timeout = 1})->Status();
+  EXPECT_EQ(unanswered.Code, 900952);
+  EXPECT_FALSE(NeverSent(unanswered));
   EXPECT_THAT(runtime::MessageOf(Get(peer.Url("/missing"))->Status().Exception),
               testing::StartsWith("Response code: 404, error: "));
 }
@@ -92,6 +97,7 @@ TEST_F(WebRequestTest, OfflineEndsAtOnceWithoutARequest) {
 
   EXPECT_FALSE(Start(request).IsRunning());
   EXPECT_EQ(request->Status().Code, 900952);
+  EXPECT_TRUE(NeverSent(request->Status()));
   EXPECT_TRUE(request->Response().HasHttpError());
   EXPECT_EQ(request->Response().ErrorMessage, "internet.not.reachable");
   EXPECT_EQ(request->Response().Text(), "");

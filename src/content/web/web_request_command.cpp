@@ -14,7 +14,15 @@ ErrorInfo Failure(int code, const std::string& message) {
   return {code, std::make_exception_ptr(runtime::Exception(message))};
 }
 
+ErrorInfo NotSent(const std::string& message) {
+  return {HfiWebRequestCommand::NetworkError, std::make_exception_ptr(RequestNotSentException(message))};
+}
+
 }  // namespace
+
+bool NeverSent(const ErrorInfo& status) {
+  return runtime::ExceptionAs<RequestNotSentException>(status.Exception) != nullptr;
+}
 
 std::optional<std::string> WebResponseData::Text() const {
   if (!Data) return std::nullopt;
@@ -39,7 +47,7 @@ const WebResponseData& HfiWebRequestCommand::Response() const {
 
 Routine HfiWebRequestCommand::execute() {
   if (!Engine::HFI::HFIApplication::NetworkAvailable()) {
-    status = Failure(NetworkError, kNotReachable);
+    status = NotSent(kNotReachable);
     responseData = WebResponseData{.Data = "", .Code = NetworkError, .ErrorMessage = kNotReachable};
     co_return;
   }
@@ -91,6 +99,8 @@ void HfiWebRequestCommand::finish(const runtime::HttpResponse& response) {
     status = handler.Status();
     // The transfer itself may not have noticed yet, and would pass for a success.
     responseData->ErrorMessage = error;
+  } else if (response.failure == runtime::HttpFailure::CannotConnect) {
+    status = NotSent(error);
   } else if (response.IsNetworkError()) {
     status = Failure(NetworkError, error);
   } else if (response.IsHttpError()) {

@@ -7,6 +7,7 @@
 
 #include "content/web/download_handlers.h"
 #include "foundation/vocabulary.h"
+#include "runtime/core/exceptions.h"
 #include "runtime/net/http.h"
 
 namespace hfi::core::networking::commands {
@@ -50,6 +51,16 @@ struct WebRequestOptions {
   /// Has the last word on the request, at the moment of sending: the place for a token that may change.
   std::function<void(runtime::HttpRequest&)> requestInitializer = {};
 };
+
+/// The failure of a request that never left: the device was offline, or the host is unknown or refused the
+/// connection. Only then is it certain that the service did nothing with it.
+struct RequestNotSentException : runtime::Exception {
+  using Exception::Exception;
+};
+
+/// The work failed before its request reached the service. A request that was cut off or never answered
+/// may have been carried out all the same.
+bool NeverSent(const ErrorInfo& status);
 
 /// One HTTP request to the app's services; stopping the command aborts it. The status tells only the kind of
 /// failure: the server's code is in `Response`.
