@@ -59,6 +59,16 @@ class SignInTest : public SocialTest {
     form->Login();
   }
 
+  /// The new account form, filled in with Rook's password.
+  void FillInANewAccount(const std::string& email, const std::string& screenName) {
+    form->ToNewAccountForm();
+    form->emailInput->SetText(email);
+    form->usernameInput->SetText(screenName);
+    form->passwordInput->SetText(rook.password);
+    form->retypePasswordInput->SetText(rook.password);
+    RunFrames();
+  }
+
   void AwaitLogin() {
     Await([this] { return form->CurrentLoginCommand()->Completed(); });
     RunTransition();
@@ -329,12 +339,7 @@ TEST_F(SignInTest, AnAccountThatTheServiceNeverConfirmedMayHaveBeenMadeSoTheForm
       RunTransition();
     }
     OpenForm();
-    form->ToNewAccountForm();
-    form->emailInput->SetText(rook.email);
-    form->usernameInput->SetText("Rook");
-    form->passwordInput->SetText(rook.password);
-    form->retypePasswordInput->SetText(rook.password);
-    RunFrames();
+    FillInANewAccount(rook.email, "Rook");
     loss.fault();
     form->Event_LoginOrRegister();
     if (loss.wait > 0) {
@@ -355,6 +360,20 @@ TEST_F(SignInTest, AnAccountThatTheServiceNeverConfirmedMayHaveBeenMadeSoTheForm
   AwaitLogin();
   EXPECT_TRUE(destination->Visible());
   EXPECT_EQ(accounts->Account()->AccountID().ToString(), rook.accountID);
+}
+
+TEST_F(SignInTest, ASignUpThatNeverReachedTheServiceMadeNoAccountAndTheFormStays) {
+  OpenForm();
+  FillInANewAccount("wren@example.test", "Wren");
+  services.Stop();
+  form->Event_LoginOrRegister();
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.registration.authunavailable"));
+  services.Start();
+  EXPECT_EQ(form->emailInput->Text(), "wren@example.test");
+  EXPECT_EQ(form->usernameInput->Text(), "Wren");
+  EXPECT_TRUE(form->registrationFormSubmit->Enabled());
+  EXPECT_TRUE(form->registerButton->IsInteractable());
+  log.TakeErrors();
 }
 
 TEST_F(SignInTest, SigningOutKeepsOnlyTheAddress) {

@@ -1,6 +1,7 @@
 // The part of LoginForm that talks to the services.
 
 #include "content/notifications/notifications.h"
+#include "content/web/web_request_command.h"
 #include "foundation/commands/decorators.h"
 #include "foundation/commands/interruption.h"
 #include "foundation/logging/debug.h"
@@ -206,6 +207,9 @@ Routine LoginForm::registerAccount() {
     registering = false;
     if (const auto& details = registration->ErrorDetails()) {
       Push<ErrorDialog>().WithMessage(LoginMessages::TextOfRegistrationFailure(*details),
+                                      L::LT("dialogmessages.registration.failed.title"));
+    } else if (hfi::core::networking::commands::NeverSent(attempt->Status())) {
+      Push<ErrorDialog>().WithMessage(L::LT("dialogmessages.registration.authunavailable"),
                                       L::LT("dialogmessages.registration.failed.title"));
     } else {
       offerSignIn();
