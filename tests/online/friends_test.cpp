@@ -299,6 +299,11 @@ TEST_F(FriendsTest, AMatchIsAskedForWithTheFriendsInTheSlots) {
   SkipAfterRequest(path, 31);
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.friendmatch.unanswered"));
   services.Recover();
+  // A request that a service away refused has started nothing.
+  services.Stop();
+  Click(setUp.createGameButton);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.continuegame.failure"));
+  services.Start();
   log.TakeErrors();
 
   setUp.Event_RemoveFriend(0);

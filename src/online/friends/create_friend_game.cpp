@@ -1,7 +1,6 @@
 #include "online/friends/create_friend_game.h"
 
 #include "content/web/web_request_command.h"
-#include "engine/app/hfi_application.h"
 #include "foundation/commands/interruption.h"
 #include "foundation/logging/debug.h"
 #include "foundation/text/l.h"
@@ -21,12 +20,11 @@ constexpr int kAiCount = 0;
 constexpr int kAiLevel = 5;
 constexpr double kTimeLimitSeconds = 30;
 
-/// Given up on, or cut off before the service's answer came.
+/// Given up on, or cut off before the service's answer came, after the request had gone out.
 bool IsUnanswered(const ErrorInfo& status) {
-  using hfi::core::networking::commands::HfiWebRequestCommand;
+  using namespace hfi::core::networking::commands;
   return status.Code == CoreErrors::GENERIC_INTERRUPTION ||
-         (status.Code == HfiWebRequestCommand::NetworkError &&
-          hfi::core::Engine::HFI::HFIApplication::NetworkAvailable());
+         (status.Code == HfiWebRequestCommand::NetworkError && !NeverSent(status));
 }
 
 }  // namespace
