@@ -1,3 +1,4 @@
+#include "foundation/commands/wait_commands.h"
 #include "lobby/client/ranked_game_select.h"
 #include "lobby/configs/game_configuration_provider.h"
 #include "lobby/create/lodge_create_game_menu.h"
@@ -29,8 +30,9 @@ namespace {
 using namespace Networking::lobby::responses;
 using boardgames::menus::GamePasswordPromptDialog, boardgames::menus::WaitingForPlayersDialog;
 using boardgames::menus::OnlineMatchSetupDialog, boardgames::menus::PlayerSlot;
+using hfi::core::commands::Wait;
 using ldg::ui::menus::LodgeGameDetailsDialog;
-using qiv::src::menus::QivSpinner;
+using qiv::src::menus::QivSpinner, qiv::src::menus::WithSpinner;
 using qiv::src::menus::RankedGameSelect;
 using Row = RankedGameSelect::Row;
 using Seat = Tessel::messages::AccountIDUsernameMetadata;
@@ -287,6 +289,29 @@ TEST_F(LobbyClientTest, APasswordJoinStopsBlockingTheScreenWhenTheConnectionIsLo
   EXPECT_TRUE(IsBlocked());
   services.DropSockets(kLobbySocket);
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("rankedselect.errors.connectfailed"));
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LobbyClientTest, APasswordJoinSharesTheBlockingSignWithOtherWork) {
+  OpenLobby();
+  GamePasswordPromptDialog& prompt = OpenPasswordPrompt(OfferLockedMatch(2));
+  services.Stall(kLobbySocket);
+  Start(WithSpinner(Make<Wait>(1), QivSpinner::Type::Blocking));
+  prompt.Password->SetText("acorn");
+  prompt.Ok();
+  Await([this] { return Sent("JoinLobbyGame") == 1; });
+
+  // Work that ends first leaves the sign up over the join that still waits for its answer...
+  RunSeconds(2);
+  EXPECT_TRUE(IsBlocked());
+  // ...and the join's answer leaves it up over work that is still running.
+  const RoutineHandle later = Start(WithSpinner(Make<Wait>(60), QivSpinner::Type::Blocking));
+  LobbyJoinFailed refusal;
+  refusal.message = "lobby.error.wrongpassword";
+  Push(refusal);
+  EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("lobby.error.wrongpassword"));
+  EXPECT_TRUE(IsBlocked());
+  later.Stop();
   EXPECT_FALSE(IsBlocked());
 }
 

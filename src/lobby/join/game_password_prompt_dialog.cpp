@@ -110,17 +110,18 @@ void GamePasswordPromptDialog::HandleReconnect() {
 
 void GamePasswordPromptDialog::setAwaitingAnswer(bool awaiting) {
   if (std::exchange(awaitingAnswer, awaiting) == awaiting) return;
-  Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(awaiting);
+  // Stopping the wait gives up its hold on the sign.
   answerWait.Stop();
   if (awaiting) {
-    answerWait = StartRoutine(giveUpUnanswered());
+    // The sign is shared with the app's other work, and stays up while any of it still runs.
+    answerWait = StartRoutine(
+        qiv::src::menus::WithSpinner(giveUpUnanswered(), qiv::src::menus::QivSpinner::Type::Blocking));
   }
 }
 
 Routine GamePasswordPromptDialog::giveUpUnanswered() {
   co_yield WaitForSecondsRealtime(kAnswerSeconds);
   awaitingAnswer = false;
-  Finder::FindOrThrow<qiv::src::menus::QivSpinner>().ShowBlocking(false);
   // The lobby takes a connection's requests in order, so a join that reaches it late is undone at once, and
   // leaves the player no seat in a match that they were told they did not join.
   if (socket && socket->IsConnected()) {
