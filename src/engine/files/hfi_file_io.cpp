@@ -96,9 +96,7 @@ void File::AppendAllText(const std::string& path, std::string_view contents) {
 
 void File::Delete(const std::string& path) {
   if (Directory::Exists(path)) Check(std::make_error_code(std::errc::is_a_directory), path);
-  std::error_code error;
-  fs::remove(path, error);
-  Check(error, path);
+  runtime::RemoveFile(path);
 }
 
 void File::Copy(const std::string& sourceFileName, const std::string& destFileName, bool overwrite) {

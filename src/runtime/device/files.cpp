@@ -191,6 +191,10 @@ void AppendToFile(const fs::path& path, std::string_view contents) {
   file.Close();
 }
 
+void RemoveFile(const fs::path& path) {
+  Checked(FileOperation::Remove, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
 void StageReplacementsIn(const fs::path& root) {
   // Younger files may belong to another instance of the app.
   const auto stale = fs::file_time_type::clock::now() - std::chrono::hours(1);

@@ -65,11 +65,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents,
 /// Creates the file when it is missing.
 void AppendToFile(const std::filesystem::path& path, std::string_view contents);
 
+/// A file that is missing already is no failure.
+void RemoveFile(const std::filesystem::path& path);
+
 /// From now on, replacements of files below `root` are prepared in one hidden folder inside it, so that no
 /// listing of the app's folders meets a half-written file. Also clears out what a crash left there.
 void StageReplacementsIn(const std::filesystem::path& root);
 
-enum class FileOperation { Open, Read, Write, Sync, Close, Rename };
+enum class FileOperation { Open, Read, Write, Sync, Close, Rename, Remove };
 
 /// Is asked before each system call of the functions above, with the path that they were given. It answers
 /// with the error that the call shall fail with, or with `std::errc()` to let it through.
