@@ -338,6 +338,23 @@ TEST_F(Companion, AGameWhoseFileCannotBeDeletedIsGivenUpAllTheSame) {
   EXPECT_TRUE(std::filesystem::exists(SaveFile() / "kept"));
 }
 
+// A file that the disk will not remove stays as it was saved, and the landing no longer offers the game
+// that the player gave up.
+TEST_F(Companion, AGameGivenUpWhoseFileStaysIsNotOfferedAgain) {
+  PlayTheFirstRoundOfThree();
+  const std::string saved = runtime::ReadFile(SaveFile());
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  runtime::FailFileOperation(runtime::FileOperation::Remove, std::errc::read_only_file_system);
+
+  ClickOn("/GameOver");
+  ClickOn("Yes");
+  WaitFor("Two captains");
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  EXPECT_EQ(runtime::ReadFile(SaveFile()), saved);
+  EXPECT_FALSE(Shows("Resume the game"));
+  EXPECT_EQ(Data().currentRound, 0);
+}
+
 TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {
   ChooseBoxes({"Zephyr"});
   ClickOn("Blitz");

@@ -145,6 +145,20 @@ void ZephyrDataController::resumeDeck(const ZephyrModel& saved) {
   morrowDeck->LoadConcordChurn(saved.deckChurn, saved.discardChurn);
 }
 
+void ZephyrDataController::GiveUpGameInProgress() {
+  bool deleted = false;
+  runtime::RunLogged(
+      [&] {
+        DeleteGameInProgressFromDisk();
+        deleted = true;
+      },
+      this);
+  if (deleted) return;
+  // The file is left as the disk keeps it, and the game as it was loaded from it is forgotten instead.
+  model.reset();
+  deleteGameInProgressFromDisk();
+}
+
 void ZephyrDataController::deleteGameInProgressFromDisk() {
   currentRound = 0;
   activeReminder.clear();

@@ -72,7 +72,7 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
     if (morrowDeck->Initialized()) {
       morrowDeck->Cleanup();
     }
-    runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
+    dataController->GiveUpGameInProgress();
   }
   if (dismissPrompt) {
     dismissPrompt->Dismiss();
