@@ -108,10 +108,26 @@ class TamarindFlows : public TamarindTest {
     ClickOn("/Confirm");
   }
 
+  /// From the campaign-ready screen of a new campaign: its first chapter played up to its score sheet.
+  void PlayTheFirstChapterToItsScores() {
+    ClickOn("Play");
+    for (const std::string_view page : {"Millbrook", "Setting up the table", "Playing with the app",
+                                        "Dust on the Road", "Set up the Millbrook board"}) {
+      WaitFor(page);
+      ClickOn("Continue");
+    }
+    ClickOn("Got it");
+    PlayUntil("Points scored at the end of year 4.");
+  }
+
   /// The campaign's score sheet asks for each category in turn.
   void ScoreTheChapter() {
     EnterNumber("12");  // End of year 4
     EnterNumber("2");   // Horseshoes
+    ScoreTheChapterFromItsBuildings();
+  }
+
+  void ScoreTheChapterFromItsBuildings() {
     EnterNumber("20");  // Buildings
     EnterNumber("3");   // Tombstones
     ClickOn("/Add0");
@@ -152,14 +168,7 @@ TEST_F(TamarindFlows, LeadsANewCampaignThroughItsFirstChapter) {
   const runtime::JsonValue created = Read(CampaignFile("First"));
   EXPECT_EQ(created.at("campaignID").get<std::string>().size(), 36U);
 
-  ClickOn("Play");
-  for (const std::string_view page : {"Millbrook", "Setting up the table", "Playing with the app",
-                                      "Dust on the Road", "Set up the Millbrook board"}) {
-    WaitFor(page);
-    ClickOn("Continue");
-  }
-  ClickOn("Got it");
-  PlayUntil("Points scored at the end of year 4.");
+  PlayTheFirstChapterToItsScores();
   const runtime::JsonValue played = Read(CampaignFile("First")).at("chapters").at(0);
   EXPECT_EQ(played.at("currentRound"), 8);
   EXPECT_EQ(played.at("drawnBanditCards").size(), 7U);
@@ -301,6 +310,33 @@ TEST_F(TamarindFlows, AStandaloneScoreSheetKeepsEachScoreAsItIsEnteredThoughTheA
   ClickOn("Continue it");
   WaitFor("-3");
   EXPECT_EQ(Scores().PlayerScores().at(0).horseshoes, -3);
+}
+
+// The campaign file keeps the chapter's row as the sheet takes it, and the sheet of a campaign reopened
+// after the app stopped on it asks only for the rest.
+TEST_F(TamarindFlows, ACampaignScoreSheetKeepsEachScoreAsItIsEnteredThoughTheAppStopsOnIt) {
+  StartCampaign("First");
+  PlayTheFirstChapterToItsScores();
+  EnterNumber("12");
+  EnterNumber("2");
+  WaitFor("Points of all the player's buildings.");
+  EXPECT_EQ(Read(CampaignFile("First")).at("chapters").at(0).at("scoreInProgress").at("horseshoes"), -2);
+
+  Relaunch();
+  Enter();
+  ClickOn("Play the campaign");
+  ClickOn("First");
+  ClickOn("/Play");
+  PlayUntil("Points of all the player's buildings.");
+  EXPECT_FALSE(Shows("Points scored at the end of year 4."));
+  ScoreTheChapterFromItsBuildings();
+  WaitFor("Chapter complete");
+  const runtime::JsonValue row =
+      Read(ScoreFile()).at("players").at(0).at("games").at(0).at("playerScores").at(0);
+  EXPECT_EQ(row.at("endOfYear4Score"), 12);
+  EXPECT_EQ(row.at("horseshoes"), -2);
+  EXPECT_EQ(row.at("buildings"), 20);
+  EXPECT_FALSE(Read(CampaignFile("First")).at("chapters").at(0).contains("scoreInProgress"));
 }
 
 TEST_F(TamarindFlows, EachScoreStandsUnderItsColumnAndTheColumnsShareTheWholeRow) {

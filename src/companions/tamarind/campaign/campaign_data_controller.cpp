@@ -27,7 +27,8 @@ void TMDCampaignChapterModel::Describe(MemberList& members) {
       .Add("wranglingCompetitionYear", wranglingCompetitionYear)
       .Add("playerWrangleTotal", playerWrangleTotal)
       .Add("millbrookWrangleTotal", millbrookWrangleTotal)
-      .Add("earnedTitle", earnedTitle);
+      .Add("earnedTitle", earnedTitle)
+      .Add("scoreInProgress", scoreInProgress);
 }
 
 void TMDCampaignModel::Describe(MemberList& members) {
@@ -108,6 +109,7 @@ void TMDCampaignDataController::ResetCurrentProgress() {
   currentRound = 1;
   bandits = 1;
   earnedTitle.clear();
+  scoreInProgress.reset();
   completedEvents.clear();
   queuedEvents.clear();
   eventChoices.clear();
@@ -185,6 +187,7 @@ void TMDCampaignDataController::prepareResumeGameInProgress() {
     playerWrangleTotal = last.playerWrangleTotal;
     millbrookWrangleTotal = last.millbrookWrangleTotal;
     earnedTitle = last.earnedTitle;
+    scoreInProgress = last.scoreInProgress;
     completedEvents = last.completedEvents;
     eventChoices = last.eventChoices;
     drawnBanditCards = last.drawnBanditCards;
@@ -213,7 +216,8 @@ std::string TMDCampaignDataController::modelToJson() {
                             .wranglingCompetitionYear = wranglingCompetitionYear,
                             .playerWrangleTotal = playerWrangleTotal,
                             .millbrookWrangleTotal = millbrookWrangleTotal,
-                            .earnedTitle = earnedTitle});
+                            .earnedTitle = earnedTitle,
+                            .scoreInProgress = scoreInProgress});
   return runtime::WriteJson(saved, JsonDialect::Wire, JsonLayout::Pretty);
 }
 

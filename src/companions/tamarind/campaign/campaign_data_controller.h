@@ -7,6 +7,7 @@
 
 #include "companions/framework/vocabulary.h"
 #include "companions/tamarind/campaign/content.h"
+#include "companions/tamarind/scores/score_data_controller.h"
 #include "runtime/core/guid.h"
 
 namespace runtime {
@@ -31,6 +32,8 @@ struct TMDCampaignChapterModel {
   int playerWrangleTotal = 0;
   int millbrookWrangleTotal = 0;
   std::string earnedTitle;
+  /// The chapter's row as far as its score sheet had taken it, until the chapter is filed.
+  std::optional<PlayerScore> scoreInProgress;
 };
 
 /// A campaign file: the player, and one entry per chapter played, the chapter in play last.
@@ -102,6 +105,9 @@ class TMDCampaignDataController : public DataController {
   std::string justCompletedEvent;
   int totalScore = 0;
   std::string earnedTitle;
+  /// What the score sheet has taken so far, kept in the file as it is entered, so that an app that stops
+  /// halfway through the sheet comes back to it. Cleared once the chapter is filed or begun again.
+  std::optional<PlayerScore> scoreInProgress;
   runtime::Guid campaignID;
   std::string campaignGrade;
   std::string gradeTitle;

@@ -232,9 +232,12 @@ Routine TMDCampaignScoreEntryFlow::execute() {
   TMDCampaignDataController& campaign = Campaign();
   TMDScoreDataController& scores = Scores();
   scores.StartNewCampaignGame(campaign.CurrentSaveFileName());
+  // A sheet that the app left halfway goes on from what it had taken.
+  if (campaign.scoreInProgress) scores.PlayerScores().front() = *campaign.scoreInProgress;
   co_yield Display(Screen().MenusScope(), std::make_shared<TMDScoreEntryPrompt>(true));
   campaign.totalScore = scores.PlayerScores().empty() ? 0 : scores.PlayerScores().front().totalScore;
   campaign.earnedTitle = TitleName(campaign.GetCurrentChapterData()->scoringMethod.GetTitle(campaign));
+  campaign.scoreInProgress.reset();
   campaign.PersistGameInProgress();
   scores.AddCampaignGame(campaign.campaignID, campaign.chapterNumber);
   scores.PersistGameInProgress();

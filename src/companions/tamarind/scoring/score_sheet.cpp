@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "engine/scene/hierarchy.h"
@@ -65,11 +66,18 @@ void TMDScoreEntryPromptBehaviour::initialize() {
   }
   if (backButton) backButton->SetActive(!isCampaign);
   if (isCampaign) {
-    std::vector<TMDScoringCategories> all;
-    for (int category = 0; category < kCategoryCount; ++category)
-      all.push_back(TMDScoringCategories(category));
-    scoreCategoryForAllPlayersCommand =
-        StartRoutine(scoreCategoryForAllPlayers(all.front(), false, 0, 0, all));
+    // A sheet that was left halfway asks only for what it has not taken yet.
+    std::vector<TMDScoringCategories> remaining;
+    for (int category = 0; category < kCategoryCount; ++category) {
+      if (std::ranges::find(completedScoringCategories, TMDScoringCategories(category)) ==
+          completedScoringCategories.end()) {
+        remaining.push_back(TMDScoringCategories(category));
+      }
+    }
+    if (!remaining.empty()) {
+      scoreCategoryForAllPlayersCommand =
+          StartRoutine(scoreCategoryForAllPlayers(remaining.front(), false, 0, 0, remaining));
+    }
   }
 }
 
@@ -141,12 +149,20 @@ void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) 
   }
 }
 
-// A standalone game is continued from the landing, so each score and name is kept as it is entered: an app
-// that is closed or stopped before the way back would lose them otherwise. A campaign's row is filed by its
-// flow, and is no game to continue. A full disk keeps the entries before and lets the sheet go on.
+// Each score and name is kept as it is entered, where an app that is closed or stopped before the way on
+// would lose them otherwise: a standalone game in the score log, to be continued from the landing, and a
+// campaign's row in its campaign file, which is no game of the log's. A full disk keeps the entries before
+// and lets the sheet go on.
 void TMDScoreEntryPromptBehaviour::keepGameInProgress() {
-  if (Prompt()->IsCampaign) return;
-  runtime::RunLogged([this] { scoreController->PersistGameInProgress(); }, this);
+  if (!Prompt()->IsCampaign) {
+    runtime::RunLogged([this] { scoreController->PersistGameInProgress(); }, this);
+    return;
+  }
+  const std::vector<PlayerScore>& rows = scoreController->PlayerScores();
+  if (rows.empty()) return;
+  TMDCampaignDataController& campaign = Campaign();
+  campaign.scoreInProgress = rows.front();
+  runtime::RunLogged([&campaign] { campaign.PersistGameInProgress(); }, this);
 }
 
 void TMDScoreEntryPromptBehaviour::Event_AddPlayer(int playerIndex) {
