@@ -43,6 +43,16 @@ class CryptsPlay : public CryptsTest {
     ClickOn("I died");
   }
 
+  /// From the landing: the campaign's score entry, for a player who was rescued.
+  void OpenTheScoreEntryOf(const std::string& name) {
+    OpenCampaign(name);
+    ClickOn("Play");
+    ClickOn("End the game");
+    ClickOn("Count the score");
+    ClickOn("I was rescued");
+    WaitFor("Score the chapter");
+  }
+
   /// The back key, once the screen in front has come to rest and takes keys.
   void Back() {
     RunSeconds(0.5);
@@ -616,6 +626,35 @@ TEST_F(CryptsPlay, AChapterWithoutAnEndScreenForItsStatusLeadsBackToTheLanding) 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No valid scoring definition found!")));
 }
 
+// What is typed and chosen on the score entry goes into the campaign file at once, so that an app stopped
+// on it comes back to it, and scoring the chapter clears it.
+TEST_F(CryptsPlay, TheScoreEntryKeepsWhatWasTypedThoughTheAppStopsOnIt) {
+  Saved("Sheet", R"({"chapterNumber": 4, "currentRound": 2, "finalGrade": ""})");
+  Enter();
+  OpenTheScoreEntryOf("Sheet");
+  ClickOn("Choose");
+  ClickOn("The drowned crown");
+  ClickOn("Done");
+  ClickOn("/Total");
+  Type("17");
+  RunFrames(2);
+  EXPECT_EQ(Read(CampaignFile("Sheet"))["chapters"][0]["scoreInProgress"]["totalScore"], "17");
+
+  Relaunch();
+  Enter();
+  OpenTheScoreEntryOf("Sheet");
+  const auto sheets = runtime::FindComponentsOfType<ScoreEntryPromptBehaviour>();
+  ASSERT_EQ(sheets.size(), 1U);
+  EXPECT_EQ(sheets.front()->totalScore->Text(), "17");
+  // The artifact came back too, or the chapter would not let the entry be left.
+  const runtime::Button& next = *sheets.front()->continueButton;
+  EXPECT_TRUE(RunUntil([&next] { return next.Interactable(); }, 2));
+  ClickOn("Continue");
+  WaitFor("Chapter grade");
+  EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["artifacts"].dump(), "[0,0,1,0,0,0,0]");
+  EXPECT_FALSE(Read(CampaignFile("Sheet"))["chapters"][0].contains("scoreInProgress"));
+}
+
 // The score sheet goes on with an artifact marked, except in chapters 3 and 5, and its line says which. The
 // artifacts marked are at most the campaign's two, a third pushing out the first.
 TEST_F(CryptsPlay, TheScoreSheetAsksForAnArtifactOnlyWhereOneIsNeeded) {
@@ -629,12 +668,7 @@ TEST_F(CryptsPlay, TheScoreSheetAsksForAnArtifactOnlyWhereOneIsNeeded) {
     SCOPED_TRACE(chapter);
     Saved("Sheet", fmt::format(R"({{"chapterNumber": {}, "currentRound": 2, "finalGrade": ""}})", chapter));
     Enter();
-    OpenCampaign("Sheet");
-    ClickOn("Play");
-    ClickOn("End the game");
-    ClickOn("Count the score");
-    ClickOn("I was rescued");
-    WaitFor("Score the chapter");
+    OpenTheScoreEntryOf("Sheet");
     const auto sheets = runtime::FindComponentsOfType<ScoreEntryPromptBehaviour>();
     ASSERT_EQ(sheets.size(), 1U);
     const runtime::Button& next = *sheets.front()->continueButton;

@@ -19,6 +19,12 @@ namespace IO = hfi::core::fileio::HFIFileIO;
 
 }  // namespace
 
+void CryptsScoreEntryModel::Describe(runtime::MemberList& members) {
+  members.Add("artifactsStolen", artifactsStolen)
+      .Add("bonusObjectives", bonusObjectives)
+      .Add("totalScore", totalScore);
+}
+
 void CryptsCampaignChapterModel::Describe(runtime::MemberList& members) {
   members.Add("chapterNumber", chapterNumber)
       .Add("currentRound", currentRound)
@@ -27,7 +33,8 @@ void CryptsCampaignChapterModel::Describe(runtime::MemberList& members) {
       .Add("displayedCollapses", displayedCollapses)
       .Add("portalUsedThisRound", portalUsedThisRound)
       .Add("playerStatus", playerStatus)
-      .Add("finalGrade", finalGrade);
+      .Add("finalGrade", finalGrade)
+      .Add("scoreInProgress", scoreInProgress);
 }
 
 void CryptsCampaignModel::Describe(runtime::MemberList& members) {
@@ -125,6 +132,7 @@ void CryptsCampaignDataController::prepareResumeGameInProgress() {
   portalUsedThisRound = live.portalUsedThisRound;
   finalGrade = live.finalGrade;
   playerStatus = ParsePlayerStatus(live.playerStatus.value_or(""));
+  scoreInProgress = live.scoreInProgress;
   queuedEvents = {};
 
   // What the file does not hold must not come over from the campaign opened before.
@@ -156,6 +164,7 @@ void CryptsCampaignDataController::ResetCurrentProgress() {
   eventChoices = {};
   displayedCollapses.clear();
   artifactsStolen.clear();
+  scoreInProgress.reset();
 }
 
 const CryptsCampaignChapterDefinition* CryptsCampaignDataController::GetChapterData(int chapter) const {
@@ -196,7 +205,8 @@ std::string CryptsCampaignDataController::modelToJson() {
                               .displayedCollapses = displayedCollapses,
                               .portalUsedThisRound = portalUsedThisRound,
                               .playerStatus = ToString(playerStatus),
-                              .finalGrade = finalGrade});
+                              .finalGrade = finalGrade,
+                              .scoreInProgress = scoreInProgress});
   return runtime::WriteJson(*model, runtime::JsonDialect::Wire, runtime::JsonLayout::Pretty);
 }
 

@@ -74,6 +74,9 @@ class CryptsCampaignDataController : public companions::DataController {
   ChoicesByEvent eventChoices;
   std::vector<std::optional<std::string>> displayedCollapses;
   std::vector<std::string> artifactsStolen;
+  /// The score entry as it is typed, kept in the file so that an app that stops on it comes back to it.
+  /// Cleared once the chapter is scored or begun again.
+  std::optional<CryptsScoreEntryModel> scoreInProgress;
   std::optional<CryptsCampaignModel> model;
   std::string modelFileName;
   std::string baseSavePath;

@@ -14,6 +14,16 @@ namespace crypts {
 
 using ChoicesByEvent = runtime::OrderedMap<std::string, std::vector<int>>;
 
+/// The score entry of a chapter as it was typed, until the chapter is scored.
+struct CryptsScoreEntryModel {
+  void Describe(runtime::MemberList& members);
+  /// None until the artifacts have been chosen once.
+  std::optional<std::vector<std::string>> artifactsStolen;
+  /// The texts of the bonus objectives' fields, by the objectives' names.
+  runtime::OrderedMap<std::string, std::string> bonusObjectives;
+  std::string totalScore;
+};
+
 /// One chapter as the campaign file keeps it.
 struct CryptsCampaignChapterModel {
   void Describe(runtime::MemberList& members);
@@ -28,6 +38,7 @@ struct CryptsCampaignChapterModel {
   std::optional<std::string> playerStatus;
   /// Empty until graded; left out for a chapter that was graded without a grade.
   std::optional<std::string> finalGrade;
+  std::optional<CryptsScoreEntryModel> scoreInProgress;
 };
 
 /// The campaign file. Its last chapter is the one in play.

@@ -178,6 +178,7 @@ Routine CryptsScoringFlow::execute() {
     scores.PersistGameInProgress();
     const CryptsCampaignChapterDefinition* chapter = data.GetCurrentChapterData();
     data.finalGrade = chapter ? chapter->ScoringMethod().CalculateGrade(data) : std::nullopt;
+    data.scoreInProgress.reset();
     data.PersistGameInProgress();
   }
 

@@ -8,6 +8,7 @@
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
+#include "runtime/json/members.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -18,6 +19,10 @@ namespace {
 bool ChoseArtifact(const ScoreData& data) { return data.artifactsStolen && !data.artifactsStolen->empty(); }
 
 std::string GradeText(const std::optional<std::string>& grade) { return grade.value_or("-"); }
+
+std::string ObjectiveKey(BonusObjective objective) {
+  return runtime::JsonForm<BonusObjective>::ToKey(objective);
+}
 
 }  // namespace
 
@@ -58,7 +63,48 @@ void ScoreEntryPromptBehaviour::initialize() {
     if (field.inputField) field.inputField->sceneObject().SetActive(shown);
   }
   scoreData = {};
+  restoreEntry();
+  // Listening begins after the restored texts have gone in, which would otherwise be kept again as typed.
+  for (const BonusObjectiveField& field : bonusObjectiveFields) {
+    if (field.inputField) listenTo(*field.inputField);
+  }
+  if (totalScore) listenTo(*totalScore);
   Update();
+}
+
+void ScoreEntryPromptBehaviour::listenTo(runtime::InputField& field) {
+  field.onValueChanged.RemoveListeners(this);
+  field.onValueChanged.AddListener(this, &ScoreEntryPromptBehaviour::keepEntry);
+}
+
+// What is typed and chosen goes into the campaign file at once: the chapter is scored only when the entry is
+// left, and an app that stops on it would lose it all otherwise. A full disk keeps what was kept before.
+void ScoreEntryPromptBehaviour::keepEntry() {
+  CryptsScoreEntryModel entry{.artifactsStolen = scoreData.artifactsStolen};
+  for (const BonusObjectiveField& field : bonusObjectiveFields) {
+    if (field.inputField) entry.bonusObjectives[ObjectiveKey(field.objective)] = field.inputField->Text();
+  }
+  entry.totalScore = totalScore ? totalScore->Text() : "";
+  dataController->scoreInProgress = std::move(entry);
+  runtime::RunLogged([this] { dataController->PersistGameInProgress(); }, this);
+}
+
+void ScoreEntryPromptBehaviour::restoreEntry() {
+  const std::optional<CryptsScoreEntryModel>& kept = dataController->scoreInProgress;
+  if (!kept) return;
+  for (const BonusObjectiveField& field : bonusObjectiveFields) {
+    const auto typed = kept->bonusObjectives.find(ObjectiveKey(field.objective));
+    if (field.inputField && typed != kept->bonusObjectives.end()) field.inputField->SetText(typed->second);
+  }
+  if (totalScore) totalScore->SetText(kept->totalScore);
+  if (kept->artifactsStolen) showArtifacts(*kept->artifactsStolen);
+}
+
+void ScoreEntryPromptBehaviour::showArtifacts(const std::vector<std::string>& picked) {
+  for (const ArtifactIcon& icon : artifactIcons) {
+    if (icon.icon) icon.icon->SetActive(std::ranges::find(picked, icon.artifactID) != picked.end());
+  }
+  scoreData.artifactsStolen = picked;
 }
 
 void ScoreEntryPromptBehaviour::Update() {
@@ -79,11 +125,8 @@ void ScoreEntryPromptBehaviour::Event_ArtifactsClicked() { StartRoutine(chooseAr
 Routine ScoreEntryPromptBehaviour::chooseArtifacts() {
   const auto choice = std::make_shared<SelectArtifactsPrompt>(scoreData.artifactsStolen);
   co_yield Display(screenController->PopupScope(), choice);
-  const std::vector<std::string>& picked = choice->Result();
-  for (const ArtifactIcon& icon : artifactIcons) {
-    if (icon.icon) icon.icon->SetActive(std::ranges::find(picked, icon.artifactID) != picked.end());
-  }
-  scoreData.artifactsStolen = picked;
+  showArtifacts(choice->Result());
+  keepEntry();
 }
 
 void ScoreEntryPromptBehaviour::Event_Continue() {

@@ -59,6 +59,10 @@ class ScoreEntryPromptBehaviour : public PromptBehaviour<ScoreEntryPrompt> {
   void Update() override;
   Routine chooseArtifacts();
   std::vector<BonusObjective> objectives() const;
+  void listenTo(runtime::InputField& field);
+  void keepEntry();
+  void restoreEntry();
+  void showArtifacts(const std::vector<std::string>& picked);
 };
 
 class BadResultPromptBehaviour : public PromptBehaviour<BadResultPrompt> {
