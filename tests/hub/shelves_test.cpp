@@ -1,8 +1,12 @@
+#include <limits>
+#include <ranges>
+
 #include "hub/hub_test.h"
 #include "hub/screens/landing_scene.h"
 #include "hub/screens/room/box_art.h"
 #include "hub/screens/room/stage.h"
 #include "hub/shelf/game_shelf_cycle.h"
+#include "hub/shelf/gamebox_shelf.h"
 #include "runtime/assets/material.h"
 #include "runtime/assets/resources.h"
 #include "runtime/device/application.h"
@@ -89,6 +93,61 @@ TEST_F(ShelvesTest, BothFullRowsStandWholeAboveTheBarOnAPhonesWideScreen) {
       const Vector2 point = runtime::Camera::Main()->WorldToScreenPoint(corner);
       EXPECT_TRUE(aboveBar.Contains(point))
           << box->Model()->Name() << " reaches " << point.x << ", " << point.y;
+    }
+  }
+}
+
+// A lower shelf is seen up to the plank above it: its own boxes stand whole below the pills and above the
+// bar, and the boxes of the row above, however far back the width of the row sends the camera, not at all.
+TEST_F(ShelvesTest, ALowerShelfShowsItsOwnBoxesWholeAndNoneOfTheRowAbove) {
+  using namespace hfi::core::platformdependent;
+  const Titles noneForSale = ldg::catalog::BuiltInTitles();
+  Titles fourForSale = noneForSale;
+  for (const char* alias : {"pomelo", "quartz", "willow", "cobalt"}) {
+    std::ranges::find(fourForSale, alias, &ldg::catalog::CatalogGameboxData::Alias)->Status =
+        GameStatus::Unowned;
+  }
+  const auto rectOf = [](const char* path) {
+    return runtime::RectTransform::Of(*runtime::FindObjectByPath(path))->ScreenRect();
+  };
+  const auto seen = [](const Gamebox& box) {
+    const runtime::Bounds bounds = box.GetComponent<runtime::Collider>()->WorldBounds();
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high = -low;
+    for (const int corner : std::views::iota(0, 8)) {
+      const Vector3 point = bounds.Min() + bounds.size * Vector3(corner & 1, (corner >> 1) & 1, corner >> 2);
+      const Vector2 projected = runtime::Camera::Main()->WorldToScreenPoint(point);
+      low = glm::min(low, projected);
+      high = glm::max(high, projected);
+    }
+    return Rect::FromMinMax(low, high);
+  };
+  for (const auto& [platform, width, height] : {std::tuple{QivPlatformUtil::DESKTOP, 1280, 720},
+                                                {QivPlatformUtil::TABLET, 2048, 1536},
+                                                {QivPlatformUtil::PHONE, 2340, 1080}}) {
+    PlatformUtil::SetCurrentPlatform(platform);
+    device->display.width = width;
+    device->display.height = height;
+    for (const Titles* titles : std::initializer_list<const Titles*>{&fourForSale, &noneForSale}) {
+      LoadHub(*titles);
+      const Rect aboveBar = rectOf("AboveBar");
+      const Rect belowPills = Rect::FromMinMax(aboveBar.Min(), {aboveBar.Max().x, rectOf("ShelfToggles").y});
+      for (const auto& [pill, shelf] : {std::pair("Companions", Shelf::MyApps), {"Shop", Shelf::Shop}}) {
+        Click(Shown(pill));
+        RunTransition();
+        for (const Ref<Gamebox>& box : runtime::FindComponentsOfType<Gamebox>()) {
+          const Rect onScreen = seen(*box);
+          const Shelf own = box->GetComponentInParent<GameboxShelf>()->shelf;
+          const std::string where = std::to_string(width) + ", " + pill + ": " + box->Model()->Name() +
+                                    " from " + std::to_string(onScreen.y) + " to " +
+                                    std::to_string(onScreen.Max().y);
+          if (own == shelf) {
+            EXPECT_EQ(belowPills.Intersection(onScreen), onScreen) << where;
+          } else if (static_cast<int>(own) == static_cast<int>(shelf) - 1) {
+            EXPECT_FALSE(aboveBar.Overlaps(onScreen)) << where;
+          }
+        }
+      }
     }
   }
 }

@@ -35,14 +35,20 @@ struct ShelfPlan {
   float heightOnScreen;
   /// Of the camera, while the row is empty.
   float distance;
+  /// A row under another is seen up to the plank above it, in place of `heightOnScreen`: a view placed by a
+  /// share of the screen would show the bottoms of the boxes above, round the pills, whenever the width of
+  /// the row sends the camera back, as a squarer screen does further.
+  bool underAnother = false;
 };
 
 constexpr ShelfPlan kGamesPlan{"MyGames", Shelf::MyGames, -6.5F, 0.875F, 0.455F, 16.5F};
-constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.7F, 0.37F, 13.5F};
-constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.7F, 0.37F, 13.5F};
+constexpr ShelfPlan kAppsPlan{"MyApps", Shelf::MyApps, -3.6F, 0.78F, 0.37F, 10.5F, true};
+constexpr ShelfPlan kShopPlan{"Shop", Shelf::Shop, -3.6F, 0.78F, 0.37F, 10.5F, true};
 constexpr float kTilt = 6;
+constexpr float kFieldOfView = 28;
 /// The room is laid out for a desktop's screen: a wider one sees the same rows, and more of the room beside
-/// them.
+/// them. A row under another is framed by the whole width, since it is seen only up to the plank above: the
+/// larger pills of a phone would otherwise stand over its tallest boxes.
 constexpr float kWidestFramedAspect = 16.0F / 9;
 
 template <std::derived_from<GameboxShelf> Kind>
@@ -56,15 +62,22 @@ GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
   shelf.padding = 0.13F;
   shelf.targetGroup = row.AddComponent<runtime::TargetGroup>();
 
-  const float eyeHeight = 0.75F + plan.distance * std::tan(glm::radians(kTilt));
+  const float ceiling =
+      plan.underAnother ? room::HeightOf(Shelf::MyGames) - room::HeightOf(Shelf::MyApps) : 0;
+  // The middle of the view, on the row, while the row is empty.
+  const float middle =
+      plan.underAnother ? ceiling - plan.distance * std::tan(glm::radians(kFieldOfView / 2)) : 0.75F;
+  const float eyeHeight = middle + plan.distance * std::tan(glm::radians(kTilt));
   SceneObject& view = Place(row, "View", {0, eyeHeight, -plan.distance}, {kTilt, 0, 0});
   auto& camera = view.AddComponent<VirtualCamera>();
-  camera.fieldOfView = 28;
+  camera.fieldOfView = kFieldOfView;
   camera.group = shelf.targetGroup;
   camera.framing = {plan.widthOnScreen, 1};
-  camera.widestFramingAspect = kWidestFramedAspect;
+  camera.widestFramingAspect = plan.underAnother ? 0 : kWidestFramedAspect;
   camera.groupPosition = {0.5F, plan.heightOnScreen};
-  camera.minDistance = 10;
+  camera.ceiling = ceiling;
+  // Near enough that a phone's screen, as wide as it is, takes a row of five.
+  camera.minDistance = plan.underAnother ? 7 : 10;
   auto& shelfCamera = view.AddComponent<GameboxShelfVirtualCamera>();
   shelfCamera.vCam = camera;
   controller.shelfCameras.push_back({plan.shelf, shelfCamera});
@@ -120,7 +133,8 @@ SceneObject& AddEmptyShopSign(SceneObject& row, const Box& view) {
   return sign;
 }
 
-/// The view gives a little, and springs back. A row that has boxes places its camera by them.
+/// The view gives a little, and springs back. A row that has boxes places its camera by them, and one seen up
+/// to the plank above by that height.
 runtime::Clip Bump(const GameboxShelf& shelf, float rise) {
   using namespace runtime::clips;
   constexpr float kOut = 0.12F;
@@ -128,9 +142,17 @@ runtime::Clip Bump(const GameboxShelf& shelf, float rise) {
   VirtualCamera& camera = *shelf.GetComponentInChildren<VirtualCamera>(Inactive::Include);
   const Vector3 eye = camera.transform().LocalPosition();
   const Vector2 rest = camera.groupPosition;
-  return {Move(camera, eye + Vector3(0, rise, 0)).Over(kOut), Move(camera, eye).After(kOut).Over(kBack),
-          Set(camera, &VirtualCamera::groupPosition, rest - Vector2(0, rise / 8)).Over(kOut),
-          Set(camera, &VirtualCamera::groupPosition, rest).After(kOut).Over(kBack)};
+  const float ceiling = camera.ceiling;
+  runtime::Clip clip{Move(camera, eye + Vector3(0, rise, 0)).Over(kOut),
+                     Move(camera, eye).After(kOut).Over(kBack)};
+  if (ceiling > 0) {
+    clip.Add(Set(camera, &VirtualCamera::ceiling, ceiling + rise).Over(kOut));
+    clip.Add(Set(camera, &VirtualCamera::ceiling, ceiling).After(kOut).Over(kBack));
+  } else {
+    clip.Add(Set(camera, &VirtualCamera::groupPosition, rest - Vector2(0, rise / 8)).Over(kOut));
+    clip.Add(Set(camera, &VirtualCamera::groupPosition, rest).After(kOut).Over(kBack));
+  }
+  return clip;
 }
 
 /// Down from a pill leads to a box of the shelf in view: the search straight down from the pills, which stand

@@ -92,7 +92,11 @@ Vector3 VirtualCamera::positionFraming(const Bounds& bounds, float aspect) const
   const Vector2 needed = Vector2(bounds.size) / (framedPerDistance * framing);
   const float fitting = std::max(needed.x, needed.y) + bounds.Extents().z;
   const float distance = std::min(std::max(fitting, minDistance), maxDistance);
-  return bounds.center - Vector3((groupPosition - 0.5F) * viewPerDistance, 1) * distance;
+  Vector2 position = groupPosition;
+  if (ceiling > 0) {
+    position.y = 1 - ceiling / (viewPerDistance.y * distance);
+  }
+  return bounds.center - Vector3((position - 0.5F) * viewPerDistance, 1) * distance;
 }
 
 void CameraDirector::LateUpdate() {

@@ -53,6 +53,10 @@ class VirtualCamera : public Component {
   float widestFramingAspect = 0;
   /// Where the group's centre appears, as a viewport point.
   Vector2 groupPosition{0.5F, 0.5F};
+  /// How far above the group's centre, along the view's up and at its depth, the top edge of the view
+  /// stands, in place of `groupPosition.y`: whatever stands higher stays out of sight however far the width
+  /// sends the view back. 0 for none.
+  float ceiling = 0;
   float minDistance = 1;
   float maxDistance = 100;
 
