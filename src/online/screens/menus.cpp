@@ -15,7 +15,6 @@ using namespace qiv::src::menus;
 using boardgames::ui::SinglePlayerCampaignButton;
 
 constexpr Vector2 kEntrySize{300, 92};
-constexpr float kWideMenu = 1040;
 constexpr int kMostPassAndPlayers = 4;
 constexpr int kLongestName = 24;
 
@@ -76,7 +75,7 @@ void StartPassAndPlay(PassAndPlayNameDialog& dialog) {
 
 void BuildGameSelectMenu(SceneObject& canvas) {
   using Menu = GameSelectMenu;
-  auto [menu, body] = shell::Dialog<Menu>(canvas, ScrollingPage("gameselect.title", kWideMenu));
+  auto [menu, body] = shell::Dialog<Menu>(canvas, ScrollingPage("gameselect.title"));
   const Box player = body.Header().Row();
   player.Icon("person").Tinted(Tone::Muted);
   menu.username = player;
