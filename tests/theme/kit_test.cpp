@@ -185,6 +185,23 @@ TEST_F(KitTest, TheWordsBesideAToggleFlipItAndTheRowsOtherControlsKeepTheirOwnPa
   EXPECT_TRUE(chosen->IsOn());
 }
 
+// A wordless switch at the end of a setting's row keeps no room for words: its track meets the row's edge, as
+// the lists and buttons that end the rows above and below it do.
+TEST_F(KitTest, AWordlessSwitchEndsItsRowAtItsTrack) {
+  const Box page = canvas.Column().Pad(kGap);
+  for (const bool afterSlider : {false, true}) {
+    const Box row = page.Setting("options.music");
+    if (afterSlider) {
+      row.Slider();
+    }
+    const ToggleWidget toggle = row.Switch();
+    RunFrames(2);
+    const Rect track = runtime::RectTransform::Of(*toggle.Object().Find("Mark"))->ScreenRect();
+    EXPECT_NEAR(track.Max().x, row.Rectangle().ScreenRect().Max().x, 0.5F) << afterSlider;
+    EXPECT_NEAR(toggle.Rectangle().ScreenRect().width, track.width, 0.5F) << afterSlider;
+  }
+}
+
 TEST_F(KitTest, AFrameReportsTheEndOfShowingAndOfHiding) {
   SpawnService<hfi::core::commands::CommandExecutor>();
   const Frame frame(canvas, "Frame", Popup("generic.ok"));

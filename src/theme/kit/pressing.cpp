@@ -118,7 +118,7 @@ Widget<Control> AddCardRow(SceneObject& parent) {
 /// A toggle that shows its state in a small mark beside a caption that may wrap.
 struct MarkedToggle {
   MarkedToggle(SceneObject& parent, const Words& words, Vector2 markSize, float markRadius, Coat off, Coat on)
-      : row(AsRow(Child(parent, words.NameOr("Toggle")), kMarkGap)),
+      : row(AsRow(Child(parent, words.NameOr("Toggle")), GapBeside(words))),
         look(AddLook(row)),
         mark(AddImage(Child(row, "Mark"), markRadius)) {
     Box(mark.sceneObject()).Size(markSize.x, markSize.y);
@@ -128,9 +128,13 @@ struct MarkedToggle {
     runtime::Label& caption = AddCaption(row, TextRole::Body, words);
     caption.SetWrap(runtime::TextWrap::Wrap);
     look.AddInk(caption, Tone::Text, Tone::Text);
-    row.Pad(
-        {.right = std::max(kTarget - markSize.x - kMarkGap, 0.0F), .top = kSmallGap, .bottom = kSmallGap});
+    row.Pad({.right = std::max(kTarget - markSize.x - GapBeside(words), 0.0F),
+             .top = kSmallGap,
+             .bottom = kSmallGap});
   }
+
+  /// Without words the mark keeps no room for them, so that it meets the edge of the row that it ends.
+  static float GapBeside(const Words& words) { return words.IsBlank() ? 0 : kMarkGap; }
 
   void AddDot(Vector2 place, float size, Shade off, Shade on) const {
     runtime::Image& dot = AddImage(Child(mark.sceneObject(), "Dot"), kRound);
