@@ -81,7 +81,8 @@ SceneObject& BuildAllyCardIcon(SceneObject& parent) {
 }
 
 SceneObject& BuildSelectAllyOption(SceneObject& parent) {
-  const ButtonWidget option = Box(parent).CardButton().Named("AllyOption").Pad(kSmallGap).Centered();
+  const ButtonWidget option =
+      Box(parent).CardButton().Named("AllyOption").Pad(kSmallGap, kGap).Align(Anchor::UpperCenter);
   auto& view = option.Add<SelectAllyView>();
   view.picture = option.Picture().Size(96, 96);
   view.nameLabel = option.Strong().Centered().MaxLines(2);
@@ -456,7 +457,7 @@ SceneObject& BuildSelectAlly(SceneObject& parent) {
   dialog.titleLabel = body.TitleLabel();
   dialog.bodyLabel = body.Lead().Tinted(Tone::Muted);
   dialog.optionTemplate = TemplateComponent<SelectAllyView>(BuildSelectAllyOption);
-  dialog.optionContainer = body.Grid({160, 200}, kSmallGap).Named("AllyOptions");
+  dialog.optionContainer = body.Grid({160, 184}, kSmallGap).Named("AllyOptions");
   dialog.confirmButton = body.Buttons()
                              .Primary("select.ally.confirm")
                              .Named("AllyChosen")
