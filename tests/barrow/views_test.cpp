@@ -1294,6 +1294,26 @@ TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome)
   EXPECT_EQ(Selected(), "NextTurn");
 }
 
+// Head for home lies at the left, beside the countdown's Count the score once its question has closed; the
+// keys go on to Next turn instead, by the keyboard as by the pad, where a press would have ended the game.
+TEST_F(Views, HeadingForHomeLeavesTheKeysOnTheCountdownsNextTurnRatherThanOnCountTheScore) {
+  using enum KeyCode;
+  for (const KeyCode confirm : {Return, PadSouth}) {
+    SCOPED_TRACE(static_cast<int>(confirm));
+    Reenter();
+    StartAloneOnTheQuest();
+    Pad({PadNorth});  // Its first press wakes the pad, on End turn.
+    for (int press = 0; press < 5 && Selected() != "Threat"; ++press)
+      Pad({LeftArrow});
+    ASSERT_EQ(Selected(), "Threat");
+    Pad({confirm, RightArrow});
+    ASSERT_EQ(Selected(), "Confirm");
+    Pad({confirm});
+    RunSeconds(1);
+    EXPECT_EQ(Selected(), "CountdownOk");
+  }
+}
+
 // On a tablet's tall screen the quest's outcome and the countdown keep their words and their buttons apart by
 // the same room above as below, as a rival's event does, rather than crowding the top of an empty panel.
 TEST_F(Views, AQuestsOutcomeAndTheCountdownStandInTheMiddleOfATallScreen) {

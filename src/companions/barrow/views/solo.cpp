@@ -172,6 +172,10 @@ void EnemyEventDiscardView::onOKClicked() {
 }
 
 void SoloEncounterView::Start() {
+  // While the countdown stands over the quest, the keys that lose their place go on with the next turn, and
+  // not to the button beside it, which counts the score: the question about heading for home leaves them on
+  // that side.
+  hfi::core::input::StartKeysAt(sceneObject(), countdownConfirmButton->GetComponent<runtime::Button>());
   hfi::core::input::StartKeysAt(sceneObject(), nextTurnButton);
   StartRoutine(startUp());
 }
