@@ -79,6 +79,27 @@ TEST_F(ScoreDialogs, TheKeypadsKeysStartOnTheDigitsAndKeepTheNumberShown) {
   }
 }
 
+// The dialog makes its artifacts as it opens, after the keys have taken their place in it.
+TEST_F(ScoreDialogs, TheKeysOpenTheArtifactsOnTheFirstThatCanBeChosenRatherThanOnCancel) {
+  PlayTogetherToTheScoreSheet();
+  // Its first press wakes the pad, on the first player's name; the artifacts lie five rows below.
+  Pad({KeyCode::PadNorth});
+  for (int press = 0; press < 6 && Selected() != "Artifacts"; ++press)
+    Pad({KeyCode::PadDown}, 0.3);
+  ASSERT_EQ(Selected(), "Artifacts");
+  for (const KeyCode confirm : {KeyCode::Return, KeyCode::PadSouth}) {
+    Pad({confirm});
+    RunSeconds(0.5);
+    SelectArtifactsView& dialog = Shown<SelectArtifactsView>();
+    const auto first = std::ranges::find_if(
+        dialog.controls, [](const Ref<DataInputControl>& each) { return each->button->IsInteractable(); });
+    ASSERT_NE(first, dialog.controls.end());
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject().Get(), &(*first)->button->sceneObject());
+    dialog.closeModal(1);  // as its Cancel does
+    RunSeconds(0.5);
+  }
+}
+
 TEST_F(ScoreDialogs, TheChoiceDialogsSelectAsTheirModeSaysAndATappedStatusCloses) {
   const std::vector<const ArtifactData*> artifacts = TargetsOf(Data().selectedExpansion->artifacts);
   ASSERT_GE(artifacts.size(), 3);
