@@ -1273,6 +1273,23 @@ TEST_F(Views, ClosingTheRulesOfAGameAloneLeavesThePadOnEndTurnRatherThanOnEndThe
   EXPECT_EQ(Selected(), "NextTurn");
 }
 
+TEST_F(Views, TheBackKeyClosesTheRulesOfAGameAloneAndOnlyThenAsksToLeave) {
+  StartAloneWithTheRulesOpen();
+  for (const KeyCode back : {KeyCode::Escape, KeyCode::PadEast}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    Pad({KeyCode::PadNorth, back});  // The pad's first press only shows where it stands.
+    RunSeconds(1);
+    EXPECT_FALSE(Screen().currentPopup);
+    EXPECT_FALSE(Shown<SoloEncounterView>().rulesViewAnim->IsInState("In"));
+    Pad({back});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Screen().currentPopup);
+    ClickOn("Cancel");
+    ClickOn("/Rules");
+    WaitFor("/RulesClose");
+  }
+}
+
 // While a rival's event stands over the quest, the way home is all that can be pressed behind it; once the
 // event is done the pad goes back to End turn, where a press on the way home would ask to leave the game.
 TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome) {

@@ -90,6 +90,8 @@ void GameplayView::onBackKey() {
   if (subView) subView->onBackKey();
 }
 
+bool GameplayView::closePanelOnBackKey() { return subView && subView->closePanelOnBackKey(); }
+
 void ScoredGameplayView::Start() {
   if (!backTemplate) {
     backTemplate = BarrowScreenController::Template<BarrowPlayerSelect>(Screen().playerSelectName);

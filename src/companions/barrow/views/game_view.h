@@ -47,8 +47,9 @@ class GameplayView : public companions::UIView {
 
   void goBack() override;
   bool needsConfirmationToGoBack() const override { return true; }
-  /// The step that is shown answers it.
+  /// The step that is shown answers them.
   void onBackKey() override;
+  bool closePanelOnBackKey() override;
 
   Ref<SceneObject> subViewContainer;
   Ref<GameView> subView;

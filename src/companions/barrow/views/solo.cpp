@@ -455,6 +455,12 @@ void SoloEncounterView::onRulesViewClicked() {
   Panel(*rulesViewAnim, kOut);
 }
 
+bool SoloEncounterView::closePanelOnBackKey() {
+  if (!rulesViewAnim->IsInState("In")) return false;
+  onRulesViewClicked();
+  return true;
+}
+
 void SoloGameplay::displayDiscardArtifactsView(int numOfArtifactsToDiscard) {
   DiscardArtifactsView& step =
       displaySubView(discardArtifactsTemplate,

@@ -161,6 +161,8 @@ class SoloEncounterView : public GameView {
   void confirmGameOver();
   void showRules();
   void onRulesViewClicked();
+  /// The rules close, as their button does.
+  bool closePanelOnBackKey() override;
 
   Ref<runtime::Animator> anim;
   Ref<runtime::Animator> countdownViewAnim;

@@ -28,6 +28,9 @@ class UIView : public Component {
   /// What the back key does while the view shows no home button: nothing, unless the view has a way of its
   /// own.
   virtual void onBackKey() {}
+  /// What the back key does first while the view shows its home button: it may close a panel that the view
+  /// holds over itself, and answers whether it did, so that the key does not also ask to leave.
+  virtual bool closePanelOnBackKey() { return false; }
 
   /// The view lasts until the end of the frame, so its own handlers may call this.
   void TransitionOut();
