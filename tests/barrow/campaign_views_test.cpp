@@ -898,6 +898,26 @@ TEST_F(CampaignJourney, TheTableStartsThePadOnEndTurnRatherThanOnTheObjectivesFl
   EXPECT_EQ(Selected(), "EndTurn");
 }
 
+// The modules stand above and below the joins of the middle row, whose pieces a search straight up or down
+// from a module misses: it ran on to the module across the board, and the row could not be reached at all.
+TEST_F(CampaignJourney, UpAndDownFromAModuleStepOntoTheMiddleRowOfTheBoard) {
+  PlayChapter(1);
+  RunSeconds(1);
+  const auto place = [] {
+    const Ref<SceneObject> selected = runtime::EventSystem::Current()->SelectedObject();
+    return selected && selected->Parent() ? selected->Parent()->Name() : "";
+  };
+  Pad({KeyCode::PadNorth, KeyCode::PadUp});  // Its first press wakes the pad, on End turn below the board.
+  ASSERT_THAT(place(), testing::AnyOf("Module2", "Module3"));
+  for (const auto& [key, reached] : {std::pair{KeyCode::PadUp, "Stock1"},
+                                     {KeyCode::PadUp, "Module"},
+                                     {KeyCode::PadDown, "Stock1"},
+                                     {KeyCode::PadLeft, "Stock0"}}) {
+    Pad({key});
+    EXPECT_THAT(place(), testing::StartsWith(reached));
+  }
+}
+
 TEST_F(CampaignJourney, ThePadOpensTheOptionsOnCancelWhichLeavesTheChapterInPlay) {
   PlayChapter(1);
   const CampaignPtr campaign = Data().campaignInProgress;

@@ -7,6 +7,7 @@
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/board_generator.h"
 #include "companions/framework/behaviours/layout.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/clips.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/layout/grid_layout_group.h"
@@ -182,8 +183,30 @@ BoardView& BuildCampaignBoard(Box panes, float besideWidth) {
     view.replaceableViews.emplace_back(
         AddPlace(board, view, fmt::format("Module{}", slot), kModulePlaces[slot]));
   }
+  std::vector<Ref<runtime::Selectable>> stocks;
   for (int stock = 0; stock < std::ssize(kStockPlaces); ++stock) {
-    AddPlace(board, view, fmt::format("Stock{}", stock), kStockPlaces[stock]).stockIndex = stock;
+    BoardPieceView& place = AddPlace(board, view, fmt::format("Stock{}", stock), kStockPlaces[stock]);
+    place.stockIndex = stock;
+    stocks.emplace_back(place.GetComponentInChildren<runtime::Button>());
+  }
+  // A module stands across the join of two stock pieces, so that a search straight down or up from it runs
+  // through the gap between them to the module beyond: the keys and the pad step onto the stock pieces that
+  // it joins instead, the one nearer the middle first.
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const Vector2 at = kModulePlaces[slot];
+    std::vector<int> near;
+    for (int stock = 0; stock < std::ssize(kStockPlaces); ++stock) {
+      if (std::abs(kStockPlaces[stock].x - at.x) < kTileSize.x) near.push_back(stock);
+    }
+    std::ranges::sort(near, {}, [](int stock) { return std::abs(kStockPlaces[stock].x); });
+    hfi::core::input::Selectables joined;
+    for (const int stock : near)
+      joined.push_back(stocks[stock]);
+    auto& navigation = view.replaceableViews[slot]
+                           ->GetComponentInChildren<runtime::Button>()
+                           ->sceneObject()
+                           .GetOrAddComponent<hfi::core::input::AdvancedSelectableNavigation>();
+    (at.y > 0 ? navigation.NavigateDown : navigation.NavigateUp).TargetSelectables = joined;
   }
   // The last child, so that it stands on every place.
   const Box meeple = AddSpot(board, "Meeple", kMeepleSize, kStockPlaces[0]);
