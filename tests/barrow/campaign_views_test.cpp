@@ -163,6 +163,19 @@ TEST_F(CampaignJourney, ACampaignStartsThePadOnContinueRatherThanOnDelete) {
   EXPECT_EQ(Selected(), "ContinueCampaign");
 }
 
+TEST_F(CampaignJourney, TheKeysStartOnACampaignUnderWayAndDownFromItLeadsToNewCampaign) {
+  BeginANewCampaignForYsolde();
+  WaitFor("/ContinueCampaign");
+  // Its first press wakes the pad, on the campaign's page; its back key returns to the list.
+  Pad({KeyCode::PadNorth, KeyCode::PadEast});
+  WaitFor("/NewCampaign");
+  RunSeconds(0.5);
+  EXPECT_EQ(Selected(), "Campaign");
+  // The button lies far to the right below the list.
+  Pad({KeyCode::PadDown});
+  EXPECT_EQ(Selected(), "NewCampaign");
+}
+
 // Before its chapter is set up, a campaign says nothing of where it stands; once the chapter is under way,
 // its page says that the chapter's button goes on with it rather than setting it up again.
 TEST_F(CampaignJourney, ACampaignsPageSaysWhenItsChapterIsUnderWay) {

@@ -388,10 +388,10 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
   view.emptyNotice = right.Caption("campaign.select.none").Tinted(Tone::Muted);
   view.listContainer = right.Scroll(kSmallGap).Named("Campaigns").Grow().Content();
   view.rowTemplate = TemplateComponent<SelectCampaignRow>(BuildCampaignRow);
-  body.Buttons()
-      .Primary("campaign.select.new")
-      .Named("NewCampaign")
-      .OnClick(view, &BarrowCampaignSelect::displayNewCampaignView);
+  view.newCampaignButton = body.Buttons()
+                               .Primary("campaign.select.new")
+                               .Named("NewCampaign")
+                               .OnClick(view, &BarrowCampaignSelect::displayNewCampaignView);
   return body.Root();
 }
 

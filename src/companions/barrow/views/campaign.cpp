@@ -15,6 +15,7 @@
 #include "content/audio/audio_util.h"
 #include "input/context/context_creators.h"
 #include "input/module/event_system_extensions.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
@@ -61,11 +62,20 @@ void BarrowCampaignSelect::Start() {
   BarrowDataManager& data = Data();
   const auto& campaigns = data.selectedExpansion->soloCampaigns;
   if (!campaigns.empty()) splash->Load(campaigns.front().splash);
+  hfi::core::input::Selectables rows;
   for (const CampaignPtr& campaign : data.model.soloCampaigns) {
     SelectCampaignRow& row = Instantiate(*rowTemplate, listContainer);
     row.sceneObject().SetActive(true);
     row.Init(campaign, *this);
     views.emplace_back(row);
+    rows.push_back(row.GetComponent<runtime::Selectable>());
+  }
+  // A player with campaigns most likely goes on with one: the keys and the pad start on the first, and on New
+  // campaign only while there is none; Down from the rows leads to it, far to one side below them.
+  if (!rows.empty()) {
+    hfi::core::input::StartKeysAt(sceneObject(), rows.front());
+    hfi::core::input::LeadDownTo(rows, {newCampaignButton});
+    StartRoutine(KeysOntoWhatTheViewMade(sceneObject(), listContainer, rows.front()));
   }
   emptyNotice->SetActive(views.empty());
 }

@@ -10,6 +10,7 @@
 
 namespace runtime {
 class Animator;
+class Button;
 class Label;
 class Selectable;
 }  // namespace runtime
@@ -54,6 +55,8 @@ class BarrowCampaignSelect : public companions::UIView {
   Ref<SceneObject> listContainer;
   Ref<SceneObject> emptyNotice;
   Ref<theme::PictureView> splash;
+  /// Below the list, to one side.
+  Ref<runtime::Button> newCampaignButton;
 
  private:
   void Start() override;

@@ -3,12 +3,10 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "foundation/text/l.h"
-#include "input/module/event_system_extensions.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/format.h"
 #include "runtime/input/input.h"
-#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/image.h"
@@ -98,22 +96,8 @@ void SelectArtifactsView::Init(const std::vector<std::string>& recovered, const 
     selectedControl = control;
     selectedViews.emplace_back(control);
   }
-  StartRoutine(keysOntoTheArtifacts(firstChoice));
-}
-
-Routine SelectArtifactsView::keysOntoTheArtifacts(Ref<runtime::Selectable> firstChoice) {
-  // The dialog takes the keys a frame after it opens, among the controls that it had before the artifacts
-  // were made: they land on Cancel, and move on to the first artifact that can be chosen once they are in.
-  constexpr int kMostFrames = 10;
-  for (int frame = 0; frame < kMostFrames && firstChoice; ++frame) {
-    co_yield NextFrame();
-    const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
-    const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
-    if (!selected || !selected->IsChildOf(sceneObject())) continue;
-    if (!selected->IsChildOf(*controlContainer))
-      hfi::core::input::SelectIfAllowed(events, firstChoice->sceneObject());
-    co_return;
-  }
+  // Rather than on Cancel below them.
+  StartRoutine(KeysOntoWhatTheViewMade(sceneObject(), controlContainer, firstChoice));
 }
 
 void SelectArtifactsView::onSelect(DataInputControl& control) {

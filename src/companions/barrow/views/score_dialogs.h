@@ -87,9 +87,6 @@ class SelectArtifactsView : public DataInputDialog {
   std::vector<std::string> selectedArtifacts;
   std::vector<Ref<SelectArtifactControl>> selectedViews;
   ArtifactCell::SelectionMode selectionMode = ArtifactCell::SelectionMode::Multiple;
-
- private:
-  Routine keysOntoTheArtifacts(Ref<runtime::Selectable> firstChoice);
 };
 
 /// A keypad for one number of up to three digits. On a keyboard, the digits type and Backspace or Delete

@@ -4,7 +4,9 @@
 #include "companions/barrow/views/numeric_stepper.h"
 #include "content/audio/audio_util.h"
 #include "foundation/text/l.h"
+#include "input/module/event_system_extensions.h"
 #include "runtime/animation/animator.h"
+#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "theme/parts/graphics.h"
@@ -30,6 +32,19 @@ std::optional<KeyAndParameter> Split(const std::string& text) {
 void ShowArtifact(SceneObject& card, const ArtifactData& artifact) {
   card.GetComponentInChildren<theme::PictureView>()->Load(artifact.art);
   card.GetComponentInChildren<runtime::Label>()->SetText(L::LT(artifact.artifactName));
+}
+
+Routine KeysOntoWhatTheViewMade(Ref<SceneObject> view, Ref<SceneObject> made,
+                                Ref<runtime::Selectable> control) {
+  constexpr int kMostFrames = 10;
+  for (int frame = 0; frame < kMostFrames && view && made && control; ++frame) {
+    co_yield NextFrame();
+    const Ref<runtime::EventSystem> events = runtime::EventSystem::Current();
+    const Ref<SceneObject> selected = events ? events->SelectedObject() : nullptr;
+    if (!selected || !selected->IsChildOf(*view)) continue;
+    if (!selected->IsChildOf(*made)) hfi::core::input::SelectIfAllowed(events, control->sceneObject());
+    co_return;
+  }
 }
 
 void SubAnimatorTrigger::Awake() {

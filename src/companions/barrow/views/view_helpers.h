@@ -20,6 +20,12 @@ namespace barrow {
 /// Puts the artifact's picture and name on a card made from one of the artifact templates.
 void ShowArtifact(SceneObject& card, const ArtifactData& artifact);
 
+/// A view takes the keys a frame after it opens, among the controls that its builder made: once they stand
+/// in `view`, they move on to `control`, one of those that it made itself into `made`, unless they stand
+/// there already.
+Routine KeysOntoWhatTheViewMade(Ref<SceneObject> view, Ref<SceneObject> made,
+                                Ref<runtime::Selectable> control);
+
 /// An animator that a `SubAnimatorTrigger` knows by a key.
 struct ControllerKVP {
   std::string key;
