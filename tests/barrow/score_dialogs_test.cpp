@@ -79,6 +79,20 @@ TEST_F(ScoreDialogs, TheKeypadsKeysStartOnTheDigitsAndKeepTheNumberShown) {
   }
 }
 
+TEST_F(ScoreDialogs, TheKeysOpenHowItEndedOnWhatTheSheetSaysAndOtherwiseOnTheFirst) {
+  Pad({KeyCode::PadNorth});  // The pad's first press only shows where it stands.
+  for (const auto& [status, start] :
+       {std::pair{PlayerStatus::Unknown, "StatusEscaped"}, {PlayerStatus::Surfaced, "StatusSurfaced"}}) {
+    const Ref<SelectPlayerStatusView> dialog =
+        Screen().ShowPopup<SelectPlayerStatusView>(Screen().statusDialogName);
+    dialog->Init(status, Data().Content().pieces.front());
+    RunSeconds(0.5);
+    EXPECT_EQ(Selected(), start);
+    dialog->closeModal(1);  // as its Cancel does
+    RunSeconds(0.5);
+  }
+}
+
 // The dialog makes its artifacts as it opens, after the keys have taken their place in it.
 TEST_F(ScoreDialogs, TheKeysOpenTheArtifactsOnTheFirstThatCanBeChosenRatherThanOnCancel) {
   PlayTogetherToTheScoreSheet();

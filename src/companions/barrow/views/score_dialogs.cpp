@@ -3,6 +3,7 @@
 #include "companions/barrow/data_manager.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "foundation/text/l.h"
+#include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/format.h"
@@ -58,6 +59,9 @@ void SelectPlayerStatusView::Init(PlayerStatus status, const PlayerPieceData& pi
     control->SetSelected(static_cast<PlayerStatusControl&>(*control).status == status);
   }
   DataInputDialog::Init();
+  // On the status that the sheet holds already, whose press keeps it, rather than on the first, whose press
+  // would put another in its place.
+  if (selectedControl) hfi::core::input::StartKeysAt(sceneObject(), selectedControl->button);
   selectedStatus = status;
   banner->SetColor(piece.bannerColor);
   titleLabel->SetText(L::LT("select.status.title", piece.ColorName()));
