@@ -1290,6 +1290,25 @@ TEST_F(Views, TheBackKeyClosesTheRulesOfAGameAloneAndOnlyThenAsksToLeave) {
   }
 }
 
+// The help over a game together closes by the back key, as by its button; the game is left only after.
+TEST_F(Views, TheBackKeyClosesTheHelpOfAGameTogetherAndOnlyThenAsksToLeave) {
+  BeginTogether();
+  WaitFor("/HelpClose");
+  for (const KeyCode back : {KeyCode::Escape, KeyCode::PadEast}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    Pad({KeyCode::PadNorth, back});  // The pad's first press only shows where it stands.
+    RunSeconds(1);
+    EXPECT_FALSE(Screen().currentPopup);
+    EXPECT_FALSE(Shows("/HelpClose"));
+    Pad({back});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Screen().currentPopup);
+    ClickOn("Cancel");
+    ClickOn("/Help");
+    WaitFor("/HelpClose");
+  }
+}
+
 // While a rival's event stands over the quest, the way home is all that can be pressed behind it; once the
 // event is done the pad goes back to End turn, where a press on the way home would ask to leave the game.
 TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome) {

@@ -160,6 +160,7 @@ void EncounterView::Start() {
   if (!encounter->viewShown) {
     Log::Info("[EncounterView] Hot fresh game outta the oven!");
     encounter->viewShown = true;
+    helpShown = true;
     anim->SetTrigger(kHelpIn);
     persist();
     return;
@@ -282,12 +283,20 @@ void EncounterView::onAttackInfoButtonClicked() {
 
 void EncounterView::OnHelpButtonClicked() {
   if (runClickGuard()) return;
+  helpShown = true;
   anim->SetTrigger(kHelpIn);
 }
 
 void EncounterView::OnHelpViewClicked() {
   if (runClickGuard()) return;
+  helpShown = false;
   anim->SetTrigger(kHelpOut);
+}
+
+bool EncounterView::closePanelOnBackKey() {
+  if (!helpShown) return false;
+  OnHelpViewClicked();
+  return true;
 }
 
 void EncounterView::confirmGameOver() {

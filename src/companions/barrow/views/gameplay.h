@@ -132,6 +132,8 @@ class EncounterView : public GameView {
   void onEventClicked(PlayerEventView& view);
   void OnHelpButtonClicked();
   void OnHelpViewClicked();
+  /// The help, while it is open, closes as its button does.
+  bool closePanelOnBackKey() override;
   void onAttackInfoButtonClicked();
   void confirmGameOver();
   /// Called by the animations: the panel of events has left, or is coming back.
@@ -155,6 +157,7 @@ class EncounterView : public GameView {
   std::shared_ptr<Encounter> encounter;
   Ref<runtime::Animator> anim;
   bool eventViewOut = false;
+  bool helpShown = false;
   float selectWait = 1.5F;
   float threatRollPercentModifier = 0.05F;
   std::string h2StyleName = "H2";
