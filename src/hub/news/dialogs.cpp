@@ -1,7 +1,6 @@
 #include "hub/news/dialogs.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "hub/news/tile_analytics.h"
 #include "runtime/animation/animator.h"
@@ -89,13 +88,17 @@ void QuillBytesAlertDialogRenderer::buildTiles() {
   const Ref<SubscriptionProvider> view = getTileTemplate(nullptr);
   if (!view) return;
 
-  int bestPriority = std::numeric_limits<int>::max();
+  // The service may send any priority, the largest one included, and such an alert must not leave the dialog
+  // open on nothing.
+  TilePtr alert;
+  const auto priorityOf = [](const TilePtr& tile) { return tile->GetOne<QuillByteTileBaseData>()->Priority; };
   for (const TilePtr& tile : Finder::FindOrThrow<QuillBytesProvider>().QuillBytesData()) {
-    const int priority = tile->GetOne<QuillByteTileBaseData>()->Priority;
-    if (TypeOfTile(*tile) == kAlertTile && priority < bestPriority) {
-      bestPriority = priority;
-      view->SetData(tile);
+    if (TypeOfTile(*tile) == kAlertTile && (!alert || priorityOf(tile) < priorityOf(alert))) {
+      alert = tile;
     }
+  }
+  if (alert) {
+    view->SetData(alert);
   }
   view->sceneObject().SetActive(true);
 }

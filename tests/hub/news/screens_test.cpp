@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "hub/news/dialogs.h"
 #include "hub/news/news_test.h"
@@ -194,6 +195,16 @@ TEST_F(NewsScreensTest, ANewAlertOpensByItselfAndKeepsItsPipUntilThePlayerOpensI
   EXPECT_FALSE(Pips().alertPip->ActiveSelf());
   LoadNews({feed::Alert("Another")});
   EXPECT_TRUE(Shown("Another"));
+}
+
+TEST_F(NewsScreensTest, AnAlertOpensWhateverItsPriority) {
+  for (const int priority : {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()}) {
+    const std::string title = "Sale at " + std::to_string(priority);
+    LoadNews({feed::Tile(title, {{"typeName", "Alert"}, {"subPageTitle", Bundle(title)}},
+                         {{"priority", priority}})});
+    EXPECT_TRUE(AlertDialog().Visible()) << priority;
+    EXPECT_TRUE(Shown(title)) << priority;
+  }
 }
 
 TEST_F(NewsScreensTest, TheSeenRecordNeedsItsDelimiterAndSurvivesJunk) {
