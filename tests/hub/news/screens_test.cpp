@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <limits>
 
+#include "foundation/lookup/game_managers.h"
 #include "hub/news/dialogs.h"
 #include "hub/news/news_test.h"
 #include "hub/news/pips.h"
@@ -320,6 +323,33 @@ TEST_F(NewsScreensTest, TheTilesPromptShowsThreeStoriesAndOpensThem) {
   EXPECT_FALSE(prompt->Resolved());
   Choose(Shown("Continue"));
   EXPECT_TRUE(prompt->Resolved());
+}
+
+TEST_F(NewsScreensTest, ATappedStoryReportsWhereItStood) {
+  /// Keeps the place that each tapped tile reports.
+  struct Taps : qiv::analytics::AnalyticsManager {
+    void logAnalyticsMessage(std::shared_ptr<qiv::analytics::IAnalyticsMessage> message) override {
+      const auto body = json::parse(message->body(*this), nullptr, /*allow_exceptions=*/false);
+      if (body.is_object() && body.value("eventType", "") == "QuillByteTileClicked") {
+        taps.push_back(fmt::format("{} {} {}", body.value("displayType", ""), body.value("tileID", ""),
+                                   body.value("tilePosition", -1)));
+      }
+    }
+    std::vector<std::string> taps;
+  };
+  auto& reports = SpawnService<Taps>();
+  reports.sceneObject().AddComponent<GameManagers>();
+
+  // In the news the first story is the large one, and the rest are listed beside it.
+  LoadNews({feed::News("a"), feed::News("b"), feed::News("c"), feed::News("d")});
+  Choose(Nav().news);
+  Choose(Shown("c"));
+  Press(KeyCode::Escape);
+  RunTransition();
+  Choose(Nav().collection);
+  ShowTilesPrompt();
+  Choose(Shown("c"));
+  EXPECT_THAT(reports.taps, ElementsAre("QuillByteLanding c 1", "QuillBytePrompt c 2"));
 }
 
 /// The side tiles of a tall board are tall: their pictures widen with them rather than being cut to slivers.
