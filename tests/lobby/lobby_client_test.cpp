@@ -212,6 +212,39 @@ TEST_F(LobbyClientTest, ARowKeepsItsSeatCountThroughJoinsAndLeaves) {
   EXPECT_TRUE(row->joinButton->IsInteractable());
 }
 
+TEST_F(LobbyClientTest,
+       AListPutsThePlayersOwnMatchesFirstSkipsThoseWithoutPlayersOrTitleAndKeepsEarlierRows) {
+  OpenLobby();
+  const HFIPendingGameMetadata strangers = MatchOf({SeatOf(pike)}, 2);
+  HFIPendingGameMetadata own = MatchOf({SeatOf(pike), SeatOf(wren)}, 3);
+  own.alreadyInGame = true;
+  HFIPendingGameMetadata empty = MatchOf({SeatOf(pike)}, 2);
+  empty.playersInGame->clear();
+  HFIPendingGameMetadata untitled = MatchOf({SeatOf(pike)}, 2);
+  untitled.game = "";
+  LobbyGameList list;
+  list.games = {strangers, empty, own, untitled};
+  Push(list);
+  Await([&] { return static_cast<bool>(RowOf(strangers)); });
+
+  const auto rows = client->gameEntryList->GetComponentsInChildren<Row>(Inactive::Include);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0]->GameSession()->gameID, own.gameID);
+  EXPECT_EQ(rows[1]->GameSession()->gameID, strangers.gameID);
+  EXPECT_THAT(
+      log.TakeErrors(),
+      ElementsAre(testing::HasSubstr("Lobby Game List skipping online game entry with zero players. GameID " +
+                                     empty.gameID->ToString())));
+  EXPECT_FALSE(client->noAvailableGames->ActiveSelf());
+
+  // A later list adds its games and leaves the rows of those that it lacks.
+  const HFIPendingGameMetadata later = MatchOf({SeatOf(pike)}, 4);
+  list.games = {later};
+  Push(list);
+  Await([&] { return static_cast<bool>(RowOf(later)); });
+  EXPECT_TRUE(RowOf(strangers) && RowOf(own));
+}
+
 TEST_F(LobbyClientTest, ACleanCloseIsFollowedByOneNewRegistrationAndALostConnectionByTheError) {
   OpenLobby();
   EXPECT_EQ(Sent("RegisterLobbyUser"), 1);
