@@ -201,6 +201,23 @@ TEST_F(SignInTest, DecliningTheTermsCancelsFailsAndForgets) {
   log.TakeErrors();
 }
 
+/// A window closed while the terms fade out still finds them accepted at the next start.
+TEST_F(SignInTest, AcceptedTermsAreKeptAsSoonAsTheyAreAccepted) {
+  OpenForm();
+  Submit(rook.password);
+  Await([this] { return terms->Visible(); });
+  RunTransition();
+  terms->acceptTerms->SetIsOn(true);
+  terms->Event_AcceptTerms();
+  RunFrames(2);
+  ASSERT_TRUE(terms->Visible()) << "The terms close over some frames.";
+  EXPECT_TRUE(Prefs().AcceptedEULA.Get());
+
+  RunTransition();
+  EXPECT_THAT(outcomes, ElementsAre("signed in"));
+  EXPECT_TRUE(destination->Visible());
+}
+
 /// Even on a phone, where the terms do not fit, the choices and Continue stand whole at the dialog's foot,
 /// below the scrolled text, and stay there when the text is scrolled to its end.
 TEST_F(SignInTest, OnAPhoneTheTermsScrollAboveTheirChoicesAndContinue) {

@@ -155,7 +155,16 @@ Routine LoginForm::askForTerms() {
 
   const Ref<EulaRenderer> terms = Finder::FindOrThrow<EulaRenderer>();
   Hide();
-  co_yield terms->ShowWithLoginRequirements(/*forceTop=*/true);
+  // Whoever accepted them before on this device must not count for this player.
+  terms->TermsAccepted = false;
+  const RoutineHandle shown = CommandUtil::Execute(terms->ShowWithLoginRequirements(/*forceTop=*/true));
+  // The acceptance is kept as it is given: a window closed while the terms fade out must not lose it, or the
+  // next start would sign the player out to ask again.
+  co_yield WaitUntil([&] { return terms->TermsAccepted || !shown.IsRunning(); });
+  if (terms->TermsAccepted) {
+    Prefs().AcceptedEULA.Set(true);
+  }
+  co_yield WaitUntil([&] { return !shown.IsRunning(); });
   if (!terms->TermsAccepted) {
     whenCanceled.Run();
     whenFailed.Run();
@@ -164,7 +173,6 @@ Routine LoginForm::askForTerms() {
   }
 
   whenAccepted.Run();
-  Prefs().AcceptedEULA.Set(true);
   SendMarketingChoice(terms->UpdatesRequested);
   if (next) {
     Goto(*next);
