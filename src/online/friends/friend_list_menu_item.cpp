@@ -20,13 +20,15 @@ namespace {
 
 using hfi::core::platform::util::PlatformUtil::StripFriendCode;
 
-/// Not a member: the answer may destroy the row.
-Routine AnswerInvitation(Routine answer, const char* failureKey) {
+/// Not a member: the answer may destroy the row. A list given here is rebuilt once the answer is taken.
+Routine AnswerInvitation(Routine answer, const char* failureKey, Ref<FriendListRenderer> list = {}) {
   const Failable request = AsFriendRequest(answer);
   co_yield request;
   if (request->Status().Failed()) {
     DialogRenderer::Push<ErrorDialog>().WithMessage(L::LT(failureKey),
                                                     L::LT("dialogmessages.answerfriend.failed.title"));
+  } else if (list) {
+    list->UpdateList();
   }
 }
 
@@ -102,7 +104,8 @@ void FriendListMenuItem::CreateGameWithFriend() {
 void FriendListMenuItem::AcceptInvite() {
   LogFriendUpdate("FriendInvite", accountID);
   CommandUtil::Execute(AnswerInvitation(Make<platformCore::friend_::AcceptFriendInvitation>(accountID),
-                                        "dialogmessages.acceptfriend.failure"));
+                                        "dialogmessages.acceptfriend.failure",
+                                        GetComponentInParent<FriendListRenderer>()));
 }
 
 void FriendListMenuItem::DeclineInvite() {
