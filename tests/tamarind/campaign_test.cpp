@@ -140,6 +140,43 @@ TEST_F(CampaignData, ResumesTheLastChapterAndFillsWhatTheFileLacks) {
   EXPECT_TRUE(campaign.SavedDataExistsForChapter());
 }
 
+// The row that a chapter's score sheet had taken belongs to that chapter alone: it comes back with the
+// chapter, and goes with a restart, a new campaign, or another campaign's chapter.
+TEST_F(CampaignData, KeepsTheScoreRowOfItsChapterOnly) {
+  TMDCampaignDataController& campaign = Campaign();
+  const auto kept = [](const std::string& name) {
+    return Read(CampaignFile(name)).at("chapters").back().contains("scoreInProgress");
+  };
+  Write(CampaignFile("Other"),
+        R"({"playerName": "Other", "campaignID": "0f8fad5b-d9cb-469f-a165-70867728950e",
+    "chapters": [{"chapterNumber": 2, "currentRound": 8}]})");
+  campaign.StartNewCampaign("Trail");
+  campaign.currentRound = 8;
+  campaign.scoreInProgress = PlayerScore{.playerName = "Trail", .horseshoes = -2, .buildings = 20};
+  campaign.PersistGameInProgress();
+  campaign.scoreInProgress.reset();
+  campaign.LoadSavedCampaign("Trail");
+  campaign.PrepareResumeGameInProgress();
+  ASSERT_TRUE(campaign.scoreInProgress);
+  EXPECT_EQ(campaign.scoreInProgress->horseshoes, -2);
+  EXPECT_EQ(campaign.scoreInProgress->buildings, 20);
+
+  campaign.LoadSavedCampaign("Other");
+  campaign.PrepareResumeGameInProgress();
+  EXPECT_FALSE(campaign.scoreInProgress) << "another campaign";
+
+  campaign.LoadSavedCampaign("Trail");
+  campaign.PrepareResumeGameInProgress();
+  campaign.ResetCurrentProgress();
+  campaign.PersistGameInProgress();
+  EXPECT_FALSE(kept("Trail")) << "a restart";
+
+  campaign.scoreInProgress = PlayerScore{.playerName = "Trail"};
+  campaign.StartNewCampaign("Third");
+  campaign.PersistGameInProgress();
+  EXPECT_FALSE(kept("Third")) << "a new campaign";
+}
+
 TEST_F(CampaignData, ListsNamesUpToTheirFirstDotAndNoHiddenFiles) {
   Write(CampaignFile("abc"), "{}");
   Write(CampaignFile("abc.old"), "{}");

@@ -321,6 +321,7 @@ TEST_F(TamarindFlows, ACampaignScoreSheetKeepsEachScoreAsItIsEnteredThoughTheApp
   EnterNumber("2");
   WaitFor("Points of all the player's buildings.");
   EXPECT_EQ(Read(CampaignFile("First")).at("chapters").at(0).at("scoreInProgress").at("horseshoes"), -2);
+  EXPECT_FALSE(Read(ScoreFile()).contains("gameInProgress")) << "a chapter is no game to continue";
 
   Relaunch();
   Enter();
