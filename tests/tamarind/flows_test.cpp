@@ -322,6 +322,14 @@ TEST_F(TamarindFlows, ACampaignScoreSheetKeepsEachScoreAsItIsEnteredThoughTheApp
   WaitFor("Points of all the player's buildings.");
   EXPECT_EQ(Read(CampaignFile("First")).at("chapters").at(0).at("scoreInProgress").at("horseshoes"), -2);
   EXPECT_FALSE(Read(ScoreFile()).contains("gameInProgress")) << "a chapter is no game to continue";
+  // The headings stand in one line, whether their column is in or still to come.
+  const auto& sheet = *runtime::FindComponentOfType<TMDScoreEntryPromptBehaviour>();
+  const auto heading = [&sheet](TMDScoringCategories category) {
+    const Ref<SceneObject> cell =
+        sheet.scoringCategoryButtons.at(static_cast<std::size_t>(category)).editButton->Parent()->Parent();
+    return runtime::RectTransform::Of(cell->Child(0))->ScreenRect().y;
+  };
+  EXPECT_FLOAT_EQ(heading(TMDScoringCategories::Horseshoes), heading(TMDScoringCategories::Buildings));
 
   Relaunch();
   Enter();

@@ -95,9 +95,12 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     // On one line, so that every column's buttons sit at the same height.
     cell.Caption(kCategoryKeys[index]).OneLine().ShrinksTo(10).Centered();
     B::CategoryButtons buttons{.category = category};
+    // The buttons keep their room while neither shows, as on a campaign's sheet before a category is in, so
+    // that the headings of the columns still stand in one line.
+    const Box slot = cell.Column(0).MinHeight(kTarget);
     for (const bool edit : {false, true}) {
       const ButtonWidget button =
-          cell.PillButton(edit ? "TMD.scoreentry.edit" : "TMD.scoreentry.enter")
+          slot.PillButton(edit ? "TMD.scoreentry.edit" : "TMD.scoreentry.enter")
               .Named(fmt::format("{}{}", edit ? "Edit" : "Enter", CategoryName(category)));
       auto& binding = button.Add<TMDScoringCategoryButton>();
       binding.scoringCategory = category;
