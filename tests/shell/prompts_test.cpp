@@ -40,10 +40,13 @@ shell::PromptTable::Builder PageSaying(const std::string& text) {
   };
 }
 
-SceneObject& BuildStepWithBack(SceneObject& parent) {
-  auto [prompt, body] = shell::Prompt<BackButtonPromptBehaviour>(parent, theme::Page());
-  prompt.backButton = body.Secondary(Literal("Previous"));
-  return body.Root().Object();
+shell::PromptTable::Builder StepWithBack(bool hideWhenNoBack) {
+  return [hideWhenNoBack](SceneObject& parent) -> SceneObject& {
+    auto [prompt, body] = shell::Prompt<BackButtonPromptBehaviour>(parent, theme::Page());
+    prompt.backButton = body.Secondary(Literal("Previous"));
+    prompt.hideWhenNoBack = hideWhenNoBack;
+    return body.Root().Object();
+  };
 }
 
 SceneObject& BuildRow(SceneObject& parent) { return theme::Box(parent).Text(Literal("A row")).Object(); }
@@ -81,7 +84,8 @@ class Prompts : public ScreenTest {
     shell::PromptTable table("test");
     table.Add<Step>(PageSaying("Plain step"))
         .Add<Step>(PageSaying("Night step"), {"Night", "!Phone"})
-        .Add<Step>(BuildStepWithBack, {"Back"})
+        .Add<Step>(StepWithBack(true), {"Back"})
+        .Add<Step>(StepWithBack(false), {"GreyedBack"})
         .Add<Step>(BuildStepWithRows, {"Rows"})
         .Add<Step>(BuildTriggeredStep, {"Triggered"})
         .Add<Step>([](SceneObject& parent) -> SceneObject& { return theme::Box(parent).Stack().Object(); },
@@ -398,15 +402,27 @@ TEST_F(Prompts, TextIsTakenOnlyOnceItIsValid) {
   EXPECT_FALSE(entry->WasDismissed());
 }
 
-TEST_F(Prompts, TheBackButtonFollowsThePrompt) {
-  const auto step = make_shared<Step>(Flavors{"Back"});
-  step->canBack = false;
-  Show(step);
-  RunFrames();
-  EXPECT_FALSE(Shown("Previous"));
-  step->canBack = true;
-  RunFrames();
-  EXPECT_TRUE(Shown("Previous"));
+TEST_F(Prompts, TheBackButtonFollowsThePromptHiddenOrSwitchedOff) {
+  const auto offered = [] {
+    const auto caption = Shown("Previous");
+    return caption && caption->GetComponentInParent<runtime::Button>()->Interactable();
+  };
+  for (const bool hidden : {true, false}) {
+    const auto step = make_shared<Step>(Flavors{hidden ? "Back" : "GreyedBack"});
+    step->canBack = false;
+    Show(step);
+    RunTransition();
+    EXPECT_EQ(bool(Shown("Previous")), !hidden) << hidden;
+    EXPECT_FALSE(offered()) << hidden;
+    step->canBack = true;
+    RunFrames();
+    EXPECT_TRUE(offered()) << hidden;
+    step->canBack = false;
+    RunFrames();
+    EXPECT_FALSE(offered()) << hidden;
+    step->Dismiss();
+    RunTransition();
+  }
 }
 
 Routine NoteWhetherSeen(std::shared_ptr<Spinner> spinner, std::optional<bool>* seen) {
