@@ -425,6 +425,21 @@ TEST_F(Prompts, TheBackButtonFollowsThePromptHiddenOrSwitchedOff) {
   }
 }
 
+TEST_F(Prompts, ASpinnerWithoutTextsOfItsOwnShowsTheUsualOne) {
+  const std::tuple<PromptText, PromptText, bool> cases[] = {{std::nullopt, std::nullopt, true},
+                                                            {PromptText(""), PromptText(""), true},
+                                                            {PromptText("Dealing"), PromptText(""), false},
+                                                            {std::nullopt, PromptText("Shuffling"), false}};
+  for (const auto& [message, title, usual] : cases) {
+    const auto spinner = make_shared<Spinner>(message, title);
+    Show(spinner);
+    RunTransition();
+    EXPECT_EQ(bool(Shown("One moment…")), usual) << (message ? message->DisplayText() : "-");
+    spinner->Stop();
+    RunTransition();
+  }
+}
+
 Routine NoteWhetherSeen(std::shared_ptr<Spinner> spinner, std::optional<bool>* seen) {
   *seen = spinner->TheySeenMe();
   co_return;
