@@ -69,10 +69,12 @@ TEST_F(Localization, TheBroadcastIsAwaitedAndOverridesABuildFileWithoutAFinalLin
   EXPECT_FALSE(L::Has("shipped"));
 }
 
-TEST_F(Localization, AMissingFileIsLoggedAndTheLocaleStillChanges) {
+TEST_F(Localization, AMissingFileIsLoggedAndTheLocaleStillChangesWithTheEnglishTexts) {
+  Ship(Locale::en_US, "generic.yes=Yes");
   RunToEnd(Make<InitLocalization>(Locale::ko_KR));
   EXPECT_EQ(log.TakeErrors().size(), 1);
   EXPECT_EQ(TextLocalization::CurrentLocale(), Locale::ko_KR);
+  EXPECT_EQ(L::LT("generic.yes"), "Yes");
 }
 
 TEST_F(Localization, ATextBundleFallsBackToEnglishAndThenToItsToken) {

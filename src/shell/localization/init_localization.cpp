@@ -83,8 +83,17 @@ Routine InitLocalization::replaceLocalizer() {
 }
 
 Routine InitLocalization::readBuildTexts() {
+  co_yield StepThrough(readBuildTexts(locale));
+  // A locale that this build has no texts for, such as one saved by another version, would otherwise show
+  // every key in place of its text, the language menu's included.
+  if (texts.empty() && locale != DEFAULT_LOCALE) {
+    co_yield StepThrough(readBuildTexts(DEFAULT_LOCALE));
+  }
+}
+
+Routine InitLocalization::readBuildTexts(TextLocalization::Locale textsLocale) {
   const std::string name =
-      runtime::Format(LOCALE_PATH_FORMAT, "Localization", TextLocalization::ToString(locale));
+      runtime::Format(LOCALE_PATH_FORMAT, "Localization", TextLocalization::ToString(textsLocale));
   const std::filesystem::path file = runtime::Application::AssetsPath() / (name + ".txt");
   const runtime::HttpTransfer request({.url = runtime::FileUrl(file.string()), .allowLocalFile = true});
   while (!request.IsDone()) {

@@ -16,7 +16,8 @@ class AmberLocalizationDatabaseConfig : public hfi::core::sqlite::IDatabaseConfi
 };
 
 /// Opens the localization database, makes it the source of `L`, and fills it for one locale: first from the
-/// texts that ship with the app, then from those that the publisher broadcasts.
+/// texts that ship with the app, then from those that the publisher broadcasts. A locale that the app ships
+/// no texts for gets the English ones.
 class InitLocalization : public Command {
  public:
   static constexpr TextLocalization::Locale DEFAULT_LOCALE = TextLocalization::Locale::en_US;
@@ -34,6 +35,7 @@ class InitLocalization : public Command {
   Routine execute() override;
   Routine replaceLocalizer();
   Routine readBuildTexts();
+  Routine readBuildTexts(TextLocalization::Locale textsLocale);
   Routine readBroadcastTexts();
   void store() const;
 
