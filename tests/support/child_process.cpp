@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -196,6 +197,22 @@ int ChildProcess::Wait() {
     exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return *exitStatus;
+}
+
+std::optional<int> ChildProcess::WaitAtMost(std::chrono::milliseconds patience) {
+  if (id < 0) throw std::logic_error("This process has moved to another ChildProcess.");
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  while (!exitStatus) {
+    int status = 0;
+    if (waitpid(id, &status, WNOHANG) == id) {
+      exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else if (std::chrono::steady_clock::now() >= giveUp) {
+      return std::nullopt;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  return exitStatus;
 }
 
 bool ChildProcess::readMore() {

@@ -98,8 +98,11 @@ nlohmann::json DriveClient::Run(std::string_view command, std::string_view argum
 nlohmann::json DriveClient::Try(std::string_view command, std::string_view argument) {
   process.WriteLine(fmt::format("{} {}", command, argument));
   const std::optional<std::string> line = process.ReadLine();
-  if (!line)
-    throw std::runtime_error(fmt::format("The app ended without answering {} {}", command, argument));
+  if (!line) {
+    const std::optional<int> status = process.WaitAtMost(std::chrono::seconds(1));
+    throw std::runtime_error(fmt::format("The app ended without answering {} {} ({})", command, argument,
+                                         status ? fmt::format("exit status {}", *status) : "still running"));
+  }
 
   nlohmann::json reply = nlohmann::json::parse(*line);
   anyFailed = anyFailed || !reply.at("ok").get<bool>();
