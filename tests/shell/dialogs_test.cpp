@@ -12,7 +12,14 @@ using theme::Literal;
 
 class Home : public DefaultDialogRenderer {};
 class Library : public DialogRenderer {};
-class Cellar : public DialogRenderer {};
+class Cellar : public DialogRenderer {
+ public:
+  using DialogRenderer::returnTo;
+};
+class Notice : public DialogRenderer {
+ public:
+  using DialogRenderer::returnTo;
+};
 class Study : public DialogRenderer {};
 class Attic : public DialogRenderer {};
 
@@ -104,6 +111,25 @@ TEST_F(Dialogs, ARingOfInterstitialsOrADeadTargetLeadsHome) {
   DestroyImmediate(library->sceneObject());
   Back();
   EXPECT_EQ(DialogRenderer::Top(), home);
+}
+
+TEST_F(Dialogs, BackSkipsAHundredNoticesInARowButNoMore) {
+  for (const int notices : {100, 101}) {
+    Go(*library);
+    Go(*cellar);
+    Ref<DialogRenderer> behind = library;
+    for (int made = 0; made < notices; ++made) {
+      auto& notice = SceneObject::Create("Notice").AddComponent<Notice>();
+      notice.isInterstitial = true;
+      notice.returnTo = behind;
+      behind = Ref<DialogRenderer>(&notice);
+    }
+    cellar->returnTo = behind;
+    Back();
+    EXPECT_EQ(DialogRenderer::Top(),
+              notices == 100 ? Ref<DialogRenderer>(library) : Ref<DialogRenderer>(home))
+        << notices;
+  }
 }
 
 TEST_F(Dialogs, TheBackKeyActsOnTheFrontDialogAloneAndNeverHidesHome) {
