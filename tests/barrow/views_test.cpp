@@ -1309,6 +1309,23 @@ TEST_F(Views, TheBackKeyClosesTheHelpOfAGameTogetherAndOnlyThenAsksToLeave) {
   }
 }
 
+// Once the scores are in, the end screen has nothing left to lose: the back key leaves it as its one button
+// does, rather than warning that a game in progress will be lost.
+TEST_F(Views, TheBackKeyOnTheEndScreenGoesBackToTheStartWithoutAskingToLeave) {
+  for (const KeyCode back : {KeyCode::Escape, KeyCode::PadEast}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    Data().startNewGame({{true, &Data().Content().pieces.at(0), Data().unnamedPlayer},
+                         {true, &Data().Content().pieces.at(1), Data().unnamedPlayer}});
+    Screen().Show<MultiplayerGameplay>(Screen().gameplayMultiplayerName)->displayVictoryView(nullptr);
+    WaitFor("/Finish");
+    Pad({KeyCode::PadNorth, back});  // The pad's first press only shows where it stands.
+    RunSeconds(1);
+    EXPECT_FALSE(Screen().currentPopup);
+    EXPECT_TRUE(IsShown<BarrowLandingScreen>());
+    EXPECT_FALSE(Data().gameInProgress);
+  }
+}
+
 // While a rival's event stands over the quest, the way home is all that can be pressed behind it; once the
 // event is done the pad goes back to End turn, where a press on the way home would ask to leave the game.
 TEST_F(Views, ARivalsEventThatIsDoneLeavesThePadOnEndTurnRatherThanOnTheWayHome) {

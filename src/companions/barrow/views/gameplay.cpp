@@ -348,6 +348,11 @@ void GameOverView::Start() {
   }
 }
 
+bool GameOverView::closePanelOnBackKey() {
+  confirmButtonClicked();
+  return true;
+}
+
 void GameOverPlayerView::Init(const std::shared_ptr<PlayerGameData>& d) {
   data = d;
   playerNameLabel->SetLiteralText(

@@ -206,6 +206,10 @@ class GameOverView : public GameView {
   std::string victoryAudio = runtime::Sounds::kSuccess;
   std::string defeatAudio = runtime::Sounds::kError;
 
+  /// The scores are filed by now, so the back key goes on as the screen's one button does, rather than
+  /// asking to leave a game that nothing is left of to lose.
+  bool closePanelOnBackKey() override;
+
  private:
   void Start() override;
 };
