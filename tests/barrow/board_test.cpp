@@ -96,6 +96,18 @@ TEST_F(Board, TheLeftButtonCountsAsTheFirstTouchAndOtherFingersAreIgnored) {
 
 // A release within the hold is a tap. The keys and the pad lock a module whatever the pointer did with it
 // last: a drag, or a press of another button, ends in no tap, and leaves the next Enter its own.
+// The deal's button lies far to the right below the row of modules, out of a search straight down from most.
+TEST_F(Board, DownFromAnyModuleInARowLeadsToTheDeal) {
+  BoardGeneratorView& view = DealABoard();
+  Pad({KeyCode::PadNorth});  // The pad's first press only shows where it stands.
+  for (const Ref<BoardGeneratorPieceView>& piece : view.pieceViews) {
+    SCOPED_TRACE(piece->label->Text());
+    runtime::EventSystem::Current()->SetSelectedObject(piece->sceneObject());
+    Pad({KeyCode::PadDown});
+    EXPECT_EQ(Selected(), "Deal");
+  }
+}
+
 TEST_F(Board, AReleaseWithinTheHoldLocksAndSoDoesEnterWhateverThePointerDidLast) {
   BoardGeneratorView& view = DealABoard();
   BoardGeneratorPieceView& carried = *view.dropTargets[0]->pieceView;

@@ -236,6 +236,7 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
   slots.Add<GeneratorSlotGrid>();
   // The pieces lie over the slots, each where its slot is, and glide there when it changes.
   const Box pieces = area.Stack().Named("Pieces");
+  hfi::core::input::Selectables modules;
   for (int slot = 0; slot < kSlots; ++slot) {
     // A piece's card without the piece: it gives the piece its size, and hears a carried one come over it.
     const Box place = slots.Column(kSmallGap).Named("Slot").Pad(kSmallGap);
@@ -264,6 +265,7 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
     piece.lockIcon = lock.Object();
     piece.label = card.Strong().Centered().OneLine();
     card.OnClick(piece, &BoardGeneratorPieceView::onClick);
+    modules.emplace_back(card.Object().GetComponent<runtime::Button>());
     // Edge on halfway through a flip, when the other side takes over.
     constexpr float kHalfFlip = 0.15F;
     Animate(card)
@@ -287,6 +289,9 @@ SceneObject& BuildBoardGenerator(SceneObject& parent) {
                             .WithIcon("casino")
                             .Named("Deal")
                             .OnClick(view, &BoardGeneratorView::GenerateBoard);
+  // The deal lies far to the right below a row of modules, where a search straight down from most finds
+  // nothing; a squarer screen's upper row still leads down to the row below it first.
+  hfi::core::input::LeadDownTo(modules, {view.generateButton});
   return body.Root();
 }
 
