@@ -90,7 +90,7 @@ void GameplayView::onBackKey() {
   if (subView) subView->onBackKey();
 }
 
-bool GameplayView::closePanelOnBackKey() { return subView && subView->closePanelOnBackKey(); }
+bool GameplayView::handlesBackKeyFirst() { return subView && subView->handlesBackKeyFirst(); }
 
 void ScoredGameplayView::Start() {
   if (!backTemplate) {

@@ -49,7 +49,7 @@ class GameplayView : public companions::UIView {
   bool needsConfirmationToGoBack() const override { return true; }
   /// The step that is shown answers them.
   void onBackKey() override;
-  bool closePanelOnBackKey() override;
+  bool handlesBackKeyFirst() override;
 
   Ref<SceneObject> subViewContainer;
   Ref<GameView> subView;

@@ -293,7 +293,7 @@ void EncounterView::OnHelpViewClicked() {
   anim->SetTrigger(kHelpOut);
 }
 
-bool EncounterView::closePanelOnBackKey() {
+bool EncounterView::handlesBackKeyFirst() {
   if (!helpShown) return false;
   OnHelpViewClicked();
   return true;
@@ -348,7 +348,7 @@ void GameOverView::Start() {
   }
 }
 
-bool GameOverView::closePanelOnBackKey() {
+bool GameOverView::handlesBackKeyFirst() {
   confirmButtonClicked();
   return true;
 }

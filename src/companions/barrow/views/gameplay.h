@@ -133,7 +133,7 @@ class EncounterView : public GameView {
   void OnHelpButtonClicked();
   void OnHelpViewClicked();
   /// The help, while it is open, closes as its button does.
-  bool closePanelOnBackKey() override;
+  bool handlesBackKeyFirst() override;
   void onAttackInfoButtonClicked();
   void confirmGameOver();
   /// Called by the animations: the panel of events has left, or is coming back.
@@ -208,7 +208,7 @@ class GameOverView : public GameView {
 
   /// The scores are filed by now, so the back key goes on as the screen's one button does, rather than
   /// asking to leave a game that nothing is left of to lose.
-  bool closePanelOnBackKey() override;
+  bool handlesBackKeyFirst() override;
 
  private:
   void Start() override;

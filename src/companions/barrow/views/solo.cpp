@@ -455,7 +455,7 @@ void SoloEncounterView::onRulesViewClicked() {
   Panel(*rulesViewAnim, kOut);
 }
 
-bool SoloEncounterView::closePanelOnBackKey() {
+bool SoloEncounterView::handlesBackKeyFirst() {
   if (!rulesViewAnim->IsInState("In")) return false;
   onRulesViewClicked();
   return true;

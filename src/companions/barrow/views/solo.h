@@ -162,7 +162,7 @@ class SoloEncounterView : public GameView {
   void showRules();
   void onRulesViewClicked();
   /// The rules close, as their button does.
-  bool closePanelOnBackKey() override;
+  bool handlesBackKeyFirst() override;
 
   Ref<runtime::Animator> anim;
   Ref<runtime::Animator> countdownViewAnim;

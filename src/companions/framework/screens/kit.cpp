@@ -40,7 +40,7 @@ void PressHomeButton(Transform& /*view*/) {
     return;
   }
   const Ref<UIView> view = managers->ui->currentView;
-  if (view && view->closePanelOnBackKey()) return;
+  if (view && view->handlesBackKeyFirst()) return;
   if (view && !view->showGoBack()) {
     view->onBackKey();
     return;

@@ -29,8 +29,9 @@ class UIView : public Component {
   /// own.
   virtual void onBackKey() {}
   /// What the back key does first while the view shows its home button: it may close a panel that the view
-  /// holds over itself, and answers whether it did, so that the key does not also ask to leave.
-  virtual bool closePanelOnBackKey() { return false; }
+  /// holds over itself, or go on as the view's only way on does, and answers whether it acted, so that the
+  /// key does not also ask to leave.
+  virtual bool handlesBackKeyFirst() { return false; }
 
   /// The view lasts until the end of the frame, so its own handlers may call this.
   void TransitionOut();
