@@ -102,6 +102,52 @@ TEST_F(NavigationTest, TheRayWinsOverTheConeAndTheConeIsLimited) {
   EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
 }
 
+TEST_F(NavigationTest, TheNearestRectangleOnTheRayWinsAndATieGoesToTheFirst) {
+  Button& start = AddButton(canvas, "start", {0, 300, 40, 40});
+  AddButton(canvas, "far", {600, 300, 40, 40});
+  Button& upper = AddButton(canvas, "upper", {300, 310, 40, 40});
+  AddButton(canvas, "lower", {300, 290, 40, 40});
+  PickUpPad();
+  EXPECT_EQ(From(start, KeyCode::PadRight), "upper");
+  upper.sceneObject().SetActive(false);
+  EXPECT_EQ(From(start, KeyCode::PadRight), "lower");
+}
+
+TEST_F(NavigationTest, ASlantedStickTriesStraightAheadFirstWhereCardinalDirectionsArePreferred) {
+  Button& start = AddButton(canvas, "start", {0, 300, 40, 40});
+  AddButton(canvas, "slant", {200, 400, 40, 40});
+  AddButton(canvas, "ahead", {300, 300, 40, 40});
+  PickUpPad();
+  auto& navigator = GetOnEventSystem<compositeModule::navigation::AxialSelectionNavigator>();
+  for (const auto& [preferred, expected] : {std::pair(false, "slant"), {true, "ahead"}}) {
+    navigator.SetPreferCardinalDirections(preferred);
+    start.Select();
+    RunSeconds(1);
+    InputFeed::Pad(runtime::PadAxis::LeftX, 1);
+    InputFeed::Pad(runtime::PadAxis::LeftY, 0.5F);
+    RunFrames(2);
+    EXPECT_EQ(Selected(), expected) << "preferred " << preferred;
+    InputFeed::Pad(runtime::PadAxis::LeftX, 0);
+    InputFeed::Pad(runtime::PadAxis::LeftY, 0);
+  }
+}
+
+TEST_F(NavigationTest, TheOnScreenKeyboardHoldsTheSelectionUntilAFrameAfterItCloses) {
+  AddColumn(3)[0]->Select();
+  InputFeed::SetTouchScreen(true);
+  PickUpPad();
+  runtime::OnScreenKeyboard::Open();
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "0");
+  // The press that closes it is not also a move.
+  runtime::OnScreenKeyboard::Close();
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "0");
+  RunFrames(3);
+  Press(KeyCode::PadDown);
+  EXPECT_EQ(Selected(), "1");
+}
+
 TEST_F(NavigationTest, WithoutRectanglesTheConeDecidesFromWhereTheControlSaysItsMovesStart) {
   Button& start = AddButton(canvas, "start", {0, 300, 40, 40});
   AddButton(canvas, "aside", {200, 380, 40, 40});
