@@ -211,6 +211,20 @@ TEST_F(SavesTest, AnUnparsableIndexIsKeptAsideBeforeANewOneReplacesIt) {
   EXPECT_TRUE(ReadIndex(IndexPath()).has_value());
 }
 
+// A folder that takes no rename, as a read-only one, cannot set an unparsable index aside either: the start
+// goes on with a new index in memory and leaves the old file and the saves as they were.
+TEST_F(SavesTest, AnUnparsableIndexThatCannotBeSetAsideStopsNoStart) {
+  Save(1);
+  File::WriteAllText(IndexPath(), "{\"matchData");
+  std::filesystem::create_directories(IndexPath() + ".bad/kept");
+
+  EXPECT_NO_THROW(provider->Init());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be set aside")));
+  EXPECT_FALSE(provider->GetOfflineGuid(0).IsEmpty());
+  EXPECT_EQ(File::ReadAllText(IndexPath()), "{\"matchData");
+  EXPECT_EQ(TurnOnDisk(), 1);
+}
+
 TEST_F(SavesTest, AnUnparsableSaveIsDroppedWithItsRecord) {
   Save(1);
   File::WriteAllText(SavePath(game), "{\"turn");

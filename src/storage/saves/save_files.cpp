@@ -46,14 +46,15 @@ std::optional<GameMetaData> ReadIndex(const std::string& path) {
       return index;
     }
     // Not an index: set aside like an unreadable one, so that the next write does not lose the list.
-    runtime::Log::Warning("The index of saved games could not be read, and was kept as " + path + ".bad");
   } catch (const runtime::IOException&) {
     runtime::Log::Exception(std::current_exception());
   }
 
   std::error_code error;
   std::filesystem::rename(path, path + ".bad", error);
-  if (error && error != std::errc::no_such_file_or_directory) runtime::ThrowFileError(error, path);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (error) runtime::ThrowFileError(error, path);
+  runtime::Log::Warning("The index of saved games could not be read, and was kept as " + path + ".bad");
   return std::nullopt;
 }
 

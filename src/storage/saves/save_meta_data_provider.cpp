@@ -13,7 +13,15 @@ constexpr std::size_t kOfflineIdentities = 4;
 
 void SaveMetaDataProvider::Init() {
   awaitWriter();
-  std::optional<GameMetaData> stored = ReadIndex(IndexPath());
+  std::optional<GameMetaData> stored;
+  bool canReplace = true;
+  try {
+    stored = ReadIndex(IndexPath());
+  } catch (const runtime::IOException& error) {
+    // Writing over an index that could not be set aside would lose the list it may still hold.
+    canReplace = false;
+    Log::Error(runtime::Format("The index of saved games could not be set aside: {0}", error.what()), this);
+  }
   const bool isWhole = stored && stored->offlineAccounts && stored->matchData;
   const std::string legacyPath = IndexPath(SaveLocation::Legacy);
   const bool migrates = !stored && legacyPath != IndexPath();
@@ -25,7 +33,7 @@ void SaveMetaDataProvider::Init() {
   // A data folder that cannot take the index, as one that is full, read-only or has a file where the save
   // folder belongs, must not stop the app: the index lives on in memory, and each save tries the folder
   // again and logs what it meets.
-  if (!isWhole) {
+  if (!isWhole && canReplace) {
     try {
       writeIndex();
     } catch (const runtime::IOException& error) {
