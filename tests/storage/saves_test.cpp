@@ -233,6 +233,25 @@ TEST_F(SavesTest, AnUnparsableSaveIsDroppedWithItsRecord) {
   EXPECT_FALSE(File::Exists(SavePath(game)));
 }
 
+// The file of a listed match can go while the app is closed; its record then leaves the index, and the
+// index file follows with the next write.
+TEST_F(SavesTest, ARecordWhoseFileIsGoneLeavesTheIndexWithTheNextWrite) {
+  Save(1);
+  const std::string index = File::ReadAllText(IndexPath());
+  File::Delete(SavePath(game));
+  EXPECT_FALSE(provider->GetFirstGame());
+  EXPECT_THAT(provider->GetGames(), IsEmpty());
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  EXPECT_EQ(File::ReadAllText(IndexPath()), index);
+
+  const GameID other = GameID::New();
+  auto save = Turn(2);
+  save->gameID = other;
+  RunToEnd(provider->SaveGame(save, {}));
+  Relaunch();
+  EXPECT_THAT(provider->GetGames(), ElementsAre(testing::Field(&SaveMetaData::gameID, other)));
+}
+
 TEST_F(SavesTest, ALegacySaveMovesToItsCurrentPathUnlessThatIsTaken) {
   const SaveMetaData record{.gameID = game, .scenarioKey = "fen"};
   File::WriteAllText(LegacyPath(), JSON::ToJSON(Turn(1)));
