@@ -58,6 +58,17 @@ class Lobby : public Journey {
     app.Wait("Your seat");
   }
 
+  /// The host waits in the lobby over a casual Meridian match for two behind the password "acorn", and the
+  /// guest stands at that password with `typed` in it.
+  DriveClient GuestAtTheHostsPassword(DriveClient& host, const std::string& typed) {
+    CreateForTwo(host, "Meridian", "Casual", "acorn");
+    BackToLobbyKeepingTheSeat(host);
+    DriveClient guest = LaunchInLobby(otherInstallation, second);
+    guest.Click("Join");
+    guest.Fill("Match password", typed);
+    return guest;
+  }
+
   /// The guest joins the one open match, which fills it, and both apps launch it.
   static void JoinAndLaunch(DriveClient& guest, DriveClient& host, const std::string& scheme) {
     guest.Click("Join");

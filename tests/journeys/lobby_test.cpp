@@ -52,12 +52,7 @@ TEST_F(Lobby, ThePadLeadsDownFromTheTilesThroughTheFiltersToAMatchsJoin) {
 
 TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
   DriveClient host = LaunchInLobby(installation, first);
-  CreateForTwo(host, "Meridian", "Casual", "acorn");
-  BackToLobbyKeepingTheSeat(host);
-
-  DriveClient guest = LaunchInLobby(otherInstallation, second);
-  guest.Click("Join");
-  guest.Fill("Match password", "walnut");
+  DriveClient guest = GuestAtTheHostsPassword(host, "walnut");
   guest.Key("Enter");
   guest.Wait("That is not the password for this match. Ask its host, and try again.");
   guest.Click("OK");
@@ -86,12 +81,7 @@ TEST_F(Lobby, APasswordMatchIsJoinedContinuedAndResigned) {
 
 TEST_F(Lobby, AJoinThatTheLobbyNeverAnswersIsGivenUpAndLeftBehindItsRequest) {
   DriveClient host = LaunchInLobby(installation, first);
-  CreateForTwo(host, "Meridian", "Casual", "acorn");
-  BackToLobbyKeepingTheSeat(host);
-
-  DriveClient guest = LaunchInLobby(otherInstallation, second);
-  guest.Click("Join");
-  guest.Fill("Match password", "acorn");
+  DriveClient guest = GuestAtTheHostsPassword(host, "acorn");
   services.Stall("/lobby/");
   guest.Click("Join match");
   guest.Wait("One moment…");

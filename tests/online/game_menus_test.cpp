@@ -57,6 +57,18 @@ class GameMenus : public GamesTest {
     saves->UpdateData(save);
   }
 
+  /// The buttons of the campaign menu for scenarios 7 and 12, with scenario 7 saved, once the menu has shown
+  /// `showings` times.
+  std::vector<Ref<SinglePlayerCampaignButton>> CampaignButtonsOverASave(int showings = 1) {
+    AddSave("Campaign07");
+    OpenFrontMenu();
+    auto& menu = Finder::FindOrThrow<SinglePlayerCampaignMenu>();
+    for (int showing = 0; showing < showings; ++showing) {
+      RunToEnd(menu.Show());
+    }
+    return menu.GetComponentsInChildren<SinglePlayerCampaignButton>();
+  }
+
   /// Shows Your games with one row: a game of these players, the last of whom is to move.
   void ShowGameRow(std::int64_t lastMove, std::vector<std::string> players) {
     Build([](theme::Box canvas) { online::BuildContinueGameMenu(canvas, "ldg"); });
@@ -122,12 +134,7 @@ TEST_F(GameMenus, ADemoBuildShowsTheDemoMenuInstead) {
 
 TEST_F(GameMenus, TheCampaignListsItsScenariosAndAsksAboutASavedOne) {
   auto& match = SpawnService<IdleMatch>();
-  AddSave("Campaign07");
-  OpenFrontMenu();
-  auto& menu = Finder::FindOrThrow<SinglePlayerCampaignMenu>();
-  RunToEnd(menu.Show());
-  RunToEnd(menu.Show());
-  const auto buttons = menu.GetComponentsInChildren<SinglePlayerCampaignButton>();
+  const auto buttons = CampaignButtonsOverASave(2);
   ASSERT_THAT(buttons, SizeIs(2));
   EXPECT_EQ(buttons[0]->text->VisibleText(), "campaign.game7.title");
   EXPECT_FALSE(buttons[0]->isUnlocked);
@@ -142,11 +149,7 @@ TEST_F(GameMenus, TheCampaignListsItsScenariosAndAsksAboutASavedOne) {
 // A disk that refuses the index, as a full one, does not keep the player from starting over.
 TEST_F(GameMenus, StartingOverOnAFullDiskIsLoggedAndStartsTheGame) {
   auto& match = SpawnService<IdleMatch>();
-  AddSave("Campaign07");
-  OpenFrontMenu();
-  auto& menu = Finder::FindOrThrow<SinglePlayerCampaignMenu>();
-  RunToEnd(menu.Show());
-  const auto buttons = menu.GetComponentsInChildren<SinglePlayerCampaignButton>();
+  const auto buttons = CampaignButtonsOverASave();
   ASSERT_THAT(buttons, SizeIs(2));
   const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
   runtime::FailFileOperation(runtime::FileOperation::Write);
