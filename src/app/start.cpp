@@ -9,7 +9,9 @@
 #include "app/main_scene.h"
 #include "app/product.h"
 #include "app/registrations.h"
+#include "engine/app/client_version.h"
 #include "engine/screen/platform_util.h"
+#include "hub/startup/lodge_client_version.h"
 #include "platform/util/platform_util.h"
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/audio_output.h"
@@ -107,6 +109,10 @@ void Start(const Options& options, std::shared_ptr<runtime::Device> device, Soun
     OpenAfterStartup(options.firstScene);
     runtime::Scenes::LoadNow(SceneNames::Main);
   } else {
+    if (options.firstScene != SceneNames::Main) {
+      // A scene that stands alone comes without the start-up that would set the version its screens show.
+      ClientVersion::SetVersion(LodgeClientVersion::Version);
+    }
     runtime::Scenes::LoadNow(options.firstScene);
   }
 }

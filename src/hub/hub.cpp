@@ -1,6 +1,5 @@
 #include "hub/hub.h"
 
-#include "engine/app/client_version.h"
 #include "hub/screens/landing_scene.h"
 #include "hub/screens/lobby_previews.h"
 #include "hub/screens/news/news_section.h"
@@ -8,7 +7,6 @@
 #include "hub/screens/room/boxes.h"
 #include "hub/screens/shelf_scene.h"
 #include "hub/screens/splash.h"
-#include "hub/startup/lodge_client_version.h"
 #include "runtime/scene/scenes.h"
 #include "shell/lodge_scenes.h"
 #include "theme/screen_registry.h"
@@ -37,11 +35,7 @@ void RegisterScenes() {
 void Register() {
   room::RegisterBoxTemplates();
   RegisterScenes();
-  theme::Screens::Register("hub/Splash", [](theme::Box canvas) {
-    // Standing alone, the screen comes before the start-up that would set the version it shows.
-    ClientVersion::SetVersion(LodgeClientVersion::Version);
-    BuildSplash(canvas);
-  });
+  theme::Screens::Register("hub/Splash", BuildSplash);
   RegisterHubScreens();
   RegisterLobbyPreviews();
   RegisterNews();
