@@ -3,6 +3,7 @@
 
 #include "message_checks.h"
 #include "runtime/device/files.h"
+#include "serialization/messages/authentication.h"
 #include "serialization/messages/collection.h"
 #include "serialization/messages/lobby.h"
 #include "serialization/messages/match/client_actions.h"
@@ -74,6 +75,22 @@ TEST_F(MessagesTest, ReadingConvertsKeepsDefaultsAndTellsNullFromFailure) {
   std::shared_ptr<NetworkMessageEvent> message;
   EXPECT_TRUE(JSON::TryDeserialize<NetworkMessageEvent>("null", message));
   EXPECT_FALSE(JSON::TryDeserialize<NetworkMessageEvent>(R"({"name":"Unheard","value":{}})", message));
+}
+
+// Server times are 64-bit: each is kept to the last digit, even past what a double holds, and one that does
+// not fit refuses the frame rather than wrapping around.
+TEST_F(MessagesTest, SixtyFourBitNumbersAreKeptExactlyOrRefused) {
+  const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
+      {"9223372036854775807", INT64_MAX},          {"-9223372036854775808", INT64_MIN},
+      {"9007199254740993", 9'007'199'254'740'993}, {"1.5e12", 1'500'000'000'000},
+      {"9223372036854775808", std::nullopt},       {"9.3e18", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+  };
+  for (const auto& [number, expected] : cases) {
+    const auto granted = JSON::Deserialize<GrantedSession>(
+        R"({"name":"GrantedSession","value":{"serverTime":)" + number + "}}");
+    EXPECT_EQ(granted ? std::optional(granted->serverTime) : std::nullopt, expected) << number;
+  }
 }
 
 TEST_F(MessagesTest, StreamsAreReadValueByValue) {
