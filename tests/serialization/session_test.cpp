@@ -43,7 +43,7 @@ TEST_F(SessionTest, DispatchesTheGoodFramesInOrderAndThenOneDisconnect) {
   EXPECT_THROW(provider.WriteSimpleMessage("Ping"), InvalidOperationException);
 }
 
-TEST_F(SessionTest, AListenerCanSuspendTheQueue) {
+TEST_F(SessionTest, AListenerCanSuspendTheQueueAndWhatItHoldsWhenTheSessionEndsIsDropped) {
   Object suspender;
   provider.AddListener<AckMsg>(&suspender, [this] { provider.SuspendQueue(); });
   peer->Acknowledge(1);
@@ -53,6 +53,13 @@ TEST_F(SessionTest, AListenerCanSuspendTheQueue) {
   provider.ResumeQueue();
   RunFrames();
   EXPECT_THAT(heard, ElementsAre("1", "2"));
+
+  peer->Acknowledge(3);
+  peer->Close(DisconnectReasons::Timeout);
+  RunFrames();
+  provider.ResumeQueue();
+  RunFrames();
+  EXPECT_THAT(heard, ElementsAre("1", "2", "end"));
 }
 
 TEST_F(SessionTest, ASessionAttachedOnDisconnectStays) {
