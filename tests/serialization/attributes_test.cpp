@@ -222,6 +222,15 @@ TEST_F(AttributesTest, AMemberHoldingAnAttributeWithoutAValueIsLeftOut) {
   EXPECT_EQ(JSON::ToJSON(message), R"({"name":"AttributeModified","value":{}})");
 }
 
+TEST_F(AttributesTest, ALoneAttributeOfAnUnknownKeyStillDeliversItsMessage) {
+  const auto message = JSON::Deserialize<NetworkMessageEvent>(WithIds(
+      R"({"name":"AttributeModified","value":{"entityID":"@3","attribute":{"name":7,"value":{"a":[{}]}}}})"));
+  const auto modified = std::dynamic_pointer_cast<Tessel::messages::AttributeModified>(message);
+  ASSERT_TRUE(modified);
+  EXPECT_EQ(modified->entityID, EntityID(WithIds("@3")));
+  EXPECT_EQ(modified->attribute, MissingAttributes::GetAttribute(kUnregistered.Key()));
+}
+
 TEST_F(AttributesTest, NamesAndClonedArchetypesFollowTheirAttributes) {
   hfi::core::archetypes::ArchetypeComponent archetype(ArchetypeID::New(), {});
   const auto clone = std::static_pointer_cast<hfi::core::archetypes::ArchetypeComponent>(archetype.Clone());
