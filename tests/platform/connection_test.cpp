@@ -65,6 +65,25 @@ TEST_F(ConnectionTest, ALostSocketIsTriedSixTimesQuicklyAndThenEveryMinute) {
   Await([&] { return provider->Authenticated(); });
 }
 
+TEST_F(ConnectionTest, ReconnectingWaitsOutASignInThatHasDroppedTheTokenAndLeavesItsNewOneAlone) {
+  LocalServices services;
+  UseTokenOf(services.Register("Ann"));
+  const TestPlayer bob = services.Register("Bob");
+  url = services.SocketUrl("/platform/ProdLdg");
+  connect();
+  services.DropSockets("/platform/");
+  Await([&] { return !provider->Connected(); });
+
+  // A sign-in starts by dropping the token, and stores the new one once the account service has answered.
+  PlatformProvider::ClearToken();
+  (void)RunUntil([&] { return provider->Connected(); }, 12);
+  UseTokenOf(bob);
+  RunSeconds(1);
+  ASSERT_TRUE(PlatformProvider::Token());
+  EXPECT_EQ(PlatformProvider::Token()->accountID, bob.accountID);
+  Await([&] { return provider->Authenticated(); });
+}
+
 TEST_F(ConnectionTest, ReconnectingWaitsForTheNetwork) {
   connect();
   device->reachability = runtime::NetworkReachability::NotReachable;

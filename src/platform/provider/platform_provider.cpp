@@ -184,11 +184,15 @@ Routine PlatformProvider::reconnect() {
     co_return;
   }
 
-  for (int attempts = 1; !Connected(); ++attempts) {
+  int attempts = 0;
+  while (!Connected()) {
     co_yield WaitForSeconds(reconnectDelay);
+    // A sign-in under way has dropped the token and connects afresh with its own. Offering the service no
+    // token would earn an error that forgets the new one as soon as it is stored.
+    if (!IsValid(Token())) continue;
     (*platformSocket)->Connect(Token());
     co_yield WaitWhile(isConnecting);
-    if (attempts == kQuickAttempts && reconnectDelay < kSlowReconnectDelay) {
+    if (++attempts == kQuickAttempts && reconnectDelay < kSlowReconnectDelay) {
       reconnectDelay = kSlowReconnectDelay;
       Debug::LogError("Unable to connect to platform provider after 60 seconds");
     }
