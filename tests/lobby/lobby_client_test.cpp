@@ -712,6 +712,34 @@ TEST_F(LobbyClientTest, TheCreateDialogSendsNothingForOptionsThatItsTitleRefuses
   EXPECT_EQ(Sent("CreateLobbyGame"), 1);
 }
 
+TEST_F(LobbyClientTest, OnlyACasualMatchThatThePlayerMadeAndStillSitsInIsTheirOwn) {
+  OpenLobby();
+  const auto matchOf = [](const TestPlayer& creator, const TestPlayer& seated, const std::string& type) {
+    HFIPendingGameMetadata match = MatchOf({SeatOf(seated)}, 2);
+    match.creatorID = AccountID(creator.accountID);
+    match.matchType = type;
+    return match;
+  };
+  const struct {
+    HFIPendingGameMetadata match;
+    bool own;
+  } cases[] = {
+      {matchOf(wren, wren, "Casual"), true},
+      {matchOf(wren, wren, "Live"), false},
+      {matchOf(wren, pike, "Casual"), false},
+      {matchOf(pike, pike, "Casual"), false},
+  };
+  LobbyGameList list;
+  list.games.emplace();
+  for (const auto& listed : cases)
+    list.games->push_back(listed.match);
+  Push(list);
+  for (const auto& [match, own] : cases) {
+    Await([&] { return static_cast<bool>(RowOf(match)); });
+    EXPECT_EQ(RowOf(match)->IsCasualGameCreatedByAccount(AccountID(wren.accountID)), own) << *match.matchType;
+  }
+}
+
 TEST_F(LobbyClientTest, TheSeatBySeatSetUpSendsOneRequestOfItsSeatsAndNoSecondCasualMatchOfThePlayers) {
   Build([](theme::Box canvas) {
     lobby::BuildCreateGameMenu(canvas);
