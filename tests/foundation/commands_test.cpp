@@ -152,6 +152,27 @@ TEST_F(CommandsTest, AnExceptionOfTheFirstPartIsLoggedOnceAndBecomesItsFailure) 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
 }
 
+TEST_F(CommandsTest, AHandlerGetsTheFailureItselfAndAResultWaitsForItsBranch) {
+  struct Keep : hfi::core::errorInfo::IHandleErrorInfo {
+    void Handle(const ErrorInfo& error) override { handled.push_back(error); }
+    std::vector<ErrorInfo> handled;
+  };
+  const auto keep = std::make_shared<Keep>();
+  const Failable handled = OrHandleError(Make<Job>(0, 5), keep);
+  RunToEnd(handled);
+  RunToEnd(OrHandleError(Make<Job>(0), keep));
+  EXPECT_THAT(keep->handled, ElementsAre(ErrorInfo(5)));
+  EXPECT_TRUE(handled->Status().Succeeded());
+
+  const Failable chain = ThenMaybe(Make<Job>(0), Validate(Make<Job>(3), [] { return 7; }));
+  Start(chain);
+  RunFrames();
+  EXPECT_FALSE(chain->Completed());
+  EXPECT_TRUE(chain->Status().Succeeded()) << "the branch is still running";
+  RunToEnd(chain);
+  EXPECT_EQ(chain->Status(), ErrorInfo(7));
+}
+
 struct Outer {
   struct Inner {};
 };
