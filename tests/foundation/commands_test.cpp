@@ -1,7 +1,9 @@
 #include "foundation/commands/command_queue.h"
 #include "foundation/commands/command_registry.h"
 #include "foundation/commands/command_util.h"
+#include "foundation/commands/composites.h"
 #include "foundation/commands/decorators.h"
+#include "foundation/commands/interruption.h"
 #include "foundation/commands/wait_commands.h"
 #include "foundation/job.h"
 #include "foundation/vocabulary.h"
@@ -171,6 +173,29 @@ TEST_F(CommandsTest, AHandlerGetsTheFailureItselfAndAResultWaitsForItsBranch) {
   EXPECT_TRUE(chain->Status().Succeeded()) << "the branch is still running";
   RunToEnd(chain);
   EXPECT_EQ(chain->Status(), ErrorInfo(7));
+}
+
+struct Holder : Command {
+  Routine execute() override { co_yield Make<Wait>(5); }
+};
+
+TEST_F(CommandsTest, ReportsNameEachCommandWithWhatItHoldsOrAwaits) {
+  const auto holder = Make<Holder>();
+  holder->MoveNext();
+  const std::vector<std::pair<std::shared_ptr<Command>, std::string>> cases{
+      {WithExceptionHandling(Make<Noop>()), "[ExceptionHandledCommand:Noop]"},
+      {ThenMaybe(Make<Job>(1), [] {}), "FailableEither: [ExceptionHandledCommand:Job]"},
+      {WithInterrupt(Make<Noop>()), "[Interruptable] Noop"},
+      {Serial({Make<Noop>(), Make<Wait>(2)}), "ExecuteSerial: (Noop, Wait : 2)"},
+      {holder, "Holder Wait : 5"}};
+  for (const auto& [command, text] : cases) {
+    EXPECT_EQ(command->ToString(), text);
+  }
+
+  SpawnService<CommandExecutor>().LogExecutions = true;
+  SpawnService<CommandQueue>().Enqueue(Make<Job>(1));
+  CommandUtil::Execute(Make<Noop>());
+  EXPECT_THAT(log.Lines(), ElementsAre("Executing: Job.", "Executing: Noop"));
 }
 
 struct Outer {
