@@ -101,4 +101,12 @@ TEST_F(TextTest, VariablesApplyObjectsThenStringsThenNumbers) {
   EXPECT_FALSE(LocalizableText::Empty().HasId("$"));
 }
 
+TEST_F(TextTest, AnUnnamedVariableFromOutsideLeavesTheTextAsItIs) {
+  Install({{"seats", "%n seats"}});
+  TextVariables variables("", 3);
+  variables.WithVar("", "seats").WithObject("", std::string("x"));
+  variables.numberMap->insert_or_assign("%n", 4);
+  EXPECT_EQ(LocalizableTextVariables("seats", variables).DisplayText(), "4 seats");
+}
+
 }  // namespace

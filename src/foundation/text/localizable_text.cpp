@@ -35,6 +35,9 @@ template <class Value, class ToText>
 void substitute(std::string& text, const TextVariables::Map<Value>& map, ToText toText) {
   if (!map) return;
   for (const auto& [placeholder, value] : *map) {
+    // Variables arrive with messages and news tiles, where one may come without a name. It stands for
+    // nothing in the text, and must not keep the rest of the text from being shown.
+    if (placeholder.empty()) continue;
     if (const std::optional<std::string> replacement = toText(value)) {
       text = StringUtil::Replace(text, placeholder, *replacement);
     }

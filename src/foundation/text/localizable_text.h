@@ -23,7 +23,7 @@ struct TextVariables {
   TextVariables& WithObject(const std::string& key, std::any value);
 
   /// Replaces the placeholders of `varMap`, then of `stringMap`, then of `numberMap`, so a later pass also
-  /// fills those that an earlier one brought in. Throws ArgumentException for an empty placeholder.
+  /// fills those that an earlier one brought in. An empty placeholder replaces nothing.
   std::string Apply(std::string text) const;
   /// Removes every '$' from the values of `stringMap`.
   void SanitizeStringMap();
