@@ -132,6 +132,25 @@ TEST_F(WaitingTest, ParallelPartsStartStaggeredAndSurviveEachOthersFailure) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
 }
 
+TEST_F(WaitingTest, SerialPartsRunInTheirOrderAndAFailureEndsTheRow) {
+  std::vector<std::string> ran;
+  const auto note = [&](std::string part) {
+    return Make<AtomicAction>([&ran, part] { ran.push_back(part); });
+  };
+  const auto slow = Make<Job>(2);
+  RunToEnd(Serial({note("first"), slow, note("last")}));
+  EXPECT_THAT(ran, ElementsAre("first", "last"));
+  EXPECT_EQ(Time::FrameCount(), slow->endedInFrame)
+      << "the last part runs in the step in which the slow one ends";
+
+  ran.clear();
+  const auto serial = Serial({note("before"), Make<Job>(1, kThrows), note("after")});
+  RunToEnd(serial);
+  EXPECT_TRUE(serial->Completed());
+  EXPECT_THAT(ran, ElementsAre("before"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("job failed")));
+}
+
 TEST_F(WaitingTest, ThenParallelStartsAllPartsInTheStepInWhichTheFirstEnds) {
   const auto first = Make<Job>(2);
   const auto slow = Make<Job>(4);
