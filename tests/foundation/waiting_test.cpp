@@ -94,6 +94,24 @@ TEST_F(WaitingTest, SupervisorsReportTheWorksOwnResultOrException) {
   }
 }
 
+TEST_F(WaitingTest, WorkGoesOnWhenItsSupervisorIsStopped) {
+  const std::vector<std::pair<std::string, std::function<Routine(Routine)>>> supervisors{
+      {"time limit", [](Routine work) { return InterruptAfter(std::move(work), 5); }},
+      {"condition",
+       [](Routine work) { return WithInterruptOnAction(std::move(work), [] { return false; }); }},
+      {"warning", [](Routine work) { return WarningAfter(std::move(work), 5, "slow"); }},
+      {"parallel", [](Routine work) { return Parallel({std::move(work)}); }}};
+  for (const auto& [name, supervise] : supervisors) {
+    const auto job = Make<Job>(3, 404);
+    const RoutineHandle supervising = Start(supervise(job));
+    RunFrames();
+    supervising.Stop();
+    RunFrames(3);
+    EXPECT_TRUE(job->Completed()) << name;
+    EXPECT_EQ(job->Status().Code, 404) << name;
+  }
+}
+
 TEST_F(WaitingTest, AConditionInterruptsAfterTheFirstStep) {
   const auto job = Make<Job>(5);
   const Failable supervisor = WithInterruptOnAction(job, [] { return true; });
