@@ -39,4 +39,15 @@ TEST_F(LookupTest, ManagersAreFoundByInterfaceUntilTheAppQuits) {
   EXPECT_FALSE(GameManagers::TryGetMgr<IKeeper>());
 }
 
+TEST_F(LookupTest, ManagersAreMadeFindableOnlyFromTheirOwnTagOrNone) {
+  for (const auto& [tag, findable] : std::vector<std::pair<std::string_view, bool>>{
+           {"GameManager", true}, {runtime::kUntagged, true}, {"Board", false}}) {
+    SceneObject& object = SceneObject::Create("Managers");
+    object.SetTag(tag);
+    auto& managers = object.AddComponent<GameManagers>();
+    EXPECT_EQ(Finder::TryFind<GameManagers>().Get() == &managers, findable) << tag;
+    DestroyImmediate(object);
+  }
+}
+
 }  // namespace
