@@ -90,6 +90,21 @@ TEST_F(SubscriptionTest, ALiveCloneBindsToItsOwnProvider) {
   EXPECT_THAT(*row.drawn, ElementsAre("Oak"));
 }
 
+TEST_F(SubscriptionTest, ARowThatFailsEveryFrameHoldsUpNoneAfterIt) {
+  struct Broken : Subscriber<NameLookup> {
+    void update() override { throw InvalidOperationException("cannot tick"); }
+  };
+  provider.sceneObject().CreateChild("Broken").AddComponent<Broken>();
+  NameRow& row = addRow();
+  provider.SetData(named("Oak"));
+  RunFrames();
+
+  provider.Data()->GetOne<BasicName>()->SetName("Elm");
+  RunFrames();
+  EXPECT_THAT(*row.drawn, ElementsAre("Oak", "Elm"));
+  EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("cannot tick")));
+}
+
 TEST_F(SubscriptionTest, ASubscriberNeedsAProvider) {
   SceneObject::Create("Bar").AddComponent<NameRow>();
   RunFrames();

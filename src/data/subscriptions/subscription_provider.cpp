@@ -48,9 +48,14 @@ Ref<SubscriptionProvider> SubscriptionProvider::TryGetProvider(const ISubscriber
 
 void SubscriptionProvider::LateUpdate() {
   std::erase_if(*subscribers, [](const Ref<ISubscriber>& subscriber) { return !subscriber; });
+  // Each on its own, so that one that fails in every frame does not keep those after it from drawing.
   for (std::size_t index = 0; index < subscribers->size(); ++index) {
     if (ISubscriber* subscriber = (*subscribers)[index].Get()) {
-      subscriber->ManagedUpdate();
+      try {
+        subscriber->ManagedUpdate();
+      } catch (...) {
+        Log::Exception(std::current_exception(), dynamic_cast<const Object*>(subscriber));
+      }
     }
   }
 }
