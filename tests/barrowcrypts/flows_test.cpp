@@ -577,11 +577,29 @@ TEST_F(CryptsPlay, APadAloneEntersTheScore) {
   ClickOn("OK");
   WaitFor("Score the chapter");
   using enum runtime::KeyCode;
-  // Its first press wakes the pad. East ends the stepping, and leaves the screen where it is.
-  Pad({PadNorth, PadDown, PadSouth, PadRight, PadRight, PadUp, PadUp, PadUp, PadDown, PadEast, PadRight,
-       PadSouth});
+  // Its first press wakes the pad, and Down passes the chapter's counts on the way to the total. East ends
+  // the stepping, and leaves the screen where it is.
+  Pad({PadNorth, PadDown, PadDown, PadSouth, PadRight, PadRight, PadUp, PadUp, PadUp, PadDown, PadEast,
+       PadRight, PadSouth});
   WaitFor("Chapter grade");
   EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["playerScore"], 22);
+}
+
+// The chapter's counts stand at the left, below the artifacts' button at the right: the keys and the pad
+// come down to them on the way to the total, and back up past them.
+TEST_F(CryptsPlay, TheKeysAndThePadReachTheChaptersCountsBetweenTheArtifactsAndTheTotal) {
+  Saved("Tomes", R"({"chapterNumber": 1, "currentRound": 2, "finalGrade": ""})");
+  Enter();
+  OpenTheScoreEntryOf("Tomes");
+  using enum runtime::KeyCode;
+  Pad({PadNorth});
+  ASSERT_EQ(Selected(), "ChooseArtifacts");
+  const std::pair<runtime::KeyCode, const char*> moves[] = {
+      {PadDown, "SecretTomes"}, {PadDown, "Total"}, {PadUp, "SecretTomes"}, {PadUp, "ChooseArtifacts"}};
+  for (const auto& [move, reached] : moves) {
+    Pad({move});
+    EXPECT_EQ(Selected(), reached);
+  }
 }
 
 TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {

@@ -4,6 +4,8 @@
 #include "companions/barrowcrypts/prompts/score_prompts.h"
 #include "companions/barrowcrypts/screens/look.h"
 #include "companions/barrowcrypts/screens/screens.h"
+#include "input/navigation/advanced_selectable_navigation.h"
+#include "runtime/json/members.h"
 #include "runtime/ui/widgets/input_field.h"
 
 namespace crypts {
@@ -40,10 +42,10 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   const Box artifacts = body.Card().Named("Artifacts");
   const Box row = artifacts.Row(8);
   row.Strong("CRPT.score.artifacts").Grow();
-  row.Secondary("CRPT.score.choose")
-      .WithIcon("diamond")
-      .Named("ChooseArtifacts")
-      .OnClick(entry, &Entry::Event_ArtifactsClicked);
+  const ButtonWidget choose = row.Secondary("CRPT.score.choose")
+                                  .WithIcon("diamond")
+                                  .Named("ChooseArtifacts")
+                                  .OnClick(entry, &Entry::Event_ArtifactsClicked);
   const Box icons = artifacts.Row(6).Named("Chosen");
   for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
     entry.artifactIcons.push_back(
@@ -58,9 +60,27 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                                        {BonusObjective::Gems, "CRPT.score.gems"},
                                        {BonusObjective::HealthRemaining, "CRPT.score.health"}}) {
     const Box labelled = fields.Labelled(key).Named(fmt::format("Objective{}", static_cast<int>(objective)));
-    entry.bonusObjectiveFields.push_back({objective, labelled.Object(), CountField(labelled)});
+    const auto field = CountField(labelled).Named(runtime::JsonForm<BonusObjective>::ToKey(objective));
+    entry.bonusObjectiveFields.push_back({objective, labelled.Object(), field});
   }
   entry.totalScore = CountField(body.Labelled("CRPT.score.total")).Named("Total");
+  // The counts stand at the left under the artifacts' button at the right, where the searches between that
+  // button and the total passed them by. Of those that the chapter shows, Down takes the first and Up the
+  // last.
+  using hfi::core::input::AdvancedSelectableNavigation;
+  hfi::core::input::Selectables counts;
+  for (const Entry::BonusObjectiveField& field : entry.bonusObjectiveFields) {
+    counts.emplace_back(field.inputField);
+  }
+  hfi::core::input::Selectables down = counts;
+  down.emplace_back(entry.totalScore);
+  hfi::core::input::Selectables up(counts.rbegin(), counts.rend());
+  up.emplace_back(choose);
+  choose.Add<AdvancedSelectableNavigation>().NavigateDown.TargetSelectables = down;
+  entry.totalScore->sceneObject()
+      .GetOrAddComponent<AdvancedSelectableNavigation>()
+      .NavigateUp.TargetSelectables = up;
+  hfi::core::input::LeadUpTo(counts, {choose});
   entry.continueButton =
       body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
   return body.Root().Object();
