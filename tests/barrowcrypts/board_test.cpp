@@ -443,6 +443,38 @@ TEST_F(CryptsBoard, PrisonersWhoseFollowUpHasHappenedAreLeftOutOrPassedOver) {
   EXPECT_THAT(data.eventChoices.at("EV_5_02"), ElementsAre(12, 10));
 }
 
+// The pictures fill a grid from the left, and Not now stands at the right below it: going down from any
+// picture ends there, rather than on a picture with nothing under it.
+TEST_F(CryptsBoard, DownFromEveryPictureOfAChoiceLeadsOnToNotNow) {
+  const struct {
+    int chapter;
+    std::vector<std::string> completed;
+    const char* opener;
+    const char* pictures;
+  } cases[] = {{1, {"EV_1_01", "EV_1_02", "EV_1_03"}, "The sealed door", "Tile"},
+               {5, {"EV_5_01"}, "Choose whom to free", "Prisoner"}};
+  using enum KeyCode;
+  for (const auto& [chapter, completed, opener, pictures] : cases) {
+    SCOPED_TRACE(opener);
+    Enter(false);
+    Chapter(chapter, 1, completed);
+    ShowBoard();
+    ClickOn(opener);
+    WaitFor("Not now");
+    Pad({PadNorth});  // The pad's first press only shows where it stands.
+    for (int index = 0;; ++index) {
+      const std::vector<Ref<SceneObject>> found = drive::FindTargets(fmt::format("/{}{}", pictures, index));
+      if (found.empty()) break;
+      SCOPED_TRACE(index);
+      runtime::EventSystem::Current()->SetSelectedObject(found.front());
+      for (int row = 0; row < 4 && Selected() != "CRPT.notnow"; ++row) {
+        Pad({PadDown}, 0.1);
+      }
+      EXPECT_EQ(Selected(), "CRPT.notnow");
+    }
+  }
+}
+
 // An event that comes by itself and is passed over at once redraws the board in the middle of a redraw: the
 // events that the redraw had still to add come once all the same.
 TEST_F(CryptsBoard, AnEventPassedOverAsItComesLeavesOneButtonForEachEvent) {

@@ -225,14 +225,18 @@ SceneObject& BuildTileChoice(SceneObject& parent) {
   choice.titleText = body.Heading();
   choice.bodyText = body.Text();
   const Box grid = body.Grid({150, 150}, 12).Named("Tiles");
+  hfi::core::input::Selectables tiles;
   for (int i = 0; i < kMostTiles; ++i) {
     const ButtonWidget button = grid.CardButton()
                                     .Named(fmt::format("Tile{}", i))
                                     .OnClick(choice, &TileChoicePromptBehaviour::Event_ChoiceClicked, i);
     choice.tileImages.emplace_back(button.Content().Art().Size(120, 120));
     choice.tileButtons.emplace_back(button.Object());
+    tiles.emplace_back(button);
   }
-  body.CancelButton("CRPT.notnow").OnClick(choice, &TileChoicePromptBehaviour::Event_Dismiss);
+  // The tiles fill the grid from the left, far from the button at the right below it.
+  hfi::core::input::LeadDownTo(
+      tiles, {body.CancelButton("CRPT.notnow").OnClick(choice, &TileChoicePromptBehaviour::Event_Dismiss)});
   return body.Root().Object();
 }
 
@@ -242,6 +246,7 @@ SceneObject& BuildPrisonerChoice(SceneObject& parent) {
   choice.titleText = body.Heading();
   choice.bodyText = body.Text();
   const Box grid = body.Grid({140, 170}, 10).Named("Prisoners");
+  hfi::core::input::Selectables prisoners;
   for (int i = 0; i < 13; ++i) {
     const ButtonWidget button = grid.CardButton()
                                     .Named(fmt::format("Prisoner{}", i))
@@ -250,8 +255,12 @@ SceneObject& BuildPrisonerChoice(SceneObject& parent) {
     choice.prisonerImages.emplace_back(inside.Art().Size(96, 96));
     choice.prisonerNames.emplace_back(inside.Caption().MaxLines(2));
     choice.prisonerButtons.emplace_back(button.Object());
+    prisoners.emplace_back(button);
   }
-  body.CancelButton("CRPT.notnow").OnClick(choice, &PrisonerChoicePromptBehaviour::Event_Dismiss);
+  // The thirteenth stands alone at the left of the last row, far from the button at the right below it.
+  hfi::core::input::LeadDownTo(
+      prisoners,
+      {body.CancelButton("CRPT.notnow").OnClick(choice, &PrisonerChoicePromptBehaviour::Event_Dismiss)});
   return body.Root().Object();
 }
 
