@@ -2,6 +2,7 @@
 
 #include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/screens/screens.h"
+#include "engine/screen/platform_util.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "shell/prompts/data_labels.h"
 
@@ -13,6 +14,8 @@ using namespace theme;
 constexpr float kReadingWidth = 760;
 constexpr float kPictureHeight = 220;
 constexpr int kTitleRows = 5;
+constexpr float kCertificatePicture = 140;
+constexpr float kPhoneCertificatePicture = 104;
 /// The campaign's picture in its own shape, so that no empty bands above and below it push the texts apart.
 constexpr Vector2 kCampaignPicture{176, 80};
 
@@ -167,7 +170,11 @@ SceneObject& BuildCertificate(SceneObject& parent) {
       companions::Prompt<DismissablePromptBehaviour>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
   const Box sheet = body.Card().Named("Certificate").Backed(Tone::Raised).Outlined(Tone::Accent, 3);
-  sheet.Art(ArtPath("certificate")).Height(140);
+  // A phone's screen is the lowest: there the picture is shorter, so that the whole certificate stands in
+  // the view with its frame closed, rather than cut off at the foot until it is scrolled.
+  namespace platform = hfi::core::platformdependent;
+  const bool onAPhone = platform::PlatformUtil::CurrentPlatform() == platform::QivPlatformUtil::PHONE;
+  sheet.Art(ArtPath("certificate")).Height(onAPhone ? kPhoneCertificatePicture : kCertificatePicture);
   sheet.Caption("TMD.certificate.prompt.presented").Centered();
   body.Root().Add<shell::NameLabel>().label = sheet.Display().Centered();
   auto& renderer = body.Root().Add<TMDCertificateDataRenderer>();
