@@ -62,6 +62,22 @@ TEST_F(ScoreDialogs, DownFromTheKeypadsLastRowLeadsToDone) {
   EXPECT_EQ(Selected(), "KeypadDone");
 }
 
+// Clear stands beside the number, above the middle of the top row: from most of the row, Up finds it
+// only once led there.
+TEST_F(ScoreDialogs, UpFromAnyKeyOfTheKeypadsTopRowLeadsToClear) {
+  const Ref<NumericStepperInputView> keypad =
+      Screen().ShowPopup<NumericStepperInputView>(Screen().keypadDialogName);
+  keypad->Init(12, "Red: gold", runtime::Color::White(), "calculate");
+  RunSeconds(0.5);
+  Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.
+  for (const char* key : {"/Key1", "/Key2", "/Key3", "/Key4"}) {
+    SCOPED_TRACE(key);
+    runtime::EventSystem::Current()->SetSelectedObject(drive::FindTargets(key).front());
+    Press(KeyCode::PadUp);
+    EXPECT_EQ(Selected(), "Clear");
+  }
+}
+
 TEST_F(ScoreDialogs, TheKeypadsKeysStartOnTheDigitsAndKeepTheNumberShown) {
   // With a number to keep, Clear shows first in the dialog; without one, it hides.
   for (const int value : {0, 12}) {

@@ -282,8 +282,9 @@ SceneObject& BuildKeypadDialog(SceneObject& parent) {
   const Box readout = body.Row().Centered();
   dialog.sideContentContainer = readout.Icon("calculate", 40).Tinted(Tone::Accent).Named("SideContent");
   dialog.textReadout = readout.Display(Literal("0")).Named("Readout");
-  dialog.clearButton =
+  const ButtonWidget clear =
       readout.IconButton("backspace").Named("Clear").OnClick(dialog, &NumericStepperInputView::OnDelete);
+  dialog.clearButton = clear.Object();
   const Box keys = body.Grid({88, 52}, kSmallGap);
   hfi::core::input::Selectables digits;
   for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
@@ -297,6 +298,9 @@ SceneObject& BuildKeypadDialog(SceneObject& parent) {
                                 .Named("KeypadDone")
                                 .OnClick(dialog, &ConfirmDialog::closeModal, 0);
   hfi::core::input::LeadDownTo(digits, {done, cancel});
+  // Clear stands beside the number, above the middle of the top row, where a search straight up from most of
+  // the row's keys finds nothing.
+  hfi::core::input::LeadUpTo(digits, {clear});
   // On the digits, not on Clear, which comes first but whose press would drop the number shown.
   body.StartAt(digits.front());
   return body.Root();
