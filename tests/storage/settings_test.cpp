@@ -1,3 +1,4 @@
+#include "runtime/core/unicode.h"
 #include "runtime/crypto/encoding.h"
 #include "runtime/device/application.h"
 #include "runtime/device/files.h"
@@ -224,6 +225,17 @@ TEST_F(SettingsTest, ACorruptEncryptedValueIsLoggedOnceAndRemoved) {
     EXPECT_FALSE(Preferences::HasKey("secret"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Stored value for secret is corrupted!\n")));
   }
+}
+
+// A value that another device wrote, under its own salt, passes the cipher's padding check about once in 256,
+// and then decrypts to bytes that are no text at all.
+TEST_F(SettingsTest, AnotherDevicesValueThatTheCipherTakesReadsAsWellFormedText) {
+  Preferences::SetString("secret", "7npWyWU19cVYBfd95H0zMg==");
+  const EncryptedStringPrefDefinition secret("secret", "long enough");
+  const std::string text = secret.Get();
+  EXPECT_TRUE(runtime::unicode::IsValid(text));
+  EXPECT_THAT(text, StartsWith("{X"));
+  EXPECT_TRUE(Preferences::HasKey("secret"));
 }
 
 TEST_F(SettingsTest, EachAccountHasItsOwnValueEvenWhenItWritesBeforeReading) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "runtime/core/log.h"
+#include "runtime/core/unicode.h"
 #include "runtime/crypto/digest.h"
 #include "runtime/crypto/encoding.h"
 
@@ -35,7 +36,11 @@ std::string EncryptedSetting::Get() const {
   if (!cache.TempExists() || cache.Value().empty()) return cache.Value();
 
   const auto encrypted = crypto::FromBase64(cache.Value());
-  if (auto plain = encrypted ? cipher.Decrypt(*encrypted) : std::nullopt) return *std::move(plain);
+  // Under a key that did not write it, a value passes the padding check now and then, and decrypts to bytes
+  // that are no text.
+  if (const auto plain = encrypted ? cipher.Decrypt(*encrypted) : std::nullopt) {
+    return runtime::unicode::Sanitize(*plain);
+  }
 
   runtime::Log::Error(fmt::format("Stored value for {} is corrupted!\n{}", storageKey(),
                                   encrypted ? "It cannot be decrypted." : "It is not Base64."));
