@@ -275,6 +275,16 @@ TEST_F(MainMenuTest, TheNameOfWhoeverIsSignedInTakesThePlaceOfTheButton) {
   EXPECT_TRUE(Menu().loginButton->ActiveSelf());
 }
 
+TEST_F(MainMenuTest, APlayerWhoSignedOutFindsTheButtonAtTheNextStart) {
+  // Signing out keeps the address for the form, and ends signing in by itself.
+  Prefs().RememberedUser.Set("rook@example.test");
+  Prefs().RememberAutoLogin.Set(false);
+  LoadHub({Game("An Owl", "harbor")});
+  RunFrames();
+  EXPECT_TRUE(Menu().loginButton->ActiveSelf());
+  EXPECT_EQ(Menu().usernameField->Text(), "");
+}
+
 TEST_F(MainMenuTest, ALongNameAndItsCodeStayWholeInTheBarWhileShortOnesLeaveTheTabsInTheMiddle) {
   using namespace hfi::core::platformdependent;
   PlatformUtil::SetCurrentPlatform(QivPlatformUtil::PHONE);

@@ -30,7 +30,9 @@ void LogCollectionView(const char* view) {
 
 void LodgeMainMenu::Start() {
   SetTop(this);
-  loginButton->SetActive(Prefs().RememberedUser.Get().empty());
+  // A remembered player who signed out is not signed in again by itself, and needs the button as much as a
+  // new one does.
+  loginButton->SetActive(Prefs().RememberedUser.Get().empty() || !Prefs().RememberAutoLogin.Get());
   signIn.silentLogin();
   usernameField->SetText("");
   account = hfi::core::account::AccountProvider::Find();
