@@ -137,6 +137,9 @@ TEST_F(WebRequestTest, AFileDownloadFailsWhenItCannotBeStored) {
   EXPECT_EQ(tooLarge->Status(), ErrorInfo(800851));
   EXPECT_EQ(tooLarge->Response().Text(), std::nullopt);
   EXPECT_EQ(runtime::ReadFile(file), "");
+  peer.Answer("/", {.body = "eleven long", .delivery = Delivery::Unsized});
+  EXPECT_EQ(Get(peer.Url("/"), IntoFile(10))->Status(), ErrorInfo(800851));
+  EXPECT_EQ(runtime::ReadFile(file), "");
 
   const WebRequestOptions options = IntoFile(11);
   runtime::FailFileOperation(runtime::FileOperation::Write);

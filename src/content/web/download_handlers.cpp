@@ -57,4 +57,14 @@ void HfiDownloadHandlerFile::receiveHeaders(const runtime::HttpResponse& respons
   }
 }
 
+void HfiDownloadHandlerFile::receiveData(std::string_view bytes) {
+  // A body of unknown length is held to the limit as well, or it could fill the disk.
+  if (maximumFileSize >= 0 && bytesWritten + std::ssize(bytes) > maximumFileSize) {
+    status = ContentTooLarge;
+    return;
+  }
+  fileStream->Write(bytes);
+  bytesWritten += std::ssize(bytes);
+}
+
 }  // namespace hfi::core::networking::downloadHandlers

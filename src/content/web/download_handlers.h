@@ -60,7 +60,7 @@ class HfiDownloadHandlerMemory : public HfiDownloadHandler {
   std::string data;
 };
 
-/// Appends the body to a stream, unless its announced length is above a limit.
+/// Appends the body to a stream, unless it is longer than a limit: announced, or found as it arrives.
 class HfiDownloadHandlerFile : public HfiDownloadHandler {
  public:
   enum ErrorCodes { ContentTooLarge = 800851 };
@@ -71,11 +71,12 @@ class HfiDownloadHandlerFile : public HfiDownloadHandler {
 
  protected:
   void receiveHeaders(const runtime::HttpResponse& response) override;
-  void receiveData(std::string_view bytes) override { fileStream->Write(bytes); }
+  void receiveData(std::string_view bytes) override;
 
  private:
   std::shared_ptr<IDownloadStream> fileStream;
   std::int64_t maximumFileSize;
+  std::int64_t bytesWritten = 0;
 };
 
 }  // namespace hfi::core::networking::downloadHandlers
