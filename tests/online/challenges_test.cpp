@@ -234,6 +234,28 @@ TEST_F(OnlineChallenges, SigningInMergesTheKnownChallenges) {
   EXPECT_EQ(engine->Definitions()[0]->Progress(), 4);
 }
 
+TEST_F(OnlineChallenges, WhatTheServiceGainedElsewhereIsNotSentBackToIt) {
+  const auto held = [this] {
+    return nlohmann::json::parse(Fetch({"GET", services.Url(kProgress + "?client=ldg"), wren.Headers()}).body)
+        .at("progress")
+        .at(0)
+        .at("value");
+  };
+  // Another device has won four games.
+  Fetch({"POST", services.Url(kProgress + "?client=ldg"), wren.Headers(),
+         R"({"name":"SyncChallenges","value":{"progress":[{"key":1,"value":4}],"level":-1}})"});
+  Use([] { return ChallengeList{Wins(1, 9)}; });
+  WinAndSave();
+
+  SignIn(wren);
+  EXPECT_EQ(engine->Definitions()[0]->Progress(), 5);
+  Await([this] { return Synced() == 5; });
+  EXPECT_EQ(held(), 5);
+  SignIn(wren);
+  EXPECT_EQ(engine->Definitions()[0]->Progress(), 5);
+  EXPECT_EQ(held(), 5);
+}
+
 TEST_F(OnlineChallenges, ACampaignWinCountsInAnyMatch) {
   Use([] { return ChallengeList{std::make_shared<WinCampaignGame>(1, "", "", 1, "Ferry"), Wins(2, 1)}; });
   SpawnService<IdleMatch>().type = hfi::core::match::MatchType::Tutorial;

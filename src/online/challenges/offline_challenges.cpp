@@ -118,6 +118,9 @@ void OfflineChallenges::LoadFromDictionary(const std::shared_ptr<const SyncChall
   for (const auto& [id, progress] : record->progress) {
     if (ChallengeDefinition* challenge = findChallenge(id)) {
       challenge->CombineProgress(progress);
+      // The service holds this much already: the next sync sends it only this device's own gains, which it
+      // would otherwise count a second time.
+      challenge->MarkProgressAsSynced(progress);
     }
   }
 }

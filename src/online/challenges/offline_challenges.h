@@ -59,7 +59,8 @@ class OfflineChallenges : public Component {
   /// Starts from fresh definitions, without touching what is stored.
   void ResetChallenges();
 
-  /// Reloads, and merges in the service's progress if there is a record. Unknown ids are skipped.
+  /// Reloads, and merges in the service's progress if there is a record, which then counts as synced. Unknown
+  /// ids are skipped.
   void LoadFromDictionary(const std::shared_ptr<const SyncChallenges>& record);
   void TryToSyncProgressWithServer();
   SyncPoint CurrentSyncPoint() const;
