@@ -10,6 +10,7 @@
 #include "runtime/input/input_feed.h"
 #include "runtime/ui/widgets/button.h"
 #include "screen_query/screen_query.h"
+#include "support/stopped_writes.h"
 
 namespace crypts {
 namespace {
@@ -51,6 +52,16 @@ class CryptsPlay : public CryptsTest {
     ClickOn("Count the score");
     ClickOn("I was rescued");
     WaitFor("Score the chapter");
+  }
+
+  /// On the score entry: the drowned crown stolen, and `total` typed and kept.
+  void EnterTheCrownAndTotal(const std::string& total) {
+    ClickOn("Choose");
+    ClickOn("The drowned crown");
+    ClickOn("Done");
+    ClickOn("/Total");
+    Type(total);
+    RunFrames(2);
   }
 
   /// The back key, once the screen in front has come to rest and takes keys.
@@ -224,11 +235,7 @@ TEST_F(CryptsPlay, EscapingLogsTheGameAndContinuesToTheNextChapter) {
   ClickOn("Play");
   ClickOn("Climb back to daylight");
   WaitFor("Score the chapter");
-  ClickOn("Choose");
-  ClickOn("The drowned crown");
-  ClickOn("Done");
-  ClickOn("/Total");
-  Type("-6x3");  // The field keeps the digits alone.
+  EnterTheCrownAndTotal("-6x3");  // The field keeps the digits alone.
   ClickOn("Continue");
   WaitFor("Chapter grade: Candle");
 
@@ -650,12 +657,7 @@ TEST_F(CryptsPlay, TheScoreEntryKeepsWhatWasTypedThoughTheAppStopsOnIt) {
   Saved("Sheet", R"({"chapterNumber": 4, "currentRound": 2, "finalGrade": ""})");
   Enter();
   OpenTheScoreEntryOf("Sheet");
-  ClickOn("Choose");
-  ClickOn("The drowned crown");
-  ClickOn("Done");
-  ClickOn("/Total");
-  Type("17");
-  RunFrames(2);
+  EnterTheCrownAndTotal("17");
   EXPECT_EQ(Read(CampaignFile("Sheet"))["chapters"][0]["scoreInProgress"]["totalScore"], "17");
 
   Relaunch();
@@ -671,6 +673,50 @@ TEST_F(CryptsPlay, TheScoreEntryKeepsWhatWasTypedThoughTheAppStopsOnIt) {
   WaitFor("Chapter grade");
   EXPECT_EQ(Read(ScoreFile())["players"][0]["games"][0]["artifacts"].dump(), "[0,0,1,0,0,0,0]");
   EXPECT_FALSE(Read(CampaignFile("Sheet"))["chapters"][0].contains("scoreInProgress"));
+}
+
+// An app stopped between any two of the files that a chapter's end writes comes back to the chapter and
+// scores it, or finds it scored, and the log holds its game once.
+TEST_F(CryptsPlay, AStopAtAnyMomentOfAChaptersEndLogsItsGameOnce) {
+  for (int kept = 0;; ++kept) {
+    SCOPED_TRACE(testing::Message() << kept << " files written before the stop");
+    Saved("Sheet", R"({"chapterNumber": 4, "currentRound": 2, "finalGrade": ""})");
+    Relaunch();
+    Enter();
+    OpenTheScoreEntryOf("Sheet");
+    EnterTheCrownAndTotal("17");
+    bool stopped = false;
+    {
+      const StoppedWrites stop(kept);
+      ClickOn("Continue");
+      RunSeconds(1);
+      stopped = stop.Stopped();
+    }
+    log.TakeErrors();
+
+    Relaunch();
+    Enter();
+    OpenCampaign("Sheet");
+    ClickOn("Play");
+    ASSERT_TRUE(RunUntil([] { return Shows("Chapter grade") || Shows("End the game"); }, 5));
+    if (Shows("End the game")) {
+      ClickOn("End the game");
+      ClickOn("Count the score");
+      ClickOn("I was rescued");
+      WaitFor("Score the chapter");
+      const runtime::Button& next =
+          *runtime::FindComponentsOfType<ScoreEntryPromptBehaviour>().front()->continueButton;
+      ASSERT_TRUE(RunUntil([&next] { return next.Interactable(); }, 2));
+      ClickOn("Continue");
+    }
+    WaitFor("Chapter grade");
+    const runtime::JsonValue games = Read(ScoreFile())["players"][0]["games"];
+    ASSERT_EQ(games.size(), 1U);
+    EXPECT_EQ(games[0]["playerScore"], 17);
+    EXPECT_EQ(games[0]["status"], "Rescued");
+    EXPECT_FALSE(Read(CampaignFile("Sheet"))["chapters"][0].contains("scoreInProgress"));
+    if (!stopped) break;
+  }
 }
 
 // The score sheet goes on with an artifact marked, except in chapters 3 and 5, and its line says which. The

@@ -69,19 +69,28 @@ void CryptsScoreDataController::AddScore(int gameId, int chapter, const std::str
                                          bool victorious, bool died, int gems, int tomes, int health,
                                          const std::string& status, const std::vector<int>& artifacts,
                                          int meepleColor) {
+  AddGame(player, {.gameID = gameId,
+                   .chapter = chapter,
+                   .playerScore = score,
+                   .victorious = victorious,
+                   .died = died,
+                   .gems = gems,
+                   .tomes = tomes,
+                   .health = health,
+                   .artifacts = artifacts,
+                   .status = status,
+                   .meepleColor = meepleColor});
+}
+
+void CryptsScoreDataController::AddGame(const std::string& player, CryptsGameModel game) {
   const auto found = std::ranges::find(model.players, player, &CryptsPlayerModel::playerName);
   if (found == model.players.end()) return;
-  found->games.push_back({.gameID = gameId,
-                          .chapter = chapter,
-                          .playerScore = score,
-                          .victorious = victorious,
-                          .died = died,
-                          .gems = gems,
-                          .tomes = tomes,
-                          .health = health,
-                          .artifacts = artifacts,
-                          .status = status,
-                          .meepleColor = meepleColor});
+  found->games.push_back(std::move(game));
+}
+
+bool CryptsScoreDataController::EndsWith(const std::string& player, const CryptsGameModel& game) const {
+  const auto found = std::ranges::find(model.players, player, &CryptsPlayerModel::playerName);
+  return found != model.players.end() && !found->games.empty() && found->games.back() == game;
 }
 
 int CryptsScoreDataController::GetNextGameID() const {

@@ -26,6 +26,8 @@ struct CryptsGameModel {
   std::vector<int> artifacts;
   std::string status;
   int meepleColor = 0;
+
+  bool operator==(const CryptsGameModel&) const = default;
 };
 
 struct CryptsPlayerModel {
@@ -50,6 +52,10 @@ class CryptsScoreDataController : public companions::DataController {
   void AddScore(int gameId, int chapter, const std::string& player, int score, bool victorious, bool died,
                 int gems, int tomes, int health, const std::string& status, const std::vector<int>& artifacts,
                 int meepleColor);
+  /// Nothing for a player that the log does not hold.
+  void AddGame(const std::string& player, CryptsGameModel game);
+  /// Whether the game is the last that the log holds for the player.
+  bool EndsWith(const std::string& player, const CryptsGameModel& game) const;
   int GetNextGameID() const;
 
   CryptsScoreModel model;

@@ -8,6 +8,7 @@
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/prompts/records.h"
+#include "companions/barrowcrypts/prompts/score_prompts.h"
 
 namespace crypts {
 namespace {
@@ -18,6 +19,44 @@ constexpr std::array<const char*, kStepCount> kStepFlavors{
     "RageTrackSetupCrypts", "SetAsideCrypts", "ChapterStartCrypts",  "InstructionsCrypts"};
 
 constexpr const char* kNoScoring = "No valid scoring definition found!";
+
+/// Takes the score entry into the campaign, and gives the chapter's game as the score log keeps it.
+CryptsGameModel TakeScore(CryptsCampaignDataController& data, const ScoreData& score) {
+  std::vector<int> flags(kScoringArtifacts.size(), 0);
+  for (const std::string& id : score.artifactsStolen.value_or(std::vector<std::string>{})) {
+    data.AddStolenArtifact(id);
+    if (const auto flag = std::ranges::find(kScoringArtifacts, id); flag != kScoringArtifacts.end()) {
+      flags[static_cast<std::size_t>(flag - kScoringArtifacts.begin())] = 1;
+    }
+  }
+  for (const auto& [objective, value] : score.bonusObjectives.value_or(std::map<BonusObjective, int>{})) {
+    switch (objective) {
+      case BonusObjective::SecretTomes:
+        data.secretTomes = value;
+        break;
+      case BonusObjective::Gems:
+        data.gems = value;
+        break;
+      case BonusObjective::HealthRemaining:
+        data.healthRemaining = value;
+        break;
+      default:
+        throw OutOfRangeException("The score entry gave an unknown objective.");
+    }
+  }
+  data.totalScore = score.totalScore;
+  return {.gameID = data.gameID,
+          .chapter = data.chapterNumber,
+          .playerScore = data.totalScore,
+          .victorious = data.playerStatus == PlayerStatus::Escaped,
+          .died = data.playerStatus == PlayerStatus::Died,
+          .gems = data.gems,
+          .tomes = data.secretTomes,
+          .health = data.healthRemaining,
+          .artifacts = std::move(flags),
+          .status = crypts::ToString(data.playerStatus),
+          .meepleColor = data.playerColor};
+}
 
 }  // namespace
 
@@ -142,42 +181,34 @@ Routine CryptsScoringFlow::execute() {
   CryptsScreenController& screen = Screen();
   CryptsCampaignDataController& data = CampaignData();
   CryptsScoreDataController& scores = *Finder::FindOrThrow<CryptsDataController>().ScoreDataController();
-  std::vector<int> flags(kScoringArtifacts.size(), 0);
 
+  // The grade is written first, with the entry kept beside it until the log holds the game. A chapter's end
+  // that stops before the log is written comes back graded and logs the game then; one that stops after
+  // finds the game already logged, rather than having it scored and logged a second time.
   if (!data.IsGraded()) {
     const auto entry = std::make_shared<ScoreEntryPrompt>();
     co_yield Display(screen.MenusScope(), entry);
     const ScoreData& score = entry->Result();
-    for (const std::string& id : score.artifactsStolen.value_or(std::vector<std::string>{})) {
-      data.AddStolenArtifact(id);
-      if (const auto flag = std::ranges::find(kScoringArtifacts, id); flag != kScoringArtifacts.end()) {
-        flags[static_cast<std::size_t>(flag - kScoringArtifacts.begin())] = 1;
-      }
-    }
-    for (const auto& [objective, value] : score.bonusObjectives.value_or(std::map<BonusObjective, int>{})) {
-      switch (objective) {
-        case BonusObjective::SecretTomes:
-          data.secretTomes = value;
-          break;
-        case BonusObjective::Gems:
-          data.gems = value;
-          break;
-        case BonusObjective::HealthRemaining:
-          data.healthRemaining = value;
-          break;
-        default:
-          throw OutOfRangeException("The score entry gave an unknown objective.");
-      }
-    }
-    data.totalScore = score.totalScore;
-    // The log keeps the name as it was typed, which the campaign's shown name may not be.
-    scores.AddScore(data.gameID, data.chapterNumber, data.modelFileName, data.totalScore,
-                    data.playerStatus == PlayerStatus::Escaped, data.playerStatus == PlayerStatus::Died,
-                    data.gems, data.secretTomes, data.healthRemaining, crypts::ToString(data.playerStatus),
-                    flags, data.playerColor);
-    scores.PersistGameInProgress();
+    const CryptsGameModel game = TakeScore(data, score);
     const CryptsCampaignChapterDefinition* chapter = data.GetCurrentChapterData();
     data.finalGrade = chapter ? chapter->ScoringMethod().CalculateGrade(data) : std::nullopt;
+    data.scoreInProgress = KeptEntry(score);
+    data.PersistGameInProgress();
+    // The log keeps the name as it was typed, which the campaign's shown name may not be.
+    scores.AddGame(data.modelFileName, game);
+    scores.PersistGameInProgress();
+    data.scoreInProgress.reset();
+    data.PersistGameInProgress();
+  } else if (data.scoreInProgress) {
+    const CryptsCampaignChapterDefinition* chapter = data.GetCurrentChapterData();
+    const ScoreData score =
+        ReadKeptEntry(*data.scoreInProgress,
+                      chapter ? chapter->ScoringMethod().BonusObjectives() : std::vector<BonusObjective>{});
+    const CryptsGameModel game = TakeScore(data, score);
+    if (!scores.EndsWith(data.modelFileName, game)) {
+      scores.AddGame(data.modelFileName, game);
+      scores.PersistGameInProgress();
+    }
     data.scoreInProgress.reset();
     data.PersistGameInProgress();
   }

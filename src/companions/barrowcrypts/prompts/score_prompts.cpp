@@ -34,6 +34,25 @@ int ReadEntry(std::string_view text) {
   return runtime::ParseWhole<int>(digits).value_or(0);
 }
 
+CryptsScoreEntryModel KeptEntry(const ScoreData& score) {
+  CryptsScoreEntryModel entry{.artifactsStolen = score.artifactsStolen,
+                              .totalScore = std::to_string(score.totalScore)};
+  for (const auto& [objective, value] : score.bonusObjectives.value_or(std::map<BonusObjective, int>{})) {
+    entry.bonusObjectives[ObjectiveKey(objective)] = std::to_string(value);
+  }
+  return entry;
+}
+
+ScoreData ReadKeptEntry(const CryptsScoreEntryModel& entry, const std::vector<BonusObjective>& counted) {
+  ScoreData score{.artifactsStolen = entry.artifactsStolen, .totalScore = ReadEntry(entry.totalScore)};
+  for (const BonusObjective objective : counted) {
+    const auto typed = entry.bonusObjectives.find(ObjectiveKey(objective));
+    if (!score.bonusObjectives) score.bonusObjectives.emplace();
+    (*score.bonusObjectives)[objective] = typed == entry.bonusObjectives.end() ? 0 : ReadEntry(typed->second);
+  }
+  return score;
+}
+
 std::vector<BonusObjective> ScoreEntryPromptBehaviour::objectives() const {
   const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   return chapter ? chapter->ScoringMethod().BonusObjectives() : std::vector<BonusObjective>{};

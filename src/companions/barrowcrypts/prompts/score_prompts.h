@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/barrowcrypts/campaign/campaign_model.h"
 #include "companions/barrowcrypts/prompts/records.h"
 
 namespace runtime {
@@ -23,6 +24,10 @@ class CryptsScreenController;
 /// A typed number: an optional sign and digits, with white space around; anything else, and anything that
 /// does not fit 32 bits, is 0.
 int ReadEntry(std::string_view text);
+
+/// A score entry as the campaign file keeps it, and what it gives for a chapter that counts `counted`.
+CryptsScoreEntryModel KeptEntry(const ScoreData& score);
+ScoreData ReadKeptEntry(const CryptsScoreEntryModel& entry, const std::vector<BonusObjective>& counted);
 
 class ScoreEntryPromptBehaviour : public PromptBehaviour<ScoreEntryPrompt> {
  public:
