@@ -2,6 +2,7 @@
 
 #include "barrow_test.h"
 #include "companions/barrow/rules/scoring_criteria.h"
+#include "companions/barrow/rules/trigger_data.h"
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/campaign_encounter_view.h"
@@ -397,6 +398,43 @@ TEST_F(CampaignJourney, AStartedCampaignKeepsItsMovesEventsAndAlliesAcrossSaveAn
   EXPECT_EQ(Encounter().allies.front()->id, allyID);
   RunFrames(2);
   EXPECT_EQ(Shown<CampaignSoloEncounterView>().allyView->views.size(), 1);
+}
+
+// An app stopped while an event's ally choice is open has the event completed and no ally chosen. Taking the
+// chapter up again asks again, and the ally chosen then is kept for the chapters that bring it back.
+TEST_F(CampaignJourney, AnAllyChoiceLeftOpenByAStopIsAskedAgain) {
+  // The content is read again with each start.
+  const auto companion = [this]() -> CampaignEvent& {
+    const auto& events = Encounter().data->events;
+    return *Encounter().GetEventForData(&*std::ranges::find(events, "companion", &CampaignEventData::key));
+  };
+  PlayChapter(1);
+  Encounter().CompleteEvent(companion());
+  Data().MarkDirty();
+  RunFrames(2);
+  ASSERT_TRUE(IsShown<SelectAllyDialog>());
+
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "taken up with the choice open" : "taken up once it was made");
+    // The campaign in play comes back on its table.
+    Reenter(/*adrift=*/true);
+    RunFrames(2);
+    ASSERT_TRUE(IsShown<CampaignSoloEncounterView>());
+    ASSERT_EQ(IsShown<SelectAllyDialog>(), asked);
+    if (asked) {
+      ClickOn("/AllyChosen");
+      RunFrames(2);
+    }
+    const CampaignEvent& completed = companion();
+    EXPECT_TRUE(completed.isCompleted);
+    const auto choice = std::ranges::find(
+        completed.triggers, 2003, [](const CampaignEventTrigger& trigger) { return trigger.data->id; });
+    ASSERT_NE(choice, completed.triggers.end());
+    const AllyData* chosen = choice->selectedAlly;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->key, "ysolt");
+    EXPECT_TRUE(Contains(Encounter().allies, chosen));
+  }
 }
 
 // A set-up step may ask the campaign whether it shows: the second chapter's step of the castaway shows only

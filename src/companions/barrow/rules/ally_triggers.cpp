@@ -56,6 +56,17 @@ void TriggerSelectAlly::Resolve(const ContentPlace& place, const SoloCampaignEnc
   place.Bind("allies", allies);
 }
 
+void AskOpenAllyChoices(SoloCampaignEncounter& encounter) {
+  for (const auto& event : std::vector(encounter.events)) {
+    if (!event->isCompleted) continue;
+    for (const CampaignEventTrigger& trigger : event->triggers) {
+      const auto* choice = dynamic_cast<const TriggerSelectAlly*>(trigger.data);
+      if (choice && choice->ReactsTo(Trigger::EventCompleted) && !trigger.selectedAlly)
+        choice->Execute(*event);
+    }
+  }
+}
+
 void TriggerAddSelectedAllyIfEventsCompleted::Selection::Describe(MemberList& members) {
   members.Add("evt", evt).AddRequired("triggerID", triggerID);
 }

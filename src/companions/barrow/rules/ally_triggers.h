@@ -6,6 +6,8 @@
 
 namespace barrow {
 
+class SoloCampaignEncounter;
+
 class TriggerAddAlly : public TimedTrigger {
  public:
   void Execute(CampaignEvent& event) const override;
@@ -33,6 +35,10 @@ class TriggerSelectAlly : public TimedTrigger {
 
   Links<AllyData> allies;
 };
+
+/// Asks again for each ally choice of the encounter's completed events that has no ally: an app that stopped
+/// while the choice was open kept the event completed, and the choice is kept only once it is made.
+void AskOpenAllyChoices(SoloCampaignEncounter& encounter);
 
 /// Brings back the ally that a `TriggerSelectAlly` remembered.
 class TriggerAddSelectedAllyIfEventsCompleted : public TimedTrigger {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "companions/barrow/data_manager.h"
+#include "companions/barrow/rules/ally_triggers.h"
 #include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign.h"
@@ -224,6 +225,7 @@ void CampaignSoloEncounterView::Start() {
     }
   }
   Fire(*animator, "In");
+  AskOpenAllyChoices(played);
 }
 
 void CampaignSoloEncounterView::OnDestroy() { subscriptions.clear(); }
