@@ -10,6 +10,7 @@
 #include "storage/saves/save_meta_data_provider.h"
 #include "storage/settings/prefs.h"
 #include "support/runtime_test.h"
+#include "support/stopped_writes.h"
 
 namespace {
 
@@ -250,6 +251,40 @@ TEST_F(SavesTest, ARecordWhoseFileIsGoneLeavesTheIndexWithTheNextWrite) {
   RunToEnd(provider->SaveGame(save, {}));
   Relaunch();
   EXPECT_THAT(provider->GetGames(), ElementsAre(testing::Field(&SaveMetaData::gameID, other)));
+}
+
+// An app stopped after a new match's save file was written, and before the index that lists it, finds the
+// match on its next start, listed as the save would have listed it but for its options. Files of the save
+// folder that are no save of the game they are named after stay unlisted.
+TEST_F(SavesTest, AMatchFileThatTheIndexMissedIsListedOnTheNextStart) {
+  Save(1);
+  const GameID other = GameID::New();
+  auto save = Turn(2);
+  save->gameID = other;
+  {
+    const StoppedWrites stop(1);
+    RunToEnd(provider->SaveGame(save, StringMap{{"map", "fen"}}));
+    ASSERT_TRUE(stop.Stopped());
+  }
+  log.TakeErrors();
+  const std::string folder = SaveFolderPath();
+  const std::string misnamed = std::filesystem::path(folder) / (GameID::New().ToString() + ".json");
+  File::WriteAllText(misnamed, JSON::ToJSON(Turn(3)));
+  File::WriteAllText(std::filesystem::path(folder) / "zephyr.json", "{}");
+  ASSERT_THAT(*ReadIndex(IndexPath()).value().matchData, SizeIs(1));
+
+  Relaunch();
+  const std::vector<SaveMetaData> games = provider->GetGames();
+  ASSERT_THAT(games, ElementsAre(testing::Field(&SaveMetaData::gameID, game),
+                                 testing::Field(&SaveMetaData::gameID, other)));
+  EXPECT_EQ(games[1].gameName, "OfflineSaveGameSoloMode");
+  EXPECT_EQ(games[1].scenarioKey, "fen");
+  EXPECT_EQ(games[1].matchType, "Solo");
+  ASSERT_THAT(games[1].names, testing::Optional(SizeIs(1)));
+  EXPECT_EQ(games[1].names->front().username, "Wren");
+  EXPECT_EQ(games[1].options, std::nullopt);
+  EXPECT_EQ(provider->LoadDataFromMeta(games[1])->turnNumber, 2);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavesTest, ALegacySaveMovesToItsCurrentPathUnlessThatIsTaken) {

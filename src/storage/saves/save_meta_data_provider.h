@@ -92,6 +92,7 @@ class SaveMetaDataProvider : public Component {
   Routine threadedSerialize(std::string path, std::string text);
   void awaitWriter() const;
   void writeIndex() const;
+  void listUnlistedSaves();
 
   LoadAttempt loadFromEitherLocation(const SaveMetaData& record, SaveNaming naming);
   LoadAttempt attemptLoad(const SaveMetaData& record, SaveLocation location, SaveNaming naming);

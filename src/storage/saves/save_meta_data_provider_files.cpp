@@ -2,6 +2,7 @@
 
 #include "engine/files/hfi_file_io.h"
 #include "foundation/commands/task_runner.h"
+#include "runtime/core/guid.h"
 #include "serialization/json/json.h"
 #include "storage/saves/save_meta_data_provider.h"
 #include "storage/settings/prefs.h"
@@ -101,6 +102,40 @@ Routine SaveMetaDataProvider::threadedSerialize(std::string path, std::string te
 void SaveMetaDataProvider::awaitWriter() const {
   if (loop->writer) {
     loop->writer.Wait();
+  }
+}
+
+// A match's save file is written before the index that lists it, so an app stopped between the two leaves
+// the file unlisted. Its record is made again from the file as the save would have made it, but for the
+// match's options, which only the file's next save brings back. An index that had to be made anew lists
+// nothing of the old one: its offline identities are new, and the saves of the old ones stay unlisted.
+void SaveMetaDataProvider::listUnlistedSaves() {
+  std::vector<std::string> files;
+  try {
+    if (Directory::Exists(SaveFolderPath())) files = Directory::EnumerateFiles(SaveFolderPath());
+  } catch (const runtime::IOException& error) {
+    // The index as it was is still the index: the start goes on with it.
+    Log::Warning(runtime::Format("The save folder could not be listed: {0}", error.what()), this);
+  }
+  for (const std::string& path : files) {
+    const std::filesystem::path file(path);
+    const std::optional<runtime::Guid> id = runtime::Guid::TryParse(file.stem().string());
+    if (file.extension() != ".json" || !id ||
+        std::filesystem::path(SavePath(GameID(*id))).filename() != file.filename() ||
+        matches().contains(GameID(*id))) {
+      continue;
+    }
+    std::optional<SaveData> save;
+    try {
+      save = JSON::Deserialize<SaveData>(File::ReadAllText(path));
+    } catch (const std::exception& error) {
+      // It stays as it is, and unlisted, as it was.
+      Log::Warning(runtime::Format("The unlisted save {0} could not be read: {1}", path, error.what()), this);
+      continue;
+    }
+    if (!save || save->gameID != GameID(*id)) continue;
+    Log::Info(runtime::Format("The index of saved games lists the save {0} again.", path), this);
+    UpdateData(IndexRecordOf(*save, std::nullopt));
   }
 }
 
