@@ -8,6 +8,7 @@
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
 #include "screen_query/screen_query.h"
+#include "support/stopped_writes.h"
 #include "tamarind/tamarind_test.h"
 
 namespace {
@@ -128,6 +129,11 @@ class TamarindFlows : public TamarindTest {
   }
 
   void ScoreTheChapterFromItsBuildings() {
+    EnterTheChapterFromItsBuildings();
+    ClickOn("Finish");
+  }
+
+  void EnterTheChapterFromItsBuildings() {
     EnterNumber("20");  // Buildings
     EnterNumber("3");   // Tombstones
     ClickOn("/Add0");
@@ -141,7 +147,6 @@ class TamarindFlows : public TamarindTest {
     ClickOn("/Second");
     Type("5");
     ClickOn("/Confirm");
-    ClickOn("Finish");
   }
 };
 
@@ -346,6 +351,58 @@ TEST_F(TamarindFlows, ACampaignScoreSheetKeepsEachScoreAsItIsEnteredThoughTheApp
   EXPECT_EQ(row.at("horseshoes"), -2);
   EXPECT_EQ(row.at("buildings"), 20);
   EXPECT_FALSE(Read(CampaignFile("First")).at("chapters").at(0).contains("scoreInProgress"));
+}
+
+// An app stopped between any two of the files that the end of a chapter's score sheet writes comes back to
+// the chapter, scored or to be scored, and the log holds its game once.
+TEST_F(TamarindFlows, AStopAtAnyMomentOfAChaptersScoringLogsItsGameOnce) {
+  for (int kept = 0;; ++kept) {
+    SCOPED_TRACE(testing::Message() << kept << " files written before the stop");
+    const std::string name = "Stop" + std::to_string(kept);
+    Relaunch();
+    Enter();
+    StartCampaign(name);
+    PlayTheFirstChapterToItsScores();
+    EnterNumber("12");
+    EnterNumber("2");
+    EnterTheChapterFromItsBuildings();
+    // The sheet keeps its last category once that category's screen has gone.
+    ASSERT_TRUE(RunUntil(
+        [&name] {
+          const auto kept = Read(CampaignFile(name)).at("chapters").at(0).at("scoreInProgress");
+          return kept.at("partnerTotal") == 9;
+        },
+        2));
+    bool stopped = false;
+    {
+      const StoppedWrites stop(kept);
+      ClickOn("Finish");
+      RunSeconds(1);
+      stopped = stop.Stopped();
+    }
+    log.TakeErrors();
+
+    Relaunch();
+    Enter();
+    ClickOn("Play the campaign");
+    ClickOn(name);
+    ClickOn("/Play");
+    if (!RunUntil([] { return Shows("Chapter complete"); }, 3)) {
+      PlayUntil("Finish");
+      ClickOn("Finish");
+      WaitFor("Chapter complete");
+    }
+    const runtime::JsonValue players = Read(ScoreFile()).at("players");
+    const auto player = std::find_if(players.begin(), players.end(),
+                                     [&name](const auto& entry) { return entry.at("playerName") == name; });
+    ASSERT_NE(player, players.end());
+    const runtime::JsonValue& games = player->at("games");
+    ASSERT_EQ(games.size(), 1U);
+    EXPECT_EQ(games.at(0).at("chapter"), 1);
+    EXPECT_EQ(games.at(0).at("playerScores").at(0).at("buildings"), 20);
+    EXPECT_FALSE(Read(CampaignFile(name)).at("chapters").at(0).contains("scoreInProgress"));
+    if (!stopped) break;
+  }
 }
 
 TEST_F(TamarindFlows, EachScoreStandsUnderItsColumnAndTheColumnsShareTheWholeRow) {

@@ -237,15 +237,33 @@ Routine TMDCampaignScoreEntryFlow::execute() {
   co_yield Display(Screen().MenusScope(), std::make_shared<TMDScoreEntryPrompt>(true));
   campaign.totalScore = scores.PlayerScores().empty() ? 0 : scores.PlayerScores().front().totalScore;
   campaign.earnedTitle = TitleName(campaign.GetCurrentChapterData()->scoringMethod.GetTitle(campaign));
-  campaign.scoreInProgress.reset();
+  // The row stays in the campaign file beside the title until the log holds the game, which the chapter's
+  // completion files when it finds the row still there.
+  if (!scores.PlayerScores().empty()) campaign.scoreInProgress = scores.PlayerScores().front();
   campaign.PersistGameInProgress();
   scores.AddCampaignGame(campaign.campaignID, campaign.chapterNumber);
   scores.PersistGameInProgress();
+  campaign.scoreInProgress.reset();
+  campaign.PersistGameInProgress();
   StartFlow<TMDChapterCompleteFlow>();
 }
 
 Routine TMDChapterCompleteFlow::execute() {
   TMDCampaignDataController& campaign = Campaign();
+  // A chapter scored with its row still kept: the app stopped before the log was written, and the game would
+  // be missing from it, or after, and the game is already there.
+  if (campaign.scoreInProgress && !campaign.earnedTitle.empty()) {
+    TMDScoreDataController& scores = Scores();
+    if (!scores.EndsWithCampaignGame(campaign.campaignID, campaign.chapterNumber,
+                                     *campaign.scoreInProgress)) {
+      scores.StartNewCampaignGame(campaign.CurrentSaveFileName());
+      scores.PlayerScores().front() = *campaign.scoreInProgress;
+      scores.AddCampaignGame(campaign.campaignID, campaign.chapterNumber);
+      scores.PersistGameInProgress();
+    }
+    campaign.scoreInProgress.reset();
+    campaign.PersistGameInProgress();
+  }
   const std::vector<const ScoringDefinition*> screens =
       campaign.GetCurrentChapterData()->ValidScoringScreens(campaign);
   if (screens.empty()) {

@@ -139,6 +139,14 @@ void TMDScoreDataController::AddCampaignGame(const runtime::Guid& campaignID, in
   fileLiveGame(campaignID, chapter);
 }
 
+bool TMDScoreDataController::EndsWithCampaignGame(const runtime::Guid& campaignID, int chapter,
+                                                  const PlayerScore& row) const {
+  const auto player = std::ranges::find(model.players, row.playerName, &TMDPlayerModel::playerName);
+  if (player == model.players.end() || player->games.empty()) return false;
+  const TMDGameModel& last = player->games.back();
+  return last.campaignID == campaignID && last.chapter == chapter && last.playerScores == std::vector{row};
+}
+
 void TMDScoreDataController::prepareResumeGameInProgress() {
   if (!model.gameInProgress) return;
   gameID = model.gameInProgress->gameID;

@@ -58,6 +58,8 @@ struct PlayerScore {
   int partnerTotal = 0;
   int totalScore = 0;
   bool winner = false;
+
+  bool operator==(const PlayerScore&) const = default;
 };
 
 /// A stored row is written with the same members.
@@ -108,6 +110,8 @@ class TMDScoreDataController : public DataController {
   void ResetCurrentProgress();
   void AddStandaloneGame();
   void AddCampaignGame(const runtime::Guid& campaignID, int chapter);
+  /// Whether the last game that the log holds for the row's player is that chapter's, with that row alone.
+  bool EndsWithCampaignGame(const runtime::Guid& campaignID, int chapter, const PlayerScore& row) const;
 
   /// Leave it empty for the file below the data folder.
   std::string scoreFilePath;
