@@ -203,8 +203,13 @@ std::optional<int> ChildProcess::WaitAtMost(std::chrono::milliseconds patience) 
   if (id < 0) throw std::logic_error("This process has moved to another ChildProcess.");
   const auto giveUp = std::chrono::steady_clock::now() + patience;
   while (!exitStatus) {
-    int status = 0;
-    if (waitpid(id, &status, WNOHANG) == id) {
+    // Seen ended but not yet reaped, so that a pending kill is called off while the number is still its own.
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        ended.si_pid == id) {
+      killer = {};
+      int status = 0;
+      waitpid(id, &status, 0);
       exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     } else if (std::chrono::steady_clock::now() >= giveUp) {
       return std::nullopt;

@@ -56,7 +56,7 @@ class ChildProcess {
   void KillAfter(std::chrono::milliseconds delay);
   /// The exit status, or 128 plus the signal that ended the program.
   int Wait();
-  /// The same, if the program ends within `patience`; a pending `KillAfter` stays as it was.
+  /// The same, if the program ends within `patience`; a pending `KillAfter` stays as it was while it runs.
   std::optional<int> WaitAtMost(std::chrono::milliseconds patience);
 
   /// -1 once moved from.
