@@ -53,6 +53,31 @@ TEST_F(CryptsConditions, HoldAgainstTheLiveChapter) {
   }
 }
 
+// Before the first round ends there are no collapses, choices or prisoners to read, and the chances draw
+// from the first round on.
+TEST_F(CryptsConditions, HoldOnACampaignThatHasJustBegun) {
+  CryptsCampaignDataController& data = Data();
+  data.StartNewCampaign("Fresh");
+  const std::vector<std::pair<std::string, bool>> cases{
+      {R"({"kind": "EventActive", "eventID": "EV_1_01"})", true},
+      {R"({"kind": "EventActive", "eventID": "EV_1_02"})", false},
+      {R"({"kind": "EventChoice", "eventID": "EV_1_03", "requiredChoice": 0})", false},
+      {R"({"kind": "CollapseShown", "collapseID": "x"})", false},
+      {R"({"kind": "CollapseNotShown", "collapseID": "x"})", true},
+      {R"({"kind": "CollapseShownOnPreviousRound", "collapseID": "x", "rounds": 1})", false},
+      {R"({"kind": "NoCollapseShownForRounds", "rounds": 1})", false},
+      {R"({"kind": "PercentChance", "collapseID": "x", "startingRound": 1, "baseChance": 1, "chanceNotDisplayed": 0,
+           "chanceDisplayed": 0, "rounds": 2})",
+       true},
+      {R"({"kind": "PlayerStatus", "requiredStatus": "Invalid"})", true},
+      {R"({"kind": "PrisonerChoice", "prisonerID": 0})", false},
+      {R"({"kind": "PortalUsedThisRound"})", false},
+  };
+  for (const auto& [json, holds] : cases) {
+    EXPECT_EQ(Condition(json)->IsValid(data), holds) << json;
+  }
+}
+
 TEST_F(CryptsConditions, TheChapterGradeFollowsTheWorkedExample) {
   CryptsCampaignDataController& data = Data();
   data.StartNewCampaign("Grade");
