@@ -12,7 +12,6 @@ TEST_F(CryptsFromTheShelf, OpensFromItsBoxAndReturns) {
   app.Wait("MyApps/barrowcrypts");
   app.Advance(1);
   app.Click("MyApps/barrowcrypts");
-  app.AllowError("Prefab lookup failed for prompt");
   app.Click("Open");
   EXPECT_EQ(AwaitAnalyticsEvent(app, "LDGAnalyticsLaunchOfflineGame").at("launchedGame"), "BarrowCrypts");
   app.Wait("Play the campaign");

@@ -95,7 +95,6 @@ TEST_F(Account, NeitherTheLogNorTheDataFolderHoldsThePasswordOrTheSignatureOfThe
     DriveClient app = LaunchSignedIn(rook);
     app.Wait(rook.username);
     app.Click("MyApps/zephyr");
-    app.AllowError("Prefab lookup failed for prompt zephyr.");
     app.Click("Open");
     app.WaitUntilGone("Collection");
     log = app.Quit().log;

@@ -110,7 +110,6 @@ TEST_F(Shelves, OnAPhoneSwipesAndTwoTapsOpenACompanion) {
   app.Advance(1);
 
   app.Click("MyApps/zephyr");
-  app.AllowError("Prefab lookup failed for prompt zephyr.");
   app.Click("Open");
 
   EXPECT_EQ(AwaitAnalyticsEvent(app, "LDGAnalyticsLaunchOfflineGame").at("launchedGame"), "Zephyr");
