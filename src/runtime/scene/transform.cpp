@@ -1,15 +1,82 @@
 #include "runtime/scene/transform.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "runtime/core/frame.h"
 #include "runtime/scene/scene_object.h"
 
 namespace runtime {
 
+namespace {
+
+/// Matrices kept by transform. Its slots outlive each still scene, so that a scene that is asked about again
+/// and again, as the pointer's is in every frame, costs no allocation once they are enough.
+class KeptMatrices {
+ public:
+  /// Empties the table in one step: a slot of an earlier scene reads as free.
+  void Forget() {
+    ++scene;
+    count = 0;
+  }
+
+  const Matrix4* Find(const Transform* transform) const {
+    if (slots.empty()) return nullptr;
+    for (std::size_t index = slotOf(transform);; index = (index + 1) & (slots.size() - 1)) {
+      const Slot& slot = slots[index];
+      if (slot.scene != scene) return nullptr;
+      if (slot.transform == transform) return &slot.matrix;
+    }
+  }
+
+  void Keep(const Transform* transform, const Matrix4& matrix) {
+    if (2 * (count + 1) > slots.size()) grow();
+    place({transform, scene, matrix});
+    ++count;
+  }
+
+ private:
+  struct Slot {
+    const Transform* transform = nullptr;
+    /// 0, which no scene has, for a slot never used.
+    std::uint64_t scene = 0;
+    Matrix4 matrix{};
+  };
+
+  std::size_t slotOf(const Transform* transform) const {
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(transform) * kSpread) >> (64 - bits));
+  }
+
+  void place(const Slot& slot) {
+    std::size_t index = slotOf(slot.transform);
+    while (slots[index].scene == scene)
+      index = (index + 1) & (slots.size() - 1);
+    slots[index] = slot;
+  }
+
+  void grow() {
+    std::vector<Slot> kept;
+    for (const Slot& slot : slots) {
+      if (slot.scene == scene) kept.push_back(slot);
+    }
+    bits = slots.empty() ? 6 : bits + 1;
+    slots.assign(std::size_t{1} << bits, Slot{});
+    for (const Slot& slot : kept)
+      place(slot);
+  }
+
+  std::vector<Slot> slots;
+  int bits = 0;
+  std::size_t count = 0;
+  std::uint64_t scene = 1;
+};
+
+}  // namespace
+
 struct StillScene::Matrices {
-  std::unordered_map<const Transform*, Matrix4> toWorld;
-  std::unordered_map<const Transform*, Matrix4> toLocal;
+  KeptMatrices toWorld;
+  KeptMatrices toLocal;
 };
 
 namespace {
@@ -19,10 +86,10 @@ thread_local StillScene::Matrices* stillMatrices = nullptr;
 
 /// Worked out before it is kept, as working it out may keep others.
 template <class Work>
-Matrix4 kept(std::unordered_map<const Transform*, Matrix4>& matrices, const Transform* transform, Work work) {
-  if (const auto known = matrices.find(transform); known != matrices.end()) return known->second;
+Matrix4 kept(KeptMatrices& matrices, const Transform* transform, Work work) {
+  if (const Matrix4* known = matrices.Find(transform)) return *known;
   const Matrix4 matrix = work();
-  matrices.emplace(transform, matrix);
+  matrices.Keep(transform, matrix);
   return matrix;
 }
 
@@ -75,14 +142,16 @@ void Transform::SetWorldScale(Vector3 scale) {
 }
 
 StillScene::StillScene() {
-  if (!stillMatrices) {
-    matrices = std::make_unique<Matrices>();
-    stillMatrices = matrices.get();
-  }
+  if (stillMatrices) return;
+  thread_local Matrices ofThisThread;
+  ofThisThread.toWorld.Forget();
+  ofThisThread.toLocal.Forget();
+  stillMatrices = &ofThisThread;
+  isOutermost = true;
 }
 
 StillScene::~StillScene() {
-  if (matrices) stillMatrices = nullptr;
+  if (isOutermost) stillMatrices = nullptr;
 }
 
 Matrix4 Transform::LocalToWorld() const {

@@ -68,7 +68,7 @@ class StillScene {
   struct Matrices;
 
  private:
-  std::unique_ptr<Matrices> matrices;
+  bool isOutermost = false;
 };
 
 }  // namespace runtime
