@@ -27,12 +27,24 @@ std::string InputSample::ToString() const {
 }
 
 InputSample InputUtil::GetSample(float x, float y, bool allowOffCameraRectHits) {
-  InputSample sample{.UnscaledTime = Time::UnscaledNow(), .Position = {x, y}};
-  if (const auto found = RayUtil::GetSingleHitInAllCameras(sample.Position, allowOffCameraRectHits)) {
-    sample.Hit = {.Camera = found->Camera, .Hit = found->Hit};
-    RayUtil::GetVisualHierarchy(found->Hit.transform, sample.Hit->Transforms);
-  }
+  InputSample sample;
+  Resample(sample, x, y, allowOffCameraRectHits);
   return sample;
+}
+
+void InputUtil::Resample(InputSample& sample, float x, float y, bool allowOffCameraRectHits) {
+  sample.UnscaledTime = Time::UnscaledNow();
+  sample.Position = {x, y};
+  const auto found = RayUtil::GetSingleHitInAllCameras(sample.Position, allowOffCameraRectHits);
+  if (!found) {
+    sample.Hit.reset();
+    return;
+  }
+  if (!sample.Hit) sample.Hit.emplace();
+  sample.Hit->Camera = found->Camera;
+  sample.Hit->Hit = found->Hit;
+  sample.Hit->Transforms.clear();
+  RayUtil::GetVisualHierarchy(found->Hit.transform, sample.Hit->Transforms);
 }
 
 }  // namespace hfi::core::input

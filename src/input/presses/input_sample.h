@@ -37,6 +37,8 @@ namespace InputUtil {
 
 /// Looks at what lies under a pixel now. Interface that is drawn in front of a collider does not hide it.
 InputSample GetSample(float x, float y, bool allowOffCameraRectHits = false);
+/// The same into a sample that is kept, whose list of transforms is used again.
+void Resample(InputSample& sample, float x, float y, bool allowOffCameraRectHits = false);
 
 }  // namespace InputUtil
 

@@ -27,7 +27,8 @@ void PressInterpreter::requireSampled() const {
 
 void MousePressInterpreter::Sample(std::vector<PressPtr>& presses) {
   beginSample();
-  current = InputUtil::GetSample(Input::MousePosition().x, Input::MousePosition().y);
+  // Sampled in place: the mouse is read in every frame, and mostly rests.
+  InputUtil::Resample(current, Input::MousePosition().x, Input::MousePosition().y);
   for (const MouseButton button : MouseManager::buttons) {
     std::shared_ptr<MousePress>& press = buttonPresses[button];
     if (provider) {
