@@ -29,9 +29,11 @@ void SetAvailableQualities(std::vector<std::string> names) {
 }
 
 bool Apply(int quality, bool /*applyExpensiveChanges*/) {
-  if (quality == runtime::Screen::QualityLevel()) return false;
+  const int before = runtime::Screen::QualityLevel();
+  if (quality == before) return false;
+  // A level out of range is clamped, and may so come to the one in effect.
   runtime::Screen::SetQualityLevel(quality);
-  return true;
+  return runtime::Screen::QualityLevel() != before;
 }
 
 }  // namespace QualityUtil

@@ -130,8 +130,11 @@ TEST_F(ScreenTest, WithoutHandlersTheSizeIsAskedForAtOnceAndTheCommandEndsAFrame
 }
 
 TEST_F(ScreenTest, QualityChangesAreReportedAndTheNamesAreSetOnce) {
+  EXPECT_FALSE(QualityUtil::Apply(runtime::DisplaySettings::kHighestQuality + 1, true))
+      << "the highest already";
   EXPECT_TRUE(QualityUtil::Apply(0, true));
   EXPECT_FALSE(QualityUtil::Apply(0, true));
+  EXPECT_FALSE(QualityUtil::Apply(-1, true));
   QualityUtil::SetAvailableQualities({"Low"});
   QualityUtil::SetAvailableQualities({"High"});
   EXPECT_THAT(*QualityUtil::AvailableQualities(), ElementsAre("Low"));
