@@ -405,6 +405,18 @@ TEST_F(SignInTest, SigningOutKeepsOnlyTheAddress) {
   EXPECT_EQ(form->passwordInput->Text(), "");
 }
 
+TEST_F(SignInTest, SigningInAsAnotherPlayerTakesTheFirstOneOfflineEvenInVain) {
+  const TestPlayer wren = services.Register("Wren");
+  services.Befriend(rook, wren);
+  SignIn(rook);
+  Await([this] { return !provider->Friends().All().empty(); });
+
+  RunToEnd(Make<QivLogin>(wren.email, "Wrong1234", "ldg"));
+  EXPECT_FALSE(provider->Connecting());
+  EXPECT_THAT(provider->Friends().All(), IsEmpty());
+  log.TakeErrors();
+}
+
 TEST_F(SignInTest, TheFormStartsAtTheFirstFieldLeftToType) {
   const auto selected = [] { return runtime::EventSystem::Current()->SelectedObject(); };
   OpenForm();

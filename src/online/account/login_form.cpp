@@ -191,9 +191,7 @@ void LogOutConfirmation::LogOut() {
   SessionProvider::Find().Logout();
   // A session that is not open does not take the account with it.
   hfi::core::account::AccountProvider::Find().Clear();
-  auto& provider = Finder::FindOrThrow<PlatformProvider>();
-  provider.Disconnect(/*clearToken=*/true);
-  provider.ClearUserData();
+  Finder::FindOrThrow<PlatformProvider>().Leave();
   Prefs().RememberedPassword.Set("");
   Prefs().RememberAutoLogin.Set(false);
   ContinueOrHide();

@@ -64,8 +64,9 @@ std::string QivLogin::UppercaseFirst(std::string_view text) {
 }
 
 Routine QivLogin::execute() {
-  PlatformProvider::ClearToken();
-  Finder::FindOrThrow<PlatformProvider>().ClearUserData();
+  // The socket of whoever was signed in goes too: left open, it would keep that player online to their
+  // friends and fill the cleared lists with theirs while this one waits on the services.
+  Finder::FindOrThrow<PlatformProvider>().Leave();
 
   const auto authenticate = Make<hfi::platformCore::authentication::AuthenticatePlatformNoSession>(
       Prefs().PlatformAuthURL.Get() + "/account/v2/userpassauth", username, password);

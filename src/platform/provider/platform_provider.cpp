@@ -64,6 +64,11 @@ void PlatformProvider::ClearUserData() {
   blocked.Clear();
 }
 
+void PlatformProvider::Leave() {
+  Disconnect(/*clearToken=*/true);
+  ClearUserData();
+}
+
 bool PlatformProvider::IsFriendOrPendingInvitation(const std::string& accountID) const {
   return friends.GetEntryByID(accountID) != nullptr || invitations.GetInvitationTo(accountID) != nullptr;
 }

@@ -46,6 +46,9 @@ class PlatformProvider : public Component {
   }
   bool Authenticated() const;
   void ClearUserData();
+  /// Disconnects for good and forgets the token and the lists, so that nothing of the player who leaves
+  /// stays online or shows to whoever comes next.
+  void Leave();
 
   /// Listens to the current socket. Throws InvalidOperationException when there is none.
   template <class T, class Receiver, class Handler>
