@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/journey.h"
+#include "support/sign_in_steps.h"
 
 namespace {
 
@@ -86,6 +87,25 @@ TEST_F(Options, DeletingTheAccountSignsThePlayerOutForGood) {
   app.Wait("Sign in");
   app.Quit();
   EXPECT_EQ(installation.Preference("rememberedUser"), "");
+}
+
+TEST_F(Options, ADeletedAccountGoesOfflineToItsFriendsWhateverTheServiceDoesWithIt) {
+  const TestPlayer rook = services.Register("Rook");
+  const TestPlayer wren = services.Register("Wren");
+  services.Befriend(rook, wren);
+  const Installation wrensDevice(services);
+  DriveClient wrensApp = wrensDevice.Launch();
+  SignIn(wrensApp, wren);
+  DriveClient rooksApp = LaunchSignedIn(rook);
+  wrensApp.Click("Row/Friends");
+  wrensApp.Wait("Online");
+
+  // The service accepts the request and leaves the account as it was, as one that deletes it later would.
+  services.Answer(kDeletion, {});
+  OpenTab(rooksApp, "Account");
+  AskForDeletion(rooksApp);
+  rooksApp.Wait("Your account has been deleted. Thank you for playing with us.");
+  wrensApp.Wait("Offline");
 }
 
 TEST_F(Options, ADeletionThatIsNeverAnsweredIsNotAnnouncedAsDone) {

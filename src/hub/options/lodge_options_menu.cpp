@@ -41,7 +41,8 @@ Failable WhileThePlayerWaits(Routine request) {
 void ForgetAccount() {
   online::RememberedPlayer::Clear();
   hfi::core::account::AccountProvider::Find().Clear();
-  PlatformProvider::ClearToken();
+  // A deleted account must not stay online to its friends, nor its lists to whoever signs in next.
+  Finder::FindOrThrow<PlatformProvider>().Leave();
   Finder::FindOrThrow<chat::LodgeLobbySessionProvider>().Logout();
 }
 
