@@ -454,6 +454,33 @@ TEST_F(Views, StepByStepAsksForEachCellInTurnAndALossEndsIt) {
   EXPECT_EQ(dynamic_cast<NumericCell&>(**gold).label->Text(), "7");
 }
 
+// Each column's Step by step goes once its walk is over; the keys go on to the next column's, and from the
+// last to the confirmation, rather than back up to the first player's name.
+TEST_F(Views, AfterStepByStepTheKeysGoOnToTheNextColumnAndThenToTheConfirmation) {
+  PlayTogetherToTheScoreSheet();
+  ScoreEntryView& sheet = Shown<ScoreEntryView>();
+  RunSeconds(1);
+  const auto tabTo = [&](const std::string& name) {
+    for (int press = 0; press < 40 && Selected() != name; ++press)
+      Pad({KeyCode::Tab}, 0.1);
+    ASSERT_EQ(Selected(), name);
+  };
+  ASSERT_EQ(sheet.gameData->playerData.size(), 2);
+  const std::vector<Ref<runtime::Button>> next{sheet.playerScoreViews[1]->startWizardFlow,
+                                               sheet.confirmButton};
+  for (const Ref<runtime::Button>& expected : next) {
+    SCOPED_TRACE(expected->sceneObject().Name());
+    tabTo("Wizard");
+    Pad({KeyCode::Return});
+    WaitFor("/StatusLost");
+    tabTo("StatusLost");
+    Pad({KeyCode::Return});
+    RunSeconds(1);
+    ASSERT_FALSE(Screen().currentPopup);
+    EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject().Get(), &expected->sceneObject());
+  }
+}
+
 // A name is the player's own text: tags in it are shown, not followed.
 TEST_F(Views, ANameWovenIntoAHeadingShowsAsItWasTyped) {
   const std::string name = "Asa <b>O'Neil</b>";

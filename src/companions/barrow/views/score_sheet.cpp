@@ -210,6 +210,8 @@ void BasePlayerScoreEntryView::showHideLostState() {
 void BasePlayerScoreEntryView::onStartWizardClick() {
   inWizardFlow = true;
   wizardIndex = 0;
+  // Its button goes for good, so the keys would have no place to come back to but the top of the sheet.
+  if (const Ref<ScoreEntryView> sheet = GetComponentInParent<ScoreEntryView>()) sheet->KeysGoOnAfter(*this);
   startWizardFlow->sceneObject().SetActive(false);
   nextWizardStep();
 }
@@ -353,6 +355,17 @@ void ScoreEntryView::Init(GamePtr gd, bool ro) {
   const Ref<runtime::Button>& start = playerScoreViews.front()->scoreCellViews.front()->button;
   hfi::core::input::StartKeysAt(sceneObject(), start);
   StartRoutine(keysOffTheWayHomeTo(start));
+}
+
+void ScoreEntryView::KeysGoOnAfter(const BasePlayerScoreEntryView& column) {
+  const auto shown = [](const Ref<PlayerScoreEntryView>& view) {
+    return view->sceneObject().ActiveSelf() && view->startWizardFlow->sceneObject().ActiveSelf();
+  };
+  const auto at = std::ranges::find(playerScoreViews, &column, [](const auto& view) { return view.Get(); });
+  if (at == playerScoreViews.end()) return;
+  const auto next = std::find_if(std::next(at), playerScoreViews.end(), shown);
+  hfi::core::input::StartKeysAt(sceneObject(),
+                                next != playerScoreViews.end() ? (*next)->startWizardFlow : confirmButton);
 }
 
 bool ScoreEntryView::DataIsValid() const {

@@ -213,6 +213,9 @@ class ScoreEntryView : public BaseScoreEntryView {
  public:
   void Init(GamePtr gd, bool ro);
   bool DataIsValid() const override;
+  /// Where the keys go once `column`'s walk through its cells is over: on to the next Step by step still
+  /// shown, or to the confirmation after the last.
+  void KeysGoOnAfter(const BasePlayerScoreEntryView& column);
 
   GamePtr gameData;
   Ref<PlayerScoreEntryView> columnTemplate;
