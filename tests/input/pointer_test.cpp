@@ -161,6 +161,26 @@ TEST_F(PointerTest, TheKeysDoNotTakeADragAwayFromTheHandThatHoldsIt) {
   }
 }
 
+TEST_F(PointerTest, AFingerThatLandsDuringAMouseDragLetsTheMouseEndIt) {
+  Watched<DragRecorder>(canvas, "tray", {0, 0, 100, 100}, seen);
+  Watched<DragRecorder>(canvas, "bin", {200, 0, 100, 100}, seen);
+  Watched<PressRecorder>(canvas, "key", {400, 0, 100, 100}, seen);
+  Hover({50, 50});
+  InputFeed::Mouse(MouseButton::Left, true);
+  RunFrames();
+  InputFeed::MouseMove({250, 50});
+  RunFrames();
+  InputFeed::Finger(1, TouchPhase::Began, {450, 50});
+  RunFrames();
+  InputFeed::Mouse(MouseButton::Left, false);
+  RunFrames();
+  InputFeed::Finger(1, TouchPhase::Ended, {450, 50});
+  Settle();
+  std::erase(seen, "drag tray");
+  EXPECT_THAT(TakeSeen(),
+              ElementsAre("begin tray", "down key", "drop bin", "end tray", "up key", "click1 key"));
+}
+
 TEST_F(PointerTest, OnlyTheFirstFingerCountsAndAPhoneHasNoMouse) {
   Button& button = AddButton(canvas, "Play");
   device->PlayAndroid();

@@ -26,9 +26,13 @@ bool isUsable(const runtime::RaycastResult& result) {
 
 bool PointerEventDispatcher::DispatchEvents(const InputDetector& inputDetector, EventSystem& eventSystem) {
   currentInputDetector = &inputDetector;
-  if (processTouch(eventSystem.pixelDragThreshold)) return true;
+  const bool mouse = checkMouse && deviceHasMouse();
+  if (processTouch(eventSystem.pixelDragThreshold)) {
+    if (mouse) releaseMouseUnderTouch();
+    return true;
+  }
 
-  if (checkMouse && deviceHasMouse()) {
+  if (mouse) {
     for (const MouseButton button : MouseButtons) {
       if (currentInputDetector) processMouse(button, eventSystem.pixelDragThreshold);
     }
@@ -87,16 +91,11 @@ bool PointerEventDispatcher::processTouch(float dragThreshold) {
 
 void PointerEventDispatcher::processMouse(MouseButton button, float dragThreshold) {
   const InputDetector& detector = *currentInputDetector;
-  const int pointerId = PointerEventData::kLeftMouseId - static_cast<int>(button);
-  const Pointer pointer = refresh(pointerId, button, detector.GetMousePosition());
+  const Pointer pointer = refresh(mousePointerId(button), button, detector.GetMousePosition());
   const Ref<SceneObject> under = pointer->currentRaycast.object;
 
   if (detector.GetMouseButtonDown(button)) PointerSteps::Press(*pointer);
-  if (detector.GetMouseButtonUp(button)) {
-    PointerSteps::Release(*pointer);
-    PointerSteps::Hover(*pointer, nullptr);
-    PointerSteps::Hover(*pointer, under);
-  }
+  if (detector.GetMouseButtonUp(button)) releaseMouse(*pointer);
   if (button != MouseButton::Left) return PointerSteps::Drag(*pointer, dragThreshold);
 
   PointerSteps::Hover(*pointer, under);
@@ -105,6 +104,27 @@ void PointerEventDispatcher::processMouse(MouseButton button, float dragThreshol
   if (!runtime::Approximately(pointer->scrollDelta, Vector2{})) {
     runtime::ExecuteEvents::ExecuteHierarchy(under, &runtime::IScrollHandler::OnScroll, *pointer);
   }
+}
+
+// A finger has the pointer, but a button that the mouse lets go of meanwhile must still let go of what it
+// holds: its release comes only once, and without it a drag would never end and a button would stay pressed.
+void PointerEventDispatcher::releaseMouseUnderTouch() {
+  const InputDetector& detector = *currentInputDetector;
+  for (const MouseButton button : MouseButtons) {
+    if (detector.GetMouseButtonUp(button) && pointerDatas->contains(mousePointerId(button))) {
+      releaseMouse(*refresh(mousePointerId(button), button, detector.GetMousePosition()));
+    }
+  }
+}
+
+void PointerEventDispatcher::releaseMouse(PointerEventData& pointer) {
+  PointerSteps::Release(pointer);
+  PointerSteps::Hover(pointer, nullptr);
+  PointerSteps::Hover(pointer, pointer.currentRaycast.object);
+}
+
+int PointerEventDispatcher::mousePointerId(MouseButton button) {
+  return PointerEventData::kLeftMouseId - static_cast<int>(button);
 }
 
 const Touch* PointerEventDispatcher::findTouch(int fingerId) const {

@@ -37,6 +37,9 @@ class PointerEventDispatcher : public UIEventDispatcher {
  private:
   bool processTouch(float dragThreshold);
   void processMouse(runtime::MouseButton button, float dragThreshold);
+  void releaseMouseUnderTouch();
+  static void releaseMouse(PointerEventData& pointer);
+  static int mousePointerId(runtime::MouseButton button);
   const runtime::Touch* findTouch(int fingerId) const;
   Pointer refreshTouch(const runtime::Touch& touch);
   Pointer refresh(int pointerId, runtime::MouseButton button, Vector2 position);
