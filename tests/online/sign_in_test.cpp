@@ -9,6 +9,7 @@
 namespace {
 
 using namespace qiv::src::menus;
+using hfi::core::session::DisconnectReasons, hfi::core::session::SessionProvider;
 using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty,
     testing::Not, testing::SizeIs;
 
@@ -414,6 +415,22 @@ TEST_F(SignInTest, SigningInAsAnotherPlayerTakesTheFirstOneOfflineEvenInVain) {
   RunToEnd(Make<QivLogin>(wren.email, "Wrong1234", "ldg"));
   EXPECT_FALSE(provider->Connecting());
   EXPECT_THAT(provider->Friends().All(), IsEmpty());
+  log.TakeErrors();
+}
+
+TEST_F(SignInTest, SigningInAsAnotherPlayerEndsTheFirstOnesLobbySessionEvenInVain) {
+  const TestPlayer wren = services.Register("Wren");
+  std::vector<DisconnectReasons> endings;
+  session->AddListener<SessionProvider::Disconnected>(
+      &*accounts, [&](const SessionProvider::Disconnected& event) { endings.push_back(event.reason); });
+  SignIn(rook);
+  Connect();
+
+  RunToEnd(Make<QivLogin>(wren.email, "Wrong1234", "ldg"));
+  EXPECT_FALSE(session->Initialized());
+  EXPECT_FALSE(session->Connecting());
+  EXPECT_THAT(endings, ElementsAre(DisconnectReasons::Logout));
+  session->RemoveListeners(&*accounts);
   log.TakeErrors();
 }
 

@@ -7,6 +7,7 @@
 #include "online/account/login_messages.h"
 #include "online/challenges/challenges.h"
 #include "online/games/game_requests.h"
+#include "online/session/lobby_session_provider.h"
 #include "platform/auth/authenticate.h"
 #include "platform/scoreboard/scoreboard_events.h"
 #include "runtime/core/unicode.h"
@@ -67,6 +68,12 @@ Routine QivLogin::execute() {
   // The socket of whoever was signed in goes too: left open, it would keep that player online to their
   // friends and fill the cleared lists with theirs while this one waits on the services.
   Finder::FindOrThrow<PlatformProvider>().Leave();
+  // The lobby registered that player with their token: it would keep them seated and chatting as
+  // themselves, and for good when this sign-in fails.
+  if (const auto lobby = Finder::TryFind<boardgames::chat::LobbySessionProvider>();
+      lobby && (lobby->Initialized() || lobby->Connecting())) {
+    lobby->Logout();
+  }
 
   const auto authenticate = Make<hfi::platformCore::authentication::AuthenticatePlatformNoSession>(
       Prefs().PlatformAuthURL.Get() + "/account/v2/userpassauth", username, password);
