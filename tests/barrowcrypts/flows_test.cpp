@@ -685,13 +685,10 @@ TEST_F(CryptsPlay, AStopAtAnyMomentOfAChaptersEndLogsItsGameOnce) {
     Enter();
     OpenTheScoreEntryOf("Sheet");
     EnterTheCrownAndTotal("17");
-    bool stopped = false;
-    {
-      const StoppedWrites stop(kept);
+    const bool stopped = StopsAfter(kept, [this] {
       ClickOn("Continue");
       RunSeconds(1);
-      stopped = stop.Stopped();
-    }
+    });
     log.TakeErrors();
 
     Relaunch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "runtime/device/files.h"
@@ -38,3 +39,10 @@ class StoppedWrites {
   std::shared_ptr<std::atomic<int>> left = std::make_shared<std::atomic<int>>(0);
   std::shared_ptr<std::atomic<bool>> refused = std::make_shared<std::atomic<bool>>(false);
 };
+
+/// Runs `work` with the writes stopped after `kept` files, and says whether the app wrote more than that.
+inline bool StopsAfter(int kept, const std::function<void()>& work) {
+  const StoppedWrites stop(kept);
+  work();
+  return stop.Stopped();
+}

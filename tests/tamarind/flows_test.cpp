@@ -373,13 +373,10 @@ TEST_F(TamarindFlows, AStopAtAnyMomentOfAChaptersScoringLogsItsGameOnce) {
           return kept.at("partnerTotal") == 9;
         },
         2));
-    bool stopped = false;
-    {
-      const StoppedWrites stop(kept);
+    const bool stopped = StopsAfter(kept, [this] {
       ClickOn("Finish");
       RunSeconds(1);
-      stopped = stop.Stopped();
-    }
+    });
     log.TakeErrors();
 
     Relaunch();
