@@ -283,22 +283,26 @@ TEST_F(ShelvesTest, SwipesStepThroughTheShelvesAndBumpAtTheEnds) {
   EXPECT_TRUE(Shown("Nothing left to sell you"));
 }
 
-// The slate has its words wherever it stands whole above the bar, and none where the bar would cut them: from
-// the companions, a desktop's screen sees only the top of the slate and a tablet's squarer one all of it.
-TEST_F(ShelvesTest, TheEmptyShopsSignHasWordsWhereverItStandsWholeAboveTheBar) {
+// The slate stands, with its words, wherever it is seen whole above the bar, and nowhere that the bar would
+// cut it once the view has come to rest: from the companions, a desktop's or a phone's screen would see only
+// its top, and a tablet's squarer one sees all of it.
+TEST_F(ShelvesTest, TheEmptyShopsSignStandsWithItsWordsWhereverItIsWholeAboveTheBar) {
   using namespace hfi::core::platformdependent;
-  for (const auto& [platform, width, height] :
-       {std::tuple{QivPlatformUtil::DESKTOP, 1280, 720}, {QivPlatformUtil::TABLET, 2048, 1536}}) {
+  for (const auto& [platform, width, height] : {std::tuple{QivPlatformUtil::DESKTOP, 1280, 720},
+                                                {QivPlatformUtil::TABLET, 2048, 1536},
+                                                {QivPlatformUtil::PHONE, 2340, 1080}}) {
     PlatformUtil::SetCurrentPlatform(platform);
     device->display.width = width;
     device->display.height = height;
     LoadHub(ldg::catalog::BuiltInTitles());
     const bool isTablet = platform == QivPlatformUtil::TABLET;
-    for (const auto& [pill, words] :
+    for (const auto& [pill, whole] :
          {std::pair("Companions", isTablet), {"Shop", true}, {"Companions", isTablet}, {"My games", false}}) {
       Click(Shown(pill));
       RunTransition();
-      EXPECT_EQ(Shown("Nothing left to sell you") != nullptr, words) << width << ", " << pill;
+      EXPECT_EQ(runtime::FindObjectByPath("Shop/Sign")->Find("Stand")->ActiveSelf(), whole)
+          << width << ", " << pill;
+      EXPECT_EQ(Shown("Nothing left to sell you") != nullptr, whole) << width << ", " << pill;
     }
   }
 }

@@ -84,12 +84,15 @@ GameboxShelf& AddShelf(SceneObject& shelves, const ShelfPlan& plan,
   return shelf;
 }
 
-/// Writes on the slate only while the slate stands whole above the bar: a view that sees no more than its
-/// top, as the one of the row above does on a desktop's screen, would cut the words through, and one that
-/// sees it whole, as that view does on a tablet's squarer screen, would otherwise show a bare slate.
-class ChalkWhileWhole : public Component {
+/// The slate stands only while it is seen whole, or the view is on its way: a view at rest that sees no more
+/// than its top, as the one of the row above does on a desktop's or a phone's screen, would show a bare board
+/// under that row. Its words likewise wait until it is whole, rather than being cut through by the bar; one
+/// view that sees it whole, as that of the row above does on a tablet's squarer screen, keeps both.
+class SlateWhileWhole : public Component {
  public:
+  Ref<SceneObject> stand;
   Ref<SceneObject> chalk;
+  Ref<Transform> face;
   Ref<runtime::RectTransform> view;
   Vector2 size;
 
@@ -100,9 +103,12 @@ class ChalkWhileWhole : public Component {
     const Rect inView = view->ScreenRect();
     bool whole = true;
     for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
-      const Vector3 point = transform().TransformPoint({corner * size / 2.0F, 0});
+      const Vector3 point = face->TransformPoint({corner * size / 2.0F, 0});
       whole = whole && inView.Contains(camera->WorldToScreenPoint(point));
     }
+    const Ref<runtime::CameraDirector> director = camera->GetComponent<runtime::CameraDirector>();
+    const bool moving = director && director->IsBlending();
+    if (stand->ActiveSelf() != (whole || moving)) stand->SetActive(whole || moving);
     if (chalk->ActiveSelf() != whole) chalk->SetActive(whole);
   }
 };
@@ -113,7 +119,8 @@ SceneObject& AddEmptyShopSign(SceneObject& row, const Box& view) {
   constexpr float kUnitsPerLength = 130;
   SceneObject& sign = Place(row, "Sign");
   sign.SetActive(false);
-  SceneObject& slate = room::BuildFrame(sign, kSize, room::Matt(Color::Hex(0x222B28)));
+  SceneObject& stand = Place(sign, "Stand");
+  SceneObject& slate = room::BuildFrame(stand, kSize, room::Matt(Color::Hex(0x222B28)));
 
   SceneObject& sheet = slate.CreateChild<runtime::RectTransform>("Chalk");
   auto& canvas = sheet.AddComponent<runtime::Canvas>();
@@ -126,10 +133,12 @@ SceneObject& AddEmptyShopSign(SceneObject& row, const Box& view) {
   lines.Title("shelf.shop.empty.title").Tinted(Tone::Accent);
   lines.Lead("shelf.shop.empty.body");
   sheet.SetActive(false);
-  auto& chalk = slate.AddComponent<ChalkWhileWhole>();
-  chalk.chalk = sheet;
-  chalk.view = runtime::RectTransform::Of(view.Object());
-  chalk.size = kSize;
+  auto& whole = sign.AddComponent<SlateWhileWhole>();
+  whole.stand = stand;
+  whole.chalk = sheet;
+  whole.face = slate.transform();
+  whole.view = runtime::RectTransform::Of(view.Object());
+  whole.size = kSize;
   return sign;
 }
 
