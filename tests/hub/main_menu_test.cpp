@@ -1,3 +1,5 @@
+#include "engine/screen/platform_util.h"
+#include "hub/display/display_options.h"
 #include "hub/hub_test.h"
 #include "hub/menu/games_menu.h"
 #include "hub/options/lodge_options_menu.h"
@@ -136,6 +138,23 @@ TEST_F(MainMenuTest, ThePadEntersTheOptionsAtTheirTabsAndGoesDownToTheFirstSetti
   EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject()->Name(), "General");
 }
 
+TEST_F(MainMenuTest, OnlyADesktopsOptionsOfferAWindowAndItsSizes) {
+  using namespace hfi::core::platformdependent;
+  for (const auto& [platform, android, offered] : {std::tuple{QivPlatformUtil::DESKTOP, false, true},
+                                                   {QivPlatformUtil::TABLET, false, false},
+                                                   {QivPlatformUtil::PHONE, false, false},
+                                                   {QivPlatformUtil::PHONE, true, false}}) {
+    PlatformUtil::SetCurrentPlatform(platform);
+    if (android) device->PlayAndroid();
+    LoadHub({});
+    const auto& options = Finder::FindOrThrow<LodgeOptionsMenuRenderer>();
+    EXPECT_EQ(options.GetComponentsInChildren<WindowedToggleRenderer>(Inactive::Include).size(), offered)
+        << platform << android;
+    EXPECT_EQ(options.GetComponentsInChildren<ResolutionOptionsRenderer>(Inactive::Include).size(), offered)
+        << platform << android;
+  }
+}
+
 TEST_F(MainMenuTest, TheHintOnReportingAPlayerShowsOnlyWhileAReportIsChosen) {
   LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.reportHint);
@@ -147,6 +166,9 @@ TEST_F(MainMenuTest, TheHintOnReportingAPlayerShowsOnlyWhileAReportIsChosen) {
 }
 
 TEST_F(MainMenuTest, UpFromTheLanguageAtTheFootOfTheOptionsLeadsToTheSettingAboveRatherThanToATab) {
+  using namespace hfi::core::platformdependent;
+  PlatformUtil::SetCurrentPlatform(QivPlatformUtil::DESKTOP);
+  LoadHub({});
   LodgeOptionsMenuRenderer& options = ShowOptions();
   ASSERT_TRUE(options.Visible());
   Press(KeyCode::PadNorth);  // The pad's first press only shows where it stands.

@@ -1,5 +1,6 @@
 #include "hub/screens/options.h"
 
+#include "engine/screen/platform_util.h"
 #include "hub/options/lodge_options_menu.h"
 #include "hub/screens/display_settings.h"
 #include "hub/screens/previews.h"
@@ -46,11 +47,20 @@ void AddSound(Box page, Menu& menu) {
   menu.soundVolumeSlider = sounds.Slider().Width(kSliderWidth).OnChange(menu, &Menu::SoundVolumeChanged);
 }
 
+/// A phone's or a tablet's screen is the device's own, whether the system is one or a window is laid out as
+/// one: a size or a window chosen there would change nothing, or lose the device's shape.
+bool ChoosesItsScreen() {
+  using namespace hfi::core::platformdependent;
+  const Platform platform = PlatformUtil::CurrentPlatform();
+  return !runtime::Application::IsMobilePlatform() && platform != QivPlatformUtil::PHONE &&
+         platform != QivPlatformUtil::TABLET;
+}
+
 void AddGeneral(Box page, Menu& menu) {
   AddSound(page, menu);
   page.Divider();
   BuildQualitySetting(page);
-  if (!runtime::Application::IsMobilePlatform()) {
+  if (ChoosesItsScreen()) {
     BuildScreenSettings(page);
   }
   page.Divider();
