@@ -26,7 +26,7 @@ class BarrowLandingScreen : public companions::UIView {
   void createSoloEncounter();
 
   /// Where the maker's page for the game is.
-  std::string webSiteURL = "https://lodge.example/barrow";
+  std::string webSiteURL = "https://lodge.example/barrow/";
 };
 
 /// Gives a development build keys for the landing's shortcuts: Ctrl and 2, 3 or 4 start an encounter for that
