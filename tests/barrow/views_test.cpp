@@ -808,6 +808,15 @@ TEST_F(Views, TheRosterAddsAPlayerByANameThatIsNeitherEmptyNorTakenAndListsThem)
   WaitFor("Bertil");
   EXPECT_EQ(Data().model.players.size(), 2);
   EXPECT_EQ(Data().model.players.back()->name, "Bertil");
+
+  // Enter in the name adds them as well.
+  ClickOn("/AddPlayer");
+  ClickOn("/Name");
+  Type("Ulla");
+  Press(KeyCode::Return);
+  WaitFor("Ulla");
+  EXPECT_FALSE(IsShown<CreateNewPlayerView>());
+  EXPECT_EQ(Data().model.players.size(), 3);
 }
 
 TEST_F(Views, DownFromANewPlayersNameLeadsToAddingThemRatherThanCancel) {

@@ -121,7 +121,11 @@ SceneObject& BuildSelectPlayer(SceneObject& parent) {
 
 SceneObject& BuildCreateNewPlayer(SceneObject& parent) {
   auto [dialog, body] = companions::View<CreateNewPlayerView>(parent, Popup("roster.add.title"));
-  dialog.nameField = body.Labelled("roster.add.name").Field().Named("Name");
+  // Enter in the name adds them, as it takes the seat in the picker.
+  dialog.nameField = body.Labelled("roster.add.name")
+                         .Field()
+                         .Named("Name")
+                         .OnSubmit(dialog, &CreateNewPlayerView::createPlayer);
   dialog.nameField->characterLimit = SelectPlayerView::kMaxNameLength;
   body.CancelButton().OnClick(dialog, &ConfirmDialog::closeModal, 1);
   const ButtonWidget add = body.Buttons()
