@@ -314,5 +314,69 @@ TEST_F(BarrowCampaignTest, TheRatingGivesTheGradeWithAndWithoutTheGoals) {
   EXPECT_EQ(encounter.getCompletionSetup().finalGrade, &grades.front());
 }
 
+template <class T, class Set>
+std::shared_ptr<BaseScoringCriteria> Criterion(Set set) {
+  auto criterion = std::make_shared<T>();
+  set(*criterion);
+  return criterion;
+}
+
+TEST(CampaignScoring, EachCriterionAddsToTheRatingAndTheGoalsToTheBonusTooRoundingDown) {
+  struct Case {
+    std::shared_ptr<BaseScoringCriteria> criterion;
+    PlayerValues key;
+    int value;
+    int rating;
+    int bonus;
+  };
+  const auto forX = [](int bonus, bool goal) {
+    return Criterion<BonusForX>([=](BonusForX& made) {
+      made.bonus = bonus;
+      made.isGoalBonus = goal;
+    });
+  };
+  const auto forEvery = [](int forEach, int bonus) {
+    return Criterion<BonusForEveryX>([=](BonusForEveryX& made) {
+      made.forEach = forEach;
+      made.bonus = bonus;
+    });
+  };
+  const auto ifGreater = [](int threshold, int bonus) {
+    return Criterion<AdditionalBonusIfXGreater>([=](AdditionalBonusIfXGreater& made) {
+      made.threshold = threshold;
+      made.bonus = bonus;
+      made.isGoalBonus = true;
+    });
+  };
+  const auto converted = [](int modifier, Operation op) {
+    return Criterion<ConvertScoreToRating>([=](ConvertScoreToRating& made) {
+      made.modifier = modifier;
+      made.modifierOp = op;
+      made.divisor = 5;
+    });
+  };
+  // Each starts from what the criteria before it wrote: a rating and a bonus of 1.
+  const Case cases[] = {
+      {forX(2, true), Tokens, 5, 11, 11},
+      {forX(2, false), Tokens, 5, 11, 1},
+      {forEvery(3, 2), Tokens, 8, 5, 1},
+      {forEvery(3, 2), Tokens, -1, -1, 1},
+      {ifGreater(4, 2), Tokens, 4, 1, 1},
+      {ifGreater(4, 2), Tokens, 5, 3, 3},
+      {converted(10, Operation::Subtract), TotalScore, 32, 5, 1},
+      {converted(10, Operation::Subtract), TotalScore, 7, 0, 1},
+      {converted(0, Operation::Divide), TotalScore, 32, 1, 1},
+  };
+  for (const Case& each : cases) {
+    SoloCampaignEncounter encounter;
+    encounter.SetValueFor(Rating, 1);
+    encounter.SetValueFor(Bonus, 1);
+    encounter.SetValueFor(each.key, each.value);
+    each.criterion->ApplyScoreModifier(encounter);
+    EXPECT_EQ(encounter.GetValueFor(Rating), each.rating) << each.value;
+    EXPECT_EQ(encounter.GetValueFor(Bonus), each.bonus) << each.value;
+  }
+}
+
 }  // namespace
 }  // namespace barrow
