@@ -14,6 +14,7 @@
 #include "runtime/audio/audio_controller.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/core/scope_exit.h"
+#include "runtime/ui/canvas_group.h"
 #include "runtime/ui/events/event_system.h"
 
 namespace barrow {
@@ -602,13 +603,15 @@ TEST_F(CampaignJourney, TheAllyTutorialShowsOncePerCampaign) {
   EXPECT_FALSE(tutorial());
 }
 
-// An ally's card is a panel in the middle, as tall as what it holds, with its picture whole.
-TEST_F(CampaignJourney, AnAllysCardIsAPanelInTheMiddleWithItsWholePicture) {
+// An ally's card is a panel in the middle, as tall as what it holds, with its picture whole, and the table
+// goes while it is read, rather than staying faint enough for the board's ground to show through its pieces.
+TEST_F(CampaignJourney, AnAllysCardIsAPanelInTheMiddleWithItsWholePictureAndTheTableGoesWhileItIsRead) {
   PlayChapter(0);
   DismissPopups();
   Encounter().AddAlly(&Data().Content().allies.front());
   RunFrames(2);
   AllyView& bar = *Shown<CampaignSoloEncounterView>().allyView;
+  SceneObject& table = *runtime::FindObjectByPath("TableContent");
   bar.onIconClicked(*bar.views.front());
   RunSeconds(1);
   const Rect picture = runtime::RectTransform::Of(bar.allyImage->sceneObject())->ScreenRect();
@@ -617,6 +620,12 @@ TEST_F(CampaignJourney, AnAllysCardIsAPanelInTheMiddleWithItsWholePicture) {
   EXPECT_LE(card.width, theme::kNarrowPopup + 1);
   EXPECT_LT(card.height, 720 * 3 / 4);
   EXPECT_NEAR(card.Center().y, 360, 2);
+  EXPECT_FALSE(table.ActiveInHierarchy());
+
+  bar.onInfoViewClicked(1);
+  RunSeconds(1);
+  EXPECT_TRUE(table.ActiveInHierarchy());
+  EXPECT_EQ(table.GetComponent<runtime::CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(CampaignJourney, TheOpeningRisesByItselfMovesWithTheHandAndHoldsTheSceneMusicUntilItLeaves) {

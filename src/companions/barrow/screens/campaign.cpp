@@ -347,12 +347,14 @@ SceneObject& BuildCampaignEncounter(SceneObject& parent) {
   use.OnClick(allyView, &AllyView::onInfoViewClicked, 0);
 
   Animate(column).Layer(InAndOut(table, "In", "Out"));
-  // The bar goes "Out" while an ally's card is read, and the table behind it rests.
+  // The bar goes "Out" while an ally's card is read, and the table goes as it does for the help: a table left
+  // faint behind the card would let the board's ground show through its pieces.
   Animate(stage).Layer(
       AnimatorLayer()
-          .State("In", {Hide(card), AcceptInput(content, true), Fade(content, 1).Over(kShowSeconds)})
+          .State("In",
+                 {Hide(card), Show(content), AcceptInput(content, true), Fade(content, 1).Over(kShowSeconds)})
           .State("Out", {Show(card), Fade(card, 1).From(0).Over(kShowSeconds), AcceptInput(content, false),
-                         Fade(content, 0.2F).Over(kShowSeconds)})
+                         Fade(content, 0).Over(kHideSeconds), Hide(content).After(kHideSeconds)})
           .Go("In", "Out", {Triggered("Out")})
           .Go("Out", "In", {Triggered("In")}));
   return column;
