@@ -835,6 +835,12 @@ TEST_F(CampaignJourney, TheCompletionDialogCountsTheGoalsBeforeItOffersAWayOn) {
   EXPECT_TRUE(dialog.anim->IsInState("Continue"));
   EXPECT_TRUE(dialog.buttonRow->ActiveInHierarchy());
   EXPECT_TRUE(Shows("x2"));
+  // The goal's name and its count stand close enough to be read together, in the middle.
+  const auto counted = dialog.goalContainer->GetComponentsInChildren<EncounterCompleteGoalView>();
+  ASSERT_EQ(counted.size(), 1);
+  const Rect row = runtime::RectTransform::Of(counted.front()->sceneObject())->ScreenRect();
+  EXPECT_LT(row.width, 1280 / 2);
+  EXPECT_NEAR(row.Center().x, 640, 2);
   EXPECT_EQ(dialog.titleLabel->Text(),
             L::LT(dialog.dialogData.dialogSetup->title) + " " +
                 L::LT("campaign.grade", L::LT(dialog.dialogData.finalGrade->grade)));

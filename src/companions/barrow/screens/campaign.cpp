@@ -26,6 +26,8 @@ constexpr float kAllyCardSize = 120;
 constexpr float kCrawlWidth = 720;
 /// Enough for the words of what can be done, beside the board.
 constexpr float kBesideBoardWidth = 300;
+/// A row that names a goal or a chapter, with its count or grade near enough to be read with it.
+constexpr float kTallyRowWidth = 420;
 /// The height of the shades into which the crawl fades at the top and the bottom.
 constexpr float kCrawlFade = 120;
 constexpr Shade kCrawlBar{Tone::Ground, 0.85F};
@@ -191,7 +193,7 @@ SceneObject& BuildEncounterComplete(SceneObject& parent) {
   step.descriptionLabel = middle.Lead().Centered().MaxLines(6);
   const Box goals = middle.Column(kSmallGap).Centered().Named("Goals");
   step.goalContainer = goals;
-  const Box goal = goals.CardRow().Named("Goal").Hidden();
+  const Box goal = goals.CardRow().Named("Goal").Width(kTallyRowWidth).Hidden();
   auto& counted = goal.Add<EncounterCompleteGoalView>();
   counted.iconLabel = goal.Heading(Markup("")).Tinted(Tone::Accent);
   counted.titleLabel = goal.Strong().Grow();
@@ -236,7 +238,7 @@ SceneObject& BuildFinalScoreCard(SceneObject& parent) {
   card.playerName = middle.Title().Centered();
   const Box grades = middle.Column(kSmallGap).Named("Grades");
   card.gradeContainer = grades;
-  const Box row = grades.CardRow().Named("ChapterGrade").Width(420).Hidden();
+  const Box row = grades.CardRow().Named("ChapterGrade").Width(kTallyRowWidth).Hidden();
   row.Text().Grow();
   row.Strong();
   card.gradeRowTemplate = row;
