@@ -262,7 +262,8 @@ TEST_F(ScoreDialogs, TheFinalGradeIsTheRoundedAverageOfTheChapters) {
   }
 }
 
-TEST_F(ScoreDialogs, AGameThatNobodyWonEndsInDefeatWithTheBestTotalsFirst) {
+// And each score stands near enough to its name to be read with it, rather than across the whole screen.
+TEST_F(ScoreDialogs, AGameThatNobodyWonEndsInDefeatWithTheBestTotalsFirstInRowsInTheMiddle) {
   const auto& pieces = Data().Content().pieces;
   Data().startNewGame({{true, &pieces.at(0), Data().unnamedPlayer},
                        {true, &pieces.at(1), Data().unnamedPlayer},
@@ -278,7 +279,11 @@ TEST_F(ScoreDialogs, AGameThatNobodyWonEndsInDefeatWithTheBestTotalsFirst) {
   EXPECT_EQ(over.headingLabel->Text(), L::LT("game.over.defeat.title"));
   std::vector<std::string> rows;
   for (const Ref<SceneObject>& row : over.playerViewsContainer->Children()) {
-    if (row->ActiveSelf()) rows.push_back(row->GetComponentInChildren<runtime::Label>()->Text());
+    if (!row->ActiveSelf()) continue;
+    rows.push_back(row->GetComponentInChildren<runtime::Label>()->Text());
+    const Rect shown = runtime::RectTransform::Of(*row)->ScreenRect();
+    EXPECT_LT(shown.width, 1280 / 2);
+    EXPECT_NEAR(shown.Center().x, 640, 2);
   }
   const auto named = [&](int seat) { return pieces.at(seat).ColorName() + " " + L::LT("player"); };
   EXPECT_THAT(rows, testing::ElementsAre(named(1), named(0), named(2)));

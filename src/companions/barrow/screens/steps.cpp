@@ -273,10 +273,11 @@ SceneObject& BuildGameOver(SceneObject& parent) {
   const Box column = StepColumn(parent, "GameOver");
   auto& step = column.Add<GameOverView>();
   step.headingLabel = column.Display().Centered();
-  const Box rows = column.Scroll(kSmallGap).Grow().Content();
+  // Each player's score stands near enough to their name to be read with it, as the score sheet's columns do.
+  const Box rows = column.Scroll(kSmallGap).Grow().Content().Centered();
   step.playerViewsContainer = rows;
   const auto addRow = [&rows](bool winner) -> GameOverPlayerView& {
-    const Box row = rows.CardRow().Named("Result").Hidden();
+    const Box row = rows.CardRow().Named("Result").Width(kNarrowPopup).Hidden();
     auto& view = row.Add<GameOverPlayerView>();
     view.meepleContainer = row.Picture().Size(48, 48);
     view.playerNameLabel = row.Strong().OneLine().Grow();
