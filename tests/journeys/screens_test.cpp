@@ -54,6 +54,19 @@ TEST(Screens, TheAppStartsOnceAfterScreensThatStandAlone) {
   EXPECT_THAT(app.Errors(), testing::Contains(testing::HasSubstr("hub/Landing needs a fresh start")));
 }
 
+// Work that a screen that stands alone starts shows the busy sign and tells of its outcome, as in the app.
+TEST(Screens, WorkStartedOnAScreenThatStandsAloneRunsAsInTheApp) {
+  const LocalServices services;
+  const Installation installation(services);
+  DriveClient app = installation.Launch({"--scene", "Preview"});
+  app.Run("screen", "online/ContinueGames");
+  // The services know none of the sample games, and say so.
+  app.Click("Remove");
+  app.Wait("The game service could not do that just now. Check your connection and try again.");
+  app.Click("OK");
+  app.WaitUntilGone("OK");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Devices, ScreenSweep,
     // Each device at its own size, and the desktop's window at the least size that it can be given.

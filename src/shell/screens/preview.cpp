@@ -3,10 +3,15 @@
 #include "content/loading/loader.h"
 #include "engine/pooling/pool_manager.h"
 #include "foundation/commands/command_executor.h"
+#include "shell/dialogs/confirm_dialogs.h"
 #include "shell/dialogs/dialog_services.h"
 #include "shell/hints/moz.h"
 #include "shell/screens/furniture.h"
+#include "shell/screens/orders.h"
+#include "shell/screens/standard_dialogs.h"
+#include "shell/screens/status_signs.h"
 #include "shell/screens/tooltip.h"
+#include "shell/status/spinner.h"
 #include "theme/screen_registry.h"
 
 namespace shell {
@@ -34,6 +39,13 @@ void AddPreviewServices(SceneObject& parent) {
   }
   if (!Finder::TryFind<ldg::moz::MozManager>()) {
     BuildHintOverlay(parent);
+  }
+  // Work that a screen starts shows its busy sign, and tells of a failure in a notice, as in the app.
+  if (!Finder::TryFind<qiv::src::menus::ErrorDialog>()) {
+    BuildStandardDialogs(theme::ScreenCanvas(parent, "StandardDialogs", Orders::kStandardDialogs));
+  }
+  if (!Finder::TryFind<qiv::src::menus::QivSpinner>()) {
+    BuildStatusSigns(theme::ScreenCanvas(parent, "Signs", Orders::kSpinners));
   }
 }
 
