@@ -457,6 +457,33 @@ TEST_F(Lobby, ATitleWithFewerSeatsAndNoPasswordsSendsOnlyWhatItAllows) {
   EXPECT_EQ(created.at("game"), "willow");
 }
 
+TEST_F(Lobby, AGuestChoosesAFactionThatIsNeitherTakenNorBannedAndJoinsWithIt) {
+  DriveClient host = LaunchInLobby(installation, first);
+  host.Click("Cascade");
+  host.Click("Faction/Dropdown");
+  host.Click("Pellucid");
+  host.Click("BannedFactions/Row/Pick2");
+  host.Click("Header/Create");
+  host.Wait("Waiting for a player");
+
+  DriveClient guest = LaunchInLobby(otherInstallation, second);
+  guest.Click("Join");
+  guest.Wait("Your faction");
+  // Without a password to type, the match can be joined at once.
+  EXPECT_THAT(guest.Texts(), Not(Contains("Match password")));
+  guest.Click("Any faction");
+  guest.Wait("Second Pellucid");
+  EXPECT_THAT(guest.Texts(), AllOf(Not(Contains("Pellucid")), Not(Contains("Fennwick")), Contains("Ossory")));
+  guest.Click("Second Pellucid");
+  guest.Click("Join match");
+  AwaitLaunch(guest, "cascadeboardgame://");
+
+  const json joined = Sent("JoinLobbyGame").at(0);
+  EXPECT_EQ(joined.at("metadata"), json({{"Faction", "SecondPellucid"}}));
+  EXPECT_EQ(joined.at("game"), "cobalt");
+  EXPECT_EQ(Sent("CreateLobbyGame").at(0).at("options").at("BannedFactions"), "2");
+}
+
 TEST_F(Lobby, ACasualMatchWithOptionsIsContinuedInItsTitlesOwnApp) {
   DriveClient host = LaunchInLobby(installation, first);
   host.Click("Azimuth");
