@@ -124,6 +124,10 @@ class Companion : public CompanionTest {
   /// From the first screen: a game of three on the first box, played to the screen of its second round.
   void PlayTheFirstRoundOfThree() {
     ChooseBoxes({"Zephyr"});
+    PlayTheFirstRoundOfThreeFromTheLanding();
+  }
+
+  void PlayTheFirstRoundOfThreeFromTheLanding() {
     ClickOn("TRIAD");
     ClickOn("Without COFFER");
     ChooseLeaders({ZephyrLeaders::Vane, ZephyrLeaders::Okoro, ZephyrLeaders::Brannock});
@@ -353,6 +357,32 @@ TEST_F(Companion, AGameGivenUpWhoseFileStaysIsNotOfferedAgain) {
   EXPECT_EQ(runtime::ReadFile(SaveFile()), saved);
   EXPECT_FALSE(Shows("Resume the game"));
   EXPECT_EQ(Data().currentRound, 0);
+}
+
+// A game that has come to its end is over even where the disk keeps its file: the landing does not offer to
+// resume it, whether the round screen or the last selection ended it.
+TEST_F(Companion, AFinishedGameWhoseFileStaysIsNotOfferedAgain) {
+  const runtime::ScopeExit clear([] { runtime::InjectFileFaults(nullptr); });
+  ChooseBoxes({"Zephyr"});
+  for (const bool fromTheSelection : {false, true}) {
+    SCOPED_TRACE(fromTheSelection ? "the selection" : "the round screen");
+    PlayTheFirstRoundOfThreeFromTheLanding();
+    // So that the next round screen is the last.
+    Data().currentRound = 9;
+    ClickOn("/Subcommittees");
+    WaitFor("Join a subcommittee");
+    ClickOn("Continue");
+    WaitFor("Round 10");
+    if (fromTheSelection) ClickOn("/LastRoundContinue");
+    runtime::FailFileOperation(runtime::FileOperation::Remove, std::errc::read_only_file_system);
+
+    ClickOn(fromTheSelection ? "End the game" : "/LastRoundGameOver");
+    WaitFor("Two captains");
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(Shows("Resume the game"));
+    runtime::InjectFileFaults(nullptr);
+  }
 }
 
 TEST_F(Companion, InBlitzALoneCorrectBackerTakesBothBonuses) {

@@ -387,7 +387,7 @@ void ZephyrShadowBackerRevealPromptBehavior::Event_Continue() {
   ZephyrShadowBackerRevealPrompt& prompt = *Prompt();
   if (prompt.Resolved()) return;
   if (prompt.State == RevealState::Reveal) {
-    runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
+    dataController->EndGameInProgress();
     Screen().GotoGameLanding(false, SharedPrompt());
     return;
   }

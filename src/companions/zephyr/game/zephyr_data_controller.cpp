@@ -145,7 +145,7 @@ void ZephyrDataController::resumeDeck(const ZephyrModel& saved) {
   morrowDeck->LoadConcordChurn(saved.deckChurn, saved.discardChurn);
 }
 
-void ZephyrDataController::GiveUpGameInProgress() {
+void ZephyrDataController::EndGameInProgress() {
   bool deleted = false;
   runtime::RunLogged(
       [&] {

@@ -37,9 +37,9 @@ class ZephyrDataController : public companions::DataController, public LeaderPoo
   bool CanResume() const;
   /// Whether a game is saved that the expansions chosen now cannot resume, and that a new game would replace.
   bool HoldsOtherGame() const;
-  /// Gives the game up, and forgets it even when the disk keeps its file: a game that the player gave up is
-  /// offered again only by a later start, which reads the file anew. Logs a file that stays.
-  void GiveUpGameInProgress();
+  /// Deletes the game, finished or given up, and forgets it even when the disk keeps its file: a game that
+  /// has ended is offered again only by a later start, which reads the file anew. Logs a file that stays.
+  void EndGameInProgress();
 
   ZephyrGameMode GameMode{};
   ZephyrExpansionLevel ExpansionLevel{};

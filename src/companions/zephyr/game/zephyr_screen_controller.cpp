@@ -72,7 +72,7 @@ Routine ZephyrScreenController::gotoGameLanding(bool requireConfirm,
     if (morrowDeck->Initialized()) {
       morrowDeck->Cleanup();
     }
-    dataController->GiveUpGameInProgress();
+    dataController->EndGameInProgress();
   }
   if (dismissPrompt) {
     dismissPrompt->Dismiss();

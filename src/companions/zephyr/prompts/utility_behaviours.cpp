@@ -72,7 +72,7 @@ void ZephyrResumeGamePromptBehavior::Event_ResumeGame() {
 }
 
 void ZephyrResumeGamePromptBehavior::Event_ClearGame() {
-  runtime::RunLogged([] { Data().DeleteGameInProgressFromDisk(); }, this);
+  Data().EndGameInProgress();
   Prompt()->ResumingGame = false;
   Prompt()->Dismiss();
 }

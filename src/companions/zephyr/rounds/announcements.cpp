@@ -98,7 +98,7 @@ void ZephyrScoutPromptBehavior::Event_Help() { ShowHelp(ScoutHelp()); }
 void ZephyrScoutPromptBehavior::Event_GameOver() {
   if (Prompt()->Resolved()) return;
   if (currentRound >= kLastRound) {
-    runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
+    dataController->EndGameInProgress();
   }
   Screen().GotoGameLanding(currentRound < kLastRound, SharedPrompt());
 }
@@ -240,7 +240,7 @@ void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_Back() { GoBackFrom(*Pr
 
 void ZephyrSubcommitteeAnnouncementPromptBehavior::Event_GameOver() {
   if (Prompt()->Resolved()) return;
-  runtime::RunLogged([this] { dataController->DeleteGameInProgressFromDisk(); }, this);
+  dataController->EndGameInProgress();
   Screen().GotoGameLanding(false, SharedPrompt());
 }
 
