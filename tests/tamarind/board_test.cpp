@@ -296,6 +296,23 @@ TEST_F(PhoneBoard, TheTownGivesWayWhereAReminderLeavesItOnlyASliver) {
   EXPECT_EQ(runtime::RectTransform::Of(*runtime::FindObjectByPath("TownPicture"))->ScreenRect().height, 0);
 }
 
+// Before the competition begins its scoreboard takes no room, rather than standing as an empty bar in the
+// town.
+TEST_F(Board, TheWrangleScoreboardStandsOnlyWhileTheCompetitionRuns) {
+  for (const int year : {0, 1}) {
+    SCOPED_TRACE(year);
+    Chapter(4, 2).wranglingCompetitionYear = year;
+    const auto board = std::make_shared<TMDGameplayPrompt>(Flavors{"TMDWranglingCompetition"});
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(), board));
+    WaitFor("/Bottom");
+    RunSeconds(1);
+    const SceneObject& scoreboard = *runtime::FindObjectByPath("WrangleScoreboard");
+    EXPECT_EQ(runtime::RectTransform::Of(scoreboard)->ScreenRect().height > 0, year > 0);
+    board->Resolve(GameplayResult::SaveAndQuit);
+    WaitUntilGone("/Bottom");
+  }
+}
+
 TEST_F(Board, TheHeadingOfTheEventsStandsOnlyOverAnEventOrItsReminder) {
   Chapter(2, 1);
   ShowBoard();

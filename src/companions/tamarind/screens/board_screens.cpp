@@ -124,10 +124,11 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
     board.cowAnimators.push_back(&place.Animated());
   }
   if (wrangling) {
-    const Box scoreboard =
-        town.Row(kGap).Named("WrangleScoreboard").Backed(Tone::Raised).Rounded().Pad(kSmallGap);
+    // Its panel comes and goes with the scores, so that a chapter before the competition shows no empty bar.
+    const Box scoreboard = town.Row(kGap).Named("WrangleScoreboard");
     board.wrangleScoreboardAnimator = &scoreboard.Animated();
-    const Box holder = scoreboard.Row(kGap).ShownWhen("Show");
+    const Box holder =
+        scoreboard.Row(kGap).ShownWhen("Show").Backed(Tone::Raised).Rounded().Pad(kSmallGap).Grow();
     holder.Icon("emoji_events").Tinted(Tone::Accent);
     holder.Caption("TMD.board.wrangle.you");
     board.playerWrangleScore = holder.Title();
