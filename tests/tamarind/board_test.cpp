@@ -74,6 +74,39 @@ TEST_F(Board, MarksEachPieceOfTheTownWithWhatItStandsFor) {
                           std::pair(MillbrookEntityType::Bullet, 7), std::pair(MillbrookEntityType::Cow, 7)));
 }
 
+// A tussle is worth its year and one more, twice that in the chapters that double it; a loss costs the plain
+// value. The last year and the extra tussle of an event pay no income.
+TEST_F(Board, TheTussleResultsTellWhatTheTussleIsWorthAndWhatComesNext) {
+  struct Case {
+    int year, chapter, result;
+    bool extra;
+    std::string score, income, dismiss;
+    bool banditAdded;
+  };
+  for (const Case& each : {
+           Case{2, 3, TussleResult::Won, false, "scores 6 points for each bandit", "Take your income.",
+                "Begin the next year", false},
+           Case{3, 1, TussleResult::Tied, false, "scores 4 points for each bandit",
+                "Take your income, or one building from the market.", "Begin the next year", true},
+           Case{4, 6, TussleResult::Won, false, "Each player in the tussle scores 10 points.", "",
+                "On to the scores", false},
+           Case{4, 1, TussleResult::Lost, false, "loses 5 points.", "", "On to the scores", false},
+           Case{2, 3, TussleResult::Lost, true, "loses 3 points.", "", "OK", true},
+       }) {
+    SCOPED_TRACE(each.score);
+    CommandUtil::Execute(
+        Display(Finder::Find<TMDScreenController>().PopupScope(),
+                std::make_shared<TMDTussleResultsPrompt>(each.year, each.chapter, each.result, each.extra)));
+    WaitFor(each.score);
+    EXPECT_EQ(Shows("One more bandit rides into town."), each.banditAdded);
+    EXPECT_EQ(Shows("Take your income"), !each.income.empty());
+    if (!each.income.empty()) EXPECT_TRUE(Shows(each.income));
+    ClickOn(each.dismiss);
+    // Until it has closed, the screen before could still be read beneath the next.
+    Await([] { return !runtime::FindComponentOfType<TMDTussleResultsPromptBehaviour>(); });
+  }
+}
+
 TEST_F(Board, TheTussleResultsBeginTheirLinesAtOnePlace) {
   CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().PopupScope(),
                                std::make_shared<TMDTussleResultsPrompt>(3, 1, TussleResult::Tied, false)));
