@@ -483,6 +483,35 @@ TEST_F(Board, EntersTheWrangleForAPlayerWhoNeverChose) {
   EXPECT_THAT(campaign.EventChoices().at("EV_4_01c"), ElementsAre(0));
 }
 
+// The pistol starts the competition in its own year. Each wrangle of the player's counts for them, and a herd
+// wrangled at the cactus counts for the town while the competition runs.
+TEST_F(Board, TheWranglingCompetitionCountsBothSidesWhileItRuns) {
+  TMDCampaignDataController& campaign = Chapter(4, 4);
+  campaign.SetEventChoice("EV_4_01c", 0);
+  campaign.CompleteEvent("EV_4_01c");
+  CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(),
+                               std::make_shared<TMDGameplayPrompt>(Flavors{"TMDWranglingCompetition"})));
+  ClickOn("Fire the starting pistol");
+  ClickOn("Continue");
+  WaitFor("Wrangle at the river");
+  EXPECT_EQ(campaign.wranglingCompetitionYear, 2);
+  ClickOn("Wrangle at the river");
+  ClickOn("/Cows5");
+  ClickOn("/Confirm");
+  Await([&] { return campaign.IsCompleted("EV_4_04c"); });
+  EXPECT_EQ(campaign.playerWrangleTotal, 5);
+  // The competition's own card brings four cows, enough for a wrangle.
+  ClickOn("Bottom/Cactus");
+  ClickOn("Wrangle them");
+  WaitUntilGone("Arriving in Millbrook");
+  EXPECT_EQ(campaign.millbrookWrangleTotal, 4);
+  EXPECT_EQ(campaign.cows, 0);
+  const auto& board = *runtime::FindComponentOfType<TMDGameplayPromptBehaviour>();
+  EXPECT_EQ(board.playerWrangleScore->Text(), "5");
+  EXPECT_EQ(board.millbrookWrangleScore->Text(), "4");
+  EXPECT_EQ(Read(CampaignFile("Board")).at("chapters").at(0).at("millbrookWrangleTotal"), 4);
+}
+
 TEST_F(Board, EndsAChoiceEventWhoseFileHoldsMoreChoicesThanItAsks) {
   TMDCampaignDataController& campaign = Chapter(3, 4);
   campaign.SetEventChoice("EV_3_03c", 2);
