@@ -1,5 +1,8 @@
+#include <array>
+
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/prompts/prompts.h"
+#include "companions/tamarind/scoring/score_sheet.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/widgets/input_field.h"
 #include "tamarind/tamarind_test.h"
@@ -192,6 +195,42 @@ TEST_F(CategoryScreens, ConfirmCanBePressedOnlyOnceEveryFieldHoldsANumber) {
   EXPECT_TRUE(CanConfirm());
   ClickOn("/Confirm");
   EXPECT_THAT(partners->Result(), ElementsAre(4, 5));
+}
+
+// Three players on 40, 40 and 35: the tie-break offers the two on 40, and gives the win to the one chosen or
+// to both.
+TEST_F(CategoryScreens, TheTieBreakGivesTheWinToTheOneChosenOrSharesIt) {
+  for (const auto& [choice, winners] :
+       {std::pair{"/Tied1", std::vector{false, true, false}}, {"/Share", {true, true, false}}}) {
+    SCOPED_TRACE(choice);
+    TMDScoreDataController& scores = Scores();
+    scores.StartNewGame(3);
+    const std::array totals{40, 40, 35};
+    for (std::size_t index = 0; index < totals.size(); ++index) {
+      // Every category holds something, so the sheet opens with all of them entered.
+      PlayerScore& row = scores.PlayerScores()[index];
+      row = {.endOfYear4Score = totals[index] - 6,
+             .horseshoes = -1,
+             .buildings = 1,
+             .tombstones = 2,
+             .acesTotal = 1,
+             .mining = 2,
+             .partnerTotal = 1};
+      row.totalScore = row.SumOfCategories();
+    }
+    const auto sheet = std::make_shared<TMDScoreEntryPrompt>(false);
+    CommandUtil::Execute(Display(Finder::Find<TMDScreenController>().MenusScope(), sheet));
+    ClickOn("Finish");
+    WaitFor("/Tied1");
+    EXPECT_FALSE(Shows("/Tied2"));
+    ClickOn(choice);
+    Await([&] { return sheet->Resolved(); });
+    std::vector<bool> marked;
+    for (const PlayerScore& row : scores.PlayerScores())
+      marked.push_back(row.winner);
+    EXPECT_EQ(marked, winners);
+    Await([] { return !runtime::FindComponentOfType<TMDScoreEntryPromptBehaviour>(); });
+  }
 }
 
 TEST_F(CategoryScreens, AChapterWithoutAScoringScreenReturnsToTheLanding) {
