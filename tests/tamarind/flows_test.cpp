@@ -705,6 +705,47 @@ TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {
   EXPECT_EQ(Read(CampaignFile("Done")).at("gradeTitle"), graded.at("gradeTitle"));
 }
 
+// A chapter left on its end reopens there, with its title. Play it again begins the same chapter afresh, its
+// title cleared; Main menu keeps the next chapter, whose story the next Play begins with.
+TEST_F(TamarindFlows, AChaptersEndReopensOnItsTitleAndKeepsTheChapterThatItLeadsTo) {
+  const std::string file = R"({"playerName": "Ends", "campaignID": "0f8fad5b-d9cb-469f-a165-70867728950e",
+      "chapters": [{"chapterNumber": 1, "currentRound": 8, "earnedTitle": "Ranger"},
+                   {"chapterNumber": 2, "currentRound": 8, "bandits": 5, "completedEvents": ["EV_2_01"],
+                    "earnedTitle": "Deputy"}]})";
+  struct Case {
+    std::string answer, next;
+    int chapter;
+    std::string titleKept;
+  };
+  for (const Case& each :
+       {Case{"Play it again", "/Resign", 2, ""}, {"Main menu", "Play the campaign", 3, "Deputy"}}) {
+    SCOPED_TRACE(each.answer);
+    Write(CampaignFile("Ends"), file);
+    ClickOn("Play the campaign");
+    ClickOn("Ends");
+    ClickOn("Play");
+    WaitFor("Chapter complete");
+    EXPECT_TRUE(Shows("Deputy"));
+    ClickOn(each.answer);
+    WaitFor(each.next);
+    const runtime::JsonValue chapters = Read(CampaignFile("Ends")).at("chapters");
+    ASSERT_EQ(chapters.size(), static_cast<std::size_t>(each.chapter));
+    EXPECT_EQ(chapters.at(0).at("earnedTitle"), "Ranger");
+    EXPECT_EQ(chapters.at(1).at("earnedTitle"), each.titleKept);
+    const runtime::JsonValue& live = chapters.back();
+    EXPECT_EQ(live.at("chapterNumber"), each.chapter);
+    EXPECT_EQ(live.at("currentRound"), 1);
+    EXPECT_EQ(live.at("bandits"), 1);
+    EXPECT_TRUE(live.at("completedEvents").empty());
+    // From the campaign's own screen back to the landing.
+    if (each.next == "/Resign") Through({"/Back", "/Back"});
+  }
+  ClickOn("Play the campaign");
+  ClickOn("Ends");
+  ClickOn("Play");
+  WaitFor("Riders from the Hills");
+}
+
 // Play goes back into a chapter with rounds or events behind it, but opens one not begun on its set-up, and a
 // graded campaign on its certificate: only the first says that it is under way.
 TEST_F(TamarindFlows, BeforePlayOnlyAChapterUnderWaySaysThatPlayGoesBackToIt) {
