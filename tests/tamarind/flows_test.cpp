@@ -746,6 +746,35 @@ TEST_F(TamarindFlows, AChaptersEndReopensOnItsTitleAndKeepsTheChapterThatItLeads
   WaitFor("Riders from the Hills");
 }
 
+// The board's Restart begins the chapter again in the file. Resign asks first, and once confirmed deletes the
+// campaign, which the list then no longer holds.
+TEST_F(TamarindFlows, RestartBeginsTheChapterAgainAndResignDeletesTheCampaign) {
+  Write(CampaignFile("Gone"), R"({"playerName": "Gone", "chapters": [{"chapterNumber": 2, "currentRound": 5,
+      "bandits": 4, "cows": 2, "completedEvents": ["EV_2_01"], "eventChoices": {"EV_2_01": [1]}}]})");
+  ClickOn("Play the campaign");
+  ClickOn("Gone");
+  ClickOn("Play");
+  ClickOn("Top/Menu");
+  ClickOn("Restart the chapter");
+  WaitFor("/Resign");
+  const runtime::JsonValue live = Read(CampaignFile("Gone")).at("chapters").back();
+  EXPECT_EQ(live.at("currentRound"), 1);
+  EXPECT_EQ(live.at("bandits"), 1);
+  EXPECT_EQ(live.at("cows"), 0);
+  EXPECT_TRUE(live.at("completedEvents").empty());
+  EXPECT_TRUE(live.at("eventChoices").empty());
+
+  ClickOn("/Resign");
+  ClickOn("No");
+  WaitUntilGone("Give up this campaign?");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Gone")));
+  ClickOn("/Resign");
+  ClickOn("Yes");
+  WaitFor("New campaign");
+  EXPECT_FALSE(Shows("Gone"));
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("Gone")));
+}
+
 // Play goes back into a chapter with rounds or events behind it, but opens one not begun on its set-up, and a
 // graded campaign on its certificate: only the first says that it is under way.
 TEST_F(TamarindFlows, BeforePlayOnlyAChapterUnderWaySaysThatPlayGoesBackToIt) {
