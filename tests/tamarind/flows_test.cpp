@@ -7,6 +7,7 @@
 #include "runtime/scene/world.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
+#include "runtime/ui/widgets/button.h"
 #include "screen_query/screen_query.h"
 #include "support/stopped_writes.h"
 #include "tamarind/tamarind_test.h"
@@ -664,6 +665,32 @@ TEST_F(TamarindFlows, NamesANewPlayerWithoutTheSpacesAroundTheName) {
   EXPECT_TRUE(Shows("A player of that name is already on the list."));
   EXPECT_FALSE(Shows("may hold no"));
   EXPECT_EQ(Scores().GetAllPlayers().size(), 1U);
+}
+
+// As around a player's name, spaces around a campaign's are no part of it: a name of spaces alone begins no
+// campaign, one listed without a name, and " Kit " begins Kit.
+TEST_F(TamarindFlows, NamesANewCampaignWithoutTheSpacesAroundTheName) {
+  ClickOn("Play the campaign");
+  ClickOn("New campaign");
+  ClickOn("Name of the campaign");
+  Type("   ");
+  RunFrames(2);
+  EXPECT_FALSE(runtime::FindObjectByPath("Buttons/Start")->GetComponent<runtime::Button>()->Interactable());
+  // Nor does the field's own Enter begin it.
+  Press(KeyCode::Return);
+  RunSeconds(1);
+  EXPECT_TRUE(std::filesystem::is_empty(CampaignFile("").parent_path()));
+  ClickOn("Cancel");
+  WaitUntilGone("Name of the campaign");
+
+  ClickOn("New campaign");
+  ClickOn("Name of the campaign");
+  Type(" Kit ");
+  ClickOn("Start");
+  WaitFor("Chapter 1");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Kit")));
+  EXPECT_TRUE(Shows("Kit"));
+  EXPECT_EQ(Scores().GetAllPlayers().back().playerName, "Kit");
 }
 
 TEST_F(TamarindFlows, EndsTheLastChapterOnTheCertificateAndKeepsIt) {

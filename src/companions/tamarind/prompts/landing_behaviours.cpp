@@ -98,12 +98,15 @@ bool IsValidSaveName(const std::string& name, const std::vector<std::string>& ta
 }
 
 void TMDNewSavePromptBehaviour::Update() {
-  if (submitButton && input) submitButton->SetInteractable(!input->Text().empty());
+  if (submitButton && input) submitButton->SetInteractable(!runtime::unicode::Trim(input->Text()).empty());
 }
 
 void TMDNewSavePromptBehaviour::Event_Resolve() {
-  if (!input || input->Text().empty() || Prompt()->Resolved()) return;
-  const std::string name = input->Text();
+  if (!input || Prompt()->Resolved()) return;
+  // As with a player's name, the spaces around it are no part of it: a campaign of spaces alone would be
+  // listed without a name, and "Kit " beside Kit as if they were one.
+  const std::string name(runtime::unicode::Trim(input->Text()));
+  if (name.empty()) return;
   if (!IsValidSaveName(name, Campaign().GetSaveFileNames())) {
     ShowError(invalidSaveNameCommand, *this, "TMD.error.prompt.invalidname.header",
               "TMD.error.prompt.invalidname.body");
