@@ -158,6 +158,33 @@ TEST_F(CryptsPlay, TheWardensThreeColoursStandInTheMiddleOfTheRow) {
   EXPECT_LT(cards.front().width, row.width / 4);
 }
 
+// The spaces around a campaign's name are no part of it: a name of spaces alone begins no campaign, one that
+// would be listed without a name, and " Kit " begins Kit.
+TEST_F(CryptsPlay, NamesANewCampaignWithoutTheSpacesAroundTheName) {
+  ClickOn("Play the campaign");
+  ClickOn("New campaign");
+  ClickOn("Campaign name");
+  Type("   ");
+  RunFrames(2);
+  const auto naming = runtime::FindComponentsOfType<CryptsNewCampaignPromptBehaviour>();
+  ASSERT_EQ(naming.size(), 1U);
+  EXPECT_FALSE(naming.front()->enterButton->Interactable());
+  // Nor does the field's own Enter begin it.
+  Press(KeyCode::Return);
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("Your colour"));
+  EXPECT_FALSE(std::filesystem::exists(CampaignFile("   ")));
+  ClickOn("Cancel");
+
+  ClickOn("New campaign");
+  ClickOn("Campaign name");
+  Type(" Kit ");
+  ClickOn("Begin");
+  WaitFor("Your colour");
+  EXPECT_TRUE(std::filesystem::exists(CampaignFile("Kit")));
+  EXPECT_EQ(Read(ScoreFile())["players"].dump(), R"([{"playerName":"Kit","games":[]}])");
+}
+
 TEST_F(CryptsPlay, DownFromANewCampaignsNameLeadsToBeginRatherThanCancel) {
   ClickOn("Play the campaign");
   ClickOn("New campaign");

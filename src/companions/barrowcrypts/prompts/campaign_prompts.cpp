@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
+#include "runtime/core/unicode.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
@@ -75,13 +76,16 @@ void CryptsNewCampaignPromptBehaviour::Start() {
 }
 
 void CryptsNewCampaignPromptBehaviour::Update() {
-  const bool typed = input && !input->Text().empty();
+  const bool typed = input && !runtime::unicode::Trim(input->Text()).empty();
   if (enterButton && enterButton->Interactable() != typed) enterButton->SetInteractable(typed);
 }
 
 void CryptsNewCampaignPromptBehaviour::Event_Resolve() {
-  if (!input || input->Text().empty()) return;
-  const std::string name = input->Text();
+  if (!input) return;
+  // The spaces around a name are no part of it: a campaign of spaces alone would be listed without a name,
+  // and "Kit " beside Kit as if they were one.
+  const std::string name(runtime::unicode::Trim(input->Text()));
+  if (name.empty()) return;
   // The name becomes a file of the campaign folder, so it may not lead out of it or be cut when listed.
   if (!companions::IsUsableSaveName(name)) {
     if (badNameNotice) badNameNotice->SetActive(true);
