@@ -226,12 +226,22 @@ TEST_F(SavesTest, AnUnparsableIndexThatCannotBeSetAsideStopsNoStart) {
   EXPECT_EQ(TurnOnDisk(), 1);
 }
 
+// A save cut short is no save: it goes with its record, and in a folder that refuses to let it go, as a
+// read-only one, the record goes all the same and the refusal is logged.
 TEST_F(SavesTest, AnUnparsableSaveIsDroppedWithItsRecord) {
-  Save(1);
-  File::WriteAllText(SavePath(game), "{\"turn");
-  EXPECT_FALSE(provider->GetFirstGame());
-  EXPECT_THAT(provider->GetGames(), IsEmpty());
-  EXPECT_FALSE(File::Exists(SavePath(game)));
+  for (const bool folderKeepsFiles : {false, true}) {
+    SCOPED_TRACE(folderKeepsFiles);
+    Save(1);
+    File::WriteAllText(SavePath(game), "{\"turn");
+    if (folderKeepsFiles) {
+      runtime::FailFileOperation(FileOperation::Remove, std::errc::read_only_file_system);
+    }
+    EXPECT_FALSE(provider->GetFirstGame());
+    runtime::InjectFileFaults(nullptr);
+    EXPECT_THAT(provider->GetGames(), IsEmpty());
+    EXPECT_EQ(File::Exists(SavePath(game)), folderKeepsFiles);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(folderKeepsFiles ? 1 : 0));
+  }
 }
 
 // The file of a listed match can go while the app is closed; its record then leaves the index, and the

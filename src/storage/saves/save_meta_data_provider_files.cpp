@@ -40,6 +40,11 @@ void MoveUnlessTaken(const std::string& from, const std::string& to) {
   });
 }
 
+/// A failure is only logged: a file that holds no save is no save, whether or not the folder lets it go.
+void DeleteUnreadable(const std::string& path) {
+  runtime::RunLogged([&] { File::Delete(path); });
+}
+
 }  // namespace
 
 Routine SaveMetaDataProvider::SaveGame(std::shared_ptr<const SaveData> saveData,
@@ -189,7 +194,7 @@ SaveMetaDataProvider::LoadAttempt SaveMetaDataProvider::attemptLoad(const SaveMe
   }
 
   if (location == SaveLocation::Legacy || naming == SaveNaming::Legacy) {
-    save ? MoveUnlessTaken(*path, SavePath(record.gameID)) : File::Delete(*path);
+    save ? MoveUnlessTaken(*path, SavePath(record.gameID)) : DeleteUnreadable(*path);
   }
   return {.save = save ? std::make_shared<SaveData>(std::move(*save)) : nullptr};
 }
