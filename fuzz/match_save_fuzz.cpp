@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::filesystem::path index = ScratchFolder() / "_GameMetaData";
   PutFile(index, bytes);
-  if (const auto read = saves::ReadIndex(index.string())) {
+  if (const auto read = saves::attemptLoadGameMetaData(index.string())) {
     RequireUntouched(index, bytes);
     RequireStableJson(*read);
   }

@@ -165,7 +165,7 @@ TEST_F(SavesTest, AFailureAtAnyFileOperationIsReportedAndLeavesWholeFiles) {
     EXPECT_THAT(log.TakeErrors(), SizeIs(failed ? 1 : 0));
     EXPECT_EQ(log.Contains(fmt::format("Save complete version: {0} {0}", turn + 1)), !failed);
     EXPECT_THAT(TurnOnDisk(), testing::AnyOf(oldTurn, turn));
-    EXPECT_THAT(*ReadIndex(IndexPath()).value().matchData, SizeIs(1));
+    EXPECT_THAT(*attemptLoadGameMetaData(IndexPath()).value().matchData, SizeIs(1));
     if (!failed) {
       EXPECT_GT(turn, 1);
       break;
@@ -209,7 +209,7 @@ TEST_F(SavesTest, AnUnparsableIndexIsKeptAsideBeforeANewOneReplacesIt) {
   File::WriteAllText(IndexPath(), "{\"matchData");
   provider->Init();
   EXPECT_EQ(File::ReadAllText(IndexPath() + ".bad"), "{\"matchData");
-  EXPECT_TRUE(ReadIndex(IndexPath()).has_value());
+  EXPECT_TRUE(attemptLoadGameMetaData(IndexPath()).has_value());
 }
 
 // A folder that takes no rename, as a read-only one, cannot set an unparsable index aside either: the start
@@ -281,7 +281,7 @@ TEST_F(SavesTest, AMatchFileThatTheIndexMissedIsListedOnTheNextStart) {
   const std::string misnamed = std::filesystem::path(folder) / (GameID::New().ToString() + ".json");
   File::WriteAllText(misnamed, JSON::ToJSON(Turn(3)));
   File::WriteAllText(std::filesystem::path(folder) / "zephyr.json", "{}");
-  ASSERT_THAT(*ReadIndex(IndexPath()).value().matchData, SizeIs(1));
+  ASSERT_THAT(*attemptLoadGameMetaData(IndexPath()).value().matchData, SizeIs(1));
 
   Relaunch();
   const std::vector<SaveMetaData> games = provider->GetGames();

@@ -39,7 +39,7 @@ std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
   return LocationOf(saveFolder + runtime::Format(legacySaveFileNamePattern, name), location);
 }
 
-std::optional<GameMetaData> ReadIndex(const std::string& path) {
+std::optional<GameMetaData> attemptLoadGameMetaData(const std::string& path) {
   if (!HFIFileIO::File::Exists(path)) return std::nullopt;
   try {
     if (auto index = Tessel::json::JSON::Deserialize<GameMetaData>(HFIFileIO::File::ReadAllText(path))) {

@@ -31,7 +31,7 @@ std::optional<std::string> SavePath(const std::optional<GameID>& gameID,
 
 /// Nothing when the file is missing or holds no index. A file that cannot be read at the moment is renamed
 /// to "<path>.bad", so that the index which replaces it destroys nothing.
-std::optional<GameMetaData> ReadIndex(const std::string& path);
+std::optional<GameMetaData> attemptLoadGameMetaData(const std::string& path);
 
 /// Replaces a file of the save folder atomically, creating the folder if need be. For any thread.
 void WriteSaveFile(const std::string& path, const std::string& text);

@@ -16,7 +16,7 @@ void SaveMetaDataProvider::Init() {
   std::optional<GameMetaData> stored;
   bool canReplace = true;
   try {
-    stored = ReadIndex(IndexPath());
+    stored = attemptLoadGameMetaData(IndexPath());
   } catch (const runtime::IOException& error) {
     // Writing over an index that could not be set aside would lose the list it may still hold.
     canReplace = false;
@@ -26,7 +26,7 @@ void SaveMetaDataProvider::Init() {
   const std::string legacyPath = IndexPath(SaveLocation::Legacy);
   const bool migrates = !stored && legacyPath != IndexPath();
   if (migrates) {
-    stored = ReadIndex(legacyPath);
+    stored = attemptLoadGameMetaData(legacyPath);
   }
 
   SetData(std::move(stored).value_or(GameMetaData()));
