@@ -297,6 +297,19 @@ TEST_F(SavesTest, AMatchFileThatTheIndexMissedIsListedOnTheNextStart) {
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// An index that is gone or cannot be read is made anew with the saves that the folder still holds, rather
+// than hiding them until the start after.
+TEST_F(SavesTest, AnIndexMadeAnewListsTheSavesAtOnce) {
+  for (const std::string text : {"", "{\"offl"}) {
+    SCOPED_TRACE(text);
+    Save(1);
+    text.empty() ? File::Delete(IndexPath()) : File::WriteAllText(IndexPath(), text);
+    Relaunch();
+    EXPECT_THAT(provider->GetGames(), ElementsAre(testing::Field(&SaveMetaData::gameID, game)));
+    EXPECT_THAT(*attemptLoadGameMetaData(IndexPath()).value().matchData, SizeIs(1));
+  }
+}
+
 TEST_F(SavesTest, ALegacySaveMovesToItsCurrentPathUnlessThatIsTaken) {
   const SaveMetaData record{.gameID = game, .scenarioKey = "fen"};
   File::WriteAllText(LegacyPath(), JSON::ToJSON(Turn(1)));

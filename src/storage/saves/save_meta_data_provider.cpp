@@ -30,9 +30,7 @@ void SaveMetaDataProvider::Init() {
   }
 
   SetData(std::move(stored).value_or(GameMetaData()));
-  if (isWhole) {
-    listUnlistedSaves();
-  }
+  listUnlistedSaves();
   // A data folder that cannot take the index, as one that is full, read-only or has a file where the save
   // folder belongs, must not stop the app: the index lives on in memory, and each save tries the folder
   // again and logs what it meets.

@@ -112,8 +112,8 @@ void SaveMetaDataProvider::awaitWriter() const {
 
 // A match's save file is written before the index that lists it, so an app stopped between the two leaves
 // the file unlisted. Its record is made again from the file as the save would have made it, but for the
-// match's options, which only the file's next save brings back. An index that had to be made anew lists
-// nothing of the old one: its offline identities are new, and the saves of the old ones stay unlisted.
+// match's options, which only the file's next save brings back. An index that had to be made anew lists the
+// saves of the old one in the same way: their players keep the old offline identities, which are gone.
 void SaveMetaDataProvider::listUnlistedSaves() {
   std::vector<std::string> files;
   try {
