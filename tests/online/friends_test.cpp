@@ -7,6 +7,7 @@
 #include "online/screens/account.h"
 #include "online/social_test.h"
 #include "runtime/device/screen.h"
+#include "runtime/ui/events/event_system.h"
 
 namespace {
 
@@ -217,8 +218,19 @@ TEST_F(FriendsTest, NeitherThePlayerNorAFriendIsInvitedButAnyoneElseIs) {
   EXPECT_TRUE(dialog.Visible());
   EXPECT_THAT(services.Requests(kPlatformPath), IsEmpty());
 
-  EXPECT_EQ(answerTo(services.Register("Moss").username), L::LT("friends.invitationSent"));
-  EXPECT_FALSE(dialog.Visible());
+  // The notice stands over the dialog while it goes, and is read at leisure.
+  dialog.emailOrScreenname->SetText(services.Register("Moss").username);
+  RunFrames();
+  Click(dialog.addFriend);
+  Await([&] { return !dialog.Visible(); });
+  RunTransition();
+  EXPECT_EQ(TakeNotice<OkDialog>(), L::LT("friends.invitationSent"));
+
+  // Opened again, it is whole and ready for the next name.
+  DialogRenderer::Push<AddFriendDialog>();
+  RunTransition();
+  EXPECT_EQ(runtime::EventSystem::Current()->SelectedObject().Get(),
+            &dialog.emailOrScreenname->sceneObject());
 }
 
 TEST_F(FriendsTest, WithdrawingAnInvitationLeadsBackToTheList) {

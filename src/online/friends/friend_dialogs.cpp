@@ -66,6 +66,8 @@ std::optional<std::string> NeedlessInvitation(const std::string& invitee) {
 
 Routine AddFriendDialog::Show() {
   Reset();
+  // It may have gone while a notice stood over it; the keys start only at a field that can be seen.
+  stepAside(false);
   co_yield DialogRenderer::Show();
   isModal = true;
 }
@@ -88,13 +90,15 @@ void AddFriendDialog::Update() {
   // A notice that answers the invitation stays open over the dialog, which keeps the name for another try;
   // about as large as the dialog, it would leave its edges peeking out, so the dialog steps aside meanwhile.
   const auto isOpenOver = [](const auto& notice) { return notice && notice->IsShown(); };
-  const bool isCovered =
-      isOpenOver(Finder::TryFind<ErrorDialog>()) || isOpenOver(Finder::TryFind<OkDialog>());
+  stepAside(isOpenOver(Finder::TryFind<ErrorDialog>()) || isOpenOver(Finder::TryFind<OkDialog>()));
+  addFriend->SetInteractable(validEmail() || validScreenName());
+}
+
+void AddFriendDialog::stepAside(bool isCovered) {
   if (const Ref<SceneObject> stage = animator->sceneObject().Find("Stage");
       stage && stage->ActiveSelf() == isCovered) {
     stage->SetActive(!isCovered);
   }
-  addFriend->SetInteractable(validEmail() || validScreenName());
 }
 
 bool AddFriendDialog::validEmail() const { return online::InputRules::IsEmail(emailOrScreenname->Text()); }

@@ -58,6 +58,8 @@ class AddFriendDialog : public DialogRenderer {
 
  private:
   void Update() override;
+  /// Hides the dialog's own panel while a notice stands over it, or brings it back.
+  void stepAside(bool isCovered);
   /// Whether the text is an address, or a name with its friend code.
   bool validEmail() const;
   bool validScreenName() const;
