@@ -3,6 +3,7 @@
 #include "app/main_scene.h"
 #include "app/registrations.h"
 #include "engine/app/memory_watchdog.h"
+#include "platform/social/social_service.h"
 #include "runtime/animation/animator.h"
 #include "runtime/device/application.h"
 #include "runtime/device/desktop_device.h"
@@ -224,6 +225,48 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{runtime::SystemLanguage::ChineseTraditional, {}, Locale::zh_CN},
                     LanguageCase{runtime::SystemLanguage::Japanese, {}, Locale::en_US},
                     LanguageCase{runtime::SystemLanguage::Dutch, {}, Locale::en_US}));
+
+struct PlatformCase {
+  runtime::RuntimePlatform platform;
+  int frameRate;
+};
+
+class StartedOnAPlatform : public StartedApp, public testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(StartedOnAPlatform, TheFrameRateIsTheOneSetForItsKindOfDevice) {
+  device->system.platform = GetParam().platform;
+  Prepare();
+  Scenes::Register("Main", [](SceneObject& scene) {
+    app::BuildMain(scene);
+    auto& init = *scene.GetComponentInChildren<GameInit>(Inactive::Include);
+    init.highQualityTargetFrameRate = 60;
+    init.standardQualityTargetFrameRate = 24;
+  });
+  Scenes::LoadNow("Main");
+  Reach("Options");
+  EXPECT_EQ(device->settings.targetFrameRate, GetParam().frameRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, StartedOnAPlatform,
+                         testing::Values(PlatformCase{runtime::RuntimePlatform::LinuxPlayer, 60},
+                                         PlatformCase{runtime::RuntimePlatform::WindowsPlayer, 60},
+                                         PlatformCase{runtime::RuntimePlatform::Android, 24},
+                                         PlatformCase{runtime::RuntimePlatform::IPhonePlayer, 24},
+                                         PlatformCase{runtime::RuntimePlatform::Switch,
+                                                      runtime::DisplaySettings::kPlatformFrameRate}));
+
+TEST_F(StartedApp, TheDevicesGameServiceIsWokenUnlessTheConfigurationSwitchesItOff) {
+  for (const bool disabled : {false, true}) {
+    Restart();
+    Prepare();
+    runtime::ReplaceFile(folder.Path() / "game.cfg",
+                         std::string("AnalyticsEnabled = false\nDisableEngineSocial = ") +
+                             (disabled ? "true" : "false") + "\n");
+    Scenes::LoadNow("Main");
+    Reach("Options");
+    EXPECT_EQ(Finder::Find<hfi::core::social::SocialServiceProvider>().Initialized(), !disabled) << disabled;
+  }
+}
 
 TEST_F(StartedApp, ABootstrapTakesOverFromTheFirstSceneOnlyInAFreshProcess) {
   Prepare();
