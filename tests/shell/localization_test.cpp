@@ -106,6 +106,8 @@ TEST_F(Localization, KeysFollowTheDeviceAndTheInputInUse) {
   device->PlayPhone();
   EXPECT_EQ(substitutor.Substitute("go"), "go.touch");
   EXPECT_EQ(substitutor.Substitute("stop"), "stop");
+  device->system.platform = runtime::RuntimePlatform::Switch;
+  EXPECT_EQ(substitutor.Substitute("go"), "go.touch");
   Press(KeyCode::DownArrow);
   RunFrames(2);
   EXPECT_EQ(substitutor.Substitute("go"), "go.gamepad");

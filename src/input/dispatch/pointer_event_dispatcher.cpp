@@ -13,11 +13,6 @@ namespace {
 
 using runtime::MouseButton, runtime::Touch, runtime::TouchPhase;
 
-bool deviceHasMouse() {
-  return !runtime::Application::IsMobilePlatform() &&
-         runtime::Application::Platform() != runtime::RuntimePlatform::Switch;
-}
-
 bool isUsable(const runtime::RaycastResult& result) {
   return result.object && result.object->Layer() != PointerEventDispatcher::IgnoreRaycastLayerIndex;
 }
@@ -26,7 +21,7 @@ bool isUsable(const runtime::RaycastResult& result) {
 
 bool PointerEventDispatcher::DispatchEvents(const InputDetector& inputDetector, EventSystem& eventSystem) {
   currentInputDetector = &inputDetector;
-  const bool mouse = checkMouse && deviceHasMouse();
+  const bool mouse = checkMouse && runtime::Application::HasMouse();
   if (processTouch(eventSystem.pixelDragThreshold)) {
     if (mouse) releaseMouseUnderTouch();
     return true;

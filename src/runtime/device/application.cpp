@@ -57,6 +57,7 @@ bool IsEditor() {
 
 bool IsMobilePlatform() { return System().Type() == DeviceType::Handheld; }
 bool IsConsolePlatform() { return System().Type() == DeviceType::Console; }
+bool HasMouse() { return System().Type() == DeviceType::Desktop; }
 
 NetworkReachability InternetReachability() { return Device::Current().Reachability(); }
 void OpenUrl(const std::string& url) { Device::Current().OpenUrl(url); }

@@ -35,6 +35,8 @@ SystemLanguage Language();
 bool IsEditor();
 bool IsMobilePlatform();
 bool IsConsolePlatform();
+/// Only desktops have one.
+bool HasMouse();
 
 NetworkReachability InternetReachability();
 void OpenUrl(const std::string& url);

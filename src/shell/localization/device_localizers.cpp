@@ -22,7 +22,7 @@ void RichTextPlatformLocalizer::OnEnable() {
 
 std::string InputTypeLocalizationSubstitutor::Substitute(const std::string& key) {
   const auto& input = GetComponentOrThrow<CurrentInputModuleType>(*runtime::EventSystem::Current());
-  const std::string& pointerSuffix = runtime::Application::IsMobilePlatform() ? touchSuffix : mouseKeySuffix;
+  const std::string& pointerSuffix = runtime::Application::HasMouse() ? mouseKeySuffix : touchSuffix;
   const std::string variant = key + (input.IsGamepad() ? gamepadSuffix : pointerSuffix);
   return L::Has(variant) ? variant : key;
 }
