@@ -85,6 +85,8 @@ void RegisterRulesScreens() {
   RegisterDialogScreen<RulesDialog>("shell/RulesDialog", BuildLodgeGuide);
   RegisterDialogScreen<RulesChoiceDialog>("shell/RulesChoiceDialog", [](SceneObject& canvas) {
     BuildRulesChoiceDialog(canvas, {"sample.rules.game", "sample.rules.expansion"});
+    // Its rows open the rules book, which has to be there for them to lead anywhere.
+    BuildLodgeGuide(canvas);
   });
 }
 
