@@ -2,6 +2,7 @@
 
 #include "runtime/assets/resources.h"
 #include "shell/screens/broadcast_screens.h"
+#include "shell/screens/preview.h"
 #include "shell/screens/status_signs.h"
 #include "shell/status/spinner.h"
 #include "shell/status/status_icons.h"
@@ -29,12 +30,14 @@ void RegisterStatusSigns() {
 
 void RegisterBroadcastScreens() {
   Screens::Register("shell/MessageOfTheDay", [](Box canvas) {
+    AddPreviewServices(*canvas.Object().Parent());
     BuildMessageOfTheDay(canvas).Configure(
         {.MessageMap = {{"en_US",
                          "The lobby closes for an hour on Tuesday morning. Your matches will wait."}},
          .Urgency = "info"});
   });
   Screens::Register("shell/NewsOfTheDay", [](Box canvas) {
+    AddPreviewServices(*canvas.Object().Parent());
     BuildBroadcastPanel(BuildNewsOfTheDay(canvas).prefabContainer->sceneObject(),
                         {.title = "A new season on the Corsair Tides",
                          .text = "Three more harbours are open, and the leaderboards start afresh.",
