@@ -379,5 +379,20 @@ TEST_F(NavigationTest, SelectInHierarchyCountsUsableElementsAndRemembers) {
   EXPECT_THAT(seen, ElementsAre("failed"));
 }
 
+TEST_F(NavigationTest, SelectInHierarchyThatFindsNothingLeavesTheSelectionWhereItWas) {
+  SceneObject& list = MakeRect(canvas, "list");
+  list.AddComponent<VersionedParentTransform>();
+  auto& selector = list.AddComponent<ui::selectable::SelectInHierarchy>();
+  selector.onSelectionFailed.AddListener(&selector, [this] { seen.push_back("failed"); });
+  AddButton(list, "row").SetInteractable(false);
+  Button& header = AddButton(canvas, "header", {0, 650, 100, 40});
+  PickUpPad();
+
+  header.Select();
+  selector.Event_SelectInHierarchy();
+  EXPECT_EQ(Selected(), "header");
+  EXPECT_THAT(seen, ElementsAre("failed"));
+}
+
 }  // namespace
 }  // namespace hfi::core::input

@@ -27,7 +27,8 @@ void SelectInHierarchy::Event_SelectInHierarchy() {
   if (!EventSystem::Current()) return;
   const bool reuses = reuseLastSelected && candidateLastSeenSelected && candidateLastSeenSelected->IsUsable();
   const Ref<Selectable> chosen = reuses ? candidateLastSeenSelected : FirstUsable(candidates());
-  SelectIfAllowed(EventSystem::Current(), chosen);
+  // With nothing to choose, the request fails and leaves the selection where it was.
+  if (chosen) SelectIfAllowed(EventSystem::Current(), chosen);
   report(chosen);
 }
 
