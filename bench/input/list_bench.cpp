@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "input/context/context_creators.h"
 #include "input/event_system_builder.h"
 #include "runtime/device/test_device.h"
 #include "runtime/input/input_feed.h"
@@ -39,14 +40,17 @@ struct ListScreen {
     }
 
     InputFeed::MouseMove({640, 360});
-    for (int frame = 0; frame < 5; ++frame) {
-      RunFrame();
-    }
+    RunFrames(5);
   }
 
   void RunFrame() {
     clock->Advance(1.0 / 60);
     app.RunFrame();
+  }
+  void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      RunFrame();
+    }
   }
 
   std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
@@ -62,6 +66,25 @@ void StillList(benchmark::State& state) {
   }
 }
 BENCHMARK(StillList)->Arg(20)->Arg(1000);
+
+/// The same list as a screen is built, with a context that names where the keys start, and the pad holding
+/// the selection: every frame, navigation looks whether there is anything to move.
+void StillListUnderThePad(benchmark::State& state) {
+  ListScreen screen(state.range(0));
+  SceneObject& top = screen.canvas->sceneObject();
+  auto& creator = top.AddComponent<hfi::core::input::context::CreateHeirarchicalInputContext>();
+  creator.initialSelectionPriority = {top.GetComponentsInChildren<Button>().front()};
+  InputFeed::Key(KeyCode::PadLeftStick, true);
+  screen.RunFrames(5);
+  InputFeed::Key(KeyCode::PadLeftStick, false);
+  screen.RunFrames(5);
+  state.counters["selected"] = hfi::core::input::SelectedObject() ? 1 : 0;
+  const AllocationCounter allocations(state);
+  for (auto _ : state) {
+    screen.RunFrame();
+  }
+}
+BENCHMARK(StillListUnderThePad)->Arg(20);
 
 /// Up to the draw list; the renderer's share does not depend on the list's length.
 void ScrollingList(benchmark::State& state) {

@@ -34,7 +34,11 @@ void CreateInputContext::OnEnable() {
 void CreateInputContext::OnDisable() { removeContext(); }
 
 void CreateInputContext::createContext(const Ref<runtime::Camera>& camera) {
-  const auto priority = [self = Ref(this)] { return self ? self->initialSelectionPriority : Selectables{}; };
+  // Read in every frame in which the keys or the pad have nothing to move from, so it is lent, not copied.
+  const auto priority = [self = Ref(this)] {
+    return self ? std::span<const Ref<Selectable>>(self->initialSelectionPriority)
+                : std::span<const Ref<Selectable>>{};
+  };
   StartRoutine(pushNextFrame(std::make_shared<InputContext>(availableSelectables(), priority, inputActions,
                                                             suppressGlobalInput, layer, camera)));
 }

@@ -48,8 +48,8 @@ bool InputContext::Contains(const Ref<Selectable>& selectable) const {
   return selectable && std::ranges::count(availableSelectables, selectable) != 0;
 }
 
-Selectables InputContext::PrioritizedSelectables() const {
-  return initialSelectionPriority ? initialSelectionPriority() : Selectables{};
+std::span<const Ref<Selectable>> InputContext::PrioritizedSelectables() const {
+  return initialSelectionPriority ? initialSelectionPriority() : std::span<const Ref<Selectable>>{};
 }
 
 Ref<Selectable> InputContext::GetInitialSelection() const {

@@ -11,8 +11,8 @@ namespace hfi::core::input::context {
 /// What may be selected, and which actions fire, while one screen, panel or dialog is in front.
 class InputContext : public IInputActionExecutor {
  public:
-  /// Is asked anew for every initial selection. May be empty.
-  using SelectableSource = std::function<Selectables()>;
+  /// Is asked anew for every initial selection. May be empty. What it answers is read at once, not kept.
+  using SelectableSource = std::function<std::span<const Ref<Selectable>>()>;
 
   /// Throws if two actions share an input id.
   InputContext(Selectables availableSelectables, SelectableSource initialSelectionPriority,
@@ -27,7 +27,7 @@ class InputContext : public IInputActionExecutor {
   bool Contains(const Ref<Selectable>& selectable) const;
   /// The initial-selection candidates as they are now: a screen may name controls that it makes after the
   /// context, such as rows made from a template.
-  Selectables PrioritizedSelectables() const;
+  std::span<const Ref<Selectable>> PrioritizedSelectables() const;
   bool SuppressGlobalInput() const { return suppressGlobalInput; }
   int Layer() const { return layer; }
 

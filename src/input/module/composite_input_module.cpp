@@ -123,10 +123,10 @@ bool CompositeInputModule::isLocked() const {
 bool CompositeInputModule::navigate(EventSystem& system) {
   using Candidates = ISelectionNavigationStrategy::Candidates;
   const context::InputContextPtr context = activeContext();
-  const Selectables prioritized = context ? context->PrioritizedSelectables() : Selectables{};
   const std::optional<Ref<Selectable>> next = selectionNavigator->GetSelectionNavigation(
       *inputDetector, FindOn<Selectable>(system.SelectedObject()),
-      context ? Candidates(context->AvailableSelectables()) : Selectable::All(), Candidates(prioritized));
+      context ? Candidates(context->AvailableSelectables()) : Selectable::All(),
+      context ? context->PrioritizedSelectables() : Candidates{});
   if (next) SelectIfAllowed(system, *next);
   return next.has_value();
 }

@@ -43,7 +43,7 @@ Ref<Selectable> nextInTabOrder(const Ref<Selectable>& current) {
   const auto place = std::ranges::find(order, current);
   if (place == order.end() && context) {
     // Nothing is selected yet: begin where the screen says, as the arrows and the pad do.
-    const Selectables prioritized = context->PrioritizedSelectables();
+    const auto prioritized = context->PrioritizedSelectables();
     const auto preferred = std::ranges::find_if(
         prioritized, [&order](const auto& each) { return std::ranges::count(order, each) != 0; });
     if (preferred != prioritized.end()) return *preferred;
