@@ -287,6 +287,15 @@ TEST_F(ContextTest, ACanvasGroupBlocksWhileItStopsThePointer) {
   group.SetBlocksRaycasts(false);
   RunFrames();
   EXPECT_FALSE(manager.ActiveContext());
+
+  // A panel put away while it blocks holds the keys no longer, and blocks again when it is back.
+  group.SetBlocksRaycasts(true);
+  RunFrames(3);
+  canvas.SetActive(false);
+  EXPECT_FALSE(manager.ActiveContext());
+  canvas.SetActive(true);
+  RunFrames(3);
+  EXPECT_TRUE(manager.ActiveContext());
 }
 
 TEST_F(ContextTest, GlobalActionsFireInOrderAndMayUnregisterThemselves) {

@@ -107,7 +107,12 @@ namespace qiv::pomelo::ui {
 class CreateBlockingInputContextForCanvasGroup : public hfi::core::input::context::CreateInputContext {
  private:
   void OnEnable() override {}
-  void OnDisable() override {}
+  /// A panel put away blocks nothing: its context must not go on holding the keys and the pad. The group is
+  /// read afresh when it is back.
+  void OnDisable() override {
+    *cachedState = std::nullopt;
+    CreateInputContext::OnDisable();
+  }
   void Update() override;
   void OnDestroy() override { CreateInputContext::OnDisable(); }
 
