@@ -160,6 +160,11 @@ TEST_F(NavigationTest, WithoutRectanglesTheConeDecidesFromWhereTheControlSaysIts
   SceneObject& beyond = MakeRect(canvas, "beyond", {400, 300, 10, 10});
   start.sceneObject().AddComponent<AdvancedSelectableNavigation>().SourceSelectionCenter = beyond.transform();
   EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
+
+  // However wide the cone, what stands on the spot that the move leaves from is not in it.
+  GetOnEventSystem<compositeModule::navigation::AxialSelectionNavigator>().navVectorDotThreshhold = -1;
+  AddButton(canvas, "on the spot", {400, 300, 10, 10});
+  EXPECT_EQ(From(start, KeyCode::PadRight), "ahead");
 }
 
 TEST_F(NavigationTest, ModesAndOverridesComeBeforeTheSearch) {

@@ -279,8 +279,10 @@ Ref<Selectable> AxialSelectionNavigator::bestInCone(Vector2 origin, Vector2 dire
     const Transform& pose = candidate->transform();
     const Vector2 offset = toScreen(pose, pose.Position()) - origin;
     const float distance = glm::length(offset);
+    // What stands on the very spot that the move leaves from lies in no direction, however wide the cone.
+    if (distance >= std::abs(reach) || runtime::Approximately(offset, Vector2{})) continue;
     const float cosine = glm::dot(direction, runtime::Normalized(offset));
-    if (distance >= std::abs(reach) || cosine <= navVectorDotThreshhold) continue;
+    if (cosine <= navVectorDotThreshhold) continue;
 
     const float score = 1 / std::pow(distance, 2 - cosine);
     if (score > bestScore) {
