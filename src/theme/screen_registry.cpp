@@ -47,7 +47,9 @@ void BuildPreview(const Entry& entry) {
 
   const Box canvas = ScreenCanvas(stage, "Canvas").Backed(Tone::Ground);
   entry.build(canvas);
-  if (const auto frame = stage.GetComponentInChildren<FrameTransition>(Inactive::Include)) {
+  // Only the screen's own frame: the dialogs that a screen's services add beside it wait, hidden, until
+  // something tells them to show.
+  if (const auto frame = canvas.Object().GetComponentInChildren<FrameTransition>(Inactive::Include)) {
     frame->sceneObject().SetActive(true);
     frame->GetComponent<runtime::Animator>()->SetBool("Visible", true);
   }

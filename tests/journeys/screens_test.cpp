@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include "support/journey.h"
 
@@ -65,6 +66,19 @@ TEST(Screens, WorkStartedOnAScreenThatStandsAloneRunsAsInTheApp) {
   app.Wait("The game service could not do that just now. Check your connection and try again.");
   app.Click("OK");
   app.WaitUntilGone("OK");
+}
+
+// The app's notices stand ready beside a screen that stands alone, hidden until something tells; the screen's
+// own controls are the ones that can be pressed.
+TEST(Screens, TheNoticesBesideAScreenThatStandsAloneWaitHidden) {
+  DriveClient app({"--scene", "Preview"});
+  for (const auto& [screen, control] : {std::pair{"zephyr/Playmat", "Draw"}, {"shell/GenericPrompt", "OK"}}) {
+    SCOPED_TRACE(screen);
+    app.Run("screen", screen);
+    const std::vector<std::string> controls = app.Controls();
+    EXPECT_THAT(controls, testing::Contains(control));
+    EXPECT_THAT(controls, testing::Not(testing::Contains(testing::HasSubstr("StandardDialogs"))));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
