@@ -167,12 +167,20 @@ void LoginForm::Update() {
   registerButton->SetInteractable(isRegisterValid());
 
   if (isEmailWrong) {
-    errorField->SetText(L::LT(invalidEmailError));
+    showError(invalidEmailError);
   } else if (isMismatch) {
-    errorField->SetText(L::LT(invalidPasswordMatch));
+    showError(invalidPasswordMatch);
   } else {
-    errorField->SetText(isPasswordWrong ? L::LT(invalidPasswordError) : "");
+    showError(isPasswordWrong ? invalidPasswordError : nullptr);
   }
+}
+
+void LoginForm::showError(const char* key) {
+  const L::Revision revision = L::CurrentRevision();
+  if (key == shownError && shownErrorRevision == revision) return;
+  errorField->SetText(key ? L::LT(key) : "");
+  shownError = key;
+  shownErrorRevision = revision;
 }
 
 bool LoginForm::isEmailValid() const { return InputRules::IsEmail(emailInput->Text()); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "foundation/text/l.h"
 #include "online/account/login_actions.h"
 #include "shell/vocabulary.h"
 
@@ -76,9 +78,15 @@ class LoginForm : public DialogRenderer {
   static constexpr const char* invalidPasswordError = "login.error.invalidPassword";
   static constexpr const char* invalidPasswordMatch = "login.error.passwordMismatch";
 
+  /// What the error field shows: the key, null for nothing, and the texts' revision that it was read in.
+  const char* shownError = nullptr;
+  std::optional<L::Revision> shownErrorRevision;
+
   void Start() override { SilentLogin(); }
   /// Marks what is wrong with the fields, and lets the buttons be pressed once they may.
   void Update() override;
+  /// Looks the text up only when the error or the language has changed since it was last shown.
+  void showError(const char* key);
   bool isEmailValid() const;
   bool isLoginValid() const;
   bool isRegisterValid() const;
