@@ -22,7 +22,7 @@ class ScreenTest : public UiTest {
       hfi::core::input::BuildEventSystem(main);
       shell::BuildMenuFurniture(*main);
     });
-    Assemble([this] { shell::AddPreviewServices(*main); });
+    Assemble([this] { shell::AddScreenServices(*main); });
     RunFrames();
   }
 

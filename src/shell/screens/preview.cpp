@@ -25,7 +25,7 @@ void addIfMissing(SceneObject& services) {
 
 }  // namespace
 
-void AddPreviewServices(SceneObject& parent) {
+void AddScreenServices(SceneObject& parent) {
   SceneObject& services = parent.CreateChild("Services");
   services.SetTag(Finder::TAG);
   addIfMissing<hfi::core::commands::CommandExecutor>(services);
@@ -40,6 +40,10 @@ void AddPreviewServices(SceneObject& parent) {
   if (!Finder::TryFind<ldg::moz::MozManager>()) {
     BuildHintOverlay(parent);
   }
+}
+
+void AddPreviewServices(SceneObject& parent) {
+  AddScreenServices(parent);
   // Work that a screen starts shows its busy sign, and tells of a failure in a notice, as in the app.
   if (!Finder::TryFind<qiv::src::menus::ErrorDialog>()) {
     BuildStandardDialogs(theme::ScreenCanvas(parent, "StandardDialogs", Orders::kStandardDialogs));

@@ -8,7 +8,9 @@
 namespace shell {
 
 /// Adds the services that dialogs and prompts rely on, as far as the running app does not have them already.
-/// For previews and tests.
+/// For tests, which bring the busy sign and the notices that they need themselves.
+void AddScreenServices(SceneObject& parent);
+/// The same, with the app's busy sign and notices: a screen drawn alone shows and tells as it does in the app.
 void AddPreviewServices(SceneObject& parent);
 
 namespace detail {
