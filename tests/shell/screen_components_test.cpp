@@ -67,6 +67,32 @@ TEST_F(ScreenComponents, TheOrientationIsForcedForOneFrameAndThenFreeWithinItsKi
   EXPECT_TRUE(device->settings.autoRotation.landscapeRight);
 }
 
+TEST_F(ScreenComponents, EachModeTurnsTheScreenIntoItsKindAndKeepsEitherWayUp) {
+  using enum runtime::ScreenOrientation;
+  using Mode = GameScreenOrientation::Mode;
+  struct Case {
+    Mode mode;
+    runtime::ScreenOrientation before;
+    runtime::ScreenOrientation forced;
+  };
+  const runtime::AutoRotation lying{.portrait = false, .portraitUpsideDown = false};
+  const runtime::AutoRotation standing{.landscapeLeft = false, .landscapeRight = false};
+  device->PlayPhone();
+  for (const auto& [mode, before, forced] : {Case{Mode::Landscape, Portrait, LandscapeLeft},
+                                             {Mode::Landscape, LandscapeRight, LandscapeRight},
+                                             {Mode::Portrait, LandscapeLeft, Portrait},
+                                             {Mode::Portrait, PortraitUpsideDown, PortraitUpsideDown}}) {
+    device->settings.orientation = before;
+    device->settings.autoRotation = {};
+    const runtime::AutoRotation allowed = mode == Mode::Landscape ? lying : standing;
+    Spawn<GameScreenOrientation>().aspectMode = mode;
+    ASSERT_TRUE(RunUntil([&] { return device->settings.autoRotation == allowed; }));
+    EXPECT_EQ(device->settings.orientation, forced);
+    RunFrames();
+    EXPECT_EQ(device->settings.orientation, AutoRotation);
+  }
+}
+
 TEST_F(ScreenComponents, LoggedMessagesShowForFiveSecondsEach) {
   ScreenLogger::Log("Twice");
   RunSeconds(3);
