@@ -79,6 +79,20 @@ TEST_F(AppAudioTest, DuckingFadesOnlyTheMusic) {
   EXPECT_EQ(Volume("Music"), 0.5F);
 }
 
+TEST_F(AppAudioTest, AStopCutsShortOnlyTheSoundPlayedLast) {
+  auto& player = Spawn<PlayAudioSound>();
+  player.SoundName = "hum";
+  player.Play();
+  player.SoundName = "a";
+  player.Play();
+  player.Stop();
+  RunFrames();
+  player.Stop();
+  RunFrames();
+  EXPECT_THAT(TakePlayed(), ElementsAre("hum", "a"));
+  EXPECT_THAT(TakeStopped(), ElementsAre("a"));
+}
+
 TEST_F(AppAudioTest, ADelayedSoundCanBeStoppedBeforeOrAfterItBegins) {
   const auto delayed = [](const std::string& sound) -> PlayAudioSoundWithDelay& {
     auto& player = Spawn<PlayAudioSoundWithDelay>();
