@@ -88,17 +88,21 @@ TEST_F(SceneChanges, AMatchThatWasLeftCanBeReturnedToOnce) {
 }
 
 TEST_F(SceneChanges, AWeakDevicePassesThroughTheEmptySceneUnderASpinner) {
-  watchdog.forceMinSpec = true;
   auto& spinner = SpawnService<qiv::src::menus::QivSpinner>();
   spinner.Animator = SpawnService<runtime::Animator>();
   spinner.NonBlockingAnimator = SpawnService<runtime::Animator>();
-
-  Start(Make<ChangeScene>("Menus"));
-  ASSERT_TRUE(RunUntil([&] { return spinner.Animator->GetBool("Visible"); }));
-  EXPECT_THAT(loads, ElementsAre("Loading/Loading"));
-  RunTransition();
-  EXPECT_THAT(loads, ElementsAre("Loading/Loading", "Menus/Menus"));
-  EXPECT_FALSE(spinner.Animator->GetBool("Visible"));
+  // Weak by the watchdog's switch, and then by its memory alone.
+  for (const bool forced : {true, false}) {
+    watchdog.forceMinSpec = forced;
+    device->system.memoryMegabytes = forced ? 4096 : 1500;
+    loads.clear();
+    Start(Make<ChangeScene>("Menus"));
+    ASSERT_TRUE(RunUntil([&] { return spinner.Animator->GetBool("Visible"); })) << forced;
+    EXPECT_THAT(loads, ElementsAre("Loading/Loading"));
+    RunTransition();
+    EXPECT_THAT(loads, ElementsAre("Loading/Loading", "Menus/Menus"));
+    EXPECT_FALSE(spinner.Animator->GetBool("Visible"));
+  }
 }
 
 TEST_F(SceneChanges, TheCurtainHoldsAcrossAChangeAndNeverWaitsForAMoveThatIsOver) {
