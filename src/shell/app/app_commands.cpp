@@ -15,7 +15,7 @@ Routine Logout::execute() {
     hfi::core::session::SessionProvider::Find().Logout();
     co_yield CommandUtil::Execute(Make<ChangeScene>(SceneNames::Menus()));
   }
-  co_yield NextFrame{};
+  co_yield NextFrame();
 }
 
 Routine ExitApplication::execute() {
@@ -26,7 +26,7 @@ Routine ExitApplication::execute() {
   }
   runtime::Application::Quit();
   while (true) {
-    co_yield NextFrame{};
+    co_yield NextFrame();
   }
 }
 

@@ -77,7 +77,7 @@ Routine InitLocalization::replaceLocalizer() {
   L::Localizer()->Clear();
 
   while (!database->Initialized()) {
-    co_yield NextFrame{};
+    co_yield NextFrame();
   }
   L::SetLocalizer(database);
 }
@@ -97,7 +97,7 @@ Routine InitLocalization::readBuildTexts(TextLocalization::Locale textsLocale) {
   const std::filesystem::path file = runtime::Application::AssetsPath() / (name + ".txt");
   const runtime::HttpTransfer request({.url = runtime::FileUrl(file.string()), .allowLocalFile = true});
   while (!request.IsDone()) {
-    co_yield NextFrame{};
+    co_yield NextFrame();
   }
 
   if (const std::optional<std::string>& error = request.Response().error) {
@@ -113,7 +113,7 @@ Routine InitLocalization::readBuildTexts(TextLocalization::Locale textsLocale) {
 Routine InitLocalization::readBroadcastTexts() {
   const auto broadcast = Finder::TryFind<boardgames::src::broadcast::BroadcastContent>();
   while (broadcast && !broadcast->InitializedLoc()) {
-    co_yield NextFrame{};
+    co_yield NextFrame();
   }
   if (const auto bundle = broadcast ? broadcast->BroadcastedLoc() : nullptr) {
     texts += "\n" + bundle->LoadText(TextLocalization::ToString(locale) + ".txt").value_or("");

@@ -73,6 +73,6 @@ Routine GameScreenOrientation::orient() {
   if (Screen::Orientation() != flipped) {
     Screen::SetOrientation(upright);
   }
-  co_yield NextFrame{};
+  co_yield NextFrame();
   Screen::SetOrientation(ScreenOrientation::AutoRotation);
 }

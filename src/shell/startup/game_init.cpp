@@ -189,6 +189,6 @@ Routine GameInit::firstSceneCommand() {
 }
 
 Routine GameInit::setAsInitialized() {
-  co_yield NextFrame{};
+  co_yield NextFrame();
   initialized = true;
 }

@@ -12,7 +12,7 @@ namespace {
 Routine TurnToLandscape() {
   runtime::Screen::SetAutoRotation({.portrait = false, .portraitUpsideDown = false});
   runtime::Screen::SetOrientation(runtime::ScreenOrientation::LandscapeLeft);
-  co_yield NextFrame{};
+  co_yield NextFrame();
   runtime::Screen::SetOrientation(runtime::ScreenOrientation::AutoRotation);
 }
 
@@ -36,7 +36,7 @@ Routine IntroLoader::play() {
   load->allowActivation = true;
 
   co_yield WaitUntil(IsAppInitialized);
-  co_yield NextFrame{};
+  co_yield NextFrame();
   co_yield WaitWhile([this] { return splashing; });
   anim->SetTrigger("Out");
 }

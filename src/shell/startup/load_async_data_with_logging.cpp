@@ -11,6 +11,6 @@ Routine LoadAsyncDataWithLogging::execute() {
       lastLog = Time::Now();
       std::erase_if(datas, [](const auto& source) { return !source || source->Initialized(); });
     }
-    co_yield NextFrame{};
+    co_yield NextFrame();
   }
 }
