@@ -28,17 +28,14 @@ StepThrough withInstanceScopedInputBlock(Routine transition) {
                                 : nullptr);
 }
 
-Routine openAnimationOf(const SceneObject& instance) {
-  if (const auto anims = instance.GetComponent<PromptAnims>()) return anims->AnimateOpen();
-  if (const auto visibility = instance.GetComponent<VisibilityPromptAnimator>())
-    return visibility->AnimateOpen();
-  return nullptr;
-}
-
-Routine closeAnimationOf(const SceneObject& instance) {
-  if (const auto anims = instance.GetComponent<PromptAnims>()) return anims->AnimateClose();
-  if (const auto visibility = instance.GetComponent<VisibilityPromptAnimator>())
-    return visibility->AnimateClose();
+/// The template's own opening or closing, or null when its top object has neither kind of animator.
+Routine transitionOf(const SceneObject& instance, bool opening) {
+  if (const auto anims = instance.GetComponent<PromptAnims>()) {
+    return opening ? anims->AnimateOpen() : anims->AnimateClose();
+  }
+  if (const auto visibility = instance.GetComponent<VisibilityPromptAnimator>()) {
+    return opening ? visibility->AnimateOpen() : visibility->AnimateClose();
+  }
   return nullptr;
 }
 
@@ -151,7 +148,7 @@ void GenericPrompter::connect(SceneObject& instance, const Shown& shown) const {
 }
 
 Routine GenericPrompter::open(Ref<SceneObject> instance, PromptPtr prompt) {
-  const Routine animation = openAnimationOf(*instance);
+  const Routine animation = transitionOf(*instance, true);
   co_yield withInstanceScopedInputBlock(animation ? animation
                                                   : Make<core::commands::Wait>(fallbackFadeTimeSecs));
   if (auto* fresh = dynamic_cast<IFreshRidePrompt*>(prompt.get())) {
@@ -173,7 +170,7 @@ Routine GenericPrompter::waitUntilResolved(Shown shown) {
 Routine GenericPrompter::close(Ref<SceneObject> instance, PromptPtr prompt) {
   const Ref<runtime::CanvasGroup> group = instance->GetOrAddComponent<runtime::CanvasGroup>();
   group->SetInteractable(false);
-  co_yield withInstanceScopedInputBlock(closeAnimationOf(*instance));
+  co_yield withInstanceScopedInputBlock(transitionOf(*instance, false));
 
   removeCurrent(prompt);
   if (!currentPrompts->empty() || !pendingPrompts->empty()) {

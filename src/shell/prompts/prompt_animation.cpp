@@ -5,15 +5,19 @@
 
 namespace hfi::core::ui::prompt::behaviours {
 
-Routine PromptAnims::AnimateOpen() {
-  if (!openAnimation) co_return;
-  co_yield StepThrough(openAnimation->TriggerAndBlock());
+namespace {
+
+/// Ends at once without an animation.
+Routine play(Ref<animation::TriggeredBlockingAnimation> animation) {
+  if (!animation) co_return;
+  co_yield StepThrough(animation->TriggerAndBlock());
 }
 
-Routine PromptAnims::AnimateClose() {
-  if (!closeAnimation) co_return;
-  co_yield StepThrough(closeAnimation->TriggerAndBlock());
-}
+}  // namespace
+
+Routine PromptAnims::AnimateOpen() { return play(openAnimation); }
+
+Routine PromptAnims::AnimateClose() { return play(closeAnimation); }
 
 void PromptAnims::Event_AnimatorOpen() { CommandUtil::Execute(AnimateOpen()); }
 
