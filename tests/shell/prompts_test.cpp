@@ -156,6 +156,22 @@ TEST_F(Prompts, SpinnersStackAndTheOneBelowGetsItsBackgroundBack) {
   EXPECT_THAT(backgrounds, ElementsAre(false, true, false));
 }
 
+TEST_F(Prompts, APromptClosingUnderAnotherFadesOutAndLeavesTheUpperUntouched) {
+  const auto lower = make_shared<Spinner>("Dealing");
+  const auto upper = make_shared<Spinner>("Shuffling");
+  const auto lowerShowing = Show(lower);
+  Show(upper);
+  RunTransition();
+
+  lower->Stop();
+  EXPECT_NEAR(SecondsUntil([&] { return lowerShowing->Completed(); }),
+              theme::kHideSeconds + menus->fallbackFadeTimeSecs, 0.05);
+  EXPECT_EQ(InstanceCount(), 1);
+  EXPECT_FALSE(Shown("Dealing"));
+  EXPECT_TRUE(Shown("Shuffling"));
+  EXPECT_EQ(menus->CurrentPrompt(), upper);
+}
+
 TEST_F(Prompts, AnyNewcomerDismissesAMenuButOnlyAMenuOpensOverIt) {
   const auto first = make_shared<Menu>();
   const auto second = make_shared<Menu>();
