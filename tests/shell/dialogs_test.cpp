@@ -165,6 +165,11 @@ TEST_F(Dialogs, HardwareBackEventsFireOnlyInsideTheTopDialog) {
   }
   Press(KeyCode::Escape);
   EXPECT_EQ(heard, "Home");
+
+  // Before any dialog has shown, each of them hears it.
+  DialogRenderer::SetTop(nullptr);
+  Press(KeyCode::Escape);
+  EXPECT_EQ(heard, "HomeHomeLibrary");
 }
 
 TEST_F(Dialogs, AContinuationIsFollowedOnceAndItsActionComesAfterTheHide) {
