@@ -120,6 +120,14 @@ TEST_F(StatusSigns, ALostNetworkIsReportedOnceForEachShowing) {
   const Subscription counting =
       lobby.sceneObject().AddComponent<NetworkObserver>().OnDisconnect.Subscribe([&] { ++losses; });
 
+  // Nothing watches while the dialog is hidden.
+  RunToEnd(lobby.Show());
+  RunToEnd(lobby.HideAndWait());
+  device->reachability = NotReachable;
+  RunTransition();
+  EXPECT_EQ(losses, 0);
+  device->reachability = ViaLocalAreaNetwork;
+
   for (int showing = 1; showing <= 2; ++showing) {
     RunToEnd(lobby.Show());
     for (const auto network : {ViaLocalAreaNetwork, NotReachable, ViaLocalAreaNetwork, NotReachable}) {
