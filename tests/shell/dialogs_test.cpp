@@ -89,6 +89,7 @@ TEST_F(Dialogs, BackSkipsNoticesAndMenusThatAskedToBeSkipped) {
   Go(*cellar);
   Back();
   EXPECT_EQ(DialogRenderer::Top(), library);
+  EXPECT_FALSE(cellar->returnTo);
 
   Go(*cellar, true);
   Back();
