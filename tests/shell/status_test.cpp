@@ -92,7 +92,7 @@ TEST_F(StatusSigns, TheDiskIconStaysThreeSecondsUnlessThereIsNone) {
 }
 
 TEST_F(StatusSigns, TheConnectivityIconLetsGoOfInputHoweverTheWorkEnds) {
-  const auto& icon = Finder::Find<ConnectivityIcon>();
+  auto& icon = Finder::Find<ConnectivityIcon>();
   const std::vector<std::function<void(Routine)>> endings{
       [this](Routine work) { RunToEnd(work); },
       [this](Routine work) { Start(work).Stop(); },
@@ -109,6 +109,14 @@ TEST_F(StatusSigns, TheConnectivityIconLetsGoOfInputHoweverTheWorkEnds) {
   const auto throwing = WithConnectivityIcon(ThrowLater());
   RunToEnd(throwing);
   EXPECT_EQ(log.TakeErrors().size(), 1);
+  EXPECT_FALSE(icon.GamepadInputBlocker->Enabled());
+
+  // Switched by hand, as a reconnection does: taking it down lets go of the input too.
+  icon.GamepadInputBlocker->SetEnabled(true);
+  icon.SetVisible(true);
+  EXPECT_TRUE(IsUp(icon.Animator));
+  icon.SetVisible(false);
+  EXPECT_FALSE(IsUp(icon.Animator));
   EXPECT_FALSE(icon.GamepadInputBlocker->Enabled());
 }
 
