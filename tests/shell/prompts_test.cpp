@@ -144,15 +144,20 @@ TEST_F(Prompts, AQuestionWaitsForTheSpinnerAndItsCommandForItsOwnClose) {
 TEST_F(Prompts, SpinnersStackAndTheOneBelowGetsItsBackgroundBack) {
   std::vector<bool> backgrounds;
   const Subscription listening = menus->onShowModalBG.Subscribe([&](bool on) { backgrounds.push_back(on); });
+  // The backdrop stands just behind the newest prompt.
+  menus->modalBackground = menus->sceneObject().CreateChild("Backdrop");
   const auto upper = make_shared<Spinner>();
-  Show(make_shared<Spinner>(), nullptr, {.ShowModalBG = false});
+  const auto lower = make_shared<Spinner>();
+  Show(lower, nullptr, {.ShowModalBG = false});
   Show(upper);
-  EXPECT_EQ(InstanceCount(), 2);
+  EXPECT_EQ(InstanceCount(), 3);
+  EXPECT_EQ(menus->modalBackground->SiblingIndex(), 1);
 
   RunTransition();
   upper->Stop();
   RunTransition();
-  EXPECT_EQ(InstanceCount(), 1);
+  EXPECT_EQ(InstanceCount(), 2);
+  EXPECT_EQ(menus->modalBackground->SiblingIndex(), 0);
   EXPECT_THAT(backgrounds, ElementsAre(false, true, false));
 }
 
