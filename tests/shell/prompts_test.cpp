@@ -468,13 +468,15 @@ Routine NoteWhetherSeen(std::shared_ptr<Spinner> spinner, std::optional<bool>* s
 
 TEST_F(Prompts, WorkUnderASpinnerStartsOnceThatIsSeenOrCannotBeShown) {
   std::optional<bool> seen;
-  const auto work = [&] {
+  const auto work = [&](bool waitForDisplayed = true) {
     const auto spinner = make_shared<Spinner>();
-    return Make<ShowSpinnerWhile>(NoteWhetherSeen(spinner, &seen), scopes.menus, spinner, true);
+    return Make<ShowSpinnerWhile>(NoteWhetherSeen(spinner, &seen), scopes.menus, spinner, waitForDisplayed);
   };
   RunToEnd(work());
   EXPECT_EQ(seen, true);
   EXPECT_EQ(InstanceCount(), 0);
+  RunToEnd(work(false));
+  EXPECT_EQ(seen, false);
 
   Start(work()).Stop();
   RunTransition();
