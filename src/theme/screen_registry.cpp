@@ -26,6 +26,7 @@ struct Entry {
 
 struct Registry {
   OrderedMap<std::string, Entry> screens;
+  std::function<Routine()> goToAppStart;
   /// The app's start-up keeps objects of its own across scenes, so it cannot run a second time.
   bool hasAppStarted = false;
 };
@@ -65,6 +66,8 @@ void RegisterInApp(const std::string& name, std::function<Routine()> open) {
   Add(name, {{}, std::move(open)});
 }
 
+void SetAppStart(std::function<Routine()> goThere) { Static<Registry>().goToAppStart = std::move(goThere); }
+
 std::vector<std::string> Names() {
   std::vector<std::string> names;
   for (const auto& [name, entry] : Static<Registry>().screens) {
@@ -93,6 +96,9 @@ Routine Open(std::string name) {
     }
     registry.hasAppStarted = true;
     co_yield Scenes::Load("Main");
+  } else if (registry.goToAppStart) {
+    // What the screen before opened would still stand over this one.
+    co_yield StepThrough(registry.goToAppStart());
   }
   if (entry.routine) {
     co_yield StepThrough(entry.routine());

@@ -20,6 +20,9 @@ void Register(const std::string& name, std::function<void(Box canvas)> build,
 /// A screen that needs the running app: the app is started if it was not, and `open` waits for what it needs
 /// and goes there.
 void RegisterInApp(const std::string& name, std::function<Routine()> open);
+/// How the running app gets back to where it starts, from wherever a screen of the running app left it. A
+/// screen of the running app that follows another one goes there first.
+void SetAppStart(std::function<Routine()> goThere);
 
 /// In the order of registration.
 std::vector<std::string> Names();

@@ -55,6 +55,19 @@ TEST(Screens, TheAppStartsOnceAfterScreensThatStandAlone) {
   EXPECT_THAT(app.Errors(), testing::Contains(testing::HasSubstr("hub/Landing needs a fresh start")));
 }
 
+// A screen of the running app opens on the app as it starts, not under what the screen before it left open.
+TEST(Screens, AScreenOfTheRunningAppAfterAnotherShowsAsItDoesAlone) {
+  const LocalServices services;
+  const Installation installation(services);
+  DriveClient app = installation.Launch({"--scene", "Preview"});
+  app.Run("screen", "hub/OptionsSignedIn");
+  app.Run("screen", "lobby/HubLobby");
+  const std::vector<std::string> texts = app.Texts();
+  EXPECT_THAT(texts, testing::Contains("Open matches"));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("Signed in as Rook")));
+  EXPECT_TRUE(app.Try("inspect").at("ok"));
+}
+
 // Work that a screen that stands alone starts shows the busy sign and tells of its outcome, as in the app.
 TEST(Screens, WorkStartedOnAScreenThatStandsAloneRunsAsInTheApp) {
   const LocalServices services;

@@ -40,6 +40,8 @@ Routine ShowGamesMenu() {
   Finder::FindOrThrow<LodgeMainNav>().SimulateGamesClick();
 }
 
+Routine GoToShelf() { co_yield Make<ChangeScene>(LodgeScenes().Shelf, /*forced=*/true); }
+
 Routine ShowLanding() {
   co_yield WaitForShelves();
   co_yield Make<ChangeScene>(LodgeScenes().Landing, /*forced=*/true);
@@ -81,6 +83,7 @@ Routine WaitForShelves() {
 
 void RegisterHubScreens() {
   using theme::Screens::RegisterInApp;
+  theme::Screens::SetAppStart(GoToShelf);
   RegisterInApp("hub/MyGames", [] { return ShowShelf(Shelf::MyGames); });
   RegisterInApp("hub/Companions", [] { return ShowShelf(Shelf::MyApps); });
   RegisterInApp("hub/Shop", [] { return ShowShelf(Shelf::Shop); });
