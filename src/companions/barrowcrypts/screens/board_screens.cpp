@@ -185,7 +185,7 @@ void AddAlert(Box body, Ref<runtime::Label>& text, Ref<SceneObject>& icon) {
 }
 
 void FillEvent(EventPromptBehaviour& event, const shell::ScreenBody& body) {
-  event.titleText = body.Heading();
+  event.titleText = body.TitleLabel();
   event.illustration = body.Art().Height(150);
   event.bodyText = body.Text();
   Ref<SceneObject> icon;
@@ -222,7 +222,7 @@ SceneObject& BuildChoice(SceneObject& parent) {
 
 SceneObject& BuildTileChoice(SceneObject& parent) {
   auto [choice, body] = shell::Prompt<TileChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
-  choice.titleText = body.Heading();
+  choice.titleText = body.TitleLabel();
   choice.bodyText = body.Text();
   const Box grid = body.Grid({150, 150}, 12).Named("Tiles");
   hfi::core::input::Selectables tiles;
@@ -243,7 +243,7 @@ SceneObject& BuildTileChoice(SceneObject& parent) {
 SceneObject& BuildPrisonerChoice(SceneObject& parent) {
   auto [choice, body] = shell::Prompt<PrisonerChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
   choice.prisonerRemovalEvents = CampaignContent().prisonerRemovals;
-  choice.titleText = body.Heading();
+  choice.titleText = body.TitleLabel();
   choice.bodyText = body.Text();
   const Box grid = body.Grid({140, 170}, 10).Named("Prisoners");
   hfi::core::input::Selectables prisoners;
@@ -266,7 +266,7 @@ SceneObject& BuildPrisonerChoice(SceneObject& parent) {
 
 SceneObject& BuildTileDetails(SceneObject& parent) {
   auto [details, body] = shell::Prompt<EventTileDetailsPromptBehaviour>(parent, Popup({}, kWidePopup));
-  details.titleText = body.Heading();
+  details.titleText = body.TitleLabel();
   body.Caption("CRPT.tiles.lead").Tinted(Tone::Muted);
   const Box grid = body.Grid({130, 130}, 10).Named("Tiles");
   for (int i = 0; i < kMostTiles; ++i)
@@ -333,7 +333,7 @@ SceneObject& BuildTrashCards(SceneObject& parent) {
   SceneObject& kept = runtime::TemplateOf(BuildKeptCard);
   SceneObject& trashed = runtime::TemplateOf(BuildTrashedCard);
   auto [trash, body] = shell::Prompt<TrashCardsPromptBehaviour>(parent, Popup({}, kWidePopup));
-  trash.titleLabel = body.Heading();
+  trash.titleLabel = body.TitleLabel();
   trash.descriptionLabel = body.Text();
   const Box row = body.Row(8).Named("CardRow").Centered();
   for (int i = 0; i < kCardRow; ++i) {
