@@ -10,7 +10,7 @@ namespace shell {
 /// Adds the services that dialogs and prompts rely on, as far as the running app does not have them already.
 /// For tests, which bring the busy sign and the notices that they need themselves.
 void AddScreenServices(SceneObject& parent);
-/// The same, with the app's busy sign and notices: a screen drawn alone shows and tells as it does in the app.
+/// The same, with the app's busy sign and notices: a screen drawn alone shows and tells as in the app.
 void AddPreviewServices(SceneObject& parent);
 
 namespace detail {
