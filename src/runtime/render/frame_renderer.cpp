@@ -55,11 +55,6 @@ bool Sees(const Camera& camera, const Component& component) {
   return HasLayer(camera.CullingMask(), component.sceneObject().Layer());
 }
 
-/// A software driver only starts to fill pixels once it is handed the draws, so it is handed them in runs:
-/// its workers fill one run while the next is being set up. A run is counted in triangles, since one merged
-/// draw may hold a hundred times as many as another. Shorter runs cost more in handing over.
-constexpr std::size_t kTrianglesPerRun = 1500;
-
 /// Smaller covers are not worth a clear of their own.
 constexpr float kLeastCover = 64 * 64;
 
@@ -228,30 +223,22 @@ void FrameRenderer::drawWorld(const Camera& camera) {
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
   meshPass.BeginCamera(worldToClip, camera.transform().Position());
-  std::size_t sinceHandedOver = 0;
-  const auto handOver = [&](std::size_t triangles) {
-    sinceHandedOver += triangles;
-    if (isSoftwareDriver && sinceHandedOver >= kTrianglesPerRun) {
-      glFlush();
-      sinceHandedOver = 0;
-    }
-  };
   // Opaque surfaces come first, and only they write depth.
   const auto clear = std::ranges::find_if_not(items, &WorldItem::IsOpaque);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  drawCalls += meshPass.DrawOpaque({items.begin(), clear}, textures, handOver);
+  drawCalls += meshPass.DrawOpaque({items.begin(), clear}, textures);
   // Shadows and labels win against the surface that they lie on.
   glEnable(GL_POLYGON_OFFSET_FILL);
   for (auto item = clear; item != items.end();) {
     if (item->surface.mesh) {
-      handOver(meshPass.Draw(*item, textures));
+      meshPass.Draw(*item, textures);
       ++drawCalls;
       ++item;
     } else {
       // Sheets with no mesh between them are drawn together: the driver blends their triangles in order.
       const auto sheets = std::ranges::find_if(
           item, items.end(), [](const WorldItem& next) { return next.surface.mesh != nullptr; });
-      drawCalls += quadPass.DrawSheets({item, sheets}, world.Quads().quads, worldToClip, textures, handOver);
+      drawCalls += quadPass.DrawSheets({item, sheets}, world.Quads().quads, worldToClip, textures);
       item = sheets;
     }
   }

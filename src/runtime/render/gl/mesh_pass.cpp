@@ -321,18 +321,15 @@ void MeshPass::use(const Look& look, const Paint& paint, const Matrix4& toWorld,
   }
 }
 
-std::size_t MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
+void MeshPass::Draw(const WorldItem& item, TextureCache& textures) {
   const SurfaceDraw& surface = item.surface;
   const MeshCopy& copy = meshes.Get(surface.mesh->Id(), *surface.mesh);
   use(lookOf(item, copy), paintOf(item), item.toWorld, textures);
   SetRasterState(item.IsOpaque(), IsMirrored(item.toWorld));
-  const std::size_t corners = surface.mesh->Submeshes()[surface.submesh].size();
-  copy.geometry.Draw(copy.submeshStarts[surface.submesh], corners);
-  return corners / 3;
+  copy.geometry.Draw(copy.submeshStarts[surface.submesh], surface.mesh->Submeshes()[surface.submesh].size());
 }
 
-int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
-                         const std::function<void(std::size_t)>& drawn) {
+int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& textures) {
   // Each look in the order of its nearest surface, and the surfaces of each look from near to far.
   looks.clear();
   lookOfItem.clear();
@@ -369,7 +366,6 @@ int MeshPass::DrawOpaque(std::span<const WorldItem> items, TextureCache& texture
     }
     use(draw.look, {}, Matrix4(1), textures);
     draw.geometry->Draw(0, draw.indexCount);
-    drawn(draw.indexCount / 3);
   }
   return static_cast<int>(looks.size());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -19,13 +18,12 @@ class MeshPass {
  public:
   /// Looks at the lights as they are now.
   void BeginCamera(const Matrix4& worldToClip, Vector3 eye);
-  /// Takes one draw call, and returns how many triangles it drew.
-  std::size_t Draw(const WorldItem& item, TextureCache& textures);
+  /// Takes one draw call.
+  void Draw(const WorldItem& item, TextureCache& textures);
   /// Draws opaque surfaces, from near to far, and those that look alike in one draw call: their corners are
   /// moved into the world once, with their paint, and kept for as long as none of them moves or changes.
-  /// Calls `drawn` with the number of triangles of each call after it, and returns how many calls it took.
-  int DrawOpaque(std::span<const WorldItem> items, TextureCache& textures,
-                 const std::function<void(std::size_t)>& drawn);
+  /// Returns how many calls it took.
+  int DrawOpaque(std::span<const WorldItem> items, TextureCache& textures);
   void EndPicture();
 
  private:

@@ -73,21 +73,19 @@ QuadPass::QuadPass()
 int QuadPass::Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures) {
   batcher.Clear();
   batcher.Add(quads);
-  return drawBatches(toClip, textures, [](std::size_t /*triangles*/) {});
+  return drawBatches(toClip, textures);
 }
 
 int QuadPass::DrawSheets(std::span<const WorldItem> sheets, std::span<const DrawQuad> quads,
-                         const Matrix4& worldToClip, TextureCache& textures,
-                         const std::function<void(std::size_t)>& drawn) {
+                         const Matrix4& worldToClip, TextureCache& textures) {
   batcher.Clear();
   for (const WorldItem& sheet : sheets) {
     batcher.Add(quads.subspan(sheet.firstQuad, sheet.quadCount), sheet.toWorld);
   }
-  return drawBatches(worldToClip, textures, drawn);
+  return drawBatches(worldToClip, textures);
 }
 
-int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures,
-                          const std::function<void(std::size_t)>& drawn) {
+int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures) {
   if (batcher.Batches().empty()) return 0;
   geometry.Upload(std::as_bytes(batcher.Vertices()), batcher.Indices(), Geometry::Usage::DrawnOnce);
 
@@ -102,7 +100,6 @@ int QuadPass::drawBatches(const Matrix4& toClip, TextureCache& textures,
       textures.Bind(*batch.texture, batch.reduced ? Sampling::Reduced : Sampling::Direct);
     }
     geometry.Draw(batch.firstIndex, batch.indexCount);
-    drawn(batch.indexCount / 3);
   }
   return static_cast<int>(batcher.Batches().size());
 }

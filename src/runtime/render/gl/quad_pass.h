@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "runtime/render/gl/texture_cache.h"
@@ -17,15 +16,12 @@ class QuadPass {
   /// Returns the number of draw calls that it took.
   int Draw(std::span<const DrawQuad> quads, const Matrix4& toClip, TextureCache& textures);
   /// Draws a run of sheets, whose quads are in `quads`, as one: their corners are moved into the world, so
-  /// that they take as few draw calls as their quads allow. Calls `drawn` with the number of triangles of
-  /// each call after it, and returns how many calls it took.
+  /// that they take as few draw calls as their quads allow. Returns how many calls it took.
   int DrawSheets(std::span<const WorldItem> sheets, std::span<const DrawQuad> quads,
-                 const Matrix4& worldToClip, TextureCache& textures,
-                 const std::function<void(std::size_t)>& drawn);
+                 const Matrix4& worldToClip, TextureCache& textures);
 
  private:
-  int drawBatches(const Matrix4& toClip, TextureCache& textures,
-                  const std::function<void(std::size_t)>& drawn);
+  int drawBatches(const Matrix4& toClip, TextureCache& textures);
   const Program& programFor(const Batch& batch);
 
   /// Each is compiled when first drawn with: the first picture waits for what it needs and no more.
