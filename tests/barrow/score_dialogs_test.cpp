@@ -5,6 +5,7 @@
 #include "barrow_test.h"
 #include "companions/barrow/screens/views.h"
 #include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_steps.h"
 #include "companions/barrow/views/end_game_view.h"
 #include "companions/barrow/views/numeric_stepper.h"
 #include "companions/barrow/views/score_sheet.h"

@@ -1,6 +1,7 @@
 #include "barrow_test.h"
 #include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/campaign_encounter_view.h"
+#include "companions/barrow/views/campaign_steps.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"
 #include "companions/barrow/views/player_select.h"

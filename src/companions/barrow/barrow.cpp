@@ -7,6 +7,7 @@
 #include "companions/barrow/views/campaign.h"
 #include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
+#include "companions/barrow/views/campaign_steps.h"
 #include "companions/barrow/views/end_game_view.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/landing.h"

@@ -5,6 +5,7 @@
 #include "companions/barrow/views/board.h"
 #include "companions/barrow/views/campaign_encounter_view.h"
 #include "companions/barrow/views/campaign_score_sheet.h"
+#include "companions/barrow/views/campaign_steps.h"
 #include "companions/barrow/views/solo.h"
 #include "companions/framework/behaviours/layout.h"
 #include "runtime/animation/clips.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "companions/barrow/model/campaign_encounter.h"
-#include "companions/barrow/views/campaign.h"
+#include "companions/barrow/views/campaign_steps.h"
 
 namespace runtime {
 class Animator;
