@@ -183,7 +183,12 @@ void ShowParent(const Ref<runtime::Label>& label, bool shown) {
 
 }  // namespace
 
-Ref<runtime::Label> TMDPlayerScoreEntry::TextOf(TMDScoringCategories category) const {
+std::array<Ref<runtime::Label>, 9> TMDScoreRowTexts::texts() const {
+  return {nameText, endOfYear4Text, horseshoesText, buildingsText, tombstonesText,
+          acesText, miningText,     partnersText,   totalScoreText};
+}
+
+Ref<runtime::Label> TMDScoreRowTexts::TextOf(TMDScoringCategories category) const {
   const std::array texts{endOfYear4Text, horseshoesText, buildingsText, tombstonesText,
                          acesText,       miningText,     partnersText};
   return texts.at(static_cast<std::size_t>(category));
@@ -203,17 +208,11 @@ void TMDPlayerScoreEntry::Init(const PlayerScore& playerScore, bool isCampaign,
 }
 
 void TMDPlayerScoreEntry::Disable() {
-  for (const auto& text : {nameText, endOfYear4Text, horseshoesText, buildingsText, tombstonesText, acesText,
-                           miningText, partnersText, totalScoreText}) {
+  for (const auto& text : texts()) {
     if (text) text->sceneObject().SetActive(false);
   }
   if (playerName) playerName->SetActive(false);
   sceneObject().SetActive(false);
-}
-
-std::vector<Ref<runtime::Label>> TMDCompletedGameScoreEntry::texts() const {
-  return {nameText, endOfYear4Text, horseshoesText, buildingsText, tombstonesText,
-          acesText, miningText,     partnersText,   totalScoreText};
 }
 
 void TMDCompletedGameScoreEntry::Init(const TMDPlayerScoreModel& playerScore) {

@@ -131,12 +131,9 @@ class TMDScoreDataController : public DataController {
   TMDScoreModel model;
 };
 
-/// A row of the score sheet.
-class TMDPlayerScoreEntry : public Component {
+/// The nine texts of a row of scores: the player's name, one for each category, and the total.
+class TMDScoreRowTexts : public Component {
  public:
-  void Init(const PlayerScore& playerScore, bool isCampaign,
-            const std::vector<TMDScoringCategories>& completedCategories);
-  void Disable();
   /// The text of one category.
   Ref<runtime::Label> TextOf(TMDScoringCategories category) const;
 
@@ -149,28 +146,28 @@ class TMDPlayerScoreEntry : public Component {
   Ref<runtime::Label> miningText;
   Ref<runtime::Label> partnersText;
   Ref<runtime::Label> totalScoreText;
+
+ protected:
+  /// All nine in the row's order, from the name to the total.
+  std::array<Ref<runtime::Label>, 9> texts() const;
+};
+
+/// A row of the score sheet.
+class TMDPlayerScoreEntry : public TMDScoreRowTexts {
+ public:
+  void Init(const PlayerScore& playerScore, bool isCampaign,
+            const std::vector<TMDScoringCategories>& completedCategories);
+  void Disable();
+
   /// Opens the choice of a player.
   Ref<SceneObject> playerName;
 };
 
 /// A row of a finished game.
-class TMDCompletedGameScoreEntry : public Component {
+class TMDCompletedGameScoreEntry : public TMDScoreRowTexts {
  public:
   void Init(const TMDPlayerScoreModel& playerScore);
   void Disable();
-
-  Ref<runtime::Label> nameText;
-  Ref<runtime::Label> endOfYear4Text;
-  Ref<runtime::Label> horseshoesText;
-  Ref<runtime::Label> buildingsText;
-  Ref<runtime::Label> tombstonesText;
-  Ref<runtime::Label> acesText;
-  Ref<runtime::Label> miningText;
-  Ref<runtime::Label> partnersText;
-  Ref<runtime::Label> totalScoreText;
-
- private:
-  std::vector<Ref<runtime::Label>> texts() const;
 };
 
 /// A line of the result list.
