@@ -1,15 +1,16 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "foundation/util/list_util.h"
 #include "runtime/json/members.h"
 
 namespace barrow {
 
 class ContentPlace;
 using runtime::MemberList;
+using Utils::ListUtil::Contains;
 
 /// One authored record's reference to another. The file holds the target's key; once the content is loaded,
 /// it serves as a pointer, which is null only where the file may leave it out.
@@ -39,11 +40,6 @@ using Links = std::vector<Link<T>>;
 template <class T>
 std::vector<const T*> TargetsOf(const Links<T>& links) {
   return {links.begin(), links.end()};
-}
-
-template <class Items, class Item>
-bool Contains(const Items& items, const Item& item) {
-  return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 /// The id by which a save file names an authored record: 0 for none.
