@@ -301,7 +301,7 @@ void SelectPlayerView::Init(const PlayerPtr& current, const std::string& colorNa
   bool leftOut = false;
   for (const PlayerPtr& player : Data().model.players) {
     if (player->playerID.IsEmpty()) continue;
-    if (std::ranges::find(playerIDs, player->playerID) != playerIDs.end()) {
+    if (Contains(playerIDs, player->playerID)) {
       leftOut = true;
       continue;
     }
@@ -349,8 +349,7 @@ void SelectPlayerView::ChoosePlayer() {
     ui.okDialog({}, "no.selection.title", "no.selection.body", "OK");
     return;
   }
-  if (Data().currentMode == GameMode::Multiplayer &&
-      std::ranges::find(playerIDs, selectedPlayer->playerID) != playerIDs.end()) {
+  if (Data().currentMode == GameMode::Multiplayer && Contains(playerIDs, selectedPlayer->playerID)) {
     ui.okDialog({}, "already.used.title",
                 L::LT("already.used.body", runtime::EscapeMarkup(selectedPlayer->name)), "OK");
     return;

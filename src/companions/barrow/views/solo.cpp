@@ -134,7 +134,7 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
   }
   if (event.discardIndexes.empty()) drawDiscards(event);
   for (const Ref<DiscardCard>& card : cards) {
-    if (std::ranges::find(event.discardIndexes, card->index) == event.discardIndexes.end()) continue;
+    if (!Contains(event.discardIndexes, card->index)) continue;
     Instantiate(*crossMarkTemplate, card->sceneObject()).SetActive(true);
   }
   const auto word = [](int position) { return L::LT("ordinal." + std::to_string(position)); };

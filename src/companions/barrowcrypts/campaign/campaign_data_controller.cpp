@@ -9,11 +9,14 @@
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
 #include "foundation/text/l.h"
+#include "foundation/util/list_util.h"
 #include "runtime/json/json.h"
 #include "runtime/json/members.h"
 
 namespace crypts {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 namespace IO = hfi::core::fileio::HFIFileIO;
 
@@ -180,11 +183,11 @@ void CryptsCampaignDataController::DequeueEvent(const std::string& eventID) {
 }
 
 bool CryptsCampaignDataController::IsQueued(const std::string& eventID) const {
-  return std::ranges::find(queuedEvents, eventID) != queuedEvents.end();
+  return Contains(queuedEvents, eventID);
 }
 
 bool CryptsCampaignDataController::IsCompleted(const std::string& eventID) const {
-  return std::ranges::find(completedEvents, eventID) != completedEvents.end();
+  return Contains(completedEvents, eventID);
 }
 
 std::string CryptsCampaignDataController::modelToJson() {

@@ -123,7 +123,7 @@ void EventDefinition::Check(const ContentCheck& check) const {
 }
 
 bool EventDefinition::IsEventValid(const CryptsCampaignDataController& dc) const {
-  if (std::ranges::find(dc.completedEvents, eventID) != dc.completedEvents.end()) return false;
+  if (Contains(dc.completedEvents, eventID)) return false;
   return AllHold(validPredicates, dc);
 }
 
@@ -131,9 +131,7 @@ bool EventDefinition::IsEventDisabled(const CryptsCampaignDataController& dc) co
   return AllHoldAndAny(disabledPredicates, dc);
 }
 
-bool EventDefinition::HasFlavor(std::string_view flavor) const {
-  return std::ranges::find(popupFlavors, flavor) != popupFlavors.end();
-}
+bool EventDefinition::HasFlavor(std::string_view flavor) const { return Contains(popupFlavors, flavor); }
 
 void PortalDefinition::Describe(MemberList& members) {
   members.AddRequired("portalID", portalID)

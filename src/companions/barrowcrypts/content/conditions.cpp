@@ -5,14 +5,17 @@
 #include <map>
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/random.h"
 #include "runtime/json/members.h"
 
 namespace crypts {
 namespace {
 
+using Utils::ListUtil::Contains;
+
 bool Completed(const CryptsCampaignDataController& dc, const std::string& id) {
-  return std::ranges::find(dc.completedEvents, id) != dc.completedEvents.end();
+  return Contains(dc.completedEvents, id);
 }
 
 bool Shown(const CryptsCampaignDataController& dc, const std::string& id) {
@@ -69,8 +72,7 @@ bool EventActivePredicate::IsValid(const CryptsCampaignDataController& dc) const
 
 bool EventChoicePredicate::IsValid(const CryptsCampaignDataController& dc) const {
   const auto found = dc.eventChoices.find(eventID);
-  return found != dc.eventChoices.end() &&
-         std::ranges::find(found->second, requiredChoice) != found->second.end();
+  return found != dc.eventChoices.end() && Contains(found->second, requiredChoice);
 }
 
 bool CollapseShownPredicate::IsValid(const CryptsCampaignDataController& dc) const {
@@ -113,7 +115,7 @@ bool PercentChancePredicate::IsValid(const CryptsCampaignDataController& dc) con
 }
 
 bool OnRoundsPredicate::IsValid(const CryptsCampaignDataController& dc) const {
-  return std::ranges::find(rounds, dc.currentRound) != rounds.end();
+  return Contains(rounds, dc.currentRound);
 }
 
 bool DifficultyPredicate::IsValid(const CryptsCampaignDataController& dc) const {
@@ -261,7 +263,7 @@ void Condition::OnAfterRead() {
                                                {"prisonerID", prisonerID.has_value()},
                                                {"pair", pair.has_value()}};
   for (const auto& [name, present] : given) {
-    if (present && std::ranges::find(taken, name) == taken.end()) {
+    if (present && !Contains(taken, name)) {
       throw FormatException(fmt::format("A condition of the kind \"{}\" takes no \"{}\".", kind, name));
     }
   }

@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/device/files.h"
@@ -19,6 +20,7 @@ namespace crypts {
 namespace {
 
 using Type = EventTypes;
+using Utils::ListUtil::Contains;
 
 bool IsChoice(Type type) { return type == Type::ChoicePopup || type == Type::AutoChoicePopup; }
 
@@ -181,7 +183,7 @@ void GameplayPromptBehaviour::RefreshEvents(const std::vector<const EventDefinit
 
   std::vector<const EventDefinition*> added;
   for (const EventDefinition* event : validEvents) {
-    if (std::ranges::find(kept, event) != kept.end()) continue;
+    if (Contains(kept, event)) continue;
     added.push_back(event);
     if (event->eventType == Type::ReminderOnly) continue;
     if (event->eventType == Type::AutoPopup || event->eventType == Type::AutoChoicePopup) {
@@ -333,7 +335,7 @@ Routine GameplayPromptBehaviour::ShowEventPrompt(const EventDefinition* event) {
     data.SetEventChoice(event->eventID, choice);
     if (isPrisoner) data.prisonerChoice = choice;
     const std::vector<int>& made = data.eventChoices.at(event->eventID);
-    const int needed = event->numChoices + (isPrisoner && std::ranges::find(made, 12) != made.end() ? 1 : 0);
+    const int needed = event->numChoices + (isPrisoner && Contains(made, 12) ? 1 : 0);
     if (std::ssize(made) == needed) data.CompleteEvent(event->eventID);
   } else {
     data.prisonerChoice = -1;

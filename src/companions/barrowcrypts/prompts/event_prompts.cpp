@@ -6,6 +6,7 @@
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/framework/prompts/companion_behaviours.h"
 #include "engine/scene/hierarchy.h"
+#include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/label.h"
@@ -16,6 +17,7 @@ namespace {
 
 using companions::ShowKey;
 using SceneObjectUtil::SetShown;
+using Utils::ListUtil::Contains;
 
 /// Fills the first pictures with the names, in order, and hides the rest.
 void FillPictures(const std::vector<Ref<theme::PictureView>>& pictures,
@@ -54,8 +56,7 @@ std::vector<std::pair<int, std::string>> RemainingTiles(const EventDefinition& e
   const auto choices = data.eventChoices.find(event.eventID);
   std::vector<std::pair<int, std::string>> remaining;
   for (int index = 0; index < std::ssize(event.tileImageNames); ++index) {
-    if (choices != data.eventChoices.end() &&
-        std::ranges::find(choices->second, index) != choices->second.end()) {
+    if (choices != data.eventChoices.end() && Contains(choices->second, index)) {
       continue;
     }
     remaining.emplace_back(index, event.tileImageNames[static_cast<std::size_t>(index)]);

@@ -4,6 +4,7 @@
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
+#include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/ui/label.h"
@@ -11,6 +12,8 @@
 
 namespace crypts {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 int Best(const std::vector<CryptsGameModel>& games) {
   int best = 0;
@@ -82,9 +85,7 @@ void CryptsRosterScoreEntryView::Init(const CryptsGameModel& game, const std::st
       counted = chapter->ScoringMethod().BonusObjectives();
     }
   }
-  const auto counts = [&counted](BonusObjective objective) {
-    return std::ranges::find(counted, objective) != counted.end();
-  };
+  const auto counts = [&counted](BonusObjective objective) { return Contains(counted, objective); };
   SetLiteral(nameLabel, playerName);
   if (chapterLabel) chapterLabel->SetText(L::LT("CRPT.campaignready.chapter", game.chapter));
   SetLiteral(totalGemsLabel, counts(BonusObjective::Gems) ? std::to_string(game.gems) : "-");

@@ -6,6 +6,7 @@
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
 #include "runtime/json/members.h"
@@ -15,6 +16,8 @@
 
 namespace crypts {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 bool ChoseArtifact(const ScoreData& data) { return data.artifactsStolen && !data.artifactsStolen->empty(); }
 
@@ -77,7 +80,7 @@ void ScoreEntryPromptBehaviour::initialize() {
   }
   const std::vector<BonusObjective> counted = objectives();
   for (const BonusObjectiveField& field : bonusObjectiveFields) {
-    const bool shown = std::ranges::find(counted, field.objective) != counted.end();
+    const bool shown = Contains(counted, field.objective);
     if (field.label) field.label->SetActive(shown);
     if (field.inputField) field.inputField->sceneObject().SetActive(shown);
   }
@@ -121,7 +124,7 @@ void ScoreEntryPromptBehaviour::restoreEntry() {
 
 void ScoreEntryPromptBehaviour::showArtifacts(const std::vector<std::string>& picked) {
   for (const ArtifactIcon& icon : artifactIcons) {
-    if (icon.icon) icon.icon->SetActive(std::ranges::find(picked, icon.artifactID) != picked.end());
+    if (icon.icon) icon.icon->SetActive(Contains(picked, icon.artifactID));
   }
   scoreData.artifactsStolen = picked;
 }

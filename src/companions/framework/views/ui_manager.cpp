@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "runtime/core/scope_exit.h"
 #include "runtime/ui/canvas_group.h"
@@ -9,6 +10,8 @@
 
 namespace companions {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 /// As long as a view's click guard: a quick second press must not reach the view or popup that the first one
 /// opened.
@@ -21,7 +24,7 @@ void ReachHomeButton(const UIView& view, const barrow::HomeButtonView& button) {
   if (!context || !holder) return;
   std::vector<Ref<Transform>>& tops = context->hierarchyParents;
   const Ref<Transform> top = holder->transform();
-  if (std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+  if (!Contains(tops, top)) tops.push_back(top);
 }
 
 // A popup that another covers takes no keys until it is shown again. It would otherwise keep them until the

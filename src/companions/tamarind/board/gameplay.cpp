@@ -6,6 +6,7 @@
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
+#include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/device/files.h"
 #include "runtime/ui/canvas_group.h"
@@ -14,6 +15,8 @@
 
 namespace tamarind {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 const runtime::ParameterId kShoot("Shoot");
 const runtime::ParameterId kChecked("Checked");
@@ -206,7 +209,7 @@ void TMDGameplayPromptBehaviour::RefreshEvents() {
   }
   eventContainer->SetActive(true);
   for (const EventDefinition* event : valid) {
-    if (std::ranges::find(kept, event) != kept.end()) continue;
+    if (Contains(kept, event)) continue;
     switch (event->eventType) {
       case EventTypes::Popup:
       case EventTypes::ChoicePopup:
@@ -264,7 +267,7 @@ void TMDGameplayPromptBehaviour::recordResult(const EventDefinition& event, int 
 
 Routine TMDGameplayPromptBehaviour::ShowEventPrompt(const EventDefinition& event) {
   const std::vector<std::string>& queued = dataController->QueuedEvents();
-  if (std::ranges::find(queued, event.eventID) != queued.end()) co_return;
+  if (Contains(queued, event.eventID)) co_return;
   const auto prompt = std::make_shared<TMDEventPrompt>(event);
   dataController->QueueEvent(event.eventID);
   co_yield Display(screenController->CurtainScope(), prompt);

@@ -7,10 +7,13 @@
 #include "companions/tamarind/scores/score_data_controller.h"
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/random.h"
 #include "runtime/json/json.h"
 
 namespace tamarind {
+
+using Utils::ListUtil::Contains;
 
 namespace Directory = hfi::core::fileio::HFIFileIO::Directory;
 using runtime::JsonDialect, runtime::JsonLayout, runtime::MemberList;
@@ -123,7 +126,7 @@ void TMDCampaignDataController::DequeueEvent(const std::string& eventID) {
 }
 
 bool TMDCampaignDataController::IsCompleted(std::string_view eventID) const {
-  return std::ranges::find(completedEvents, eventID) != completedEvents.end();
+  return Contains(completedEvents, eventID);
 }
 
 int TMDCampaignDataController::YearOf(int round) {

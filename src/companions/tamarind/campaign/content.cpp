@@ -78,6 +78,8 @@ void EventDefinition::Describe(MemberList& members) {
 
 namespace {
 
+using Utils::ListUtil::Contains;
+
 constexpr int kMostCheckboxes = 4;
 constexpr int kMostChoiceButtons = 4;
 
@@ -97,9 +99,7 @@ void EventDefinition::Check(const companions::ContentCheck& check) const {
   check.At("numChoices").RequireBetween(numChoices, 1, IsChoice(eventType) ? kMostChoiceButtons : 1);
   if (IsChoice(eventType)) {
     check.At("choiceButtonKeys")
-        .Require(
-            !choiceButtonKeys.empty() || std::ranges::find(popupFlavors, "Wrangle") != popupFlavors.end(),
-            "offers nothing to choose.");
+        .Require(!choiceButtonKeys.empty() || Contains(popupFlavors, "Wrangle"), "offers nothing to choose.");
   }
   check.At("choiceButtonKeys")
       .Require(std::ssize(choiceButtonKeys) <= kMostChoiceButtons, "holds more buttons than a screen shows.");

@@ -31,8 +31,7 @@ int CountCompleted(const std::vector<std::string>& ids, const TMDCampaignDataCon
 
 bool HasChoice(const TMDCampaignDataController& data, const std::string& eventID, int choice) {
   const auto found = data.EventChoices().find(eventID);
-  return found != data.EventChoices().end() &&
-         std::ranges::find(found->second, choice) != found->second.end();
+  return found != data.EventChoices().end() && Contains(found->second, choice);
 }
 
 Test TestFor(const PredicateEntry& entry) {
@@ -81,9 +80,7 @@ Test TestFor(const PredicateEntry& entry) {
     return [count = entry.numBullets](Data& data) { return data.bullets < count; };
   }
   if (kind == "OnRoundsPredicate") {
-    return [rounds = entry.rounds](Data& data) {
-      return std::ranges::find(rounds, data.currentRound) != rounds.end();
-    };
+    return [rounds = entry.rounds](Data& data) { return Contains(rounds, data.currentRound); };
   }
   if (kind == "SomeEventsCompletedPredicate") {
     return [ids = entry.eventIDs, least = entry.numEventsRequired](Data& data) {

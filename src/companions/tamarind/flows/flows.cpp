@@ -7,9 +7,12 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "companions/tamarind/prompts/prompts.h"
+#include "foundation/util/list_util.h"
 
 namespace tamarind {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 [[noreturn]] void Unexpected(int result) {
   throw runtime::OutOfRangeException("The screen answered " + std::to_string(result) + ".");
@@ -106,7 +109,7 @@ Routine TMDSaveSelectFlow::execute() {
     co_return;
   }
   const std::string& name = *prompt->Result();
-  if (std::ranges::find(names, name) != names.end()) {
+  if (Contains(names, name)) {
     campaign.LoadSavedCampaign(name);
     if (!campaign.CanResume()) {
       Log::Warning("The campaign \"" + name + "\" could not be read, and was left as it is.");

@@ -5,6 +5,7 @@
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
+#include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/unicode.h"
@@ -15,6 +16,8 @@
 #include "runtime/ui/widgets/input_field.h"
 
 namespace tamarind {
+
+using Utils::ListUtil::Contains;
 
 void TMDLandingPromptBehaviour::initialize() {
   scoreController = Scores();
@@ -94,7 +97,7 @@ Routine TMDSaveSelectPromptBehaviour::newSave() {
 }
 
 bool IsValidSaveName(const std::string& name, const std::vector<std::string>& taken) {
-  return companions::IsUsableSaveName(name) && std::ranges::find(taken, name) == taken.end();
+  return companions::IsUsableSaveName(name) && !Contains(taken, name);
 }
 
 void TMDNewSavePromptBehaviour::Update() {

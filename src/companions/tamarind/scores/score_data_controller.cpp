@@ -4,6 +4,7 @@
 
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
+#include "foundation/util/list_util.h"
 #include "runtime/json/enum_table.h"
 #include "runtime/json/json.h"
 #include "runtime/ui/label.h"
@@ -13,6 +14,7 @@ namespace tamarind {
 namespace Directory = hfi::core::fileio::HFIFileIO::Directory;
 namespace File = hfi::core::fileio::HFIFileIO::File;
 using runtime::JsonDialect, runtime::JsonLayout, runtime::MemberList;
+using Utils::ListUtil::Contains;
 
 std::string CategoryName(TMDScoringCategories category) {
   return *runtime::EnumTableOf<TMDScoringCategories>().NameOf(static_cast<std::int64_t>(category));
@@ -93,7 +95,7 @@ std::vector<TMDGameModel> TMDScoreDataController::GetAllGames() const {
   std::vector<TMDGameModel> games;
   for (const TMDPlayerModel& player : model.players) {
     for (const TMDGameModel& game : player.games) {
-      if (std::ranges::find(games, game) == games.end()) games.push_back(game);
+      if (!Contains(games, game)) games.push_back(game);
     }
   }
   return games;
@@ -200,7 +202,7 @@ void TMDPlayerScoreEntry::Init(const PlayerScore& playerScore, bool isCampaign,
   Write(nameText, playerScore.playerName);
   for (int index = 0; index < kCategoryCount; ++index) {
     const auto category = TMDScoringCategories(index);
-    const bool completed = std::ranges::find(completedCategories, category) != completedCategories.end();
+    const bool completed = Contains(completedCategories, category);
     Write(TextOf(category), completed ? std::to_string(playerScore.ValueOf(category)) : std::string());
   }
   Write(totalScoreText, std::to_string(playerScore.totalScore));

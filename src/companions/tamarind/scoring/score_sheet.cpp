@@ -6,10 +6,13 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "engine/scene/hierarchy.h"
+#include "foundation/util/list_util.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 
 namespace tamarind {
+
+using Utils::ListUtil::Contains;
 
 void ApplyCategory(PlayerScore& row, TMDScoringCategories category, const std::vector<int>& result) {
   const int first = result.empty() ? 0 : result[0];
@@ -136,7 +139,7 @@ Routine TMDScoreEntryPromptBehaviour::ShowScoringCategoryPrompt(TMDScoringCatego
 }
 
 void TMDScoreEntryPromptBehaviour::markCompleted(TMDScoringCategories category) {
-  if (std::ranges::find(completedScoringCategories, category) == completedScoringCategories.end()) {
+  if (!Contains(completedScoringCategories, category)) {
     completedScoringCategories.push_back(category);
   }
   // At once, not at the next frame's update: the keys and the pad, which lose the Enter hidden below, take
@@ -178,7 +181,7 @@ Routine TMDScoreEntryPromptBehaviour::addPlayers(int playerIndex) {
       shown.push_back(displayedName(each));
     Compositions players;
     for (const TMDPlayerModel& player : scoreController->GetAllPlayers()) {
-      if (std::ranges::find(shown, player.playerName) == shown.end()) {
+      if (!Contains(shown, player.playerName)) {
         players.push_back(DataComposition::Create(std::make_shared<BasicName>(player.playerName)));
       }
     }

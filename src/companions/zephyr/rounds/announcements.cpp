@@ -5,11 +5,14 @@
 #include "companions/zephyr/game/zephyr_data_controller.h"
 #include "companions/zephyr/game/zephyr_screen_controller.h"
 #include "companions/zephyr/setup/flow.h"
+#include "foundation/util/list_util.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/button.h"
 
 namespace zephyr {
 namespace {
+
+using Utils::ListUtil::Contains;
 
 constexpr int kLastRound = 10;
 
@@ -153,7 +156,7 @@ void ZephyrSubcommitteeAnnouncementPromptBehavior::Start() {
 
   const auto& drawn = dataController->Schedule().GetSubcommitteeDefinitions();
   for (const Ref<SubcommitteeBehavior>& button : availableSubcommittees) {
-    button->sceneObject().SetActive(std::ranges::find(drawn, button->definition) != drawn.end());
+    button->sceneObject().SetActive(Contains(drawn, button->definition));
   }
   updateButtons();
 
