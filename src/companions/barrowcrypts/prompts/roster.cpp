@@ -4,6 +4,7 @@
 
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
@@ -13,6 +14,7 @@
 namespace crypts {
 namespace {
 
+using companions::ShowLiteral;
 using Utils::ListUtil::Contains;
 
 int Best(const std::vector<CryptsGameModel>& games) {
@@ -26,18 +28,15 @@ void SetNumber(const Ref<runtime::Label>& label, const char* key, long long valu
   if (label) label->SetText(L::LT(key, value));
 }
 
-void SetLiteral(const Ref<runtime::Label>& label, const std::string& text) {
-  if (label) label->SetLiteralText(text);
-}
-
 }  // namespace
 
 void CryptsRosterRow::Init(const CryptsPlayerModel& player, CryptsRosterPromptBehaviour& roster) {
   data = player;
   parent = roster;
-  SetLiteral(name, player.playerName);
-  SetLiteral(score, std::to_string(Best(player.games)));
-  SetLiteral(victories, std::to_string(std::ranges::count(player.games, true, &CryptsGameModel::victorious)));
+  ShowLiteral(name, player.playerName);
+  ShowLiteral(score, std::to_string(Best(player.games)));
+  ShowLiteral(victories,
+              std::to_string(std::ranges::count(player.games, true, &CryptsGameModel::victorious)));
 }
 
 void CryptsRosterRow::Event_ShowPlayerView() {
@@ -61,7 +60,7 @@ void CryptsRosterPlayerView::Init(const CryptsPlayerModel& player) {
       if (k < counters.size()) counters[k] += game.artifacts[k];
     }
   }
-  SetLiteral(titleLabel, player.playerName);
+  ShowLiteral(titleLabel, player.playerName);
   SetNumber(victoriesLabel, "roster.row.victories",
             std::ranges::count(games, true, &CryptsGameModel::victorious));
   SetNumber(totalGemsLabel, "roster.row.total.gems", gems);
@@ -72,7 +71,7 @@ void CryptsRosterPlayerView::Init(const CryptsPlayerModel& player) {
   SetNumber(averageScoreLabel, "roster.row.average.score", games.empty() ? 0 : scores / std::ssize(games));
   SetNumber(deathsLabel, "roster.row.deaths", std::ranges::count(games, true, &CryptsGameModel::died));
   for (std::size_t k = 0; k < counters.size() && k < artifactsIndividualLabels.size(); ++k) {
-    SetLiteral(artifactsIndividualLabels[k], std::to_string(counters[k]));
+    ShowLiteral(artifactsIndividualLabels[k], std::to_string(counters[k]));
   }
 }
 
@@ -86,13 +85,13 @@ void CryptsRosterScoreEntryView::Init(const CryptsGameModel& game, const std::st
     }
   }
   const auto counts = [&counted](BonusObjective objective) { return Contains(counted, objective); };
-  SetLiteral(nameLabel, playerName);
+  ShowLiteral(nameLabel, playerName);
   if (chapterLabel) chapterLabel->SetText(L::LT("CRPT.campaignready.chapter", game.chapter));
-  SetLiteral(totalGemsLabel, counts(BonusObjective::Gems) ? std::to_string(game.gems) : "-");
-  SetLiteral(totalTomesLabel, counts(BonusObjective::SecretTomes) ? std::to_string(game.tomes) : "-");
-  SetLiteral(healthLabel, counts(BonusObjective::HealthRemaining) ? std::to_string(game.health) : "-");
-  SetLiteral(statusLabel, game.status);
-  SetLiteral(scoreLabel, std::to_string(game.playerScore));
+  ShowLiteral(totalGemsLabel, counts(BonusObjective::Gems) ? std::to_string(game.gems) : "-");
+  ShowLiteral(totalTomesLabel, counts(BonusObjective::SecretTomes) ? std::to_string(game.tomes) : "-");
+  ShowLiteral(healthLabel, counts(BonusObjective::HealthRemaining) ? std::to_string(game.health) : "-");
+  ShowLiteral(statusLabel, game.status);
+  ShowLiteral(scoreLabel, std::to_string(game.playerScore));
   for (std::size_t k = 0; k < artifacts.size() && k < game.artifacts.size(); ++k) {
     if (artifacts[k] && game.artifacts[k] == 1) artifacts[k]->SetActive(true);
   }

@@ -12,6 +12,14 @@ void ShowKey(const Ref<runtime::Label>& label, const std::string& key) {
   label->SetText(L::LT(key));
 }
 
+void ShowText(const Ref<runtime::Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void ShowLiteral(const Ref<runtime::Label>& label, const std::string& text) {
+  if (label) label->SetLiteralText(text);
+}
+
 void ConfirmPromptBehavior::initialize() {
   ShowKey(title, Prompt()->TitleKey);
   ShowKey(body, Prompt()->BodyKey);

@@ -11,8 +11,14 @@ class Toggle;
 
 namespace companions {
 
-/// For templates that may do without some of their labels: shows the key's text if there is a label.
+// For templates that may do without some of their labels: each writes to the label if there is one.
+
+/// The text of a key, in the player's language.
 void ShowKey(const Ref<runtime::Label>& label, const std::string& key);
+/// A text already in the player's language, which may hold markup.
+void ShowText(const Ref<runtime::Label>& label, const std::string& text);
+/// A text shown as it stands, such as a name that a player wrote or a figure.
+void ShowLiteral(const Ref<runtime::Label>& label, const std::string& text);
 
 class AboutPromptBehavior : public PromptBehaviour<AboutPrompt> {
  public:

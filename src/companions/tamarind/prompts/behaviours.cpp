@@ -13,10 +13,6 @@ namespace tamarind {
 using hfi::core::data::composition::subscription::SubscriptionProvider;
 using Tessel::utils::localization::LocalizedString;
 
-void SetLabel(const Ref<runtime::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 void SetNumber(const Ref<runtime::Label>& label, int value) {
   if (label) label->SetLiteralText(std::to_string(value));
 }

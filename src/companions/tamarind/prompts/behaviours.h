@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companions/framework/behaviours/templates.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "companions/framework/vocabulary.h"
 #include "companions/tamarind/prompts/prompts.h"
 
@@ -56,8 +57,8 @@ std::vector<Ref<runtime::Selectable>> FillList(
 
 // For the behaviours' own files.
 
+using companions::ShowKey, companions::ShowText;
 /// Leaves a missing label alone.
-void SetLabel(const Ref<runtime::Label>& label, const std::string& text);
 void SetNumber(const Ref<runtime::Label>& label, int value);
 /// Shows a notice in the curtain scope, unless the last one is still up.
 void ShowError(RoutineHandle& handle, Component& owner, const std::string& messageKey,

@@ -38,14 +38,14 @@ void TMDChapterCompletePromptBehaviour::initialize() {
 void TMDCampaignCompleteDataRenderer::dirtyUpdate() {
   const bool complete = Model()->Complete;
   if (completionBadge) completionBadge->SetActive(complete);
-  SetLabel(playButtonText, L::LT(complete ? "TMD.campaignready.button.viewcertificate" : "generic.play"));
-  SetLabel(resignButtonText, L::LT(complete ? "TMD.campaignready.button.delete" : "button.resign"));
+  ShowKey(playButtonText, complete ? "TMD.campaignready.button.viewcertificate" : "generic.play");
+  ShowKey(resignButtonText, complete ? "TMD.campaignready.button.delete" : "button.resign");
 }
 
 void TMDCertificateDataRenderer::dirtyUpdate() {
-  SetLabel(gradeText, L::LT(gradeLocKey, Model()->Grade));
-  SetLabel(gradeTitleText, L::LT(Model()->GradeTitle));
-  SetLabel(eventTitleText, L::LT(Model()->EventTitle));
+  ShowText(gradeText, L::LT(gradeLocKey, Model()->Grade));
+  ShowKey(gradeTitleText, Model()->GradeTitle);
+  ShowKey(eventTitleText, Model()->EventTitle);
   if (eventTitleText && eventTitleText->sceneObject().Parent()) {
     eventTitleText->sceneObject().Parent()->SetActive(!Model()->EventTitle.empty());
   }
@@ -54,9 +54,8 @@ void TMDCertificateDataRenderer::dirtyUpdate() {
 void TMDChapterScoringDataRenderer::dirtyUpdate() {
   const std::vector<TitleRange>& chart = Model()->TitleChart;
   for (std::size_t index = 0; index < chart.size() && index < scoreTitlePairs.size(); ++index) {
-    SetLabel(scoreTitlePairs[index].score, fmt::format("{}+", chart[index].minPoints));
-    SetLabel(scoreTitlePairs[index].title,
-             L::LT(fmt::format(titleLocKeyFormat, TitleName(chart[index].title))));
+    ShowText(scoreTitlePairs[index].score, fmt::format("{}+", chart[index].minPoints));
+    ShowKey(scoreTitlePairs[index].title, fmt::format(titleLocKeyFormat, TitleName(chart[index].title)));
   }
 }
 

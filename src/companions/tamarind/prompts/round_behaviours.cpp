@@ -25,29 +25,27 @@ void TMDTussleResultsPromptBehaviour::initialize() {
   const char* scoreKey = shown.Year == 4 ? scoreLocKey : scoreBanditLocKey;
   switch (shown.TussleResult) {
     case TussleResult::Lost:
-      SetLabel(headerText, L::LT(lostHeaderLocKey));
-      SetLabel(scoreText, L::LT(scoreLoseLocKey, value));
+      ShowKey(headerText, lostHeaderLocKey);
+      ShowText(scoreText, L::LT(scoreLoseLocKey, value));
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
     case TussleResult::Won:
-      SetLabel(headerText, L::LT(wonHeaderLocKey));
-      SetLabel(scoreText, L::LT(scoreKey, doubled));
+      ShowKey(headerText, wonHeaderLocKey);
+      ShowText(scoreText, L::LT(scoreKey, doubled));
       if (banditAdded) banditAdded->SetActive(false);
       break;
     default:
-      SetLabel(headerText, L::LT(tiedHeaderLocKey));
-      SetLabel(scoreText, L::LT(scoreKey, doubled));
+      ShowKey(headerText, tiedHeaderLocKey);
+      ShowText(scoreText, L::LT(scoreKey, doubled));
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
   }
   const bool income = !shown.IsExtra && shown.Year <= 3;
   if (incomeContainer) incomeContainer->SetActive(income);
   if (income) {
-    SetLabel(incomeText, L::LT(shown.Year == 3 ? year3IncomeKey : normalIncomeKey));
+    ShowKey(incomeText, shown.Year == 3 ? year3IncomeKey : normalIncomeKey);
   }
-  SetLabel(dismissButtonText, L::LT(shown.IsExtra    ? okLocKey
-                                    : shown.Year > 3 ? scoringLocKey
-                                                     : nextYearLocKey));
+  ShowKey(dismissButtonText, shown.IsExtra ? okLocKey : shown.Year > 3 ? scoringLocKey : nextYearLocKey);
 }
 
 void TMDTussleResultsPromptBehaviour::Event_Dismiss() {
@@ -56,9 +54,9 @@ void TMDTussleResultsPromptBehaviour::Event_Dismiss() {
 
 void TMDEventPromptBehaviour::initialize() {
   const EventDefinition& event = Prompt()->EventDefinition;
-  SetLabel(titleText, L::LT(event.effectTitleKey));
-  SetLabel(bodyText, L::LT(event.effectFlavorTextKey));
-  SetLabel(gameText, L::LT(event.effectGameTextKey));
+  ShowKey(titleText, event.effectTitleKey);
+  ShowKey(bodyText, event.effectFlavorTextKey);
+  ShowKey(gameText, event.effectGameTextKey);
   if (gameTextArea) gameTextArea->SetActive(!event.effectGameTextKey.empty());
   if (!illustration) return;
   illustration->sceneObject().SetActive(!event.effectImageName.empty());
@@ -72,15 +70,15 @@ void TMDEventChoicePromptBehaviour::initialize() {
   for (std::size_t index = 0; index < choiceButtons.size(); ++index) {
     const bool shown = index < keys.size();
     choiceButtons[index].button->SetActive(shown);
-    if (shown) SetLabel(choiceButtons[index].label, L::LT(keys[index]));
+    if (shown) ShowKey(choiceButtons[index].label, keys[index]);
   }
 }
 
 void TMDCactusPromptBehaviour::initialize() {
   const TMDCactusPrompt& shown = *Prompt();
-  SetLabel(headerText, L::LT(headerLocKey, shown.Turn));
+  ShowText(headerText, L::LT(headerLocKey, shown.Turn));
   const bool offersWrangle = shown.CowsAdded >= 1 && shown.TotalCows >= 4;
-  if (offersWrangle) SetLabel(wrangleText, L::LT(wrangleLocKey, shown.TotalCows));
+  if (offersWrangle) ShowText(wrangleText, L::LT(wrangleLocKey, shown.TotalCows));
   if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
   SceneObjectUtil::SetAllActive(wrangleButtons, offersWrangle);
   if (dismissButton) dismissButton->SetActive(!offersWrangle);
@@ -94,7 +92,7 @@ void TMDCactusPromptBehaviour::initialize() {
   if (leavingText) {
     leavingText->sceneObject().SetActive(banditsLeaving > 0);
     if (banditsLeaving > 0)
-      SetLabel(leavingText,
+      ShowText(leavingText,
                banditsLeaving == 1 ? L::LT(leavesOneLocKey) : L::LT(leavesLocKey, banditsLeaving));
   }
   if (nothingAddedText)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
 #include "foundation/util/list_util.h"
@@ -13,6 +14,7 @@ namespace tamarind {
 
 namespace Directory = hfi::core::fileio::HFIFileIO::Directory;
 namespace File = hfi::core::fileio::HFIFileIO::File;
+using companions::ShowLiteral;
 using runtime::JsonDialect, runtime::JsonLayout, runtime::MemberList;
 using Utils::ListUtil::Contains;
 
@@ -175,10 +177,6 @@ void TMDScoreDataController::jsonToModel(const std::optional<std::string>& json)
 
 namespace {
 
-void Write(const Ref<runtime::Label>& label, const std::string& text) {
-  if (label) label->SetLiteralText(text);
-}
-
 void ShowParent(const Ref<runtime::Label>& label, bool shown) {
   if (label && label->sceneObject().Parent()) label->sceneObject().Parent()->SetActive(shown);
 }
@@ -199,13 +197,13 @@ Ref<runtime::Label> TMDScoreRowTexts::TextOf(TMDScoringCategories category) cons
 void TMDPlayerScoreEntry::Init(const PlayerScore& playerScore, bool isCampaign,
                                const std::vector<TMDScoringCategories>& completedCategories) {
   sceneObject().SetActive(true);
-  Write(nameText, playerScore.playerName);
+  ShowLiteral(nameText, playerScore.playerName);
   for (int index = 0; index < kCategoryCount; ++index) {
     const auto category = TMDScoringCategories(index);
     const bool completed = Contains(completedCategories, category);
-    Write(TextOf(category), completed ? std::to_string(playerScore.ValueOf(category)) : std::string());
+    ShowLiteral(TextOf(category), completed ? std::to_string(playerScore.ValueOf(category)) : std::string());
   }
-  Write(totalScoreText, std::to_string(playerScore.totalScore));
+  ShowLiteral(totalScoreText, std::to_string(playerScore.totalScore));
   if (playerName) playerName->SetActive(!isCampaign);
 }
 
@@ -219,13 +217,13 @@ void TMDPlayerScoreEntry::Disable() {
 
 void TMDCompletedGameScoreEntry::Init(const TMDPlayerScoreModel& playerScore) {
   sceneObject().SetActive(true);
-  Write(nameText, playerScore.playerName);
+  ShowLiteral(nameText, playerScore.playerName);
   const std::array values{playerScore.endOfYear4Score, playerScore.horseshoes, playerScore.buildings,
                           playerScore.tombstones,      playerScore.acesTotal,  playerScore.mining,
                           playerScore.partnerTotal,    playerScore.totalScore};
   const auto labels = texts();
   for (std::size_t index = 0; index < values.size(); ++index)
-    Write(labels[index + 1], std::to_string(values[index]));
+    ShowLiteral(labels[index + 1], std::to_string(values[index]));
   for (const auto& label : labels)
     ShowParent(label, true);
 }
@@ -238,8 +236,8 @@ void TMDCompletedGameScoreEntry::Disable() {
 
 void TMDScoringCompleteEntry::Init(const PlayerScore& playerScore) {
   sceneObject().SetActive(true);
-  Write(nameText, playerScore.playerName);
-  Write(scoreText, std::to_string(playerScore.totalScore));
+  ShowLiteral(nameText, playerScore.playerName);
+  ShowLiteral(scoreText, std::to_string(playerScore.totalScore));
 }
 
 }  // namespace tamarind
