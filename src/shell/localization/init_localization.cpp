@@ -20,12 +20,6 @@ using hfi::core::sqlite::localization::LocalizationDB;
 using Tessel::utils::localization::TextPairs;
 using Tessel::utils::localization::service::LocalizationProvider;
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 std::string AmberLocalizationDatabaseConfig::DbPath() const {
   return runtime::Application::PersistentDataPath() / "LocalizationDB.db";
 }
@@ -36,8 +30,8 @@ TextPairs InitLocalization::Parse(std::string_view text) {
     std::string_view line = text.substr(0, text.find_first_of("\r\n"));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
     // Each of the joined files may begin with one.
-    if (line.starts_with(kByteOrderMark)) {
-      line.remove_prefix(kByteOrderMark.size());
+    if (line.starts_with(unicode::kByteOrderMark)) {
+      line.remove_prefix(unicode::kByteOrderMark.size());
     }
     if (line.empty()) continue;
 
