@@ -32,8 +32,4 @@ std::shared_ptr<const IAccountPrefFormatter> SimpleSettings::AccountPrefFormatte
   return Static<SharedFormatter>().accountPrefFormatter;
 }
 
-void SimpleSettings::SetAccountPrefFormatter(std::shared_ptr<const IAccountPrefFormatter> formatter) {
-  Static<SharedFormatter>().accountPrefFormatter = std::move(formatter);
-}
-
 }  // namespace hfi::core::settings::playerPrefs

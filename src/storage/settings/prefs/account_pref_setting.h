@@ -25,10 +25,8 @@ class AccountPrefFormatter : public IAccountPrefFormatter {
 };
 
 namespace SimpleSettings {
-/// The formatter that per-account definitions give their settings: an `AccountPrefFormatter`, unless another
-/// was set.
+/// The formatter that per-account definitions give their settings, one `AccountPrefFormatter` for all.
 std::shared_ptr<const IAccountPrefFormatter> AccountPrefFormatter();
-void SetAccountPrefFormatter(std::shared_ptr<const IAccountPrefFormatter> formatter);
 }  // namespace SimpleSettings
 
 /// A preference of the signed-in account. A change of account drops an unsaved value. With no account,
