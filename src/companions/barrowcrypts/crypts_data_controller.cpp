@@ -14,4 +14,8 @@ Ref<CryptsCampaignDataController> TryCampaignData() {
   return holder ? holder->CampaignDataController() : nullptr;
 }
 
+CryptsScoreDataController& Scores() {
+  return *Finder::FindOrThrow<CryptsDataController>().ScoreDataController();
+}
+
 }  // namespace crypts

@@ -27,5 +27,7 @@ class CryptsDataController : public Component {
 CryptsCampaignDataController& CampaignData();
 /// The same, or none outside the companion's scene.
 Ref<CryptsCampaignDataController> TryCampaignData();
+/// The score log of the scene's data holder, which must be there.
+CryptsScoreDataController& Scores();
 
 }  // namespace crypts

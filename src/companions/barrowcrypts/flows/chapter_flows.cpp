@@ -180,7 +180,7 @@ Routine CryptsGameplayFlow::execute() {
 Routine CryptsScoringFlow::execute() {
   CryptsScreenController& screen = Screen();
   CryptsCampaignDataController& data = CampaignData();
-  CryptsScoreDataController& scores = *Finder::FindOrThrow<CryptsDataController>().ScoreDataController();
+  CryptsScoreDataController& scores = Scores();
 
   // The grade is written first, with the entry kept beside it until the log holds the game. A chapter's end
   // that stops before the log is written comes back graded and logs the game then; one that stops after

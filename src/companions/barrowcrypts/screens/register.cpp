@@ -25,7 +25,7 @@ CryptsCampaignDataController& Sample(int chapter, int round = 1) {
 }
 
 void SampleScores() {
-  CryptsScoreDataController& scores = *Finder::FindOrThrow<CryptsDataController>().ScoreDataController();
+  CryptsScoreDataController& scores = Scores();
   scores.model.players = {
       {"Hollowmere",
        {{0, 1, 63, true, false, 4, 3, 5, {0, 0, 1, 0, 0, 0, 0}, "Escaped", 1},
