@@ -14,7 +14,7 @@
 namespace crypts {
 namespace {
 
-using companions::ShowLiteral;
+using companions::ShowKey, companions::ShowLiteral;
 using Utils::ListUtil::Contains;
 
 int Best(const std::vector<CryptsGameModel>& games) {
@@ -22,10 +22,6 @@ int Best(const std::vector<CryptsGameModel>& games) {
   for (const CryptsGameModel& game : games)
     best = std::max(best, game.playerScore);
   return best;
-}
-
-void SetNumber(const Ref<runtime::Label>& label, const char* key, long long value) {
-  if (label) label->SetText(L::LT(key, value));
 }
 
 }  // namespace
@@ -61,15 +57,15 @@ void CryptsRosterPlayerView::Init(const CryptsPlayerModel& player) {
     }
   }
   ShowLiteral(titleLabel, player.playerName);
-  SetNumber(victoriesLabel, "roster.row.victories",
-            std::ranges::count(games, true, &CryptsGameModel::victorious));
-  SetNumber(totalGemsLabel, "roster.row.total.gems", gems);
-  SetNumber(totalTomesLabel, "roster.row.total.tomes", tomes);
-  SetNumber(highestScoreLabel, "roster.row.highest.score", Best(games));
-  SetNumber(artifactsCollectedLabel, "roster.row.artifacts.collected", artifactsTotal);
-  SetNumber(gamesPlayedLabel, "roster.row.games.played", std::ssize(games));
-  SetNumber(averageScoreLabel, "roster.row.average.score", games.empty() ? 0 : scores / std::ssize(games));
-  SetNumber(deathsLabel, "roster.row.deaths", std::ranges::count(games, true, &CryptsGameModel::died));
+  ShowKey(victoriesLabel, "roster.row.victories",
+          std::ranges::count(games, true, &CryptsGameModel::victorious));
+  ShowKey(totalGemsLabel, "roster.row.total.gems", gems);
+  ShowKey(totalTomesLabel, "roster.row.total.tomes", tomes);
+  ShowKey(highestScoreLabel, "roster.row.highest.score", Best(games));
+  ShowKey(artifactsCollectedLabel, "roster.row.artifacts.collected", artifactsTotal);
+  ShowKey(gamesPlayedLabel, "roster.row.games.played", std::ssize(games));
+  ShowKey(averageScoreLabel, "roster.row.average.score", games.empty() ? 0 : scores / std::ssize(games));
+  ShowKey(deathsLabel, "roster.row.deaths", std::ranges::count(games, true, &CryptsGameModel::died));
   for (std::size_t k = 0; k < counters.size() && k < artifactsIndividualLabels.size(); ++k) {
     ShowLiteral(artifactsIndividualLabels[k], std::to_string(counters[k]));
   }

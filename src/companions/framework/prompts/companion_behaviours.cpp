@@ -7,11 +7,6 @@
 
 namespace companions {
 
-void ShowKey(const Ref<runtime::Label>& label, const std::string& key) {
-  if (!label) return;
-  label->SetText(L::LT(key));
-}
-
 void ShowText(const Ref<runtime::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "companions/framework/prompts/companion_prompts.h"
+#include "foundation/text/l.h"
 
 namespace runtime {
 class Label;
@@ -13,12 +15,15 @@ namespace companions {
 
 // For templates that may do without some of their labels: each writes to the label if there is one.
 
-/// The text of a key, in the player's language.
-void ShowKey(const Ref<runtime::Label>& label, const std::string& key);
 /// A text already in the player's language, which may hold markup.
 void ShowText(const Ref<runtime::Label>& label, const std::string& text);
 /// A text shown as it stands, such as a name that a player wrote or a figure.
 void ShowLiteral(const Ref<runtime::Label>& label, const std::string& text);
+/// The text of a key, in the player's language, with the arguments in its placeholders.
+template <class... Arguments>
+void ShowKey(const Ref<runtime::Label>& label, std::string_view key, const Arguments&... arguments) {
+  if (label) ShowText(label, L::LT(key, arguments...));
+}
 
 class AboutPromptBehavior : public PromptBehaviour<AboutPrompt> {
  public:

@@ -43,7 +43,7 @@ void TMDCampaignCompleteDataRenderer::dirtyUpdate() {
 }
 
 void TMDCertificateDataRenderer::dirtyUpdate() {
-  ShowText(gradeText, L::LT(gradeLocKey, Model()->Grade));
+  ShowKey(gradeText, gradeLocKey, Model()->Grade);
   ShowKey(gradeTitleText, Model()->GradeTitle);
   ShowKey(eventTitleText, Model()->EventTitle);
   if (eventTitleText && eventTitleText->sceneObject().Parent()) {

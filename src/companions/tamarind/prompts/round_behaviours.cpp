@@ -26,17 +26,17 @@ void TMDTussleResultsPromptBehaviour::initialize() {
   switch (shown.TussleResult) {
     case TussleResult::Lost:
       ShowKey(headerText, lostHeaderLocKey);
-      ShowText(scoreText, L::LT(scoreLoseLocKey, value));
+      ShowKey(scoreText, scoreLoseLocKey, value);
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
     case TussleResult::Won:
       ShowKey(headerText, wonHeaderLocKey);
-      ShowText(scoreText, L::LT(scoreKey, doubled));
+      ShowKey(scoreText, scoreKey, doubled);
       if (banditAdded) banditAdded->SetActive(false);
       break;
     default:
       ShowKey(headerText, tiedHeaderLocKey);
-      ShowText(scoreText, L::LT(scoreKey, doubled));
+      ShowKey(scoreText, scoreKey, doubled);
       if (banditAdded) banditAdded->SetActive(shown.Year < 4);
       break;
   }
@@ -76,9 +76,9 @@ void TMDEventChoicePromptBehaviour::initialize() {
 
 void TMDCactusPromptBehaviour::initialize() {
   const TMDCactusPrompt& shown = *Prompt();
-  ShowText(headerText, L::LT(headerLocKey, shown.Turn));
+  ShowKey(headerText, headerLocKey, shown.Turn);
   const bool offersWrangle = shown.CowsAdded >= 1 && shown.TotalCows >= 4;
-  if (offersWrangle) ShowText(wrangleText, L::LT(wrangleLocKey, shown.TotalCows));
+  if (offersWrangle) ShowKey(wrangleText, wrangleLocKey, shown.TotalCows);
   if (wrangleTextContainer) wrangleTextContainer->SetActive(offersWrangle);
   SceneObjectUtil::SetAllActive(wrangleButtons, offersWrangle);
   if (dismissButton) dismissButton->SetActive(!offersWrangle);
