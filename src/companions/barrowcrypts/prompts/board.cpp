@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_prompt.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/scope_exit.h"
@@ -19,6 +20,7 @@
 namespace crypts {
 namespace {
 
+using companions::ShowKey;
 using Type = EventTypes;
 using Utils::ListUtil::Contains;
 
@@ -44,7 +46,7 @@ bool SkipsAsFollowUp(const CryptsCampaignDataController& data) {
 }  // namespace
 
 void EventButton::Initialize(const EventDefinition& eventDef, GameplayPromptBehaviour& board) {
-  if (buttonLabel) buttonLabel->SetText(L::LT(eventDef.buttonLabelKey));
+  ShowKey(buttonLabel, eventDef.buttonLabelKey);
   eventID = eventDef.eventID;
   gameplayPromptBehaviour = board;
   if (eventDef.numCheckboxes >= 1) {
@@ -120,7 +122,7 @@ void GameplayPromptBehaviour::Refresh() {
 void GameplayPromptBehaviour::redraw() {
   const CryptsCampaignChapterDefinition* chapter = dataController->GetCurrentChapterData();
   if (!chapter) return;
-  if (roundText) roundText->SetText(L::LT("CRPT.board.round", dataController->currentRound));
+  ShowKey(roundText, "CRPT.board.round", dataController->currentRound);
   if (eventContainer) {
     RefreshEvents(chapter->ValidEvents(*dataController), *eventContainer);
     if (eventsHeading) eventsHeading->SetActive(showsEvent(*eventContainer));

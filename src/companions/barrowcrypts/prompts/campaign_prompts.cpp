@@ -5,6 +5,7 @@
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/core/unicode.h"
@@ -15,6 +16,8 @@
 #include "shell/app/app_commands.h"
 
 namespace crypts {
+
+using companions::ShowKey, companions::ShowLiteral;
 
 void CryptsLandingScreenBehaviour::Event_Info() { CommandUtil::Execute(Make<OpenURL>(webSiteURL)); }
 
@@ -30,7 +33,7 @@ void CryptsLandingScreenBehaviour::Event_BackToLodgeApp() { Screen().GotoToLodge
 void CryptsCampaignRow::Init(std::string rowName, CryptsCampaignSelectPromptBehaviour& list) {
   name = std::move(rowName);
   parent = list;
-  if (text) text->SetLiteralText(name);
+  ShowLiteral(text, name);
 }
 
 void CryptsCampaignRow::Event_SendResolve() {
@@ -104,8 +107,8 @@ void CryptsNewCampaignPromptBehaviour::Event_ClosePopup() {
 }
 
 void CampaignReadyPromptBehaviour::initialize() {
-  if (chapterText) chapterText->SetText(L::LT(chapterLocKey, Prompt()->CurrentChapter));
-  if (campaignNameText) campaignNameText->SetLiteralText(Prompt()->SaveFileName);
+  ShowKey(chapterText, chapterLocKey, Prompt()->CurrentChapter);
+  ShowLiteral(campaignNameText, Prompt()->SaveFileName);
   if (chapterNameText) {
     const Ref<CryptsCampaignDataController> data = TryCampaignData();
     const auto* chapter = data ? data->GetChapterData(Prompt()->CurrentChapter) : nullptr;

@@ -193,13 +193,13 @@ void TrashCardsPromptBehaviour::initialize() {
     } else if (escalated) {
       const std::string position = escalatedDiscardOptions[static_cast<std::size_t>(
           runtime::Random::Range(0, static_cast<int>(escalatedDiscardOptions.size())))];
-      if (descriptionLabel) descriptionLabel->SetText(L::LT(descKey, position, 3));
+      ShowKey(descriptionLabel, descKey, position, 3);
       for (std::size_t i = 0; i < count; ++i)
         trashed[i] = position == "left" ? i <= 2 : i > 2;
     } else {
       const std::string position = discardOptions[static_cast<std::size_t>(
           runtime::Random::Range(0, static_cast<int>(discardOptions.size())))];
-      if (descriptionLabel) descriptionLabel->SetText(L::LT(descKey, position, 2));
+      ShowKey(descriptionLabel, descKey, position, 2);
       for (std::size_t i = 0; i < count; ++i) {
         trashed[i] = position == "left" ? i <= 1 : position == "right" ? i > 3 : i == 2 || i == 3;
       }

@@ -3,6 +3,7 @@
 #include "companions/barrowcrypts/campaign/campaign_data_controller.h"
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/ui/graphic.h"
@@ -11,12 +12,14 @@
 
 namespace crypts {
 
+using companions::ShowKey;
+
 void CryptsProloguePromptBehaviour::initialize() {
   const Ref<CryptsCampaignDataController> data = TryCampaignData();
   const CryptsCampaignChapterDefinition* chapter = data ? data->GetCurrentChapterData() : nullptr;
   if (!chapter) return;
-  if (titleText) titleText->SetText(L::LT(chapter->ChapterNameKey()));
-  if (bodyText) bodyText->SetText(L::LT(chapter->ChapterDescriptionKey()));
+  ShowKey(titleText, chapter->ChapterNameKey());
+  ShowKey(bodyText, chapter->ChapterDescriptionKey());
   ShowIllustration(illustration, chapter->ChapterImageName(), false);
 }
 

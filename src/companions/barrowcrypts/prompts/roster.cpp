@@ -82,7 +82,7 @@ void CryptsRosterScoreEntryView::Init(const CryptsGameModel& game, const std::st
   }
   const auto counts = [&counted](BonusObjective objective) { return Contains(counted, objective); };
   ShowLiteral(nameLabel, playerName);
-  if (chapterLabel) chapterLabel->SetText(L::LT("CRPT.campaignready.chapter", game.chapter));
+  ShowKey(chapterLabel, "CRPT.campaignready.chapter", game.chapter);
   ShowLiteral(totalGemsLabel, counts(BonusObjective::Gems) ? std::to_string(game.gems) : "-");
   ShowLiteral(totalTomesLabel, counts(BonusObjective::SecretTomes) ? std::to_string(game.tomes) : "-");
   ShowLiteral(healthLabel, counts(BonusObjective::HealthRemaining) ? std::to_string(game.health) : "-");

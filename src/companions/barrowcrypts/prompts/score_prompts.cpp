@@ -6,6 +6,7 @@
 #include "companions/barrowcrypts/crypts_data_controller.h"
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "foundation/util/list_util.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
@@ -17,6 +18,7 @@
 namespace crypts {
 namespace {
 
+using companions::ShowKey, companions::ShowLiteral;
 using Utils::ListUtil::Contains;
 
 bool ChoseArtifact(const ScoreData& data) { return data.artifactsStolen && !data.artifactsStolen->empty(); }
@@ -69,7 +71,7 @@ void ScoreEntryPromptBehaviour::initialize() {
     if (playerMeeples[static_cast<std::size_t>(i)])
       playerMeeples[static_cast<std::size_t>(i)]->SetActive(i == data.playerColor);
   }
-  if (playerNameLabel) playerNameLabel->SetLiteralText(data.playerName);
+  ShowLiteral(playerNameLabel, data.playerName);
   if (playerStatusLabel) {
     std::string status = L::LT(runtime::unicode::ToLower(ToString(data.playerStatus)));
     if (data.playerStatus == PlayerStatus::Escaped) status += "(+20)";
@@ -163,13 +165,13 @@ void ScoreEntryPromptBehaviour::Event_Continue() {
 }
 
 void BadResultPromptBehaviour::initialize() {
-  if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
+  ShowKey(bodyText, Prompt()->Scoring.scoringTextKey);
   ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
 }
 
 void ChapterCompletePromptBehaviour::initialize() {
-  if (titleText) titleText->SetText(L::LT(titleLocKey, GradeText(Prompt()->Grade)));
-  if (bodyText) bodyText->SetText(L::LT(Prompt()->Scoring.scoringTextKey));
+  ShowKey(titleText, titleLocKey, GradeText(Prompt()->Grade));
+  ShowKey(bodyText, Prompt()->Scoring.scoringTextKey);
   ShowIllustration(illustration, Prompt()->Scoring.scoringImageName, false);
   const auto& data = CampaignData();
   const bool last = data.chapterNumber == 6;
@@ -179,7 +181,7 @@ void ChapterCompletePromptBehaviour::initialize() {
 }
 
 void CampaignCompletePromptBehaviour::initialize() {
-  if (titleText) titleText->SetText(L::LT(titleLocKey, GradeText(Prompt()->Grade)));
+  ShowKey(titleText, titleLocKey, GradeText(Prompt()->Grade));
 }
 
 }  // namespace crypts

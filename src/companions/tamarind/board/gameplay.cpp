@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "companions/tamarind/campaign/campaign_data_controller.h"
 #include "companions/tamarind/flows/flows.h"
 #include "companions/tamarind/game/screen_controller.h"
@@ -16,6 +17,7 @@
 namespace tamarind {
 namespace {
 
+using companions::ShowKey;
 using Utils::ListUtil::Contains;
 
 const runtime::ParameterId kShoot("Shoot");
@@ -52,7 +54,7 @@ bool IsWrangleEvent(const std::string& id) {
 
 void TMDEventButton::Initialize(const EventDefinition& eventDef, TMDCampaignDataController& dataController,
                                 TMDGameplayPromptBehaviour& gameplayPrompt) {
-  if (buttonLabel) buttonLabel->SetText(L::LT(eventDef.buttonLabelKey));
+  ShowKey(buttonLabel, eventDef.buttonLabelKey);
   eventID = eventDef.eventID;
   gameplayPromptBehaviour = gameplayPrompt;
   if (eventDef.numCheckboxes > 0) {
@@ -117,7 +119,7 @@ void TMDGameplayPromptBehaviour::save() {
 void TMDGameplayPromptBehaviour::UpdateYearAndTurn() {
   const int round = dataController->currentRound;
   if (round < 1 || round > TMDCampaignDataController::kLastRound) return;
-  if (yearText) yearText->SetText(L::LT(yearLocKey, YearShown(round)));
+  ShowKey(yearText, yearLocKey, YearShown(round));
   const bool tussle = ShowsTussle(round);
   if (!tussle && cactusButtonLabel) cactusButtonLabel->SetText(L::LT(turnLocKey, CactusTurn(round)));
   if (cactusButton) cactusButton->SetActive(!tussle);

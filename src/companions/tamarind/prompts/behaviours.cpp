@@ -13,9 +13,7 @@ namespace tamarind {
 using hfi::core::data::composition::subscription::SubscriptionProvider;
 using Tessel::utils::localization::LocalizedString;
 
-void SetNumber(const Ref<runtime::Label>& label, int value) {
-  if (label) label->SetLiteralText(std::to_string(value));
-}
+void SetNumber(const Ref<runtime::Label>& label, int value) { ShowLiteral(label, std::to_string(value)); }
 
 void ShowError(RoutineHandle& handle, Component& owner, const std::string& messageKey,
                const std::string& titleKey) {

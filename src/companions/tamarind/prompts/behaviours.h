@@ -57,7 +57,7 @@ std::vector<Ref<runtime::Selectable>> FillList(
 
 // For the behaviours' own files.
 
-using companions::ShowKey, companions::ShowText;
+using companions::ShowKey, companions::ShowLiteral, companions::ShowText;
 /// Leaves a missing label alone.
 void SetNumber(const Ref<runtime::Label>& label, int value);
 /// Shows a notice in the curtain scope, unless the last one is still up.

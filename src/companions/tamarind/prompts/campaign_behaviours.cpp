@@ -59,9 +59,7 @@ void TMDChapterScoringDataRenderer::dirtyUpdate() {
   }
 }
 
-void TMDSubheaderRenderer::dirtyUpdate() {
-  if (subheaderText) subheaderText->SetLiteralText(Model()->Text);
-}
+void TMDSubheaderRenderer::dirtyUpdate() { ShowLiteral(subheaderText, Model()->Text); }
 
 void TMDPlayerLogDataRenderer::dirtyUpdate() {
   SetNumber(topScoreText, Model()->TopScore);

@@ -123,7 +123,7 @@ void TMDNewSavePromptBehaviour::Event_Cancel() {
 }
 
 void TMDPlayerSelectPromptBehaviour::initialize() {
-  if (headerText) headerText->SetText(L::LT(headerLocKey, Prompt()->PlayerIndex + 1));
+  ShowKey(headerText, headerLocKey, Prompt()->PlayerIndex + 1);
   refill();
 }
 

@@ -12,9 +12,7 @@
 
 namespace tamarind {
 
-void TMDTusslePromptBehaviour::initialize() {
-  if (headerText) headerText->SetText(L::LT(headerLocKey, Prompt()->Year));
-}
+void TMDTusslePromptBehaviour::initialize() { ShowKey(headerText, headerLocKey, Prompt()->Year); }
 
 int TMDTussleResultsPromptBehaviour::TussleValue(int year) { return year >= 1 && year <= 4 ? year + 1 : 0; }
 

@@ -86,7 +86,7 @@ PlayerStatistics StatisticsOf(const TMDPlayerModel& player) {
 
 void TMDPlayerDetailsPromptBehaviour::initialize() {
   const PlayerStatistics figures = StatisticsOf(Prompt()->PlayerModel);
-  if (nameText) nameText->SetLiteralText(Prompt()->PlayerModel.playerName);
+  ShowLiteral(nameText, Prompt()->PlayerModel.playerName);
   SetNumber(gamesPlayedText, figures.gamesPlayed);
   SetNumber(victoriesText, figures.victories);
   SetNumber(highestScoreText, figures.highestScore);
@@ -111,7 +111,7 @@ void TMDCompletedGamesPromptBehaviour::refresh() {
   const int count = static_cast<int>(games.size());
   if (pageBackButton) pageBackButton->SetInteractable(currentGame > 0);
   if (pageForwardButton) pageForwardButton->SetInteractable(currentGame + 1 < count);
-  if (pageCountText) pageCountText->SetText(L::LT(pageCountLocKey, currentGame + 1, count));
+  ShowKey(pageCountText, pageCountLocKey, currentGame + 1, count);
   if (currentGame >= count) return;
   const TMDGameModel& game = games[static_cast<std::size_t>(currentGame)];
   if (gameKindText) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/framework/prompts/companion_behaviours.h"
 #include "engine/scene/hierarchy.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/format.h"
@@ -13,6 +14,8 @@
 
 namespace tamarind {
 namespace {
+
+using companions::ShowKey, companions::ShowLiteral;
 
 const runtime::ParameterId kShow("Show");
 
@@ -86,7 +89,7 @@ void TMDTombstonesScorePromptBehaviour::Event_Changed(const std::string& text) {
 }
 
 void TMDTombstonesScorePromptBehaviour::showPoints() {
-  if (pointsText) pointsText->SetText(L::LT("TMD.tombstonesscore.prompt.score", points));
+  ShowKey(pointsText, "TMD.tombstonesscore.prompt.score", points);
 }
 
 void TMDTombstonesScorePromptBehaviour::Event_Resolve() { resolveWith({points}); }
@@ -180,7 +183,7 @@ void TMDAcesScorePromptBehaviour::updateCell(int row, int column) {
       columnScoreTexts[c]->SetLiteralText(std::to_string(columnScores[c]));
     if (c < columnScoreAnimators.size()) columnScoreAnimators[c]->SetBool(kShow, columnScores[c] > 0);
   }
-  if (totalScoreText) totalScoreText->SetLiteralText(std::to_string(Total()));
+  ShowLiteral(totalScoreText, std::to_string(Total()));
 }
 
 void TMDAcesScorePromptBehaviour::Event_AddAce(int row) {
@@ -223,7 +226,7 @@ void TMDAcesScorePromptBehaviour::reset() {
     animator->SetBool(kShow, false);
   rowScores = {};
   columnScores = {};
-  if (totalScoreText) totalScoreText->SetLiteralText("0");
+  ShowLiteral(totalScoreText, "0");
   setControls();
 }
 
@@ -259,7 +262,7 @@ void TMDAcesScorePromptBehaviour::initialize() {
     for (int column = 0; column < kColumns; ++column)
       updateCell(row, column);
   }
-  if (totalScoreText) totalScoreText->SetLiteralText(std::to_string(Total()));
+  ShowLiteral(totalScoreText, std::to_string(Total()));
   setControls();
 }
 
