@@ -20,21 +20,13 @@ namespace zephyr {
 namespace {
 
 using enum ZephyrExpansionLevel;
-using Utils::ListUtil::Contains;
+using Utils::ListUtil::Contains, Utils::ListUtil::NonAllocatingUnionWith;
 
 constexpr int kLargestSmallCapacity = 3;
 constexpr int kLastPage = 2;
 /// The last leaders of the first and the second page, in the base game's order.
 constexpr int kFirstPageEnd = 8;
 constexpr int kSecondPageEnd = 14;
-
-void AddMissing(std::vector<ZephyrLeaders>& to, const std::vector<ZephyrLeaders>& from) {
-  for (const ZephyrLeaders leader : from) {
-    if (!Contains(to, leader)) {
-      to.push_back(leader);
-    }
-  }
-}
 
 }  // namespace
 
@@ -98,9 +90,9 @@ void ZephyrChooseLeaderPromptBehavior::initialize() {
   ZephyrDataController& data = *dataController;
   minAvatarCount = data.minLeaderCount;
   availableLeaders.clear();
-  if (data.Includes(Base)) AddMissing(availableLeaders, data.baseGameLeaders);
-  if (data.Includes(Gearworks)) AddMissing(availableLeaders, data.gearworksLeaders);
-  if (data.Includes(Tidefall)) AddMissing(availableLeaders, data.tidefallLeaders);
+  if (data.Includes(Base)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
+  if (data.Includes(Gearworks)) NonAllocatingUnionWith(availableLeaders, data.gearworksLeaders);
+  if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.tidefallLeaders);
   showAvailable();
 
   const std::vector<ZephyrLeaders> previous = data.leaders;
@@ -144,15 +136,15 @@ void ZephyrChooseLeaderPromptBehavior::showAvailable() {
 void ZephyrChooseLeaderPromptBehavior::Event_ToggleAllLeaders(bool isOn) {
   ZephyrDataController& data = *dataController;
   if (isOn) {
-    AddMissing(availableLeaders, data.compatibleLeaders);
-    if (data.Includes(Tidefall)) AddMissing(availableLeaders, data.baseGameLeaders);
+    NonAllocatingUnionWith(availableLeaders, data.compatibleLeaders);
+    if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
   } else {
     // Back to the leaders of the boxes in play, which may include both base games.
     const bool coffer = Contains(availableLeaders, ZephyrLeaders::Penhallow);
     availableLeaders.clear();
-    if (data.Includes(Base)) AddMissing(availableLeaders, data.baseGameLeaders);
-    if (data.Includes(Gearworks)) AddMissing(availableLeaders, data.gearworksLeaders);
-    if (data.Includes(Tidefall)) AddMissing(availableLeaders, data.tidefallLeaders);
+    if (data.Includes(Base)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
+    if (data.Includes(Gearworks)) NonAllocatingUnionWith(availableLeaders, data.gearworksLeaders);
+    if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.tidefallLeaders);
     if (coffer) availableLeaders.push_back(ZephyrLeaders::Penhallow);
     const std::vector<ZephyrLeaders> chosen = selections;
     for (auto leader = chosen.rbegin(); leader != chosen.rend(); ++leader) {
