@@ -28,6 +28,15 @@ constexpr int kLastPage = 2;
 constexpr int kFirstPageEnd = 8;
 constexpr int kSecondPageEnd = 14;
 
+/// The leaders of the boxes in play, which may include both base games, each once.
+std::vector<ZephyrLeaders> LeadersOfTheBoxes(const ZephyrDataController& data) {
+  std::vector<ZephyrLeaders> leaders;
+  if (data.Includes(Base)) NonAllocatingUnionWith(leaders, data.baseGameLeaders);
+  if (data.Includes(Gearworks)) NonAllocatingUnionWith(leaders, data.gearworksLeaders);
+  if (data.Includes(Tidefall)) NonAllocatingUnionWith(leaders, data.tidefallLeaders);
+  return leaders;
+}
+
 }  // namespace
 
 void ZephyrChooseAvatarPromptBehaviourBase::initialize() {
@@ -89,10 +98,7 @@ void ZephyrChooseLeaderPromptBehavior::initialize() {
   ZephyrChooseAvatarPromptBehaviourBase::initialize();
   ZephyrDataController& data = *dataController;
   minAvatarCount = data.minLeaderCount;
-  availableLeaders.clear();
-  if (data.Includes(Base)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
-  if (data.Includes(Gearworks)) NonAllocatingUnionWith(availableLeaders, data.gearworksLeaders);
-  if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.tidefallLeaders);
+  availableLeaders = LeadersOfTheBoxes(data);
   showAvailable();
 
   const std::vector<ZephyrLeaders> previous = data.leaders;
@@ -139,12 +145,9 @@ void ZephyrChooseLeaderPromptBehavior::Event_ToggleAllLeaders(bool isOn) {
     NonAllocatingUnionWith(availableLeaders, data.compatibleLeaders);
     if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
   } else {
-    // Back to the leaders of the boxes in play, which may include both base games.
+    // Back to the leaders of the boxes in play.
     const bool coffer = Contains(availableLeaders, ZephyrLeaders::Penhallow);
-    availableLeaders.clear();
-    if (data.Includes(Base)) NonAllocatingUnionWith(availableLeaders, data.baseGameLeaders);
-    if (data.Includes(Gearworks)) NonAllocatingUnionWith(availableLeaders, data.gearworksLeaders);
-    if (data.Includes(Tidefall)) NonAllocatingUnionWith(availableLeaders, data.tidefallLeaders);
+    availableLeaders = LeadersOfTheBoxes(data);
     if (coffer) availableLeaders.push_back(ZephyrLeaders::Penhallow);
     const std::vector<ZephyrLeaders> chosen = selections;
     for (auto leader = chosen.rbegin(); leader != chosen.rend(); ++leader) {
