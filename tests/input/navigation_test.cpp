@@ -270,6 +270,22 @@ TEST_F(NavigationTest, UpAndDownThatFindNoControlPageThroughWhatLiesBeyondThem) 
   EXPECT_EQ(Selected(), "back");
 }
 
+TEST_F(NavigationTest, ARowThatItsListHasScrolledAwayIsReachedOnlyFromWithinTheList) {
+  Button& lobby = AddButton(canvas, "lobby", {0, 0, 100, 40});
+  AddButton(canvas, "chat", {560, 0, 100, 40});
+  // A list above and beside them whose last row, scrolled out of its view, lies level with the buttons.
+  auto& list = Add<runtime::ScrollView>(canvas, "list", {120, 100, 400, 300});
+  list.content = runtime::RectTransform::Of(MakeRect(list.sceneObject(), "Content"));
+  list.content->Pin({0, 1}, {400, 400});
+  Button& first = AddButton(list.content->sceneObject(), "first", {0, 300, 400, 100});
+  AddButton(list.content->sceneObject(), "last", {0, 0, 400, 40});
+  PickUpPad();
+  RunFrames();
+
+  EXPECT_EQ(From(lobby, KeyCode::PadRight), "chat");
+  EXPECT_EQ(From(first, KeyCode::PadDown), "last");
+}
+
 TEST_F(NavigationTest, AViewThatNoControlFillsIsEnteredAndScrolledBeforeTheMoveLeadsOn) {
   AddButton(canvas, "above", {0, 650, 600, 40});
   Button& field = AddButton(canvas, "field", {0, 100, 600, 40});

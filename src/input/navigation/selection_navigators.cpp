@@ -254,7 +254,8 @@ Ref<Selectable> AxialSelectionNavigator::bestInDirection(const Selectable& sourc
   Ref<Selectable> hit;
   float hitDistance = kInfinity;
   for (const Ref<Selectable>& candidate : valid) {
-    if (candidate == &source || !IsValidForNavigation(candidate)) continue;
+    if (candidate == &source || !IsValidForNavigation(candidate) || isScrolledAwayFrom(source, *candidate))
+      continue;
     others.push_back(candidate);
     if (fastAndRectless || !RectTransform::Of(candidate->sceneObject())) {
       rectless.push_back(candidate);
@@ -291,6 +292,17 @@ Ref<Selectable> AxialSelectionNavigator::bestInCone(Vector2 origin, Vector2 dire
     }
   }
   return best;
+}
+
+// A list that holds the source scrolls to the row that a move reaches, but from outside the list a row
+// that it hides is no neighbour: it may lie beneath the very controls beside the list.
+bool AxialSelectionNavigator::isScrolledAwayFrom(const Selectable& source, const Selectable& candidate) {
+  for (Ref<SceneObject> object = candidate.sceneObject().Parent(); object; object = object->Parent()) {
+    const auto view = object->GetComponent<ScrollView>();
+    if (!view || !view->IsActiveAndEnabled() || source.sceneObject().IsChildOf(*object)) continue;
+    if (!screenBox(view->ViewRect()).Overlaps(screenBox(candidate.transform()))) return true;
+  }
+  return false;
 }
 
 Vector2 AxialSelectionNavigator::toScreen(const Transform& owner, Vector3 worldPoint) {

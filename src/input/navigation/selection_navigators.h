@@ -66,6 +66,7 @@ class AxialSelectionNavigator : public SelectionNavigator {
   void pageThrough(const Selectable& source, MoveDirection direction);
   Ref<Selectable> nearestTo(const Selectable& gone, Candidates valid);
   Ref<Selectable> bestInDirection(const Selectable& source, Vector2 direction, Candidates valid);
+  bool isScrolledAwayFrom(const Selectable& source, const Selectable& candidate);
   Ref<Selectable> bestInCone(Vector2 origin, Vector2 direction, float reach, Candidates candidates);
   Vector2 toScreen(const Transform& owner, Vector3 worldPoint);
   Rect screenBox(const Transform& element);
