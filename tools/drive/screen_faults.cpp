@@ -7,7 +7,6 @@
 #include "runtime/device/screen.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/canvas_group.h"
-#include "runtime/ui/events/event_system.h"
 #include "runtime/ui/layout/layout.h"
 #include "runtime/ui/layout/layout_group.h"
 #include "runtime/ui/widgets/scrollbar.h"
@@ -83,10 +82,9 @@ void InspectControl(Selectable& control, Faults& faults) {
 Ref<SceneObject> FrontFrame() {
   const Vector2 far = Screen::Size() - Vector2(1, 1);
   for (const Vector2& corner : {Vector2(1, 1), Vector2(1, far.y), far, Vector2(far.x, 1)}) {
-    std::vector<RaycastResult> hits;
-    EventSystem::RaycastAll(corner, hits);
-    if (hits.empty()) continue;
-    if (const auto frame = hits.front().object->GetComponent<theme::FrameTransition>()) {
+    const SceneObject* hit = FrontAt(corner);
+    if (!hit) continue;
+    if (const auto frame = hit->GetComponent<theme::FrameTransition>()) {
       return Ref(frame->sceneObject());
     }
   }

@@ -114,13 +114,6 @@ std::vector<Vector2> CandidatePoints(const SceneObject& object) {
   return points;
 }
 
-/// What a press at the point would meet first, or null for nothing.
-SceneObject* FrontAt(Vector2 point) {
-  std::vector<RaycastResult> hits;
-  EventSystem::RaycastAll(point, hits);
-  return hits.empty() ? nullptr : hits.front().object.Get();
-}
-
 /// What the pointer meets on the screen as it stands, for many points at once, and what a press on each
 /// object goes to. Nothing on the screen may change while this is in use.
 class HitMap {
@@ -183,6 +176,12 @@ void DescribeAll(const Objects& objects, std::size_t depth, std::vector<std::str
 }
 
 }  // namespace
+
+SceneObject* FrontAt(Vector2 point) {
+  std::vector<RaycastResult> hits;
+  EventSystem::RaycastAll(point, hits);
+  return hits.empty() ? nullptr : hits.front().object.Get();
+}
 
 std::vector<Graphic*> ReachableGraphics() {
   std::vector<Graphic*> graphics = ShownGraphics();

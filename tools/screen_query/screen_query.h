@@ -29,6 +29,8 @@ std::vector<runtime::Ref<runtime::SceneObject>> FindTargets(std::string_view tar
 /// The targets that a click is meant for: a button's caption goes before a heading with the same words.
 std::vector<runtime::Ref<runtime::SceneObject>> FindClickTargets(std::string_view target);
 
+/// What a press at the point would meet first, or null for nothing.
+runtime::SceneObject* FrontAt(runtime::Vector2 point);
 /// A point of the screen at which the pointer reaches the object, or the control that it is part of.
 std::optional<runtime::Vector2> PointOn(runtime::SceneObject& object);
 /// False for a control that is switched off, and for its parts.
