@@ -1,5 +1,6 @@
 #include "hub/menu/catalog_dialog.h"
 
+#include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::string SeenItemOf(const CatalogEntry& entry) { return entry.key + ":" + ent
 
 std::vector<std::string> SeenItems() {
   std::vector<std::string> items;
-  boost::split(items, Prefs().SeenCatalogTitles.Get(), [](char each) { return each == ','; });
+  boost::split(items, Prefs().SeenCatalogTitles.Get(), boost::is_any_of(","));
   return items;
 }
 
