@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/util/string_util.h"
+
 namespace hfi::core::data {
 
 LoadAsyncData::LoadAsyncData(const Holders& datas) {
@@ -24,7 +26,8 @@ std::string LoadAsyncData::ToString() const {
   for (const Ref<IAsyncDataBase>& holder : uninitializedDatas) {
     names.push_back(holder ? TypeOf(*holder).FullName() : "null");
   }
-  return fmt::format("LoadAsyncData: Remaining: {}:\n  {}", Remaining(), fmt::join(names, "\n  "));
+  return fmt::format("LoadAsyncData: Remaining: {}:\n  {}", Remaining(),
+                     Utils::StringUtil::JoinString(names, "\n  "));
 }
 
 Routine LoadAsyncData::execute() {

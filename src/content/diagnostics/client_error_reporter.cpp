@@ -9,6 +9,7 @@
 #include "content/web/network_status_provider.h"
 #include "foundation/commands/command_registry.h"
 #include "foundation/lookup/finder.h"
+#include "foundation/util/string_util.h"
 #include "runtime/scene/scenes.h"
 
 namespace hfi::core::diagnostics {
@@ -25,7 +26,7 @@ std::string LatencyText(const networking::NetworkStatusProvider& network) {
 std::string OnePerLine(const std::vector<std::shared_ptr<commands::Command>>& commands) {
   std::vector<std::string> lines(commands.size());
   std::ranges::transform(commands, lines.begin(), &commands::Command::ToString);
-  return fmt::to_string(fmt::join(lines, "\n"));
+  return Utils::StringUtil::JoinString(lines, "\n");
 }
 
 }  // namespace

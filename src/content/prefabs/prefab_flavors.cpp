@@ -1,9 +1,8 @@
 #include "content/prefabs/prefab_flavors.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
+#include "foundation/util/string_util.h"
 #include "runtime/assets/resources.h"
 
 namespace hfi::core::prefabLookup {
@@ -13,7 +12,7 @@ bool contains(const Flavors& flavors, std::string_view flavor) {
   return std::ranges::find(flavors, flavor) != flavors.end();
 }
 
-std::string joined(const Flavors& flavors) { return fmt::format("{}", fmt::join(flavors, ", ")); }
+std::string joined(const Flavors& flavors) { return Utils::StringUtil::JoinString(flavors, ", "); }
 
 }  // namespace
 

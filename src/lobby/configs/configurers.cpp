@@ -1,10 +1,10 @@
 #include "lobby/configs/configurers.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
+
+#include "foundation/util/string_util.h"
 
 namespace ldg::data::configs {
 
@@ -94,7 +94,7 @@ Result BannedFactionsValueConfigurer::convert(const StringMultiChoiceConfigValue
     numbers.insert(numbers.end(), pick.Values.begin(), pick.Values.end());
   }
   std::ranges::sort(numbers);
-  return fmt::format("{}", fmt::join(numbers, ","));
+  return Utils::StringUtil::JoinString(numbers, ",");
 }
 
 }  // namespace ldg::data::configs

@@ -1,10 +1,9 @@
 #include "lobby/options/option_renderers.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
 #include "foundation/text/l.h"
+#include "foundation/util/string_util.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/dropdown.h"
 #include "runtime/ui/widgets/image.h"
@@ -147,7 +146,7 @@ void MatchConfigMultiStringChoiceRenderer::showSummary() {
     names.push_back(L::LT(pick.Label));
   }
   if (!names.empty()) {
-    summary->SetText(fmt::format("{}", fmt::join(names, ", ")));
+    summary->SetText(Utils::StringUtil::JoinString(names, ", "));
   } else if (configValue->AvailableOptions().empty()) {
     summary->SetText(L::LT("gameoptions.picks.unavailable"));
   } else {
