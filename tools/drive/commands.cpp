@@ -73,6 +73,8 @@ std::span<const Commands::Entry> Commands::table() {
       {"draw", "(one picture, as the window would draw it now, and its ms)", &Commands::draw},
       {"redraw", "PICTURES: draws the whole screen that often, moving and at rest, and gives the mean ms",
        &Commands::redraw},
+      {"allocations", "FRAMES: runs that many frames and counts the allocations that they make",
+       &Commands::allocations},
       {"opened", "(the addresses that were handed to the system)", &Commands::opened},
       {"focus", "on|off", &Commands::focus},
       {"link", "URL: activates the app with a link", &Commands::link},
@@ -234,6 +236,21 @@ void Commands::redraw(const std::string& pictures) {
   if (count < 1) throw ArgumentException("Expected a number of pictures, from 1.");
   reply["ms"] = app.TimeRedraws(count, /*moving=*/true);
   reply["restingMs"] = app.TimeRedraws(count, /*moving=*/false);
+}
+
+void Commands::allocations(const std::string& frames) {
+  if (countAllocations == nullptr) {
+    throw InvalidOperationException("Allocations are not counted in this build.");
+  }
+  const int count = static_cast<int>(Numbers<1>(frames)[0]);
+  if (count < 1) throw ArgumentException("Expected a number of frames, from 1.");
+  const std::size_t before = countAllocations();
+  for (int frame = 0; frame < count; ++frame) {
+    app.RunFrame();
+  }
+  const std::size_t made = countAllocations() - before;
+  reply["allocations"] = made;
+  reply["frames"] = count;
 }
 
 void Commands::opened(const std::string& /*none*/) { reply["opened"] = app.Device().openedUrls; }

@@ -12,7 +12,12 @@ namespace drive {
 /// The language of `lodge-drive`: a word, and the rest of the line as its argument.
 class Commands {
  public:
-  explicit Commands(DrivenApp& app) : app(app), user(app) {}
+  /// Counts the allocations that the calling thread has made so far. Only a program that replaces the
+  /// allocator can, and one that cannot passes none: then `allocations` answers that it is not available.
+  using AllocationCount = std::size_t (*)();
+
+  explicit Commands(DrivenApp& app, AllocationCount countAllocations = nullptr)
+      : app(app), user(app), countAllocations(countAllocations) {}
 
   /// The reply holds "ok", what the command has to report or else an "error", and the "errors" that the app
   /// logged meanwhile, if any.
@@ -47,6 +52,7 @@ class Commands {
   void shot(const std::string& file);
   void draw(const std::string& none);
   void redraw(const std::string& pictures);
+  void allocations(const std::string& frames);
   void opened(const std::string& /*none*/);
   void focus(const std::string& state);
   void link(const std::string& url);
@@ -60,6 +66,7 @@ class Commands {
 
   DrivenApp& app;
   User user;
+  AllocationCount countAllocations;
   nlohmann::ordered_json reply;
 };
 
