@@ -162,6 +162,21 @@ TEST_F(Shelves, InTheGamesMenuRightAndLeftGoBetweenTheChosenRowAndItsButton) {
   EXPECT_EQ(app.Scene(), "Tamarind");
 }
 
+// Nothing that a shelf at rest reads in its frames, its settings included, is built anew for the reading.
+TEST_F(Shelves, EachShelfAtRestAllocatesNothing) {
+  DriveClient app = Launch();
+  app.Wait("MyApps/zephyr");
+  if (const nlohmann::json reply = app.Try("allocations", "1"); !reply.at("ok")) {
+    GTEST_SKIP() << reply.value("error", "");
+  }
+  for (const char* shelf : {"Companions", "Shop", "My games"}) {
+    SCOPED_TRACE(shelf);
+    app.Click(shelf);
+    app.Advance(3);
+    EXPECT_EQ(app.Run("allocations", "120").at("allocations"), 0);
+  }
+}
+
 TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {
   DriveClient app = Launch();
   app.Wait("MyApps/zephyr");

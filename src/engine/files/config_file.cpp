@@ -1,6 +1,7 @@
 #include "engine/files/config_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/files/hfi_file_io.h"
 #include "runtime/assets/asset_request.h"
@@ -29,8 +30,31 @@ ConfigFile ConfigFile::FromFileContents(std::string_view contents) {
   return config;
 }
 
+namespace {
+
+/// Keys are read in every frame, and are short and plain: those are upper-cased here in place, rather than
+/// into a new string.
+constexpr std::size_t kShortKey = 64;
+
+bool IsShortAndPlain(std::string_view key) {
+  return key.size() <= kShortKey && std::ranges::all_of(key, [](char c) { return (c & 0x80) == 0; });
+}
+
+}  // namespace
+
 std::optional<std::string> ConfigFile::Get(std::string_view key) const {
-  const auto found = indexByUpperCaseKey.find(unicode::ToUpper(key));
+  std::array<char, kShortKey> shortKey{};
+  std::string longKey;
+  std::string_view upperCaseKey;
+  if (IsShortAndPlain(key)) {
+    std::ranges::transform(key, shortKey.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    upperCaseKey = {shortKey.data(), key.size()};
+  } else {
+    longKey = unicode::ToUpper(key);
+    upperCaseKey = longKey;
+  }
+  const auto found = indexByUpperCaseKey.find(upperCaseKey);
   if (found == indexByUpperCaseKey.end()) return std::nullopt;
   return entries[found->second].second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,13 @@ class ConfigFile : public IConfigReadable {
   /// The value under a trimmed key, and whether it has just been made.
   std::pair<std::string&, bool> slotOf(std::string_view key);
 
+  /// Looks a key up as a view, so that a lookup need not build a string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
   std::vector<Entry> entries;
-  std::unordered_map<std::string, std::size_t> indexByUpperCaseKey;
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> indexByUpperCaseKey;
   std::string duplicateLogger;
 };
