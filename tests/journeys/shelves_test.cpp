@@ -177,6 +177,22 @@ TEST_F(Shelves, EachShelfAtRestAllocatesNothing) {
   }
 }
 
+// Signed in, the shelf at rest still allocates nothing between its calls to the services: the half seconds
+// of the count are shorter than the pause between two asks after the games under way.
+TEST_F(Shelves, SignedInTheShelfAtRestAllocatesOnlyToAskTheServices) {
+  DriveClient app = LaunchSignedIn(services.Register("Rook"));
+  app.Wait("MyApps/zephyr");
+  if (const nlohmann::json reply = app.Try("allocations", "1"); !reply.at("ok")) {
+    GTEST_SKIP() << reply.value("error", "");
+  }
+  app.Advance(3);
+  std::vector<int> counts;
+  for (int halfSecond = 0; halfSecond < 4; ++halfSecond) {
+    counts.push_back(app.Run("allocations", "30").at("allocations"));
+  }
+  EXPECT_THAT(counts, Contains(0).Times(testing::Ge(3)));
+}
+
 TEST_F(Shelves, TheGamesMenuDescribesATitleAndReportsTheView) {
   DriveClient app = Launch();
   app.Wait("MyApps/zephyr");

@@ -22,18 +22,8 @@ using namespace Networking::lobby;
 using namespace Networking::lobby::responses;
 using ::platform::websocket::HFIWebSocket;
 
-/// A message may send the player from the top dialog to another. On a slow device a tick can fall into such a
-/// move, when the dialog that is about to show would be missed and stay up; so the tick waits for it.
-Routine WaitForNextTick(double seconds) {
-  constexpr int kFramesToShow = 2;
-  const Ref<ClickShield> clickShield = Finder::FindOrThrow<ClickShield>();
-  const double due = Time::Now() + seconds;
-  int calmFrames = kFramesToShow;
-  while (Time::Now() < due || calmFrames < kFramesToShow) {
-    co_yield NextFrame();
-    calmFrames = clickShield->shield->BlocksRaycasts() ? 0 : calmFrames + 1;
-  }
-}
+/// The frames without a move between dialogs that a tick waits for.
+constexpr int kFramesToShow = 2;
 
 }  // namespace
 
@@ -134,7 +124,15 @@ Routine RankedGameSelect::parseMessageQueue() {
     if (receivedDisconnect) {
       disposeAndShowConnectionError();
     }
-    co_yield WaitForNextTick(parseWait);
+    // A message may send the player from the top dialog to another. On a slow device a tick can fall into
+    // such a move, when the dialog that is about to show would be missed and stay up; so the tick waits for
+    // it. The wait is spelt out here, as a routine of its own would be made anew at every tick.
+    const Ref<ClickShield> clickShield = Finder::FindOrThrow<ClickShield>();
+    const double due = Time::Now() + parseWait;
+    for (int calmFrames = kFramesToShow; Time::Now() < due || calmFrames < kFramesToShow;) {
+      co_yield NextFrame();
+      calmFrames = clickShield->shield->BlocksRaycasts() ? 0 : calmFrames + 1;
+    }
   }
 }
 
