@@ -1,30 +1,17 @@
 #include <cstdlib>
 #include <iostream>
-#include <new>
 
 #include "drive/commands.h"
 #include "runtime/device/application.h"
 
 #ifdef LODGE_COUNTS_ALLOCATIONS
-namespace {
-/// Each thread counts its own, so that the frames' count leaves out what workers do meanwhile.
-thread_local std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "allocation_count/allocation_count.h"
 #endif
 
 namespace {
 
 #ifdef LODGE_COUNTS_ALLOCATIONS
-constexpr drive::Commands::AllocationCount kCountAllocations = [] { return allocations; };
+constexpr drive::Commands::AllocationCount kCountAllocations = allocation_count::OnThisThread;
 #else
 constexpr drive::Commands::AllocationCount kCountAllocations = nullptr;
 #endif
