@@ -8,6 +8,7 @@
 #include "online/social_test.h"
 #include "runtime/device/screen.h"
 #include "runtime/ui/events/event_system.h"
+#include "shell/menus/menu_widgets.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(FriendsTest, RowsFollowTheListsAndShowNamesLiterally) {
   EXPECT_EQ(list->copyCaption->VisibleText(), L::LT("friends.copied"));
   RunSeconds(2.5);
   EXPECT_EQ(list->copyCaption->VisibleText(), L::LT("friends.copy"));
+}
+
+TEST_F(FriendsTest, ADraggedListComesToRestOnAWholeRow) {
+  for (const char* name : {"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Gorse", "Hazel", "Ivy",
+                           "Juniper", "Larch", "Maple", "Oak", "Pine"}) {
+    AddFriend(name);
+  }
+  RunFrames(4);
+  const runtime::RectTransform& content = *runtime::RectTransform::Of(*list->friendsList);
+  const auto snap = list->GetComponentInChildren<qiv::src::menus::ScrollRectElementSnap>();
+  ASSERT_TRUE(snap);
+  const auto placeOf = [&](int index) {
+    return runtime::RectTransform::Of(Row(*list, index).sceneObject())->AnchoredPosition().y;
+  };
+  const float rowStep = placeOf(0) - placeOf(1);
+  EXPECT_EQ(snap->stepSize, rowStep) << "the rows are not as far apart as the snap steps";
+
+  const Rect viewport = runtime::RectTransform::Of(*content.sceneObject().Parent())->ScreenRect();
+  const Vector2 middle = viewport.Center();
+  const float unit = runtime::Screen::Size().y / 720;
+  // Up by two and a third rows, and let go without a fling.
+  Drag(middle, middle + Vector2(0, 2.33F * rowStep * unit), 20);
+  RunSeconds(1);
+  const float rows = content.AnchoredPosition().y / rowStep;
+  EXPECT_NEAR(rows, 2, 0.01F);
 }
 
 TEST_F(FriendsTest, ALongNameGivesWayToTheWordsAroundItUnlessItsRowIsReused) {

@@ -1,6 +1,7 @@
 #include "online/screens/friends.h"
 
 #include "online/friends/create_friend_game.h"
+#include "shell/menus/menu_widgets.h"
 #include "shell/screens/tooltip.h"
 
 namespace online {
@@ -108,6 +109,10 @@ void AddFriendRows(FriendListRenderer& renderer, Box parent, SceneObject& rowTem
                         .Grow();
   renderer.listView = list;
   renderer.friendsList = list.Content();
+  // A drag lets go of the list on a whole row: the rows are as high as their least, and the list's gap apart.
+  auto& snap = list.Object().AddComponent<qiv::src::menus::ScrollRectElementSnap>();
+  snap.stepSize = kRowHeight + kSmallGap;
+  snap.content = runtime::RectTransform::Of(*renderer.friendsList);
 }
 
 void AddInvitationsBadge(Box control) {

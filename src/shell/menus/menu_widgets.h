@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "runtime/ui/events/handlers.h"
 #include "runtime/vocabulary.h"
 #include "serialization/records/match_type.h"
 
@@ -13,11 +14,13 @@ class Selectable;
 
 namespace qiv::src::menus {
 
-/// Beside a vertical scroll view whose rows are equally high: brings it to rest on a whole row.
-class ScrollRectElementSnap : public Component {
+/// Beside a vertical scroll view whose rows are equally high: brings it to rest on a whole row once a drag
+/// ends.
+class ScrollRectElementSnap : public Component, public runtime::IEndDragHandler {
  public:
   /// For the end of a drag. Does nothing for a list without rows.
   void OnPointerUp();
+  void OnEndDrag(runtime::PointerEventData& /*event*/) override { OnPointerUp(); }
   /// The snap to a row, for the caller to start.
   Routine LerpToSceneObject(const SceneObject& row);
   /// Of two that are equally near, the earlier. Without rows, `current` itself.
