@@ -25,6 +25,7 @@ STILL_SECONDS = 5
 STARTS = 15
 REAL_TIME_STARTS = 3
 REDRAWS = 30
+REDRAW_ROUNDS = 5
 COMMAND_SECONDS = 120
 
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
@@ -191,34 +192,32 @@ def start_figures(build, programs):
             "peak": max(start[2] for start in apps), "real-time shelf": median(real_time, 1)}
 
 
-def shelf_redraw(programs):
-    """The reply of `redraw` on the live shelf."""
-    app = Driven(programs)
-    try:
-        app.run("hover MyApps/zephyr")
-        app.run("advance 1")
-        return app.run(f"redraw {REDRAWS}")
-    finally:
-        app.quit()
-
-
-def live_redraw(programs, options, commands):
-    """The reply of `redraw` on the screen that the commands lead to."""
+def live_redraw(build, programs, options, commands):
+    """The moving and the resting redraws of the screen that the commands lead to, each round held against the
+    floor's frame measured just before it, so that both meet the same moments of a busy machine: for each round,
+    the two ratios and the moving redraw's milliseconds."""
     app = Driven(programs, options)
     try:
         for command in commands:
             app.run(command)
-        return app.run(f"redraw {REDRAWS}")
+        rounds = []
+        for _ in range(REDRAW_ROUNDS):
+            floor_frame = floor_start(build)[1]
+            redraw = app.run(f"redraw {REDRAWS}")
+            rounds.append((redraw["ms"] / floor_frame, redraw["restingMs"] / floor_frame, redraw["ms"]))
+        return rounds
     finally:
         app.quit()
 
 
-def add_redraw_rows(table, screen, redraw, floor_frame):
-    ratio = redraw["ms"] / floor_frame
-    table.add(f"full redraw of the live {screen}", f"{ratio:.2f}x the floor's frame ({redraw['ms']:.1f} ms)",
-              "<= 3x", ratio <= 3)
-    table.add("  the same, at rest, with smooth edges", f"{redraw['restingMs'] / floor_frame:.2f}x "
-              f"({redraw['restingMs']:.1f} ms)")
+def add_redraw_rows(table, screen, rounds):
+    median = lambda index: statistics.median(round_[index] for round_ in rounds)
+    spread = lambda index: f"{min(r[index] for r in rounds):.2f} to {max(r[index] for r in rounds):.2f}"
+    ratio = median(0)
+    table.add(f"full redraw of the live {screen}",
+              f"{ratio:.2f}x the floor's frame ({spread(0)} in {len(rounds)} rounds; {median(2):.1f} ms)", "<= 3x",
+              ratio <= 3)
+    table.add("  the same, at rest, with smooth edges", f"{median(1):.2f}x ({spread(1)})")
 
 
 def still_share(programs):
@@ -294,13 +293,13 @@ def main():
     table.add("peak memory on the shelf", f"{peak / floor_peak:.2f}x the floor's ({peak / 1024:.0f} MiB)",
               "<= 2x", peak <= 2 * floor_peak)
 
-    add_redraw_rows(table, "shelf", shelf_redraw(programs), floor_frame)
+    add_redraw_rows(table, "shelf", live_redraw(build, programs, [], ["hover MyApps/zephyr", "advance 1"]))
     try:
-        add_redraw_rows(table, "lobby (signed out)", live_redraw(programs, ["--scene", "Lobby"],
-                                                                  ["wait Lobby", "advance 1"]), floor_frame)
+        add_redraw_rows(table, "lobby (signed out)",
+                        live_redraw(build, programs, ["--scene", "Lobby"], ["wait Lobby", "advance 1"]))
         add_redraw_rows(table, "companion board (Barrow's board generator)",
-                        live_redraw(programs, ["--scene", "Preview"], ["screen barrow/BoardGenerator", "advance 1"]),
-                        floor_frame)
+                        live_redraw(build, programs, ["--scene", "Preview"],
+                                    ["screen barrow/BoardGenerator", "advance 1"]))
     except RuntimeError as error:
         table.add("full redraw of the live lobby and a companion board", f"not measured: {error}", "<= 3x", False)
 
