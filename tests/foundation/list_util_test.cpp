@@ -112,6 +112,14 @@ TEST(DictionaryUtilTest, CountsAddUpInOrderOfFirstMention) {
   EXPECT_EQ(DictionaryUtil::GetOrElse(counts, 'x', [] { return -1; }), -1);
 }
 
+TEST(DictionaryUtilTest, PutMakesAMissingMapAndReplacesAnEntryInPlace) {
+  std::optional<runtime::OrderedMap<char, int>> map;
+  DictionaryUtil::Put(map, 'y', 1);
+  DictionaryUtil::Put(map, 'x', 2);
+  DictionaryUtil::Put(map, 'y', 3);
+  EXPECT_THAT(*map, ElementsAre(Pair('y', 3), Pair('x', 2)));
+}
+
 TEST(CachedTest, KeepsOnlyPresentValuesUntilInvalidated) {
   int calls = 0;
   Cached<std::optional<int>> cached([&] { return ++calls > 1 ? std::optional(calls) : std::nullopt; });

@@ -3,21 +3,15 @@
 #include <vector>
 
 #include "foundation/text/l.h"
+#include "foundation/util/dictionary_util.h"
 #include "foundation/util/string_util.h"
 #include "runtime/core/unicode.h"
 
 namespace Tessel::utils::localization {
 namespace {
 
+namespace DictionaryUtil = Utils::DictionaryUtil;
 namespace StringUtil = Utils::StringUtil;
-
-template <class Value>
-void put(TextVariables::Map<Value>& map, const std::string& key, Value value) {
-  if (!map) {
-    map.emplace();
-  }
-  map->insert_or_assign(key, std::move(value));
-}
 
 std::optional<std::string> textOf(const std::any& value) {
   if (const auto* number = std::any_cast<int>(&value)) return std::to_string(*number);
@@ -46,7 +40,9 @@ void substitute(std::string& text, const TextVariables::Map<Value>& map, ToText 
 
 }  // namespace
 
-TextVariables::TextVariables(const std::string& key, int number) { put(numberMap, key, number); }
+TextVariables::TextVariables(const std::string& key, int number) {
+  DictionaryUtil::Put(numberMap, key, number);
+}
 
 TextVariables::TextVariables(const std::string& key, std::string text) { WithVar(key, std::move(text)); }
 
@@ -54,12 +50,12 @@ TextVariables::TextVariables(Map<int> numberMap, Map<std::string> stringMap, Map
     : numberMap(std::move(numberMap)), stringMap(std::move(stringMap)), varMap(std::move(varMap)) {}
 
 TextVariables& TextVariables::WithVar(const std::string& key, std::string value) {
-  put(stringMap, key, std::move(value));
+  DictionaryUtil::Put(stringMap, key, std::move(value));
   return *this;
 }
 
 TextVariables& TextVariables::WithObject(const std::string& key, std::any value) {
-  put(varMap, key, std::move(value));
+  DictionaryUtil::Put(varMap, key, std::move(value));
   return *this;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 namespace Utils::DictionaryUtil {
 
 /// The value under `key`, or else what `fallback` returns. The map is not changed.
@@ -8,6 +11,15 @@ typename Map::mapped_type GetOrElse(const Map& map, const typename Map::key_type
   const auto found = map.find(key);
   if (found == map.end()) return fallback();
   return found->second;
+}
+
+/// Sets `key` to `value` in a map that may be missing, which is made empty first.
+template <class Map>
+void Put(std::optional<Map>& map, const typename Map::key_type& key, typename Map::mapped_type value) {
+  if (!map) {
+    map.emplace();
+  }
+  map->insert_or_assign(key, std::move(value));
 }
 
 /// The key-wise sum of two count tables.

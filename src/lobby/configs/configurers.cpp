@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "foundation/util/dictionary_util.h"
 #include "foundation/util/string_util.h"
 
 namespace ldg::data::configs {
@@ -37,7 +38,8 @@ Result GameLengthValueConfigurer::convert(const Choice& value, CreateLobbyGame* 
   constexpr std::array kVictoryScores{"16", "21", "35"};
   Result length = WordPerOptionConfigurer::convert(value, lobbyGame);
   if (length) {
-    SetEntry(Required(lobbyGame).options, "victoryScore", kVictoryScores.at(value.ChosenIndex().value()));
+    Utils::DictionaryUtil::Put(Required(lobbyGame).options, "victoryScore",
+                               kVictoryScores.at(value.ChosenIndex().value()));
   }
   return length;
 }

@@ -1,5 +1,6 @@
 #include "lobby/configs/match_options.h"
 
+#include "foundation/util/dictionary_util.h"
 #include "runtime/core/unicode.h"
 
 namespace ldg::data::configs {
@@ -21,22 +22,15 @@ void CreateMatchOption::UpdateMessage(CreateLobbyGame& message) {
 
 void CreateMatchOption::write(CreateLobbyGame& message, const std::string& text) const {
   if (text.empty() || entryType == EntryType::None) return;
-  SetEntry(entryType == EntryType::Options ? message.options : message.playerMetadata, BaseOption()->Key,
-           text);
+  Utils::DictionaryUtil::Put(entryType == EntryType::Options ? message.options : message.playerMetadata,
+                             BaseOption()->Key, text);
 }
 
 void JoinMatchOption::UpdateMessage(JoinLobbyGame& message) {
   const std::string text = Convert(*BaseOption(), nullptr);
   if (!text.empty()) {
-    SetEntry(message.metadata, BaseOption()->Key, text);
+    Utils::DictionaryUtil::Put(message.metadata, BaseOption()->Key, text);
   }
-}
-
-void SetEntry(std::optional<StringMap>& map, const std::string& key, std::string text) {
-  if (!map) {
-    map.emplace();
-  }
-  map->insert_or_assign(key, std::move(text));
 }
 
 std::string EntryOf(const StringMap& map, const std::string& key) {

@@ -100,8 +100,6 @@ using CreateMatchOptionCustomChoice = MatchOptionOf<CreateMatchOption, StringCus
 using CreateMatchOptionMultiChoice = MatchOptionOf<CreateMatchOption, StringMultiChoiceConfigValue>;
 using JoinMatchOptionCustomChoice = MatchOptionOf<JoinMatchOption, StringCustomChoiceConfigValue>;
 
-/// Sets an entry of one of a message's maps, which is made if need be.
-void SetEntry(std::optional<StringMap>& map, const std::string& key, std::string text);
 /// Empty when the map or the entry is missing.
 std::string EntryOf(const StringMap& map, const std::string& key);
 std::string EntryOf(const std::optional<StringMap>& map, const std::string& key);

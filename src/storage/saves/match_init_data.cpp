@@ -1,17 +1,8 @@
 #include "storage/saves/match_init_data.h"
 
+#include "foundation/util/dictionary_util.h"
+
 namespace saves {
-
-namespace {
-
-void Put(std::optional<StringMap>& map, const std::string& key, std::string value) {
-  if (!map) {
-    map.emplace();
-  }
-  map->insert_or_assign(key, std::move(value));
-}
-
-}  // namespace
 
 PlayerMatchInitData::PlayerMatchInitData(int aiLevel, std::optional<AccountID> accountID,
                                          std::optional<std::string> name)
@@ -27,7 +18,7 @@ PlayerMatchInitData PlayerMatchInitData::Clone() const {
 }
 
 void PlayerMatchInitData::AddMetadata(const std::string& key, std::string value) {
-  Put(metadata, key, std::move(value));
+  Utils::DictionaryUtil::Put(metadata, key, std::move(value));
 }
 
 std::string PlayerMatchInitData::ToString() const {
@@ -43,7 +34,7 @@ MatchInitData MatchInitData::Clone() const {
 }
 
 void MatchInitData::AddOption(const std::string& key, std::string value) {
-  Put(options, key, std::move(value));
+  Utils::DictionaryUtil::Put(options, key, std::move(value));
 }
 
 std::string MatchInitData::ValueForOption(const std::string& key, std::string defaultValue) const {
