@@ -63,6 +63,18 @@ TEST_F(RoutineTest, OnlyScaledWaitsFollowTheTimeScale) {
   EXPECT_THAT(notes, ElementsAre("real@60", "scaled@120"));
 }
 
+TEST_F(RoutineTest, ATimedWaitEndsWithItsConditionOrAfterItsRealTime) {
+  Time::SetTimeScale(0.5F);
+  bool holds = true;
+  Start(NoteAfter(WaitWhile([] { return false; }, 1), "over"));
+  Start(NoteAfter(WaitWhile([&] { return holds; }, 1), "timed out"));
+  Start(NoteAfter(WaitWhile([&] { return holds; }, 9), "released"));
+  RunSeconds(2);
+  holds = false;
+  RunFrames();
+  EXPECT_THAT(notes, ElementsAre("over@0", "timed out@60", "released@121"));
+}
+
 TEST_F(RoutineTest, AYieldedChildsFailureIsLoggedButASteppedOnesIsThrown) {
   Start(NoteAfter(Fail(), "parent"));
   Start(Catching(Fail()));

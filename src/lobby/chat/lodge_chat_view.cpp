@@ -245,11 +245,11 @@ Routine LodgeChatView::initializeWithClient(std::string client, bool isRetry) {
   // A session that is still connecting asks for the provider's title as it opens.
   const unsigned historiesBefore = historiesReceived;
   Finder::FindOrThrow<chat::LodgeLobbyChatProvider>().GetChatForClient(client);
-  const double due = Time::RealtimeSinceStartup() + kLongestLoadSeconds;
-  while (historiesReceived == historiesBefore && (session->Initialized() || session->Connecting()) &&
-         Time::RealtimeSinceStartup() < due) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile(
+      [&] {
+        return historiesReceived == historiesBefore && (session->Initialized() || session->Connecting());
+      },
+      kLongestLoadSeconds);
   // Lines that came another way, as they do where the room is shown without its server, are not hidden
   // behind the notice.
   const auto showsLines = [&] {

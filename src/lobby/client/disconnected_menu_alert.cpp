@@ -67,11 +67,8 @@ Routine DisconnectedMenuAlert::signInAgain() {
   const int endingsBefore = endings;
   constexpr double kLongestOpening = 10;
   const auto session = Finder::TryFind<SessionProvider>();
-  for (const double due = Time::RealtimeSinceStartup() + kLongestOpening;
-       session && !session->Initialized() && endings == endingsBefore &&
-       Time::RealtimeSinceStartup() < due;) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile([&] { return session && !session->Initialized() && endings == endingsBefore; },
+                     kLongestOpening);
 }
 
 Routine DisconnectedMenuAlert::reconnectOrAlert(Reason why) {
@@ -101,10 +98,7 @@ Routine DisconnectedMenuAlert::comeIn() {
   Top()->Goto(*this);
   // A way in that something else took over must not keep the list quiet for good.
   constexpr double kLongestWayIn = 2;
-  for (const double due = Time::RealtimeSinceStartup() + kLongestWayIn;
-       !Visible() && Time::RealtimeSinceStartup() < due;) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile([this] { return !Visible(); }, kLongestWayIn);
 }
 
 }  // namespace qiv::src::menus

@@ -66,10 +66,8 @@ void FriendListRenderer::showFetch() {
 }
 
 Routine FriendListRenderer::awaitFriends() {
-  const double due = Time::RealtimeSinceStartup() + kLongestFetchSeconds;
-  while (!provider->Friends().Received() && provider->Connecting() && Time::RealtimeSinceStartup() < due) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile([this] { return !provider->Friends().Received() && provider->Connecting(); },
+                     kLongestFetchSeconds);
   gaveUp = !provider->Friends().Received();
   showFetch();
 }

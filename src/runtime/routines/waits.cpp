@@ -1,5 +1,7 @@
 #include "runtime/routines/waits.h"
 
+#include "runtime/core/time.h"
+
 namespace runtime {
 
 Routine WaitUntil(std::function<bool()> condition) {
@@ -10,6 +12,13 @@ Routine WaitUntil(std::function<bool()> condition) {
 
 Routine WaitWhile(std::function<bool()> condition) {
   while (condition()) {
+    co_yield NextFrame();
+  }
+}
+
+Routine WaitWhile(std::function<bool()> condition, double longestSeconds) {
+  const double due = Time::RealtimeSinceStartup() + longestSeconds;
+  while (condition() && Time::RealtimeSinceStartup() < due) {
     co_yield NextFrame();
   }
 }
