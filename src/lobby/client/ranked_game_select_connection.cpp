@@ -99,10 +99,7 @@ void RankedGameSelect::handleMessage(const std::string& frame) {
 
 Routine RankedGameSelect::waitForConnect() {
   ++connectAttempts;
-  const double deadline = Time::RealtimeSinceStartup() + connectTimeout;
-  while (Time::RealtimeSinceStartup() < deadline && socket && !socket->IsConnected()) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile([this] { return socket && !socket->IsConnected(); }, connectTimeout);
 }
 
 Routine RankedGameSelect::sendPings() {

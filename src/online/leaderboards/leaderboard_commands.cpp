@@ -34,10 +34,7 @@ Routine LeaderboardQuery::execute() {
   session->AddListener<SessionProvider::Disconnected>(this, fail);
   session->Write(prepare(*session));
 
-  const double deadline = Time::RealtimeSinceStartup() + kTimeLimitSeconds;
-  while (!Entries && status.Succeeded() && Time::RealtimeSinceStartup() < deadline) {
-    co_yield NextFrame();
-  }
+  co_yield WaitWhile([this] { return !Entries && status.Succeeded(); }, kTimeLimitSeconds);
   if (Entries) {
     status = ErrorInfo::NONE;
   } else if (status.Succeeded()) {
