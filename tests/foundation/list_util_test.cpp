@@ -120,6 +120,14 @@ TEST(DictionaryUtilTest, PutMakesAMissingMapAndReplacesAnEntryInPlace) {
   EXPECT_THAT(*map, ElementsAre(Pair('y', 3), Pair('x', 2)));
 }
 
+TEST(DictionaryUtilTest, ValueOrFallsBackForAMissingMapOrEntry) {
+  std::optional<runtime::OrderedMap<char, int>> map;
+  EXPECT_EQ(DictionaryUtil::ValueOr(map, 'x', 7), 7);
+  map = runtime::OrderedMap<char, int>{{'x', 2}};
+  EXPECT_EQ(DictionaryUtil::ValueOr(map, 'x', 7), 2);
+  EXPECT_EQ(DictionaryUtil::ValueOr(map, 'y'), 0);
+}
+
 TEST(CachedTest, KeepsOnlyPresentValuesUntilInvalidated) {
   int calls = 0;
   Cached<std::optional<int>> cached([&] { return ++calls > 1 ? std::optional(calls) : std::nullopt; });

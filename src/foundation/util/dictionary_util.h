@@ -13,6 +13,15 @@ typename Map::mapped_type GetOrElse(const Map& map, const typename Map::key_type
   return found->second;
 }
 
+/// The value under `key`, or `fallback` where the map or the entry is missing.
+template <class Map>
+typename Map::mapped_type ValueOr(const std::optional<Map>& map, const typename Map::key_type& key,
+                                  typename Map::mapped_type fallback = {}) {
+  if (!map) return fallback;
+  const auto found = map->find(key);
+  return found == map->end() ? fallback : found->second;
+}
+
 /// Sets `key` to `value` in a map that may be missing, which is made empty first.
 template <class Map>
 void Put(std::optional<Map>& map, const typename Map::key_type& key, typename Map::mapped_type value) {

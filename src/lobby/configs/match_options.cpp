@@ -38,7 +38,7 @@ std::string EntryOf(const StringMap& map, const std::string& key) {
 }
 
 std::string EntryOf(const std::optional<StringMap>& map, const std::string& key) {
-  return map ? EntryOf(*map, key) : "";
+  return Utils::DictionaryUtil::ValueOr(map, key);
 }
 
 bool IsTrue(std::string_view entry) {

@@ -1,5 +1,6 @@
 #include "online/leaderboards/leaderboard_commands.h"
 
+#include "foundation/util/dictionary_util.h"
 #include "foundation/util/list_util.h"
 #include "online/games/signed_in_account.h"
 #include "platform/vocabulary.h"
@@ -43,7 +44,7 @@ Routine LeaderboardQuery::execute() {
 }
 
 void LeaderboardQuery::take(const std::optional<OrderedMap<std::string, Rankings>>& boards) {
-  Entries = boards && boards->contains(kBoard) ? boards->at(kBoard) : Rankings();
+  Entries = Utils::DictionaryUtil::ValueOr(boards, kBoard);
 }
 
 std::shared_ptr<WireObject> TopLeaderboardsCommand::prepare(SessionProvider& session) {

@@ -1,5 +1,6 @@
 #include "online/notifications/qiv_notifications.h"
 
+#include "foundation/util/dictionary_util.h"
 #include "online/games/continue_game_menu.h"
 #include "online/games/game_requests.h"
 #include "online/games/signed_in_account.h"
@@ -10,6 +11,7 @@
 namespace qiv::src::notifications {
 namespace {
 
+namespace DictionaryUtil = Utils::DictionaryUtil;
 using amber::matchMaking::PlayQueue;
 using hfi::core::notifications::NotificationTypes;
 using Networking::game::messages::pbm::PBMGameResigned;
@@ -30,16 +32,12 @@ std::vector<std::string> NamesIn(const Message& message) {
   return names;
 }
 
-std::string OptionOf(const std::optional<StringMap>& options, const std::string& key) {
-  return options && options->contains(key) ? options->at(key) : "";
-}
-
 bool StartsFriendGameOfAnother(const PBMTurnReady& turn) {
   using namespace runtime::unicode;
-  const bool isFriendGame =
-      EqualsIgnoreCase(Trim(OptionOf(turn.gameOptions, Tessel::RQGameOptions::FriendGame)), "true");
+  const bool isFriendGame = EqualsIgnoreCase(
+      Trim(DictionaryUtil::ValueOr(turn.gameOptions, Tessel::RQGameOptions::FriendGame)), "true");
   return isFriendGame && turn.turnNumber <= 1 &&
-         OptionOf(turn.gameOptions, Tessel::RQGameOptions::CreatorID) !=
+         DictionaryUtil::ValueOr(turn.gameOptions, Tessel::RQGameOptions::CreatorID) !=
              runtime::ToText(online::SignedInAccountID());
 }
 
@@ -124,7 +122,8 @@ void QivNotifications::presentMatch(const PBMMatchFound& match) {
     AcknowledgeNotification();
     return;
   }
-  const bool isChallenge = OptionOf(match.gameOptions, Tessel::RQGameOptions::GameType) == "FriendChallenge";
+  const bool isChallenge =
+      DictionaryUtil::ValueOr(match.gameOptions, Tessel::RQGameOptions::GameType) == "FriendChallenge";
   popup->Show({isChallenge ? "playonline.matchCreated" : "playonline.matchFound", "multiplayer.matchCreated",
                NamesIn(match), match.gameID, true});
 }

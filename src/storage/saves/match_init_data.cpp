@@ -38,7 +38,7 @@ void MatchInitData::AddOption(const std::string& key, std::string value) {
 }
 
 std::string MatchInitData::ValueForOption(const std::string& key, std::string defaultValue) const {
-  return options && options->contains(key) ? options->at(key) : defaultValue;
+  return Utils::DictionaryUtil::ValueOr(options, key, std::move(defaultValue));
 }
 
 std::vector<AccountID> MatchInitData::getAccountIDs(bool isHuman) const {
