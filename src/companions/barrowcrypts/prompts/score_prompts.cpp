@@ -7,6 +7,7 @@
 #include "companions/barrowcrypts/crypts_screen_controller.h"
 #include "companions/barrowcrypts/prompts/event_prompts.h"
 #include "companions/framework/prompts/companion_behaviours.h"
+#include "foundation/util/dictionary_util.h"
 #include "foundation/util/list_util.h"
 #include "runtime/core/format.h"
 #include "runtime/core/unicode.h"
@@ -19,6 +20,7 @@ namespace crypts {
 namespace {
 
 using companions::ShowKey, companions::ShowLiteral;
+using Utils::DictionaryUtil::Put;
 using Utils::ListUtil::Contains;
 
 bool ChoseArtifact(const ScoreData& data) { return data.artifactsStolen && !data.artifactsStolen->empty(); }
@@ -52,8 +54,8 @@ ScoreData ReadKeptEntry(const CryptsScoreEntryModel& entry, const std::vector<Bo
   ScoreData score{.artifactsStolen = entry.artifactsStolen, .totalScore = ReadEntry(entry.totalScore)};
   for (const BonusObjective objective : counted) {
     const auto typed = entry.bonusObjectives.find(ObjectiveKey(objective));
-    if (!score.bonusObjectives) score.bonusObjectives.emplace();
-    (*score.bonusObjectives)[objective] = typed == entry.bonusObjectives.end() ? 0 : ReadEntry(typed->second);
+    Put(score.bonusObjectives, objective,
+        typed == entry.bonusObjectives.end() ? 0 : ReadEntry(typed->second));
   }
   return score;
 }
@@ -157,8 +159,7 @@ void ScoreEntryPromptBehaviour::Event_Continue() {
   for (const BonusObjective objective : objectives()) {
     const auto field = std::ranges::find(bonusObjectiveFields, objective, &BonusObjectiveField::objective);
     if (field == bonusObjectiveFields.end()) continue;
-    if (!scoreData.bonusObjectives) scoreData.bonusObjectives.emplace();
-    (*scoreData.bonusObjectives)[objective] = field->inputField ? ReadEntry(field->inputField->Text()) : 0;
+    Put(scoreData.bonusObjectives, objective, field->inputField ? ReadEntry(field->inputField->Text()) : 0);
   }
   scoreData.totalScore = totalScore ? ReadEntry(totalScore->Text()) : 0;
   Prompt()->Resolve(scoreData);
