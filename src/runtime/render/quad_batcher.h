@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "runtime/ui/draw_list.h"
@@ -33,7 +34,9 @@ struct Batch {
   std::size_t indexCount = 0;
 };
 
-/// Turns quads into clipped triangles, in as few batches as their order allows.
+/// Turns quads into clipped triangles, in as few batches as their order allows. A large upright quad leaves
+/// out what a later opaque quad of the same list paints over, and fills the middle of its rounded box, where
+/// the colour is plain, as cheaply as a plain quad.
 class QuadBatcher {
  public:
   void Clear();
@@ -48,8 +51,15 @@ class QuadBatcher {
   std::span<const Batch> Batches() const { return batches; }
 
  private:
-  Batch& batchFor(const DrawQuad& quad);
-  void addPolygon(const DrawQuad& quad, std::span<const DrawVertex> corners);
+  Batch& batchFor(const DrawQuad& quad, bool plain);
+  void addPolygon(const DrawQuad& quad, std::span<const DrawVertex> corners, bool plain);
+  /// Whether the quad was worth cutting into pieces, and was.
+  bool addInPieces(const DrawQuad& quad, std::size_t index);
+  /// The part of `outer` that lies outside `hole`; `hole` within `outer`.
+  void addFrame(const DrawQuad& quad, const Rect& outer, const Rect& hole, bool plain);
+
+  /// The whole pixels that a quad of the list being added paints over in opaque colour, after its index.
+  std::vector<std::pair<std::size_t, Rect>> covers;
 
   std::vector<BatchVertex> vertices;
   std::vector<std::uint32_t> indices;
