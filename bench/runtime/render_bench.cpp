@@ -160,6 +160,22 @@ ScrollView& BuildLobby(int rows) {
   return AddMatchList(page, rows);
 }
 
+/// A dialog over a dimmed lobby: a large rounded panel with a soft shadow, and fields on it.
+void BuildDialog() {
+  BuildLobby(20);
+  SceneObject& canvas = SceneObject::Create<RectTransform>("Dialog");
+  canvas.AddComponent<Canvas>().SetSortingOrder(1);
+  SceneObject& dim = AddRect(canvas, {0, 0, kWidth, kHeight});
+  dim.AddComponent<Image>().SetColor(Color::Black().WithAlpha(0.66F));
+  SceneObject& dialog = AddPanel(dim, {330, 176, 620, 368});
+  auto& panel = *dialog.GetComponent<Image>();
+  panel.SetCornerRadius(16);
+  panel.SetShadow(Shadow{.color = Color::Black().WithAlpha(0.5F), .blur = 48});
+  for (const float row : {0, 1, 2}) {
+    AddText(AddPanel(dialog, {24, 120 + 84 * row, 572, 44}), {14, 10, 400, 24}, "you@example.com");
+  }
+}
+
 void BuildShelf() {
   const auto place = [](Vector3 position) -> SceneObject& {
     SceneObject& object = SceneObject::Create("Part");
@@ -184,6 +200,13 @@ void RedrawBusyScreen(benchmark::State& state) {
   player.Measure(state, InvalidatePicture);
 }
 BENCHMARK(RedrawBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void RedrawDialog(benchmark::State& state) {
+  Player player;
+  BuildDialog();
+  player.Measure(state, InvalidatePicture);
+}
+BENCHMARK(RedrawDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void RedrawShelf(benchmark::State& state) {
   Player player;
