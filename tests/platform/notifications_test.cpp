@@ -63,6 +63,45 @@ TEST_F(NotificationsTest, FailuresAndJunkOnlyDelayThem) {
   Await([&] { return source.All().size() == 1; });
 }
 
+TEST_F(NotificationsTest, TheyStayWithThePlayerTheyWereFetchedFor) {
+  const TestPlayer bob = services.Register("Bob");
+  const std::string annsTurn = notify();
+  const std::string bobsTurn = services.Notify(bob, "PBMTurnReady", {{"turnNumber", 1}});
+  const auto listed = [&] {
+    std::vector<std::string> ids;
+    for (const auto& notice : source.All())
+      ids.push_back(notice->notificationID.ToString());
+    return ids;
+  };
+  source.Request();
+  Await([&] { return source.Initialized(); });
+
+  // Signing out takes them away at once, and the next player's sign-in asks for theirs.
+  PlatformProvider::ClearToken();
+  RunFrames(1);
+  EXPECT_FALSE(source.Initialized());
+  UseTokenOf(bob);
+  source.Request();
+  Await([&] { return source.Initialized(); });
+  EXPECT_THAT(listed(), testing::ElementsAre(bobsTurn));
+
+  // A player who takes over at once has theirs fetched without asking.
+  UseTokenOf(player);
+  RunFrames(1);
+  EXPECT_FALSE(source.Initialized());
+  Await([&] { return source.Initialized(); });
+  EXPECT_THAT(listed(), testing::ElementsAre(annsTurn));
+
+  // An answer that comes after its player has gone is not the next one's.
+  PlatformProvider::ClearToken();
+  RunFrames(1);
+  UseTokenOf(bob);
+  source.Request();
+  UseTokenOf(player);
+  Await([&] { return source.Initialized(); });
+  EXPECT_THAT(listed(), testing::ElementsAre(annsTurn));
+}
+
 TEST_F(NotificationsTest, NothingIsAskedWithoutATokenOrAnAddress) {
   Source unconfigured("", "ldg");
   unconfigured.Request();

@@ -12,6 +12,19 @@ using namespace hfi::core::notifications;
 
 constexpr double kPollSeconds = 10;
 
+/// Empty without a valid token.
+std::string SignedInAccount() {
+  const auto& token = PlatformProvider::Token();
+  return IsValid(token) ? *token->accountID : "";
+}
+
+/// Whether the account is that of the current token; an empty one stands for none. It is asked every frame,
+/// and copies nothing.
+bool IsSignedIn(const std::string& account) {
+  const auto& token = PlatformProvider::Token();
+  return IsValid(token) ? *token->accountID == account : account.empty();
+}
+
 NotificationList ListIn(const HfiWebRequestCommand& fetch) {
   return Tessel::json::JSON::Deserialize<NotificationList>(fetch.Response().Text().value_or(""))
       .value_or(NotificationList());
@@ -52,27 +65,47 @@ void PlatformNotificationsSource::sendAcknowledgement(const NotificationID& id) 
 void PlatformNotificationsSource::sendAcknowledgementOfAll() { send("ackAll"); }
 
 Routine PlatformNotificationsSource::fetchFirstList() {
+  const std::string asker = SignedInAccount();
   const auto fetch = makeRequest("get?client=" + client);
   co_yield fetch;
   loading = false;
-  if (fetch->Status().Succeeded()) {
-    handle(NotificationsRequested(ListIn(*fetch)));
+  if (!fetch->Status().Succeeded()) co_return;
+  if (!IsSignedIn(asker)) {
+    startOver();
+    co_return;
   }
+  holder = asker;
+  handle(NotificationsRequested(ListIn(*fetch)));
 }
 
 Routine PlatformNotificationsSource::poll() {
   while (true) {
-    co_yield WaitForSecondsRealtime(kPollSeconds);
+    // Whoever signs out takes their notifications along at once, rather than at the next round.
+    const double due = Time::UnscaledNow() + kPollSeconds;
+    co_yield WaitUntil([this, due] { return Time::UnscaledNow() >= due || !IsSignedIn(holder); });
+    if (!IsSignedIn(holder)) break;
     if (!hfi::core::Engine::HFI::HFIApplication::NetworkAvailable() || !IsValid(PlatformProvider::Token())) {
       continue;
     }
     const auto fetch = makeRequest("get?client=" + client);
     co_yield fetch;
+    // The answer is for the player who was signed in when it was asked for.
+    if (!IsSignedIn(holder)) break;
     if (fetch->Status().Succeeded()) {
       for (const auto& notice : ListIn(*fetch)) {
         handle(notice);
       }
     }
+  }
+  // The first list of the next player starts a poll of its own.
+  startOver();
+}
+
+void PlatformNotificationsSource::startOver() {
+  reset();
+  holder.clear();
+  if (IsValid(PlatformProvider::Token())) {
+    Request();
   }
 }
 

@@ -6,7 +6,9 @@
 namespace platformCore::notifications {
 
 /// The player's notifications from the notification service: fetched on `Request`, and from then on every ten
-/// seconds. With an empty address there are none, and nothing is sent.
+/// seconds. With an empty address there are none, and nothing is sent. They belong to the player who signed
+/// in: once another signs in, or the player signs out, they are forgotten, and another player's are fetched
+/// anew.
 class PlatformNotificationsSource : public hfi::core::notifications::NotificationsSourceBase {
  public:
   /// Acknowledges every notification on arrival.
@@ -29,12 +31,16 @@ class PlatformNotificationsSource : public hfi::core::notifications::Notificatio
 
   Routine fetchFirstList();
   Routine poll();
+  /// Forgets the list, and asks for the current player's.
+  void startOver();
   std::shared_ptr<hfi::core::networking::commands::HfiWebRequestCommand> makeRequest(
       const std::string& path) const;
   void send(const std::string& path) const;
 
   std::string notificationURL;
   std::string client;
+  /// The account whose notifications are listed.
+  std::string holder;
 };
 
 }  // namespace platformCore::notifications
