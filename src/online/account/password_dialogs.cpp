@@ -4,12 +4,11 @@
 
 #include "foundation/text/l.h"
 #include "input/module/event_system_extensions.h"
-#include "online/account/error_response.h"
 #include "online/account/input_rules.h"
+#include "online/account/login_messages.h"
 #include "online/account/password_commands.h"
 #include "runtime/ui/widgets/button.h"
 #include "runtime/ui/widgets/input_field.h"
-#include "serialization/json/json.h"
 #include "shell/dialogs/confirm_dialogs.h"
 #include "shell/status/spinner.h"
 #include "storage/settings/prefs.h"
@@ -25,12 +24,12 @@ constexpr const char* kNotChangedTitle = "dialogmessages.changepassword.failed.t
 /// The message and the title that tell why the password was not changed. Without an answer from the
 /// service, the change may still have reached it, and the player is told that the new password may hold.
 std::pair<const char*, const char*> KeysOfFailure(const std::string& body) {
-  const auto error = Tessel::json::JSON::Deserialize<boardgames::menus::data::ErrorResponse>(body);
-  if (!error || !error->Message) {
+  const std::optional<std::string> message = online::LoginMessages::MemberOfBody(body, "message");
+  if (!message) {
     return {"dialogmessages.changepassword.unanswered", "dialogmessages.changepassword.unanswered.title"};
   }
-  return {*error->Message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
-                                                         : ChangePasswordDialog::passwordPolicy,
+  return {*message == "Invalid username/password" ? "dialogmessages.login.errors.invalidlogin"
+                                                  : ChangePasswordDialog::passwordPolicy,
           kNotChangedTitle};
 }
 
