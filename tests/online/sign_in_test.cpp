@@ -334,6 +334,13 @@ TEST_F(SignInTest, TheNewAccountFormSaysWhatIsWrongAndWhyTheServiceRefused) {
                 EndsWith(L::LT("account.error.email")));
   }
   EXPECT_EQ(TextOfRegistrationFailure({.Code = 503}), L::LT("dialogmessages.registration.authunavailable"));
+
+  // The fields that hiding empties are not found wrong while the form fades out.
+  form->Hide();
+  RunFrames();
+  ASSERT_TRUE(form->Visible());
+  EXPECT_EQ(form->errorField->Text(), "");
+  EXPECT_FALSE(form->invalidPasswordIcon->ActiveSelf());
 }
 
 TEST_F(SignInTest, AnAccountThatTheServiceNeverConfirmedMayHaveBeenMadeSoTheFormTurnsToSigningIn) {

@@ -153,7 +153,8 @@ void LoginForm::RegisterLoginCanceledAction(LoginAction action, bool resetAfterC
 }
 
 void LoginForm::Update() {
-  if (!Visible()) return;
+  // Hiding empties the fields, which would be found wrong in their turn while the form fades out.
+  if (!IsShown()) return;
   const std::string& password = passwordInput->Text();
   const std::string& retyped = retypePasswordInput->Text();
   const bool isEmailWrong = !emailInput->Text().empty() && !isEmailValid();
