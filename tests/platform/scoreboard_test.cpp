@@ -69,6 +69,28 @@ TEST_F(ScoreboardTest, OverlappingFlushesPostEachEventOnceAndLoseNone) {
   EXPECT_EQ(pending(), R"({"win":{"100":1}})");
 }
 
+TEST_F(ScoreboardTest, AnEventIsPostedOnlyForThePlayerWhoEarnedIt) {
+  const TestPlayer bob = services.Register("Bob");
+  services.Stop();
+  RunToEnd(record("level2"));
+  RunToEnd(record("level2", /*flush=*/false));
+  services.Start();
+
+  // Bob signs in while Ann's first event is on its way.
+  const RoutineHandle flush = Start(Make<FlushScoreboardEvents>(player.accountID, url, "ldg"));
+  UseTokenOf(bob);
+  Await([&] { return !flush.IsRunning(); });
+  EXPECT_EQ(posts("level2"), 1U);
+  EXPECT_EQ(pending(), R"({"level2":{"100":1}})");
+
+  UseTokenOf(player);
+  RunToEnd(Make<FlushScoreboardEvents>(player.accountID, url, "ldg"));
+  EXPECT_EQ(pending(), "{}");
+  for (const services::Request& post : services.Requests(kService)) {
+    EXPECT_EQ(post.Header("hfi_platform_token"), player.token.dump());
+  }
+}
+
 TEST_F(ScoreboardTest, APageIsAskedForWithoutATokenAndFailsWithoutAResult) {
   const AccountID id(player.accountID);
   Run<FetchScoreboard>(

@@ -5,6 +5,7 @@
 #include "content/web/post_requests.h"
 #include "platform/vocabulary.h"
 #include "runtime/core/format.h"
+#include "runtime/core/guid.h"
 #include "runtime/device/preferences.h"
 
 namespace platformCore::scoreboard {
@@ -24,6 +25,17 @@ struct RunningFlushes {
 };
 
 std::string KeyOf(const std::string& account) { return "Scoreboard#" + account; }
+
+/// Whether a valid token is held that may post the account's events: the events of a player who has signed
+/// out would count for whoever signed in after them. The account is written as an `AccountID` writes itself;
+/// the events counted before any account was known go with whoever is signed in.
+bool IsTokenOf(const std::string& account) {
+  const auto& token = PlatformProvider::Token();
+  if (!IsValid(token)) return false;
+  if (account.empty()) return true;
+  const std::optional<runtime::Guid> id = runtime::Guid::TryParse(*token->accountID);
+  return id ? id->ToString() == account : *token->accountID == account;
+}
 
 PendingEvents ReadPending(const std::string& account) {
   return JSON::Deserialize<PendingEvents>(runtime::Preferences::GetString(KeyOf(account)))
@@ -80,7 +92,7 @@ Routine FlushScoreboardEvents::execute() {
 }
 
 Routine FlushScoreboardEvents::postEach(std::string eventName, int delta, int count) {
-  for (int posted = 0; posted < count && IsValid(PlatformProvider::Token()); ++posted) {
+  for (int posted = 0; posted < count && IsTokenOf(account); ++posted) {
     const auto post =
         Make<PostScoreboardEvent>(PlatformProvider::TokenString(), serviceURL, product, eventName, delta);
     co_yield post;

@@ -25,7 +25,7 @@ class RecordScoreboardEvent : public Command {
 };
 
 /// Posts the account's counted occurrences one by one, once its earlier flush has ended. Those that do not
-/// arrive stay counted, and so do all without a valid token.
+/// arrive stay counted, and so do all while the token held is not the account's.
 class FlushScoreboardEvents : public Command {
  public:
   FlushScoreboardEvents(std::string account, std::string serviceURL, std::string product);
