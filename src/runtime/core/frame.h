@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "runtime/core/event.h"
+#include "runtime/maths/geometry.h"
 
 namespace runtime {
 
@@ -30,7 +32,13 @@ Event<>& FrameEvent(FramePhase phase);
 
 /// Says that something visible changed. A frame in which nothing did is not redrawn.
 void InvalidatePicture();
+/// Says that something visible changed within these pixels of the screen alone, as a caret does when it
+/// blinks: a picture whose only changes lie within such areas may be drawn anew within them.
+void InvalidatePictureWithin(const Rect& pixels);
 std::uint64_t PictureRevision();
+/// The pixels of the screen that hold every change since `revision`, or none where a change may lie anywhere
+/// (or nothing changed). For the one drawer of the window: what lies before `revision` is forgotten.
+std::optional<Rect> ChangedAreaSince(std::uint64_t revision);
 
 /// Assigns to a visible property; returns whether that changed it.
 template <class T, class U>

@@ -27,11 +27,9 @@ void ScissorTo(const Rect& pixels) {
   glScissor(min.x, min.y, size.x, size.y);
 }
 
-void DrawWithin(const Rect& pixels) {
-  const glm::ivec2 min = glm::round(pixels.Min());
-  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
-  glViewport(min.x, min.y, size.x, size.y);
-  ScissorTo(pixels);
+/// The whole pixels that `pixels` touches.
+Rect WholePixelsOf(const Rect& pixels) {
+  return Rect::FromMinMax(glm::floor(pixels.Min()), glm::ceil(pixels.Max()));
 }
 
 void ClearColor(Color color) {
@@ -79,13 +77,32 @@ bool IsSoftwareDriver() {
 FrameRenderer::FrameRenderer() : isSoftwareDriver(IsSoftwareDriver()) {}
 
 bool FrameRenderer::UpdateWindow() {
-  const bool changed = std::exchange(windowRevision, PictureRevision()) != PictureRevision();
+  const std::uint64_t revision = PictureRevision();
+  const std::optional<std::uint64_t> drawn = std::exchange(windowRevision, revision);
+  const bool changed = drawn != revision;
   const bool isMoving = std::exchange(changedLastFrame, changed) && changed;
   if (!changed && !windowIsDraft) return false;
+  const std::optional<Rect> changedArea = changed && drawn ? ChangedAreaSince(*drawn) : std::nullopt;
 
   // Without a graphics card, smooth edges halve the frame rate. They wait until the picture rests.
   windowIsDraft = isMoving && isSoftwareDriver && WantsSmoothEdges();
-  draw(kWindow, windowIsDraft ? Edges::Rough : Edges::Smooth);
+  if (windowIsDraft || !WantsSmoothEdges()) {
+    keptRevision.reset();
+    draw(kWindow, windowIsDraft ? Edges::Rough : Edges::Smooth);
+    return true;
+  }
+  // A picture at rest is made beside the window and kept there, so that a change within a small area, such as
+  // a caret's blink, is drawn within that area alone.
+  const bool keepsTheRest = changedArea && keptRevision && keptRevision == drawn && offscreen &&
+                            offscreen->HasSize(Screen::Width(), Screen::Height());
+  if (keepsTheRest) {
+    drawLimit = WholePixelsOf(*changedArea);
+  }
+  draw(ScreenSized(offscreen, 0).Name(), Edges::Smooth);
+  drawLimit.reset();
+  drawWithin(Screen::Area());
+  offscreen->CopyTo(kWindow);
+  keptRevision = revision;
   return true;
 }
 
@@ -107,6 +124,7 @@ void FrameRenderer::Redraw(bool moving) {
 }
 
 unsigned FrameRenderer::drawBeside(Edges edges) {
+  keptRevision.reset();
   const unsigned target = ScreenSized(offscreen, 0).Name();
   draw(target, edges);
   return target;
@@ -145,6 +163,17 @@ void FrameRenderer::draw(unsigned target, Edges edges) {
   meshPass.EndPicture();
 }
 
+void FrameRenderer::scissorTo(const Rect& pixels) const {
+  ScissorTo(drawLimit ? pixels.Intersection(*drawLimit) : pixels);
+}
+
+void FrameRenderer::drawWithin(const Rect& pixels) const {
+  const glm::ivec2 min = glm::round(pixels.Min());
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.Max())) - min, 0);
+  glViewport(min.x, min.y, size.x, size.y);
+  scissorTo(pixels);
+}
+
 void FrameRenderer::drawCameras(unsigned target, Edges edges) {
   const bool smooth = edges == Edges::Smooth && WantsSmoothEdges();
   if (!WantsSmoothEdges()) {
@@ -158,7 +187,7 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
   // The first camera's background, where it fills the screen, already covers every pixel.
   if (cameras.empty() || !cameras.front()->Background() ||
       !Covers(cameras.front()->PixelRect(), Screen::Area())) {
-    DrawWithin(Screen::Area());
+    drawWithin(Screen::Area());
     ClearColor(Color::Black());
   }
   for (const Camera* camera : cameras) {
@@ -167,7 +196,7 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
 
   if (smooth) {
     // Samples can only be merged into a buffer of their own format, which the window's need not be.
-    DrawWithin(Screen::Area());
+    drawWithin(Screen::Area());
     const gl::Framebuffer& merged = ScreenSized(offscreen, 0);
     multisampled->CopyTo(merged.Name());
     if (target != merged.Name()) {
@@ -177,7 +206,7 @@ void FrameRenderer::drawCameras(unsigned target, Edges edges) {
 }
 
 void FrameRenderer::drawCamera(const Camera& camera) {
-  DrawWithin(camera.PixelRect());
+  drawWithin(camera.PixelRect());
   if (camera.Background()) {
     ClearColor(*camera.Background());
   }
@@ -212,13 +241,13 @@ void FrameRenderer::drawWorld(const Camera& camera) {
   if (!coveredByOverlay.empty()) {
     glClearDepthf(0);
     for (const Rect& cover : coveredByOverlay) {
-      DrawWithin(cover.Intersection(camera.PixelRect()));
+      drawWithin(cover.Intersection(camera.PixelRect()));
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     glClearDepthf(1);
-    DrawWithin(camera.PixelRect());
+    drawWithin(camera.PixelRect());
     // Under a bar that runs right across the picture not even a pixel's depth needs testing.
-    ScissorTo(UncoveredPart(camera.PixelRect(), coveredByOverlay));
+    scissorTo(UncoveredPart(camera.PixelRect(), coveredByOverlay));
   }
 
   const Matrix4 worldToClip = camera.Projection() * camera.WorldToCamera();
@@ -246,7 +275,7 @@ void FrameRenderer::drawWorld(const Camera& camera) {
 
 void FrameRenderer::drawOnScreen(std::span<const DrawQuad> quads) {
   const Rect screen = Screen::Area();
-  DrawWithin(screen);
+  drawWithin(screen);
   glDisable(GL_DEPTH_TEST);
   drawCalls += quadPass.Draw(quads, glm::ortho(0.0F, screen.width, 0.0F, screen.height), textures);
 }

@@ -31,6 +31,9 @@ class FrameRenderer {
   enum class Edges { Rough, Smooth };
 
   unsigned drawBeside(Edges edges);
+  /// Within `drawLimit` too.
+  void scissorTo(const Rect& pixels) const;
+  void drawWithin(const Rect& pixels) const;
   void draw(unsigned target, Edges edges);
   void drawCameras(unsigned target, Edges edges);
   void drawCamera(const Camera& camera);
@@ -51,6 +54,10 @@ class FrameRenderer {
   std::vector<Rect> coveredByOverlay;
 
   std::optional<std::uint64_t> windowRevision;
+  /// Of the picture that `offscreen` holds whole, with smooth edges, as the window shows it.
+  std::optional<std::uint64_t> keptRevision;
+  /// The pixels that this picture may change, where it may not change them all.
+  std::optional<Rect> drawLimit;
   bool isSoftwareDriver;
   bool changedLastFrame = false;
   bool windowIsDraft = false;

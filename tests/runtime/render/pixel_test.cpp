@@ -1,3 +1,6 @@
+#include <GLES3/gl3.h>
+
+#include "runtime/device/screen.h"
 #include "runtime/render/light.h"
 #include "runtime/render/offscreen_renderer.h"
 #include "runtime/render/particle_system.h"
@@ -5,6 +8,7 @@
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/label.h"
+#include "runtime/ui/painter.h"
 #include "runtime/ui/widgets/image.h"
 #include "support/runtime_test.h"
 
@@ -107,6 +111,70 @@ TEST_F(WindowDrawingTest, AStillScreenIsNotDrawnAgain) {
   box.SetEnabled(false);
   EXPECT_EQ(picturesIn(1), 1);
   EXPECT_EQ(picturesIn(5), 0);
+}
+
+/// Paints its colour, which it changes without saying so, as a caret that blinks does.
+class QuietSwatch : public Graphic {
+ public:
+  void Draw(Painter& painter) override { painter.Fill(rectTransform().LocalRect(), shown); }
+  Color shown = kRed;
+};
+
+TEST_F(WindowDrawingTest, AChangeWithinAnAreaIsDrawnThereAloneOverThePictureAtRest) {
+  constexpr int kWidth = 64;
+  constexpr int kHeight = 32;
+  const GlWindow window(GlWindow::Kind::Offscreen, "", kWidth, kHeight);
+  device->SetResolution(kWidth, kHeight, WindowMode::Windowed);
+  Screen::SetQualityLevel(1);
+  FrameRenderer renderer;
+  Spawn<Camera>().SetBackground(kBlue);
+  Spawn<Light>(LightKind::Ambient, Color::White(), 1.0F);
+  Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kGreen)).transform().SetPosition({0, 0, 5});
+  auto& canvas = SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>();
+  const auto swatchAt = [&](Rect area) -> QuietSwatch& {
+    auto& swatch = canvas.sceneObject().CreateChild<RectTransform>("Swatch").AddComponent<QuietSwatch>();
+    swatch.rectTransform().Pin({0, 0}, area.Size(), area.Min());
+    return swatch;
+  };
+  QuietSwatch& inside = swatchAt({4, 4, 8, 8});
+  QuietSwatch& outside = swatchAt({40, 4, 8, 8});
+  const auto windowShows = [&] {
+    auto picture = std::make_shared<Texture>(kWidth, kHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (int row = 0; row < kHeight; ++row) {
+      glReadPixels(0, kHeight - 1 - row, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditRow(row).data());
+    }
+    return picture;
+  };
+  const auto at = [](const Texture& picture, int x, int y) {
+    const Pixel pixel = picture.At(x, picture.Height() - 1 - y);
+    return Color(pixel.r, pixel.g, pixel.b) * (1.0F / 255);
+  };
+  // At rest.
+  for (int frame = 0; frame < 5; ++frame) {
+    RunFrames();
+    renderer.UpdateWindow();
+  }
+  RunFrames();
+  ASSERT_FALSE(renderer.UpdateWindow());
+
+  inside.shown = outside.shown = Color::White();
+  InvalidatePictureWithin(RectTransform::Of(inside.sceneObject())->ScreenRect());
+  RunFrames();
+  ASSERT_TRUE(renderer.UpdateWindow());
+  const TexturePtr partly = windowShows();
+  EXPECT_THAT(at(*partly, 8, 8), Shows(Color::White()));
+  EXPECT_THAT(at(*partly, 44, 8), Shows(kRed)) << "the picture outside the area was drawn anew";
+
+  // Drawn whole, the picture holds both changes, and is the same as the one drawn in part elsewhere.
+  outside.shown = kRed;
+  const TexturePtr whole = renderer.Capture();
+  EXPECT_EQ(WorstDifference(*partly, *whole), 0);
+  outside.shown = Color::White();
+  InvalidatePicture();
+  RunFrames();
+  ASSERT_TRUE(renderer.UpdateWindow());
+  EXPECT_THAT(at(*windowShows(), 44, 8), Shows(Color::White()));
 }
 
 TEST_F(WindowDrawingTest, AWindowOpenedAheadDrawsOnTheThreadThatWaitsForIt) {

@@ -6,6 +6,7 @@
 #include "runtime/core/unicode.h"
 #include "runtime/device/device.h"
 #include "runtime/input/input.h"
+#include "runtime/ui/canvas.h"
 
 namespace runtime {
 namespace {
@@ -17,6 +18,13 @@ constexpr double kBlinkSeconds = 0.53;
 constexpr char32_t kPasswordDot = U'\u2022';
 /// Kept free at the end of a line, so that the caret is not clipped there.
 constexpr float kCaretRoom = 2;
+
+/// Around the field, for the caret's edge and its snapping to whole pixels.
+constexpr float kCaretMargin = 4;
+
+Rect Union(const Rect& one, const Rect& other) {
+  return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
 
 Selection SelectionFor(bool shiftHeld) { return shiftHeld ? Selection::Extend : Selection::Drop; }
 
@@ -115,7 +123,21 @@ void InputField::OnUpdateSelected(BaseEventData& event) {
     event.Use();
   }
   const double idle = Time::UnscaledNow() - editing->lastActivity;
-  SetVisibleProperty(editing->isCaretLit, std::fmod(idle, 2 * kBlinkSeconds) < kBlinkSeconds);
+  const bool lit = std::fmod(idle, 2 * kBlinkSeconds) < kBlinkSeconds;
+  if (std::exchange(editing->isCaretLit, lit) != lit) {
+    blinked();
+  }
+}
+
+void InputField::blinked() const {
+  // On a canvas that lies flat on the screen the blink changes nothing but the field's own pixels.
+  const Canvas* canvas = Canvas::Of(sceneObject());
+  if (!canvas || canvas->RootCanvas().Mode() != CanvasMode::Overlay) return InvalidatePicture();
+  Rect area = rectTransform().ScreenRect();
+  if (textComponent) {
+    area = Union(area, textComponent->rectTransform().ScreenRect());
+  }
+  InvalidatePictureWithin(Rect::FromMinMax(area.Min() - kCaretMargin, area.Max() + kCaretMargin));
 }
 
 void InputField::OnSubmit(BaseEventData& /*event*/) { ActivateInputField(); }

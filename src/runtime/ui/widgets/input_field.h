@@ -104,6 +104,8 @@ class InputField : public Selectable,
 
   void focus();
   void apply(const Keystroke& keystroke);
+  /// Tells the renderer what the caret's blink changed.
+  void blinked() const;
   void applyShortcut(const Keystroke& keystroke);
   void moveCaret(const Keystroke& keystroke);
   void type(std::string_view typed);
