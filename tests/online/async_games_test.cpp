@@ -145,6 +145,30 @@ TEST_F(AsyncGames, RowsShowNamesAsTheyStandAndFillTheTimer) {
   EXPECT_TRUE(Shown("No time left"));
 }
 
+TEST_F(AsyncGames, AnAISeatKeepsItsStyleOnItsTurnAndAFinishedGameGreysEveryone) {
+  using services::Json;
+  const Json names{{{"accountID", wren.accountID}, {"username", "Wren"}},
+                   {{"accountID", AccountID().ToString()}, {"username", "generic.ok"}}};
+  const Json aiToMove{
+      {"gameID", GameID::New().ToString()}, {"activePlayer", AccountID().ToString()}, {"names", names}};
+  const Json over{{"gameID", GameID::New().ToString()}, {"activePlayer", nullptr}, {"names", names}};
+  services.Answer(kGames + "getgames", {.body = Json::array({aiToMove, over}).dump()});
+  OpenMenu();
+  const auto shown = [this](std::size_t row) {
+    std::vector<std::string> names;
+    for (const auto& player : Rows().at(row)->playerListRenderer->Renderers()) {
+      names.push_back(player->label->Text());
+    }
+    return names;
+  };
+  ASSERT_THAT(Rows(), SizeIs(2));
+  EXPECT_EQ(Rows()[0]->GetGameStatus(), ContinueGameMenuItem::Waiting);
+  EXPECT_THAT(shown(0), ElementsAre("Wren", "<style=ai>OK</style>"));
+  EXPECT_EQ(Rows()[1]->GetGameStatus(), ContinueGameMenuItem::Over);
+  EXPECT_THAT(shown(1),
+              ElementsAre("<style=disabledplayer>Wren</style>", "<style=disabledplayer>generic.ok</style>"));
+}
+
 TEST_F(AsyncGames, ATurnsBarSaysHowLongTheMoveMayStillTake) {
   using namespace std::chrono_literals;
   using services::Json;
