@@ -145,7 +145,7 @@ TEST_F(AsyncGames, RowsShowNamesAsTheyStandAndFillTheTimer) {
   EXPECT_TRUE(Shown("No time left"));
 }
 
-TEST_F(AsyncGames, AnAISeatKeepsItsStyleOnItsTurnAndAFinishedGameGreysEveryone) {
+TEST_F(AsyncGames, AnAISeatKeepsItsStyleOnItsTurnAndAFinishedGameGreysEveryoneByName) {
   using services::Json;
   const Json names{{{"accountID", wren.accountID}, {"username", "Wren"}},
                    {{"accountID", AccountID().ToString()}, {"username", "generic.ok"}}};
@@ -166,7 +166,7 @@ TEST_F(AsyncGames, AnAISeatKeepsItsStyleOnItsTurnAndAFinishedGameGreysEveryone) 
   EXPECT_THAT(shown(0), ElementsAre("Wren", "<style=ai>OK</style>"));
   EXPECT_EQ(Rows()[1]->GetGameStatus(), ContinueGameMenuItem::Over);
   EXPECT_THAT(shown(1),
-              ElementsAre("<style=disabledplayer>Wren</style>", "<style=disabledplayer>generic.ok</style>"));
+              ElementsAre("<style=disabledplayer>Wren</style>", "<style=disabledplayer>OK</style>"));
 }
 
 TEST_F(AsyncGames, ATurnsBarSaysHowLongTheMoveMayStillTake) {

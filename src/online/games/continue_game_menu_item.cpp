@@ -83,10 +83,12 @@ void ContinueGameMenuItem::showTimer() {
 amber::PlayerListData ContinueGameMenuItem::rowFor(
     const Tessel::messages::AccountIDUsernameMetadata& player) {
   const std::string username = player.username.value_or("");
+  // A computer player's name is a text key, whether the game goes on or is over.
+  const bool isComputer = player.accountID == AccountID::Empty();
   amber::PlayerListData row;
   if (IsGameOver()) {
-    row.playerName = Styled("disabledplayer", username);
-  } else if (player.accountID == AccountID::Empty()) {
+    row.playerName = Styled("disabledplayer", isComputer ? L::LT(username) : username);
+  } else if (isComputer) {
     row.playerName = Styled("ai", L::LT(username));
   } else if (player.accountID == SaveMetaData.activePlayer) {
     row.playerName = Styled("currentturnplayer", username);
