@@ -226,6 +226,19 @@ TEST_F(OnlineChallenges, ProgressMadeDuringASyncIsSentWithTheNext) {
             R"({"progress":[{"key":1,"value":3}],"level":-1})");
 }
 
+TEST_F(OnlineChallenges, WithoutProgressOnlyALevelThatTheServiceLacksIsSent) {
+  Use([] { return ChallengeList{}; });
+  engine->TryToSyncProgressWithServer();
+  RunFrames(3);
+  EXPECT_THAT(services.Requests(kProgress), IsEmpty());
+
+  Prefs().SetLastAccountInt("SelectedTray", 2);
+  engine->TryToSyncProgressWithServer();
+  Await([this] { return !services.Requests(kProgress).empty(); });
+  EXPECT_EQ(services.Requests(kProgress).back().body,
+            R"({"name":"SyncChallenges","value":{"progress":[],"level":2}})");
+}
+
 TEST_F(OnlineChallenges, SigningInMergesTheKnownChallenges) {
   Use([] { return ChallengeList{Wins(1, 9)}; });
   services.Answer(kProgress, {.body = R"({"progress":[{"key":77,"value":1},{"key":1,"value":4}],"level":2})"},
