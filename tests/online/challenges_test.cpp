@@ -1,5 +1,6 @@
 #include "online/challenges/challenges.h"
 
+#include "content/analytics/analytics_manager.h"
 #include "online/challenges/game_challenges.h"
 #include "online/games/match_hooks.h"
 #include "online/games_test.h"
@@ -198,6 +199,26 @@ TEST_F(ChallengeEngine, LevelsFollowTheCompletedChallengesAndChooseTheMatchObjec
   EXPECT_EQ(tray.Template->Name(), "Gilded");
 }
 
+/// Keeps the bodies of the events that it is given, as the form that carries them decodes.
+class AnalyticsRecorder : public qiv::analytics::AnalyticsManager {
+ public:
+  void logAnalyticsMessage(std::shared_ptr<qiv::analytics::IAnalyticsMessage> message) override {
+    const std::string sent = message->body(*this);
+    std::string body;
+    for (std::size_t at = 0; at < sent.size(); ++at) {
+      if (sent[at] == '%') {
+        body += static_cast<char>(std::stoi(sent.substr(at + 1, 2), nullptr, 16));
+        at += 2;
+      } else {
+        body += sent[at] == '+' ? ' ' : sent[at];
+      }
+    }
+    bodies.push_back(body);
+  }
+
+  std::vector<std::string> bodies;
+};
+
 class OnlineChallenges : public GamesTest {
  protected:
   void Use(std::function<ChallengeList()> list) {
@@ -289,6 +310,9 @@ TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsRaisesTheLevelAndFreesTheBoar
          runtime::TemplateOf(online::BuildChallengeDialog)}};
   });
   auto& dialog = Finder::FindOrThrow<GameChallengeDialogRenderer>();
+  auto& managers = SpawnService<GameManagers>();
+  const Ref analytics = managers.sceneObject().AddComponent<AnalyticsRecorder>();
+  managers.RegisterManager(*analytics);
   int selectable = 0;
   Static<online::MatchScene>().allowSelections = [&selectable] { ++selectable; };
   const RoutineHandle showing = Start(Make<ShowAndUpdateChallengeDialog>(true));
@@ -306,6 +330,11 @@ TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsRaisesTheLevelAndFreesTheBoar
   EXPECT_TRUE(Shown("Level 3: Host"));
   EXPECT_EQ(dialog.levelUpBar->XpBar->GetFloat("Progress"), 1);
   EXPECT_EQ(engine->GetLevel(), 3);
+  EXPECT_THAT(
+      analytics->bodies,
+      ElementsAre(
+          HasSubstr(R"("challenge_id":1,"challenge_name":"Wins 1","player_rank":3,"rank_progress":1)"),
+          HasSubstr(R"("challenge_id":4,"challenge_name":"Wins 4","player_rank":3)")));
   Await([this] { return Synced() == 3; });
   for (const std::string event : {"level2", "level3"}) {
     Await([&] { return !services.Requests("/prod/scoreboard/v1/scores?product=&event=" + event).empty(); });
