@@ -123,6 +123,30 @@ TEST_F(Broadcast, TheSessionIsAskedOnceForItsMessageOfTheDay) {
   EXPECT_EQ(std::ranges::count_if(services.Requests("/lobby"), isQuestion), 2);
 }
 
+TEST_F(Broadcast, AMessageOfTheDayCutShortByADisconnectionIsAskedForAgain) {
+  const auto questions = [this] {
+    return std::ranges::count_if(services.Requests("/lobby"), [](const services::Request& sent) {
+      return sent.body.find("GetMotd") != std::string::npos;
+    });
+  };
+  Connect();
+  services.Stall("/lobby");
+  auto& motd = Spawn<KestMotd>();
+  motd.Request();
+  Await([&] { return questions() == 1; });
+  motd.hasBeenViewed = true;
+  services.Recover();
+  services.DropSockets("/lobby");
+  Await([this] { return !session->Initialized(); });
+  EXPECT_FALSE(motd.hasBeenViewed);
+
+  Connect();
+  motd.Request();
+  Await([&] { return motd.Initialized(); });
+  EXPECT_EQ(motd.Title(), "Welcome to the Lodge");
+  EXPECT_EQ(questions(), 2);
+}
+
 TEST_F(Broadcast, SystemMessagesBecomeAlerts) {
   auto& alerts = SpawnService<hfi::core::alerts::AlertQueue>();
   namespace JSON = Tessel::json::JSON;
