@@ -97,6 +97,10 @@ TEST_F(Broadcast, TheBannerShowsOnlyWhatThePlayerCanRead) {
   auto& banner = Banner();
   Await([&] { return banner.message.has_value(); });
   EXPECT_TRUE(banner.urgencyContainer->ActiveSelf());
+  // The text makes room for the mark.
+  const runtime::RectTransform& label = banner.messageLabel->rectTransform();
+  EXPECT_EQ(label.AnchoredPosition().x, banner.urgentLabelX);
+  EXPECT_EQ(label.SizeDelta().x, banner.urgentLabelWidth);
   EXPECT_FALSE(banner.messageBox->ActiveSelf());
 
   TextLocalization::SetCurrentLocale(::TextLocalization::Locale::de_DE);
