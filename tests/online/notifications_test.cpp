@@ -88,7 +88,8 @@ TEST_F(NotificationPopups, AWaitingTurnSupersedesItsMatchAndGoesToTheGame) {
   const std::string game = Game();
   services.Notify(wren, "PBMMatchFound", Notice(game));
   services.Notify(wren, "PBMTurnReady", Notice(game));
-  services.Notify(wren, "PBMMatchFound", Notice(Game(), 0, {{"gameType", "FriendChallenge"}}));
+  const std::string created = Game();
+  services.Notify(wren, "PBMMatchFound", Notice(created, 0, {{"gameType", "FriendChallenge"}}));
   Begin();
   AwaitText("Your turn");
   ClickText("Go to game");
@@ -96,6 +97,12 @@ TEST_F(NotificationPopups, AWaitingTurnSupersedesItsMatchAndGoesToTheGame) {
   EXPECT_THAT(match.calls, ElementsAre("rejoin " + game));
   AwaitText("Match created");
   EXPECT_THAT(model->All(), SizeIs(1));
+
+  // The next popup's way to its game is open again.
+  TakeNotice<ErrorDialog>();
+  ClickText("Go to game");
+  Await([&] { return match.calls.size() == 2; });
+  EXPECT_EQ(match.calls.back(), "rejoin " + created);
 }
 
 TEST_F(NotificationPopups, TheLobbyMayTakeAMessageButNotAResignation) {
