@@ -139,6 +139,16 @@ TEST_F(ChallengeEngine, WatchersOfAMatchSurviveARestart) {
   EXPECT_THAT(Progress(), ElementsAre(1, 0));
 }
 
+TEST_F(ChallengeEngine, TheAppsMatchesWithoutWatchersAreReadBackQuietly) {
+  auto& challenges = SpawnService<Challenges>();
+  const GameID game = GameID::New();
+  challenges.MatchStarted(game);
+  SaveProgressEvent().Fire();
+  EXPECT_EQ(runtime::Preferences::GetString(".ChallengeEventsV1", ""), game.ToString() + "$>$");
+  challenges.LoadProgress();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(ChallengeEngine, AnonymousProgressGoesToTheFirstAccountOnly) {
   Use([] { return ChallengeList{Wins(1, 9)}; });
   const AccountID first = AccountID::New();
