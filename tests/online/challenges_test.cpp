@@ -309,6 +309,18 @@ TEST_F(OnlineChallenges, ACampaignWinCountsInAnyMatch) {
   Await([this] { return Synced() == 2; });
 }
 
+TEST_F(OnlineChallenges, TheLastChallengeDoneLeavesItsRowToTheCongratulations) {
+  Use([] { return ChallengeList{Wins(1, 1)}; });
+  SpawnService<LevelUtil>().Levels = {{1, 0, "Guest"}};
+  WinAndSave();
+  Build([](theme::Box canvas) { online::BuildChallengeDialog(canvas); });
+  auto& dialog = Finder::FindOrThrow<GameChallengeDialogRenderer>();
+  Start(Make<ShowAndUpdateChallengeDialog>(false));
+  AwaitText("Done");
+  EXPECT_TRUE(dialog.congratulations->ActiveSelf());
+  EXPECT_FALSE(dialog.ChallengeRenderers.at(0)->sceneObject().ActiveSelf());
+}
+
 TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsRaisesTheLevelAndFreesTheBoardOnceGone) {
   Use([] { return ChallengeList{Wins(1, 2), Wins(2, 5), Wins(3, 6), Wins(4, 1), Wins(5, 7)}; });
   SpawnService<LevelUtil>().Levels = {{1, 0, "Guest"}, {3, 1, "Host"}};
