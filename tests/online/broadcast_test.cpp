@@ -158,9 +158,13 @@ TEST_F(Broadcast, SystemMessagesBecomeAlerts) {
       SystemMessageCommand::FromMessage(*JSON::Deserialize<SystemMessage>(R"({"message":"generic.yes"})")));
   RunToEnd(SystemMessageULBCommand::FromMessage(*JSON::Deserialize<SystemMessageULB>(
       R"({"message":{"bundle":{"de_DE":"Nein"},"token":"generic.no"}})")));
+  TextLocalization::SetCurrentLocale(::TextLocalization::Locale::de_DE);
+  RunToEnd(SystemMessageULBCommand::FromMessage(*JSON::Deserialize<SystemMessageULB>(
+      R"({"message":{"bundle":{"en_US":"Closing soon","fr_FR":"Fermeture"}}})")));
   EXPECT_EQ(alerts.Peek()->Confirm().DisplayText(), "OK");
   EXPECT_EQ(alerts.Dequeue()->Message().DisplayText(), "Yes");
   EXPECT_EQ(alerts.Dequeue()->Message().DisplayText(), "");
+  EXPECT_EQ(alerts.Dequeue()->Message().DisplayText(), "Closing soon");
 }
 
 }  // namespace
