@@ -89,6 +89,15 @@ TEST_F(Broadcast, TheButtonIsNewUntilThatVersionHasBeenOpened) {
   Build([&](theme::Box canvas) { button = online::AddNewsOfTheDayButton(canvas.Row()); });
   RunFrames(2);
   EXPECT_FALSE(button->newPip->ActiveSelf());
+
+  // Assets of no known version are nothing new.
+  PublishVersions("{}");
+  auto& content = Finder::FindOrThrow<BroadcastContentProvider>();
+  RunToEnd(content.Init());
+  AwaitFlags(content);
+  Build([&](theme::Box canvas) { button = online::AddNewsOfTheDayButton(canvas.Row()); });
+  RunFrames(2);
+  EXPECT_FALSE(button->newPip->ActiveSelf());
 }
 
 TEST_F(Broadcast, TheBannerShowsOnlyWhatThePlayerCanRead) {
