@@ -98,6 +98,14 @@ TEST_F(Leaderboards, ScoreboardsShareRanksAndAppendThePlayersOwnRows) {
   ClickText("All games");
   EXPECT_TRUE(Shown("Moss"));
   EXPECT_FALSE(Shown("Moss+0003"));
+
+  // Rows around the player that the top list holds already are not repeated.
+  dialog.topRankCount = 3;
+  dialog.relativeRankCount = 4;
+  Open<BrambleLeaderboardDialogRenderer>();
+  EXPECT_THAT(RowsOf(dialog.rankingsList),
+              ElementsAre("1 Pike+0002 900", "1 Moss+0003 900", "3 Rook+0004 700", "4 Tansy+0005 600",
+                          "5 Wren+0001 1"));
 }
 
 TEST_F(Leaderboards, AFailedPageLeadsBackToTheMenuAndAnEmptyOneDoesNot) {
