@@ -351,6 +351,7 @@ TEST_F(OnlineChallenges, TheDialogCountsUpSwapsRowsRaisesTheLevelAndFreesTheBoar
   EXPECT_THAT(rows, ElementsAre("Wins 5 0/7", "Wins 2 3/5", "Wins 3 3/6"));
   EXPECT_TRUE(Shown("Level 3: Host"));
   EXPECT_EQ(dialog.levelUpBar->XpBar->GetFloat("Progress"), 1);
+  EXPECT_FALSE(dialog.levelUpBar->XpBar->GetBool("Progressing"));
   EXPECT_EQ(engine->GetLevel(), 3);
   EXPECT_THAT(
       analytics->bodies,
