@@ -194,9 +194,19 @@ TEST_F(AsyncGames, ATurnsBarSaysHowLongTheMoveMayStillTake) {
   }
 }
 
+/// Counts how often the games list asked it to count again.
+class CountingBadge : public Component, public online::IGamesBadge {
+ public:
+  void Refresh() override { ++refreshes; }
+
+  int refreshes = 0;
+};
+
 TEST_F(AsyncGames, ResigningAsksFirstAndKeepsTheRowUntilItHasWorked) {
   const std::string game = StartGame(pike, wren);
   OpenMenu();
+  auto& badge = Spawn<CountingBadge>();
+  menu->gamesBadge = badge;
   ClickText("Resign");
   ClickText("Cancel");
   RunTransition();
@@ -207,11 +217,13 @@ TEST_F(AsyncGames, ResigningAsksFirstAndKeepsTheRowUntilItHasWorked) {
   ConfirmResignation();
   EXPECT_EQ(TakeNotice<ErrorDialog>(), L::LT("dialogmessages.continuegame.failure"));
   EXPECT_THAT(Rows(), SizeIs(1));
+  EXPECT_EQ(badge.refreshes, 0);
 
   ClickText("Resign");
   ConfirmResignation();
   AwaitText(L::LT("continuegames.none"));
   EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_EQ(badge.refreshes, 1);
   EXPECT_EQ(services.Requests(kGames + "resign").back().target,
             kGames + "resignfromgame?gameID=" + game + "&client=willow");
 }
