@@ -70,6 +70,18 @@ TEST_F(NotificationPopups, EachTurnIsShownOnceAndAnActionablePopupDoesNotSilence
   AwaitAllHandled();
 }
 
+TEST_F(NotificationPopups, APopupGoesWhileTheNextTurnIsBeingChecked) {
+  services.Notify(wren, "PBMTurnReady", Notice(Game()));
+  services.Notify(wren, "PBMTurnReady", Notice(Game()));
+  Begin();
+  AwaitText("It is your turn in your game with Pike.");
+  services.Stall("/prod/game/v1/isplayerstillactiveingame");
+  ClickText("Later");
+  RunTransition();
+  // Its buttons would act on a turn that it does not show.
+  EXPECT_FALSE(Finder::FindOrThrow<NotificationPopupDialog>().Visible());
+}
+
 TEST_F(NotificationPopups, WhatNeedsNoPopupDoesNotHoldUpTheRest) {
   const std::string game = Game();
   services.Notify(wren, "PBMTurnReady", Notice(GameID::New().ToString()));
