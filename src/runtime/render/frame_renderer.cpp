@@ -152,7 +152,11 @@ void FrameRenderer::draw(unsigned target, Edges edges) {
       coveredByOverlay.push_back(core);
     }
   }
-  if (IsHiddenBy(Screen::Area(), overlay)) {
+  // A change that lies within the overlay's opaque panels, such as a caret's blink in a form, shows nothing
+  // of the world, which the picture at rest already holds beneath them.
+  const bool worldIsHidden = IsHiddenBy(Screen::Area(), overlay) ||
+                             (drawLimit && UncoveredPart(*drawLimit, coveredByOverlay).IsEmpty());
+  if (worldIsHidden) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
   } else {
     drawCameras(target, edges);

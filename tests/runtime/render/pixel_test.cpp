@@ -177,6 +177,58 @@ TEST_F(WindowDrawingTest, AChangeWithinAnAreaIsDrawnThereAloneOverThePictureAtRe
   EXPECT_THAT(at(*windowShows(), 44, 8), Shows(Color::White()));
 }
 
+TEST_F(WindowDrawingTest, AChangeWithinAnOpaquePanelLeavesTheWorldBehindItAlone) {
+  constexpr int kWidth = 160;
+  constexpr int kHeight = 100;
+  const GlWindow window(GlWindow::Kind::Offscreen, "", kWidth, kHeight);
+  device->SetResolution(kWidth, kHeight, WindowMode::Windowed);
+  Screen::SetQualityLevel(1);
+  FrameRenderer renderer;
+  Spawn<Camera>().SetBackground(kBlue);
+  Spawn<Light>(LightKind::Ambient, Color::White(), 1.0F);
+  Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kGreen)).transform().SetPosition({0, 0, 5});
+  auto& canvas = SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>();
+  const auto swatchAt = [&](const Component& parent, Rect area) -> QuietSwatch& {
+    auto& swatch = parent.sceneObject().CreateChild<RectTransform>("Swatch").AddComponent<QuietSwatch>();
+    swatch.rectTransform().Pin({0, 0}, area.Size(), area.Min());
+    return swatch;
+  };
+  // A panel over the box's left half, and a swatch on it and one beside it over the box.
+  QuietSwatch& panel = swatchAt(canvas, {0, 0, 80, 100});
+  panel.shown = kRed;
+  QuietSwatch& onPanel = swatchAt(panel, {30, 40, 8, 20});
+  QuietSwatch& overBox = swatchAt(canvas, {100, 40, 8, 20});
+  onPanel.shown = overBox.shown = Color::Black();
+  const auto settle = [&] {
+    for (int frame = 0; frame < 5; ++frame) {
+      RunFrames();
+      renderer.UpdateWindow();
+    }
+  };
+  settle();
+  const int drawsOfTheWholePicture = renderer.DrawCalls();
+
+  struct Case {
+    QuietSwatch* swatch;
+    int drawsLeftOut;
+  };
+  for (const auto [swatch, drawsLeftOut] : {Case{&onPanel, 1}, Case{&overBox, 0}}) {
+    swatch->shown = swatch->shown == Color::White() ? Color::Black() : Color::White();
+    InvalidatePictureWithin(RectTransform::Of(swatch->sceneObject())->ScreenRect());
+    RunFrames();
+    ASSERT_TRUE(renderer.UpdateWindow());
+    EXPECT_EQ(renderer.DrawCalls(), drawsOfTheWholePicture - drawsLeftOut)
+        << "the box's draw is left out only where the panel hides it";
+    auto partly = std::make_shared<Texture>(kWidth, kHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (int row = 0; row < kHeight; ++row) {
+      glReadPixels(0, kHeight - 1 - row, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, partly->EditRow(row).data());
+    }
+    EXPECT_EQ(WorstDifference(*partly, *renderer.Capture()), 0);
+    settle();
+  }
+}
+
 TEST_F(WindowDrawingTest, AWindowOpenedAheadDrawsOnTheThreadThatWaitsForIt) {
   {
     // Closed while it may still be opening.
