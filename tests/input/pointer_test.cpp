@@ -117,6 +117,26 @@ TEST_F(PointerTest, WhenTheKeysTakeOverAllThatThePointerRestsOnHearsItLeave) {
   EXPECT_THAT(TakeSeen(), ElementsAre("exit hint", "exit bar"));
 }
 
+/// Opens a lid over itself when it is clicked.
+struct LidOpener : Component, IPointerClickHandler {
+  explicit LidOpener(SceneObject& lid) : lid(&lid) {}
+  void OnPointerClick(PointerEventData&) override { lid->SetActive(true); }
+  SceneObject* lid;
+};
+
+TEST_F(PointerTest, WhatAClickPutsUnderThePointerTakesTheNextButtonOfTheSameFrame) {
+  SceneObject& card = Watched<PressRecorder>(canvas, "card", {0, 0, 100, 100}, seen);
+  SceneObject& lid = Watched<PressRecorder>(canvas, "lid", {0, 0, 100, 100}, seen);
+  lid.SetActive(false);
+  card.AddComponent<LidOpener>(lid);
+  Hover(card);
+  InputFeed::Mouse(MouseButton::Left, true);
+  InputFeed::Mouse(MouseButton::Left, false);
+  InputFeed::Mouse(MouseButton::Right, true);
+  RunFrames();
+  EXPECT_THAT(seen, ElementsAre("down card", "up card", "click1 card", "down lid"));
+}
+
 TEST_F(PointerTest, QuickClicksAreCountedAndTheIgnoredLayerIsPassedThrough) {
   SceneObject& card = Watched<PressRecorder>(canvas, "card", {0, 0, 100, 100}, seen);
   Watched<PressRecorder>(canvas, "glass", {0, 0, 100, 100}, seen).SetLayer(kIgnoreRaycastLayer);
