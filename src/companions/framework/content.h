@@ -15,7 +15,7 @@
 namespace companions {
 
 /// A place in a content file, at which rules are checked. A broken one throws a JsonError that reads
-/// "zephyr/decks.json: cards[3].id: 7 is used twice."
+/// "deck.json: cards[3]: 7 is used twice."
 class ContentCheck {
  public:
   explicit ContentCheck(std::string file, std::string entry = {})
