@@ -44,6 +44,30 @@ TEST_F(WiringTest, EnterSubmitsAndClearsButLeavingTheFieldDoesNot) {
   EXPECT_EQ(rich.Text(), "kept");
 }
 
+TEST_F(WiringTest, AFieldThatStaysAfterEnterTakesEditingKeysAsItTakesLetters) {
+  auto& name = AddField(canvas, "Name", {0, 0, 200, 40});
+  auto& submit = name.sceneObject().AddComponent<SubmitOnEnter>();
+  submit.clearText = false;
+  Note(submit.SubmitAction, "sent");
+
+  Click(name);
+  Type("Rook");
+  Press(KeyCode::Return);
+  ASSERT_FALSE(name.IsFocused());
+  Press(KeyCode::Backspace);
+  Press(KeyCode::LeftArrow);
+  Type("x");
+  EXPECT_EQ(name.Text(), "Roxo");
+
+  // Once the pointer has been used, Enter does not take the edit up again by itself.
+  Click(name);
+  Press(KeyCode::Return);
+  Press(KeyCode::LeftControl, KeyCode::A);
+  Type("Kit");
+  EXPECT_EQ(name.Text(), "Kit");
+  EXPECT_THAT(TakeSeen(), ElementsAre("sent", "sent"));
+}
+
 TEST_F(WiringTest, EmptyingARichFieldPutsItsCaretBack) {
   auto& field = AddField<runtime::RichInputField>(canvas, "Rich", {0, 0, 200, 40});
   auto& caret = *runtime::RectTransform::Of(MakeRect(field.sceneObject(), "Rich Input Caret"));

@@ -34,6 +34,29 @@ float ScrollToShow(float scroll, float start, float end, float view, float conte
   return std::clamp(shown, 0.0F, std::max(content - view, 0.0F));
 }
 
+/// Whether a key types into a field, or moves through or edits what it holds.
+bool EditsText(const Keystroke& keystroke) {
+  if (!keystroke.text.empty()) return true;
+  switch (keystroke.key) {
+    case KeyCode::Backspace:
+    case KeyCode::Delete:
+    case KeyCode::LeftArrow:
+    case KeyCode::RightArrow:
+    case KeyCode::UpArrow:
+    case KeyCode::DownArrow:
+    case KeyCode::Home:
+    case KeyCode::End:
+      return true;
+    case KeyCode::A:
+    case KeyCode::C:
+    case KeyCode::V:
+    case KeyCode::X:
+      return keystroke.control;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void InputField::SetText(std::string value) {
@@ -108,8 +131,10 @@ void InputField::OnUpdateSelected(BaseEventData& event) {
   // The key that brought the focus here is not also typed.
   if (editing->focusFrame == Time::FrameCount()) return event.Use();
 
+  // A field that is still selected once its edit has ended, as after Enter, takes it up again at the next
+  // key that edits, whether it types or not.
   for (const Keystroke& keystroke : Input::Keystrokes()) {
-    if (!keystroke.text.empty() && HasFocus()) {
+    if (EditsText(keystroke) && HasFocus()) {
       focus();
     }
     if (!IsFocused() || keystroke.key == KeyCode::Tab) continue;
