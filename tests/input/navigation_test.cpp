@@ -286,6 +286,30 @@ TEST_F(NavigationTest, ARowThatItsListHasScrolledAwayIsReachedOnlyFromWithinTheL
   EXPECT_EQ(From(first, KeyCode::PadDown), "last");
 }
 
+TEST_F(NavigationTest, TheWayBackAndASwitchedOffControlPassOverRowsScrolledOutOfView) {
+  SceneObject& screen = MakeRect(canvas, "Screen", {0, 0, 1280, 720});
+  Button& back = AddButton(screen, "back", {10, 660, 40, 40});
+  screen.AddComponent<WayBackNavigation>().wayBack = back;
+  Button& gone = AddButton(screen, "gone", {1000, 620, 200, 40});
+  // A list under the header, scrolled to its end, whose first row now lies hidden just beneath the way back.
+  auto& list = Add<runtime::ScrollView>(screen, "list", {300, 100, 900, 500});
+  list.content = runtime::RectTransform::Of(MakeRect(list.sceneObject(), "Content"));
+  list.content->Pin({0, 1}, {900, 600});
+  Button& first = AddButton(list.content->sceneObject(), "first", {0, 520, 900, 40});
+  AddButton(list.content->sceneObject(), "shown", {0, 200, 900, 40});
+  PickUpPad();
+  RunFrames();
+  list.SetVerticalNormalizedPosition(0);
+  RunFrames();
+  ASSERT_FALSE(list.ViewRect().ScreenRect().Overlaps(first.rectTransform().ScreenRect()));
+
+  EXPECT_EQ(From(back, KeyCode::PadDown), "shown");
+  gone.Select();
+  gone.sceneObject().SetActive(false);
+  RunFrames();
+  EXPECT_EQ(Selected(), "shown");
+}
+
 TEST_F(NavigationTest, AViewThatNoControlFillsIsEnteredAndScrolledBeforeTheMoveLeadsOn) {
   AddButton(canvas, "above", {0, 650, 600, 40});
   Button& field = AddButton(canvas, "field", {0, 100, 600, 40});

@@ -232,7 +232,9 @@ Ref<Selectable> AxialSelectionNavigator::nearestTo(const Selectable& gone, Candi
   Ref<Selectable> nearest;
   float nearestDistance = kInfinity;
   for (const Ref<Selectable>& candidate : valid) {
-    if (candidate == &gone || !IsValidForNavigation(candidate)) continue;
+    if (candidate == &gone || !IsValidForNavigation(candidate) || isScrolledAwayFrom(gone, *candidate)) {
+      continue;
+    }
     const float distance = glm::length(screenBox(candidate->transform()).Center() - origin);
     if (distance < nearestDistance) {
       nearest = candidate;
@@ -295,7 +297,8 @@ Ref<Selectable> AxialSelectionNavigator::bestInCone(Vector2 origin, Vector2 dire
 }
 
 // A list that holds the source scrolls to the row that a move reaches, but from outside the list a row
-// that it hides is no neighbour: it may lie beneath the very controls beside the list.
+// that it hides is no neighbour: it may lie beneath the very controls beside the list. The same holds for
+// the nearest control, to which the way back and a control that is switched off hand the selection.
 bool AxialSelectionNavigator::isScrolledAwayFrom(const Selectable& source, const Selectable& candidate) {
   for (Ref<SceneObject> object = candidate.sceneObject().Parent(); object; object = object->Parent()) {
     const auto view = object->GetComponent<ScrollView>();
