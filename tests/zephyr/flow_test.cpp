@@ -302,6 +302,7 @@ TEST_F(Companion, AGameOfThreeRunsTenRoundsAndEndsWithoutItsFile) {
   EXPECT_FALSE(Shows("/GameOver"));
   EXPECT_FALSE(Shows("/Continue"));
   EXPECT_TRUE(Shows("/LastRoundContinue"));
+  EXPECT_FALSE(Shows("Read the news")) << "the last round has no news to read";
   EXPECT_TRUE(Shows(L::LT("zephyr.missions.description.nomoremissions")));
   ClickOn("/LastRoundGameOver");
   WaitFor("Two captains");

@@ -37,7 +37,7 @@ SceneObject& BuildScout(SceneObject& parent) {
   prompt.subcommitteesButton = buttons.Secondary("zephyr.scout.subcommittees")
                                    .Named("Subcommittees")
                                    .OnClick(prompt, &Behaviour::Event_ShowSubcommittees);
-  const ButtonWidget lastRoundContinue = buttons.Secondary("zephyr.scout.begin")
+  const ButtonWidget lastRoundContinue = buttons.Secondary("zephyr.continue")
                                              .Named("LastRoundContinue")
                                              .OnClick(prompt, &Behaviour::Event_Continue)
                                              .Hidden();
