@@ -81,6 +81,7 @@ TEST_F(Localization, ATextBundleFallsBackToEnglishAndThenToItsToken) {
   TextLocalization::SetCurrentLocale(Locale::de_DE);
   for (const auto& [json, text] : {std::pair(R"({"token":"t","bundle":{"en_US":"e","de_DE":"d"}})", "d"),
                                    {R"({"token":"t","bundle":{"fr_FR":"f","en_US":"e"}})", "e"},
+                                   {R"({"token":"t","bundle":{"fr_FR":"f"}})", "t"},
                                    {R"({"token":"t"})", "t"}}) {
     EXPECT_EQ(runtime::ReadJson<TextBundle>(json, runtime::JsonDialect::Wire)->Text().ID(), text);
   }

@@ -13,10 +13,10 @@ namespace {
 
 namespace TextLocalization = Tessel::utils::localization::TextLocalization;
 
-std::string InCurrentLocale(const OrderedMap<std::string, std::string>& texts) {
-  const std::string locale(ToString(TextLocalization::CurrentLocale()));
-  if (texts.contains(locale)) return texts.at(locale);
-  return texts.contains("en_US") ? texts.at("en_US") : "";
+/// The text for the current locale, else the English one; a message that has neither is empty.
+std::string MessageText(const OrderedMap<std::string, std::string>& texts) {
+  const std::string* text = TextLocalization::InCurrentLocale(texts);
+  return text ? *text : "";
 }
 
 Routine RaiseAlert(std::string text) {
@@ -43,7 +43,7 @@ std::shared_ptr<Command> SystemMessageULBCommand::FromMessage(const SystemMessag
   return Make<SystemMessageULBCommand>(message);
 }
 
-Routine SystemMessageULBCommand::execute() { return RaiseAlert(InCurrentLocale(data.bundle)); }
+Routine SystemMessageULBCommand::execute() { return RaiseAlert(MessageText(data.bundle)); }
 
 void ShowSystemMessageBehaviour::SystemMessage::Describe(MemberList& members) {
   members.Add("message", MessageMap).Add("urgency", Urgency).Add("date", Date);
@@ -71,7 +71,7 @@ void ShowSystemMessageBehaviour::GenerateMessageString() {
     label.SetAnchoredPosition({urgentLabelX, label.AnchoredPosition().y});
     label.SetSizeDelta({urgentLabelWidth, label.SizeDelta().y});
   }
-  const std::string text = InCurrentLocale(message->MessageMap);
+  const std::string text = MessageText(message->MessageMap);
   if (text.empty()) return;
   messageBox->SetActive(true);
   messageLabel->SetText(runtime::ShortDate(message->Date, TextLocalization::CurrentCultureInfo().Name) +

@@ -5,9 +5,8 @@
 using Tessel::utils::localization::LocalizableText;
 
 LocalizableText TextBundle::Text() const {
-  for (const auto locale : {TextLocalization::CurrentLocale(), TextLocalization::Locale::en_US}) {
-    const std::string name = TextLocalization::ToString(locale);
-    if (Bundle && Bundle->contains(name)) return LocalizableText(Bundle->at(name));
+  if (Bundle) {
+    if (const std::string* text = TextLocalization::InCurrentLocale(*Bundle)) return LocalizableText(*text);
   }
   return LocalizableText(Token.value_or(""));
 }

@@ -99,6 +99,13 @@ const unicode::Collator& CurrentCompareInfo() {
   return *compareInfo;
 }
 
+const std::string* InCurrentLocale(const OrderedMap<std::string, std::string>& texts) {
+  for (const Locale locale : {CurrentLocale(), kFallback}) {
+    if (const auto found = texts.find(ToString(locale)); found != texts.end()) return &found->second;
+  }
+  return nullptr;
+}
+
 TextPairs LocEnumerator(const std::vector<service::Localization>& texts) {
   TextPairs pairs;
   for (const auto& [key, text] : texts) {

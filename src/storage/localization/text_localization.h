@@ -19,6 +19,10 @@ namespace Tessel::utils::localization::TextLocalization {
 Locale CurrentLocale();
 void SetCurrentLocale(Locale locale);
 
+/// A text from a map by locale name: the current locale's, else the en_US one; none where it has neither.
+/// The result points into the map.
+const std::string* InCurrentLocale(const runtime::OrderedMap<std::string, std::string>& texts);
+
 /// Logs, and answers en_US, for a language that the app does not choose by itself.
 Locale SystemLanguageToLocale(runtime::SystemLanguage language);
 Locale SystemLocale();
