@@ -1,12 +1,13 @@
 #include "companions/barrow/data_manager.h"
 
-#include "companions/barrow/rules/draws.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/unicode.h"
 #include "runtime/device/preferences.h"
 
 namespace barrow {
 namespace {
 
+using Utils::ListUtil::TakeAtRandom;
 namespace Preferences = runtime::Preferences;
 
 constexpr const char* kSoloPlayerKey = "soloPlayerID";

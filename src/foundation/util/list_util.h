@@ -204,4 +204,20 @@ void Shuffle(Items& items, int startingIndex = 0, std::optional<std::int32_t> se
   }
 }
 
+/// A uniformly drawn item, which stays in place. Throws when there is none.
+template <class Items>
+decltype(auto) AtRandom(Items& items) {
+  return items.at(
+      static_cast<std::size_t>(runtime::Random::Range(0, static_cast<int>(std::ranges::size(items)))));
+}
+
+/// Removes a uniformly drawn item and returns it. Throws when there is none.
+template <class T>
+T TakeAtRandom(std::vector<T>& items) {
+  const int index = runtime::Random::Range(0, static_cast<int>(items.size()));
+  T taken = std::move(items.at(static_cast<std::size_t>(index)));
+  items.erase(items.begin() + index);
+  return taken;
+}
+
 }  // namespace Utils::ListUtil

@@ -2,10 +2,12 @@
 
 #include "companions/barrow/data/barrow_content.h"
 #include "companions/barrow/rules/draws.h"
+#include "foundation/util/list_util.h"
 
 namespace barrow {
 namespace {
 
+using Utils::ListUtil::TakeAtRandom;
 using Category = std::vector<const PlayerEventData*>;
 
 std::vector<Category> GroupByCategory(const std::vector<PlayerEventData>& events) {

@@ -36,13 +36,4 @@ auto* PickByWeight(Items& items, Weight weightOf) {
   return PickByWeight(items, weightOf, [](const auto&) { return true; });
 }
 
-/// Removes a uniformly drawn item and returns it. Throws when there is none.
-template <class T>
-T TakeAtRandom(std::vector<T>& items) {
-  const int index = runtime::Random::Range(0, static_cast<int>(items.size()));
-  T taken = std::move(items.at(index));
-  items.erase(items.begin() + index);
-  return taken;
-}
-
 }  // namespace barrow

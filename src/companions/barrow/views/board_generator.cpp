@@ -4,6 +4,7 @@
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/framework/views/ui_manager.h"
 #include "content/audio/audio_util.h"
+#include "foundation/util/list_util.h"
 #include "runtime/animation/animator.h"
 #include "runtime/core/random.h"
 #include "runtime/core/time.h"
@@ -15,6 +16,8 @@
 
 namespace barrow {
 namespace {
+
+using Utils::ListUtil::TakeAtRandom;
 
 constexpr float kDealStagger = 0.25F;
 
@@ -52,9 +55,7 @@ void BoardGeneratorView::GenerateBoard() {
   for (const Ref<BoardGeneratorDropTarget>& target : dropTargets) {
     BoardGeneratorPieceView& piece = *target->pieceView;
     if (piece.viewData.locked || availableModules.empty()) continue;
-    const int index = runtime::Random::Range(0, static_cast<int>(availableModules.size()));
-    const BoardModuleData* module = availableModules[index];
-    availableModules.erase(availableModules.begin() + index);
+    const BoardModuleData* module = TakeAtRandom(availableModules);
     const BoardPieceData* side = runtime::Random::Value() > 0.5F
                                      ? static_cast<const BoardPieceData*>(module->sideA)
                                      : static_cast<const BoardPieceData*>(module->sideB);
@@ -151,9 +152,7 @@ Routine BoardGeneratorPieceView::slotMachine() {
     if (t >= 1) break;
     if (t > step) {
       if (pool.empty()) pool = *viewData.boardSprites;
-      const int index = runtime::Random::Range(0, static_cast<int>(pool.size()));
-      moduleImage->Load(pool[index]);
-      pool.erase(pool.begin() + index);
+      moduleImage->Load(TakeAtRandom(pool));
       step *= kStepGrowth;
     }
     co_yield NextFrame();

@@ -4,14 +4,13 @@
 #include <cstring>
 
 #include "companions/barrow/data_manager.h"
-#include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/view_helpers.h"
 #include "content/audio/audio_util.h"
+#include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/animation/animator.h"
-#include "runtime/core/random.h"
 #include "runtime/text/markup.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/label.h"
@@ -57,7 +56,7 @@ void DiscardArtifactsView::Init(const std::vector<const ArtifactData*>& artifact
 
 void ChooseFirstPlayerView::Start() {
   const auto& players = Data().gameInProgress->playerData;
-  startingPlayer = players.at(runtime::Random::Range(0, static_cast<int>(players.size())));
+  startingPlayer = Utils::ListUtil::AtRandom(players);
   figure->Load(startingPlayer->piece->boardMeeple);
   figureAnimator->SetTrigger("Present");
   heading->SetText(L::LT("color.is.player", runtime::EscapeMarkup(SeatName(*startingPlayer))));

@@ -1,14 +1,13 @@
 #include "companions/barrow/views/solo.h"
 
 #include "companions/barrow/data_manager.h"
-#include "companions/barrow/rules/draws.h"
 #include "companions/barrow/views/gameplay.h"
 #include "companions/barrow/views/screen_controller.h"
 #include "companions/barrow/views/view_helpers.h"
+#include "foundation/util/list_util.h"
 #include "input/context/context_creators.h"
 #include "runtime/animation/animator.h"
 #include "runtime/assets/material.h"
-#include "runtime/core/random.h"
 #include "runtime/core/time.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/rect_transform.h"
@@ -18,6 +17,8 @@
 
 namespace barrow {
 namespace {
+
+using Utils::ListUtil::AtRandom, Utils::ListUtil::TakeAtRandom;
 
 constexpr runtime::Color kPipLit{0.88F, 0.65F, 0.24F, 1};
 constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
@@ -149,10 +150,7 @@ void EnemyEventDiscardView::Init(EnemyEvent& event) {
     return;
   }
   const auto& conditions = data.conditions;
-  conditionLabel->SetText(
-      conditions.empty()
-          ? ""
-          : L::LT(conditions.at(runtime::Random::Range(0, static_cast<int>(conditions.size()))).title));
+  conditionLabel->SetText(conditions.empty() ? "" : L::LT(AtRandom(conditions).title));
   eventPenaltyLabel->SetText(L::LT(event.penalty->data->title));
   // An empty place would push the words aside.
   iconContainer->SetActive(!event.penalty->data->icon.icon.empty());

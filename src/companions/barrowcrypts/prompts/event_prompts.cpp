@@ -17,7 +17,7 @@ namespace {
 
 using companions::ShowKey;
 using SceneObjectUtil::SetShown;
-using Utils::ListUtil::Contains;
+using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains;
 
 /// Fills the first pictures with the names, in order, and hides the rest.
 void FillPictures(const std::vector<Ref<theme::PictureView>>& pictures,
@@ -191,14 +191,12 @@ void TrashCardsPromptBehaviour::initialize() {
       ShowKey(descriptionLabel, rowWipeDescKey);
       trashed.assign(count, true);
     } else if (escalated) {
-      const std::string position = escalatedDiscardOptions[static_cast<std::size_t>(
-          runtime::Random::Range(0, static_cast<int>(escalatedDiscardOptions.size())))];
+      const std::string position = AtRandom(escalatedDiscardOptions);
       ShowKey(descriptionLabel, descKey, position, 3);
       for (std::size_t i = 0; i < count; ++i)
         trashed[i] = position == "left" ? i <= 2 : i > 2;
     } else {
-      const std::string position = discardOptions[static_cast<std::size_t>(
-          runtime::Random::Range(0, static_cast<int>(discardOptions.size())))];
+      const std::string position = AtRandom(discardOptions);
       ShowKey(descriptionLabel, descKey, position, 2);
       for (std::size_t i = 0; i < count; ++i) {
         trashed[i] = position == "left" ? i <= 1 : position == "right" ? i > 3 : i == 2 || i == 3;

@@ -8,12 +8,11 @@
 #include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
 #include "foundation/util/list_util.h"
-#include "runtime/core/random.h"
 #include "runtime/json/json.h"
 
 namespace tamarind {
 
-using Utils::ListUtil::Contains;
+using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains;
 
 namespace Directory = hfi::core::fileio::HFIFileIO::Directory;
 using runtime::JsonDialect, runtime::JsonLayout, runtime::MemberList;
@@ -153,8 +152,7 @@ std::optional<std::string> TMDCampaignDataController::CalculateCampaignGrade() c
 std::string TMDCampaignDataController::GetRandomTitleForGrade(const std::string& grade) const {
   const auto row = std::ranges::find(campaignDefinition.gradeTitleChart, grade, &GradeTitles::grade);
   if (row == campaignDefinition.gradeTitleChart.end() || row->titles.empty()) return {};
-  return row
-      ->titles[static_cast<std::size_t>(runtime::Random::Range(0, static_cast<int>(row->titles.size())))];
+  return AtRandom(row->titles);
 }
 
 std::string TMDCampaignDataController::GetRandomEventTitle() const {
@@ -169,7 +167,7 @@ std::string TMDCampaignDataController::GetRandomEventTitle() const {
     }
   }
   if (titles.empty()) return {};
-  return titles[static_cast<std::size_t>(runtime::Random::Range(0, static_cast<int>(titles.size())))];
+  return AtRandom(titles);
 }
 
 void TMDCampaignDataController::prepareResumeGameInProgress() {

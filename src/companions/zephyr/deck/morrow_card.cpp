@@ -4,6 +4,7 @@
 #include <span>
 
 #include "foundation/text/l.h"
+#include "foundation/util/list_util.h"
 #include "runtime/core/random.h"
 
 namespace zephyr {
@@ -51,7 +52,7 @@ void BuryReshuffleCard(MorrowPile& pile) {
   }
   const auto& candidates = plain.empty() ? replace : plain;
   if (candidates.empty()) return;
-  std::swap(pile.back(), *candidates[Random::Range(0, static_cast<int>(candidates.size()))]);
+  std::swap(pile.back(), *Utils::ListUtil::AtRandom(candidates));
 }
 
 }  // namespace

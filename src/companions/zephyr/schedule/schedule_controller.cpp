@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/list_util.h"
 #include "runtime/core/random.h"
 
 namespace zephyr {
@@ -21,7 +22,7 @@ template <class Definition>
 const Definition* AnyOf(const Pool<Definition>& pool) {
   if (pool.empty())
     throw InvalidOperationException("No " + TypeOf<Definition>().ShortName() + " is left to draw.");
-  return pool[Random::Range(0, static_cast<int>(pool.size()))];
+  return Utils::ListUtil::AtRandom(pool);
 }
 
 template <class Definition, class Test>

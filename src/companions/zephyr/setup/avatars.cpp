@@ -20,7 +20,8 @@ namespace zephyr {
 namespace {
 
 using enum ZephyrExpansionLevel;
-using Utils::ListUtil::Contains, Utils::ListUtil::NonAllocatingUnionWith;
+using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains, Utils::ListUtil::NonAllocatingUnionWith,
+    Utils::ListUtil::TakeAtRandom;
 
 constexpr int kLargestSmallCapacity = 3;
 constexpr int kLastPage = 2;
@@ -81,9 +82,7 @@ void ZephyrChooseAvatarPromptBehaviourBase::Event_PickRandom(int pickCount) {
   }
   std::erase_if(candidates, [](const Ref<runtime::Toggle>& toggle) { return toggle->IsOn(); });
   for (int pick = 0; pick < pickCount && !candidates.empty(); ++pick) {
-    const int drawn = runtime::Random::Range(0, static_cast<int>(candidates.size()));
-    candidates[drawn]->SetIsOn(true);
-    candidates.erase(candidates.begin() + drawn);
+    TakeAtRandom(candidates)->SetIsOn(true);
   }
   updateUI();
 }
@@ -314,7 +313,7 @@ void ZephyrRandomFirstPlayerPromptBehavior::Start() {
                          [](ZephyrLeaders leader) { return leader != ZephyrLeaders::None; });
   }
   if (candidates.empty()) return;
-  const ZephyrLeaders drawn = candidates[runtime::Random::Range(0, static_cast<int>(candidates.size()))];
+  const ZephyrLeaders drawn = AtRandom(candidates);
   selectedImage->Load(PortraitOf(drawn));
   chosenLeaderName->SetText(L::LT(NameKeyOf(drawn)));
 

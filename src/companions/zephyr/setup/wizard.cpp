@@ -6,7 +6,7 @@
 #include "companions/zephyr/setup/flow.h"
 #include "companions/zephyr/setup/frontend.h"
 #include "engine/scene/hierarchy.h"
-#include "runtime/core/random.h"
+#include "foundation/util/list_util.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/widgets/toggle.h"
 #include "storage/settings/lodge_prefs.h"
@@ -143,7 +143,7 @@ void ZephyrDifficultyPromptBehavior::Event_PickRandom() {
   std::ranges::copy_if(difficultyOptions, std::back_inserter(candidates),
                        [](const Ref<runtime::Toggle>& option) { return !option->IsOn(); });
   if (candidates.empty()) return;
-  candidates[runtime::Random::Range(0, static_cast<int>(candidates.size()))]->SetIsOn(true);
+  Utils::ListUtil::AtRandom(candidates)->SetIsOn(true);
 }
 
 void ZephyrDifficultyPromptBehavior::SetDifficulty(bool setOn) {
