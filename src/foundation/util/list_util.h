@@ -85,6 +85,15 @@ void NonAllocatingUnionWith(Collection& collection, const Other& other) {
   }
 }
 
+/// Removes the first element equal to `item`; false when there is none.
+template <class Items, class Item>
+bool RemoveFirst(Items& items, const Item& item) {
+  const auto found = std::ranges::find(items, item);
+  if (found == std::ranges::end(items)) return false;
+  items.erase(found);
+  return true;
+}
+
 /// Removes one occurrence for each element of `other`, which must be another collection.
 template <class Collection, class Other>
 void NonAllocatingExceptWith(Collection& collection, const Other& other) {
@@ -93,8 +102,8 @@ void NonAllocatingExceptWith(Collection& collection, const Other& other) {
       collection.Remove(item);
     } else if constexpr (requires { collection.contains(item); }) {
       collection.erase(item);
-    } else if (const auto found = std::ranges::find(collection, item); found != collection.end()) {
-      collection.erase(found);
+    } else {
+      RemoveFirst(collection, item);
     }
   }
 }

@@ -18,7 +18,7 @@
 namespace barrow {
 namespace {
 
-using Utils::ListUtil::AtRandom, Utils::ListUtil::TakeAtRandom;
+using Utils::ListUtil::AtRandom, Utils::ListUtil::NonAllocatingExceptWith, Utils::ListUtil::TakeAtRandom;
 
 constexpr runtime::Color kPipLit{0.88F, 0.65F, 0.24F, 1};
 constexpr runtime::Color kPipDark{0.27F, 0.23F, 0.19F, 1};
@@ -110,13 +110,7 @@ void EnemyEventDiscardView::drawDiscards(EnemyEvent& event) const {
   for (const Ref<DiscardCard>& card : cards) {
     candidates.push_back(card->index);
   }
-  if (event.quest) {
-    for (const int safe : event.quest->data->invalidDiscards) {
-      if (const auto found = std::ranges::find(candidates, safe); found != candidates.end()) {
-        candidates.erase(found);
-      }
-    }
-  }
+  if (event.quest) NonAllocatingExceptWith(candidates, event.quest->data->invalidDiscards);
   for (int drawn = 0; drawn < event.data->cardsToDiscard && !candidates.empty(); ++drawn) {
     event.discardIndexes.push_back(TakeAtRandom(candidates));
   }

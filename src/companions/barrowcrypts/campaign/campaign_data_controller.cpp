@@ -16,7 +16,7 @@
 namespace crypts {
 namespace {
 
-using Utils::ListUtil::Contains;
+using Utils::ListUtil::Contains, Utils::ListUtil::RemoveFirst;
 
 namespace IO = hfi::core::fileio::HFIFileIO;
 
@@ -177,9 +177,7 @@ const CryptsCampaignChapterDefinition* CryptsCampaignDataController::GetChapterD
 }
 
 void CryptsCampaignDataController::DequeueEvent(const std::string& eventID) {
-  if (const auto found = std::ranges::find(queuedEvents, eventID); found != queuedEvents.end()) {
-    queuedEvents.erase(found);
-  }
+  RemoveFirst(queuedEvents, eventID);
 }
 
 bool CryptsCampaignDataController::IsQueued(const std::string& eventID) const {

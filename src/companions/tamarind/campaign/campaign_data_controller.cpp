@@ -12,7 +12,7 @@
 
 namespace tamarind {
 
-using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains;
+using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains, Utils::ListUtil::RemoveFirst;
 
 namespace Directory = hfi::core::fileio::HFIFileIO::Directory;
 using runtime::JsonDialect, runtime::JsonLayout, runtime::MemberList;
@@ -119,9 +119,7 @@ void TMDCampaignDataController::ResetCurrentProgress() {
 }
 
 void TMDCampaignDataController::DequeueEvent(const std::string& eventID) {
-  if (const auto found = std::ranges::find(queuedEvents, eventID); found != queuedEvents.end()) {
-    queuedEvents.erase(found);
-  }
+  RemoveFirst(queuedEvents, eventID);
 }
 
 bool TMDCampaignDataController::IsCompleted(std::string_view eventID) const {

@@ -21,7 +21,7 @@ namespace {
 
 using enum ZephyrExpansionLevel;
 using Utils::ListUtil::AtRandom, Utils::ListUtil::Contains, Utils::ListUtil::NonAllocatingUnionWith,
-    Utils::ListUtil::TakeAtRandom;
+    Utils::ListUtil::RemoveFirst, Utils::ListUtil::TakeAtRandom;
 
 constexpr int kLargestSmallCapacity = 3;
 constexpr int kLastPage = 2;
@@ -167,10 +167,7 @@ void ZephyrChooseLeaderPromptBehavior::Event_ToggleCOFFER(bool isOn) {
   if (isOn) {
     availableLeaders.push_back(ZephyrLeaders::Penhallow);
   } else {
-    if (const auto found = std::ranges::find(availableLeaders, ZephyrLeaders::Penhallow);
-        found != availableLeaders.end()) {
-      availableLeaders.erase(found);
-    }
+    RemoveFirst(availableLeaders, ZephyrLeaders::Penhallow);
     if (Contains(selections, ZephyrLeaders::Penhallow)) {
       leaderToggleMap.at(ZephyrLeaders::Penhallow)->SetIsOn(false);
     }
