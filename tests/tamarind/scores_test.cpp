@@ -45,6 +45,18 @@ TEST_F(ScoreLog, FilesAGameUnderEachNamedPlayerAndOnceInTheList) {
   EXPECT_EQ(scores.GetAllGames().size(), 1U);
 }
 
+// Typed-in extremes stop at the largest number that a row holds, rather than wrapping round to a loss.
+TEST_F(ScoreLog, TotalsStopAtWhatARowHolds) {
+  PlayerScore row;
+  ApplyCategory(row, TMDScoringCategories::Partners, {INT32_MAX, 5});
+  EXPECT_EQ(row.partnerTotal, INT32_MAX);
+  ApplyCategory(row, TMDScoringCategories::Buildings, {INT32_MAX});
+  EXPECT_EQ(row.totalScore, INT32_MAX);
+  ApplyCategory(row, TMDScoringCategories::Partners, {INT32_MIN, -5});
+  ApplyCategory(row, TMDScoringCategories::Buildings, {INT32_MIN});
+  EXPECT_EQ(row.totalScore, INT32_MIN);
+}
+
 TEST_F(ScoreLog, KeepsAStandaloneGameInProgressAcrossACampaignChapter) {
   TMDScoreDataController& scores = Scores();
   scores.StartNewGame(2);

@@ -58,12 +58,18 @@ int PlayerScore::ValueOf(TMDScoringCategories category) const {
   return 0;
 }
 
-int PlayerScore::SumOfCategories() const {
-  // In 64 bits, so that typed-in extremes cannot overflow; the total is clamped to what a row holds.
+int ClampedSum(const std::vector<int>& points) {
   std::int64_t sum = 0;
-  for (int category = 0; category < kCategoryCount; ++category)
-    sum += ValueOf(TMDScoringCategories(category));
+  for (const int value : points)
+    sum += value;
   return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int PlayerScore::SumOfCategories() const {
+  std::vector<int> points;
+  for (int category = 0; category < kCategoryCount; ++category)
+    points.push_back(ValueOf(TMDScoringCategories(category)));
+  return ClampedSum(points);
 }
 
 void TMDGameModel::Describe(MemberList& members) {

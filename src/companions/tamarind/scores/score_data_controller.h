@@ -33,6 +33,9 @@ BOOST_DESCRIBE_ENUM(TMDScoringCategories, EndOfYear4, Horseshoes, Buildings, Tom
 inline constexpr int kCategoryCount = 7;
 std::string CategoryName(TMDScoringCategories category);
 
+/// Summed in 64 bits, so that typed-in extremes cannot overflow, and clamped to what a row holds.
+int ClampedSum(const std::vector<int>& points);
+
 /// One player's row of the game being scored, and of a stored game. Horseshoes cost points, so they are
 /// held negative.
 struct PlayerScore {

@@ -35,15 +35,11 @@ void ApplyCategory(PlayerScore& row, TMDScoringCategories category, const std::v
     case TMDScoringCategories::Mining:
       row.mining = first;
       break;
-    case TMDScoringCategories::Partners: {
+    case TMDScoringCategories::Partners:
       row.firstPartner = first;
       row.secondPartner = result.size() > 1 ? result[1] : 0;
-      std::int64_t sum = 0;
-      for (const int value : result)
-        sum += value;
-      row.partnerTotal = static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+      row.partnerTotal = ClampedSum(result);
       break;
-    }
   }
   row.totalScore = row.SumOfCategories();
 }
