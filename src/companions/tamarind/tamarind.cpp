@@ -5,6 +5,7 @@
 #include "companions/tamarind/game/screen_controller.h"
 #include "companions/tamarind/game/tmd_data_controller.h"
 #include "companions/tamarind/scores/score_data_controller.h"
+#include "companions/tamarind/screens/look.h"
 #include "companions/tamarind/screens/screens.h"
 
 namespace tamarind {

@@ -1,6 +1,7 @@
 #include "companions/tamarind/prompts/behaviours.h"
 #include "companions/tamarind/prompts/campaign_behaviours.h"
 #include "companions/tamarind/prompts/landing_behaviours.h"
+#include "companions/tamarind/screens/look.h"
 #include "companions/tamarind/screens/screens.h"
 #include "data/subscriptions/subscription_provider.h"
 #include "input/navigation/advanced_selectable_navigation.h"

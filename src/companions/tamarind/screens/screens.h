@@ -5,9 +5,6 @@
 // The builders of the companion's screens, by the part of the game that they serve.
 namespace tamarind {
 
-// The foot of the tree stands low; the sky gives way first.
-inline const companions::Look kLook{"tmd", theme::kTamarind, {0.5F, 0.45F}};
-
 void AddLandingPrompts(shell::PromptTable& table);
 void AddCampaignPrompts(shell::PromptTable& table);
 void AddBoardPrompts(shell::PromptTable& table);
