@@ -32,6 +32,11 @@ enum class PageOrder { BaseFirst, TidefallFirst };
 
 ZephyrLeaders LeaderAt(int number) { return static_cast<ZephyrLeaders>(number); }
 
+/// The header's button that lets chance choose in the player's place.
+ButtonWidget AddPickRandom(const shell::ScreenBody& body) {
+  return body.Header().Quiet("zephyr.setup.pickRandom").WithIcon("casino").Named("Random");
+}
+
 /// A leader's tile, whose selection the screen hears of.
 template <class Behaviour>
 Ref<runtime::Toggle> AddLeaderToggle(Box grid, Behaviour& screen, ZephyrLeaders leader) {
@@ -52,11 +57,7 @@ SceneObject& BuildChooseLeader(SceneObject& parent, int pickCount, PageOrder ord
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.leaders.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Header()
-      .Quiet("zephyr.setup.pickRandom")
-      .WithIcon("casino")
-      .Named("Random")
-      .OnClick(prompt, &Behaviour::Event_PickRandom, pickCount);
+  AddPickRandom(body).OnClick(prompt, &Behaviour::Event_PickRandom, pickCount);
   const Box step = UnderTitle(body);
   step.Text(Key(fmt::format("zephyr.setup.leaders.body.{}", pickCount))).Tinted(Tone::Muted);
 
@@ -108,11 +109,7 @@ SceneObject& BuildChooseRivals(SceneObject& parent, int rivals) {
   auto [prompt, body] = companions::Prompt<Behaviour>(
       parent, ScrollingPage(Key(fmt::format("zephyr.setup.rivals.title.{}", rivals)), kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Header()
-      .Quiet("zephyr.setup.pickRandom")
-      .WithIcon("casino")
-      .Named("Random")
-      .OnClick(prompt, &Behaviour::Event_PickRandom, rivals);
+  AddPickRandom(body).OnClick(prompt, &Behaviour::Event_PickRandom, rivals);
   const Box step = UnderTitle(body);
   step.Text(Key(fmt::format("zephyr.setup.rivals.body.{}", rivals))).Tinted(Tone::Muted);
   prompt.promptAnimator = body.Animator();
@@ -303,11 +300,7 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
   auto [prompt, body] =
       companions::Prompt<Behaviour>(parent, ScrollingPage("zephyr.setup.difficulty.title", kWidePopup));
   body.BackButton().OnClick(prompt, &Behaviour::Event_GoBack);
-  body.Header()
-      .Quiet("zephyr.setup.pickRandom")
-      .WithIcon("casino")
-      .Named("Random")
-      .OnClick(prompt, &Behaviour::Event_PickRandom);
+  AddPickRandom(body).OnClick(prompt, &Behaviour::Event_PickRandom);
 
   const Box step = UnderTitle(body);
   const Box leaders = step.Row(kWideGap);
