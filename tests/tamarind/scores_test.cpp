@@ -101,8 +101,9 @@ TEST_F(ScoreLog, RanksWinnersFirstAndSharesPlacesOnlyWhenBothKeysAgree) {
 }
 
 TEST_F(ScoreLog, SumsUpAPlayersGames) {
+  // Each game holds the rows of everyone at the table; only the player's own counts for them.
   const auto game = [](PlayerScore row) {
-    return TMDGameModel{.gameID = runtime::Guid::NewGuid(), .playerScores = {row}};
+    return TMDGameModel{.gameID = runtime::Guid::NewGuid(), .playerScores = {Row("Bo", 99, true), row}};
   };
   PlayerScore first = Row("Ann", 41, true);
   first.horseshoes = -2;

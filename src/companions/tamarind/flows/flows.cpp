@@ -74,9 +74,7 @@ std::vector<PlayerLogEntry> PlayerLogEntries(const std::vector<TMDPlayerModel>& 
   for (const TMDPlayerModel& player : players) {
     PlayerLogEntry entry{.name = player.playerName};
     bool scored = false;
-    for (const TMDGameModel& game : player.games) {
-      const auto row = std::ranges::find(game.playerScores, player.playerName, &PlayerScore::playerName);
-      if (row == game.playerScores.end()) continue;
+    for (const PlayerScore* row : player.OwnRows()) {
       entry.topScore = scored ? std::max(entry.topScore, row->totalScore) : row->totalScore;
       scored = true;
       if (row->winner) ++entry.victories;

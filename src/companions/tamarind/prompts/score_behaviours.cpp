@@ -61,9 +61,7 @@ Routine TMDPlayerLogsPromptBehaviour::playerDetails(std::string name) {
 PlayerStatistics StatisticsOf(const TMDPlayerModel& player) {
   PlayerStatistics figures{.gamesPlayed = static_cast<int>(player.games.size())};
   std::int64_t sum = 0;
-  for (const TMDGameModel& game : player.games) {
-    const auto row = std::ranges::find(game.playerScores, player.playerName, &PlayerScore::playerName);
-    if (row == game.playerScores.end()) continue;
+  for (const PlayerScore* row : player.OwnRows()) {
     if (row->winner) ++figures.victories;
     sum += row->totalScore;
     figures.highestScore = std::max(figures.highestScore, row->totalScore);

@@ -83,6 +83,15 @@ void TMDPlayerModel::Describe(MemberList& members) {
   members.Add("playerName", playerName).Add("games", games);
 }
 
+std::vector<const PlayerScore*> TMDPlayerModel::OwnRows() const {
+  std::vector<const PlayerScore*> rows;
+  for (const TMDGameModel& game : games) {
+    const auto row = std::ranges::find(game.playerScores, playerName, &PlayerScore::playerName);
+    if (row != game.playerScores.end()) rows.push_back(&*row);
+  }
+  return rows;
+}
+
 void TMDScoreModel::Describe(MemberList& members) {
   members.Add("players", players).Add("gameInProgress", gameInProgress);
 }

@@ -82,6 +82,9 @@ struct TMDGameModel {
 
 struct TMDPlayerModel {
   void Describe(runtime::MemberList& members);
+  /// The player's own row of each of their games, in order; a game without one under their name is passed
+  /// over. The rows belong to the model.
+  std::vector<const PlayerScore*> OwnRows() const;
 
   std::string playerName;
   std::vector<TMDGameModel> games;
