@@ -78,20 +78,20 @@ SceneObject& BuildPlainEventButton(SceneObject& parent) { return BuildEventButto
 SceneObject& BuildTallyButton(SceneObject& parent) { return BuildEventButton(parent, true); }
 
 SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
-  using B = TMDGameplayPromptBehaviour;
+  using Behaviour = TMDGameplayPromptBehaviour;
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& eventButton = runtime::TemplateOf(BuildPlainEventButton);
   SceneObject& tallyButton = runtime::TemplateOf(BuildTallyButton);
-  auto [board, body] = companions::Prompt<B>(parent, Bare());
+  auto [board, body] = companions::Prompt<Behaviour>(parent, Bare());
   board.eventButtonTemplate = eventButton;
   board.tallyButtonTemplate = tallyButton;
   const Box page = body.Column(12).Pad(kPageMargin, 12);
   board.boardGroup = page.Add<runtime::CanvasGroup>();
 
   const Box top = page.Row(kGap).Named("Top");
-  top.IconButton("menu").Named("Menu").OnClick(board, &B::Event_Menu);
+  top.IconButton("menu").Named("Menu").OnClick(board, &Behaviour::Event_Menu);
   // Not the menu button's press: that button takes none while the tutorial covers it.
-  body.OnBackKey(board, &B::Event_Menu);
+  body.OnBackKey(board, &Behaviour::Event_Menu);
   board.yearText = top.Title().OneLine();
   board.chapterReminderText = top.Text().MaxLines(2).Grow().Tinted(Tone::Muted);
 
@@ -158,14 +158,14 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   const Box bottom = page.Row(kGap).Named("Bottom");
   bottom.Spacer();
   const ButtonWidget cactus =
-      bottom.Primary().Named("Cactus").WithIcon("wb_sunny").Large().OnClick(board, &B::Event_EndTurn);
+      bottom.Primary().Named("Cactus").WithIcon("wb_sunny").Large().OnClick(board, &Behaviour::Event_EndTurn);
   board.cactusButton = cactus.Object();
   board.cactusButtonLabel = cactus.CaptionLabel();
   const ButtonWidget tussle = bottom.Primary("TMD.board.tussle")
                                   .Named("Tussle")
                                   .WithIcon("sports_kabaddi")
                                   .Large()
-                                  .OnClick(board, &B::Event_EndTurn);
+                                  .OnClick(board, &Behaviour::Event_EndTurn);
   board.tussleButton = tussle.Object();
   // The end of the round, whichever of the two the round shows.
   body.StartAt(cactus);
@@ -177,7 +177,7 @@ SceneObject& BuildBoard(SceneObject& parent, bool wrangling, bool tiles) {
   card.Title("TMD.tutorial.title");
   card.Text("TMD.tutorial.body1");
   card.Text("TMD.tutorial.body2");
-  card.Primary("TMD.tutorial.dismiss").Named("GotIt").OnClick(board, &B::Event_DismissTutorial);
+  card.Primary("TMD.tutorial.dismiss").Named("GotIt").OnClick(board, &Behaviour::Event_DismissTutorial);
   return body.Root().Object();
 }
 
@@ -199,23 +199,23 @@ SceneObject& BuildEvent(SceneObject& parent) {
 }
 
 SceneObject& BuildChoiceEvent(SceneObject& parent) {
-  using B = TMDEventChoicePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDEventChoicePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   BuildEventText(prompt, body);
   const Box options = body.Column(kSmallGap).Named("Choices");
   for (int choice = 0; choice < kChoiceButtons; ++choice) {
     const ButtonWidget button = options.Secondary()
                                     .Named(fmt::format("Choice{}", choice))
-                                    .OnClick(prompt, &B::Event_ChoiceClicked, choice);
+                                    .OnClick(prompt, &Behaviour::Event_ChoiceClicked, choice);
     prompt.choiceButtons.push_back({button.Object(), button.CaptionLabel()});
   }
   return body.Root().Object();
 }
 
 SceneObject& BuildWrangleEvent(SceneObject& parent) {
-  using B = TMDEventWranglePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.wrangle.title", kWidePopup));
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  using Behaviour = TMDEventWranglePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.wrangle.title", kWidePopup));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Art(ArtPath("wrangle")).Named("Picture").Height(kEventPictureHeight);
   body.Text("TMD.wrangle.body");
   const Box counts = body.Row(kSmallGap).Centered().Exclusive();
@@ -223,11 +223,13 @@ SceneObject& BuildWrangleEvent(SceneObject& parent) {
   for (int cows = 0; cows <= kMostWrangled; ++cows) {
     ToggleWidget pill = counts.Pill(Literal(std::to_string(cows))).Named(fmt::format("Cows{}", cows));
     if (cows == kCowsAtFirst) pill.On();
-    pill.OnChange(prompt, &B::Event_ToggleSelected, cows);
+    pill.OnChange(prompt, &Behaviour::Event_ToggleSelected, cows);
     pills.emplace_back(pill);
   }
-  const ButtonWidget confirm =
-      body.Buttons().Primary("TMD.wrangle.confirm").Named("Confirm").OnClick(prompt, &B::Event_Resolve);
+  const ButtonWidget confirm = body.Buttons()
+                                   .Primary("TMD.wrangle.confirm")
+                                   .Named("Confirm")
+                                   .OnClick(prompt, &Behaviour::Event_Resolve);
   // On the count that stands chosen, rather than on the arrow back.
   body.StartAt(pills[kCowsAtFirst]);
   hfi::core::input::LeadDownTo(pills, {confirm});
@@ -248,8 +250,8 @@ SceneObject& BuildToken(SceneObject& parent) {
 SceneObject& BuildCactus(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& tokenTemplate = runtime::TemplateOf(BuildToken);
-  using B = TMDCactusPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDCactusPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   prompt.tokenTemplate = tokenTemplate;
   // Only what arrives takes room: a quiet night shows its line alone, not the empty rows of the figures.
@@ -267,37 +269,38 @@ SceneObject& BuildCactus(SceneObject& parent) {
   prompt.wrangleButtons.emplace_back(body.Buttons()
                                          .Secondary("TMD.cactus.prompt.keep")
                                          .Named("Keep")
-                                         .OnClick(prompt, &B::Event_NoWrangle)
+                                         .OnClick(prompt, &Behaviour::Event_NoWrangle)
                                          .Object());
   prompt.wrangleButtons.emplace_back(body.Buttons()
                                          .Primary("TMD.cactus.prompt.dowrangle")
                                          .Named("Wrangle")
-                                         .OnClick(prompt, &B::Event_Wrangle)
+                                         .OnClick(prompt, &Behaviour::Event_Wrangle)
                                          .Object());
   prompt.dismissButton = body.Buttons()
                              .Primary("TMD.cactus.prompt.dismiss")
                              .Named("NextRound")
-                             .OnClick(prompt, &B::Event_NoWrangle)
+                             .OnClick(prompt, &Behaviour::Event_NoWrangle)
                              .Object();
   return body.Root().Object();
 }
 
 SceneObject& BuildTussle(SceneObject& parent) {
-  using B = TMDTusslePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDTusslePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   body.Art(ArtPath("tussle")).Named("Picture").Height(kEventPictureHeight);
   body.Text("TMD.tussle.prompt.body");
-  body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &B::Event_Lost);
-  body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &B::Event_Tied);
+  body.Buttons().Secondary("TMD.tussle.prompt.lost").Named("Lost").OnClick(prompt, &Behaviour::Event_Lost);
+  body.Buttons().Secondary("TMD.tussle.prompt.tied").Named("Tied").OnClick(prompt, &Behaviour::Event_Tied);
   // On the win, the answer that goes on with the year, rather than on the loss that comes first.
-  body.StartAt(body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &B::Event_Won));
+  body.StartAt(
+      body.Buttons().Primary("TMD.tussle.prompt.won").Named("Won").OnClick(prompt, &Behaviour::Event_Won));
   return body.Root().Object();
 }
 
 SceneObject& BuildTussleResults(SceneObject& parent) {
-  using B = TMDTussleResultsPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDTussleResultsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   prompt.scoreText = body.Lead();
   // The icon sits in a slot as wide as the figure, so that both texts begin at the same place.
@@ -311,7 +314,7 @@ SceneObject& BuildTussleResults(SceneObject& parent) {
   prompt.incomeText = income.Text().Grow();
   prompt.incomeContainer = income.Object();
   const ButtonWidget dismiss = body.PressedByBackKey(body.Buttons().Primary().Named("Dismiss"));
-  prompt.dismissButtonText = dismiss.OnClick(prompt, &B::Event_Dismiss).CaptionLabel();
+  prompt.dismissButtonText = dismiss.OnClick(prompt, &Behaviour::Event_Dismiss).CaptionLabel();
   return body.Root().Object();
 }
 

@@ -74,12 +74,14 @@ void FillPageText(const shell::ScreenBody& body, const PageText& page, bool step
 }
 
 SceneObject& BuildNavigablePage(SceneObject& parent, const PageText& page) {
-  using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, ScrollingPage(page.title, kReadingWidth));
-  if (page.stepsBack) body.BackButton().OnClick(prompt, &B::Event_Back);
+  using Behaviour = TMDNavigablePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, ScrollingPage(page.title, kReadingWidth));
+  if (page.stepsBack) body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   FillPageText(body, page, page.stepsBack);
-  body.StartAt(
-      body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
+  body.StartAt(body.Buttons()
+                   .Primary("TMD.page.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
@@ -95,25 +97,27 @@ SceneObject& BuildDismissablePage(SceneObject& parent, const PageText& page) {
 
 /// The story and the rules before a chapter: the chapter's heading, name, text and picture.
 SceneObject& BuildChapterPage(SceneObject& parent) {
-  using B = TMDNavigablePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  using Behaviour = TMDNavigablePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box text = UnderHeading(body, true);
   body.Root().Add<TMDSubheaderRenderer>().subheaderText = text.Heading().Tinted(Tone::Accent);
   body.Root().Add<TMDImageRenderer>().image = text.Art().Height(kPictureHeight);
   body.Root().Add<shell::DescriptionLabel>().label = text.Text();
-  body.StartAt(
-      body.Buttons().Primary("TMD.page.continue").Named("Continue").OnClick(prompt, &B::Event_Continue));
+  body.StartAt(body.Buttons()
+                   .Primary("TMD.page.continue")
+                   .Named("Continue")
+                   .OnClick(prompt, &Behaviour::Event_Continue));
   return body.Root().Object();
 }
 
 SceneObject& BuildCampaignReady(SceneObject& parent) {
-  using B = TMDCampaignReadyPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDCampaignReadyPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   body.ProvideData();
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box row = body.Row(kGap);
   row.Art(ArtPath("campaign")).Size(kCampaignPicture.x, kCampaignPicture.y);
@@ -124,17 +128,17 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   complete.completionBadge = texts.Row().Named("CompleteBadge").Hidden();
   Box(*complete.completionBadge).Badge("TMD.campaignready.badge", Tone::Good);
   complete.resignButtonText =
-      body.Buttons().Danger().Named("Resign").OnClick(prompt, &B::Event_Resign).CaptionLabel();
+      body.Buttons().Danger().Named("Resign").OnClick(prompt, &Behaviour::Event_Resign).CaptionLabel();
   const ButtonWidget play =
-      body.Buttons().Primary().Named("Play").WithIcon("play_arrow").OnClick(prompt, &B::Event_Play);
+      body.Buttons().Primary().Named("Play").WithIcon("play_arrow").OnClick(prompt, &Behaviour::Event_Play);
   complete.playButtonText = play.CaptionLabel();
   body.StartAt(play);
   return body.Root().Object();
 }
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
-  using B = TMDChapterCompletePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage({}, kReadingWidth));
+  using Behaviour = TMDChapterCompletePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage({}, kReadingWidth));
   body.ProvideData();
   body.Root().Add<shell::NameLabel>().label = body.TitleLabel();
   const Box title = body.Row(kGap).Centered();
@@ -145,19 +149,22 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
   body.Buttons()
       .Secondary("TMD.chaptercomplete.button.restart")
       .Named("Restart")
-      .OnClick(prompt, &B::Event_Restart);
-  prompt.menuButton =
-      body.Buttons().Secondary("main.menu").Named("Menu").OnClick(prompt, &B::Event_MainMenu).Object();
+      .OnClick(prompt, &Behaviour::Event_Restart);
+  prompt.menuButton = body.Buttons()
+                          .Secondary("main.menu")
+                          .Named("Menu")
+                          .OnClick(prompt, &Behaviour::Event_MainMenu)
+                          .Object();
   const ButtonWidget next = body.Buttons()
                                 .Primary("TMD.chaptercomplete.button.continue")
                                 .Named("NextChapter")
-                                .OnClick(prompt, &B::Event_Continue);
+                                .OnClick(prompt, &Behaviour::Event_Continue);
   prompt.continueButton = next.Object();
   // The last chapter has no next: there, completing the campaign is the way on, in the main button's place.
   const ButtonWidget complete = body.Buttons()
                                     .Primary("TMD.chaptercomplete.button.completecampaign")
                                     .Named("CompleteCampaign")
-                                    .OnClick(prompt, &B::Event_CompleteCampaign)
+                                    .OnClick(prompt, &Behaviour::Event_CompleteCampaign)
                                     .Hidden();
   prompt.completeButton = complete.Object();
   body.StartAt(next);
@@ -203,34 +210,36 @@ SceneObject& BuildChapterScoring(SceneObject& parent) {
 }
 
 SceneObject& BuildMenu(SceneObject& parent) {
-  using B = TMDMenuPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.menu.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Close);
-  body.StartAt(
-      body.Secondary("TMD.menu.instructions").WithIcon("menu_book").OnClick(prompt, &B::Event_Instructions));
+  using Behaviour = TMDMenuPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.menu.title"));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Close);
+  body.StartAt(body.Secondary("TMD.menu.instructions")
+                   .WithIcon("menu_book")
+                   .OnClick(prompt, &Behaviour::Event_Instructions));
   body.Secondary("TMD.menu.chapterscoring")
       .WithIcon("military_tech")
-      .OnClick(prompt, &B::Event_ChapterScoring);
-  body.Secondary("TMD.menu.restart").WithIcon("restart_alt").OnClick(prompt, &B::Event_Restart);
+      .OnClick(prompt, &Behaviour::Event_ChapterScoring);
+  body.Secondary("TMD.menu.restart").WithIcon("restart_alt").OnClick(prompt, &Behaviour::Event_Restart);
   const ButtonWidget last =
-      body.Secondary("TMD.menu.saveandquit").WithIcon("save").OnClick(prompt, &B::Event_SaveAndQuit);
-  hfi::core::input::LeadDownTo({last},
-                               {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &B::Event_Close)});
+      body.Secondary("TMD.menu.saveandquit").WithIcon("save").OnClick(prompt, &Behaviour::Event_SaveAndQuit);
+  hfi::core::input::LeadDownTo(
+      {last}, {body.Buttons().Primary("TMD.menu.close").OnClick(prompt, &Behaviour::Event_Close)});
   return body.Root().Object();
 }
 
 SceneObject& BuildInstructions(SceneObject& parent) {
-  using B = TMDInstructionsPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.instructions.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Close);
-  body.StartAt(body.Secondary("TMD.setupinstructions.title").OnClick(prompt, &B::Event_SetupInstructions));
-  body.Secondary("TMD.appinstructions.title").OnClick(prompt, &B::Event_AppInstructions);
-  body.Secondary("TMD.millbrookinstructions.title").OnClick(prompt, &B::Event_MillbrookInstructions);
-  const ButtonWidget last =
-      body.Secondary("TMD.banditinstructions.title").OnClick(prompt, &B::Event_HillBanditInstructions);
+  using Behaviour = TMDInstructionsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.instructions.title"));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Close);
+  body.StartAt(
+      body.Secondary("TMD.setupinstructions.title").OnClick(prompt, &Behaviour::Event_SetupInstructions));
+  body.Secondary("TMD.appinstructions.title").OnClick(prompt, &Behaviour::Event_AppInstructions);
+  body.Secondary("TMD.millbrookinstructions.title").OnClick(prompt, &Behaviour::Event_MillbrookInstructions);
+  const ButtonWidget last = body.Secondary("TMD.banditinstructions.title")
+                                .OnClick(prompt, &Behaviour::Event_HillBanditInstructions);
   // Closing the instructions leads back to the menu that opened them, not to the board.
   hfi::core::input::LeadDownTo(
-      {last}, {body.Buttons().Primary("TMD.instructions.close").OnClick(prompt, &B::Event_Close)});
+      {last}, {body.Buttons().Primary("TMD.instructions.close").OnClick(prompt, &Behaviour::Event_Close)});
   return body.Root().Object();
 }
 

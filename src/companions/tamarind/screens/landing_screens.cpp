@@ -18,45 +18,45 @@ using hfi::core::data::composition::subscription::SubscriptionProvider;
 constexpr int kMostPlayers = 6;
 
 SceneObject& BuildLandingScreen(SceneObject& parent) {
-  using B = TMDLandingPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, Bare());
+  using Behaviour = TMDLandingPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, Bare());
   const companions::Landing landing = companions::BuildLanding(body, kLook);
-  landing.back.OnClick(prompt, &B::Event_Back);
-  shell::AddTooltip(landing.tools.IconButton("info").Named("Info").OnClick(prompt, &B::Event_Info),
+  landing.back.OnClick(prompt, &Behaviour::Event_Back);
+  shell::AddTooltip(landing.tools.IconButton("info").Named("Info").OnClick(prompt, &Behaviour::Event_Info),
                     "companions.website");
   body.StartAt(landing.menu.Primary("TMD.landing.play")
                    .WithIcon("auto_stories")
                    .Large()
-                   .OnClick(prompt, &B::Event_Play));
-  landing.menu.Secondary("TMD.landing.score").WithIcon("scoreboard").OnClick(prompt, &B::Event_Score);
-  landing.menu.Secondary("TMD.landing.aces").WithIcon("grid_on").OnClick(prompt, &B::Event_Aces);
-  landing.menu.Secondary("TMD.landing.roster").WithIcon("groups").OnClick(prompt, &B::Event_Roster);
+                   .OnClick(prompt, &Behaviour::Event_Play));
+  landing.menu.Secondary("TMD.landing.score").WithIcon("scoreboard").OnClick(prompt, &Behaviour::Event_Score);
+  landing.menu.Secondary("TMD.landing.aces").WithIcon("grid_on").OnClick(prompt, &Behaviour::Event_Aces);
+  landing.menu.Secondary("TMD.landing.roster").WithIcon("groups").OnClick(prompt, &Behaviour::Event_Roster);
   return body.Root().Object();
 }
 
 SceneObject& BuildContinueScoring(SceneObject& parent) {
-  using B = TMDContinueScoringPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.continuescoring.title"));
+  using Behaviour = TMDContinueScoringPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.continuescoring.title"));
   body.Text("TMD.continuescoring.body");
-  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
-  body.Buttons().Secondary("TMD.continuescoring.new").OnClick(prompt, &B::Event_NewGame);
+  body.CancelButton("generic.back").OnClick(prompt, &Behaviour::Event_Back);
+  body.Buttons().Secondary("TMD.continuescoring.new").OnClick(prompt, &Behaviour::Event_NewGame);
   body.StartAt(
-      body.Buttons().Primary("TMD.continuescoring.existing").OnClick(prompt, &B::Event_ExistingGame));
+      body.Buttons().Primary("TMD.continuescoring.existing").OnClick(prompt, &Behaviour::Event_ExistingGame));
   return body.Root().Object();
 }
 
 SceneObject& BuildNumPlayers(SceneObject& parent) {
-  using B = TMDNumPlayersPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.numplayers.title"));
+  using Behaviour = TMDNumPlayersPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.numplayers.title"));
   body.Text("TMD.numplayers.body");
   const Box row = body.Row(kSmallGap).Centered();
   for (int players = 1; players <= kMostPlayers; ++players) {
     row.Secondary(Literal(std::to_string(players)))
         .Named("Players" + std::to_string(players))
         .Width(64)
-        .OnClick(prompt, &B::Event_Resolve, players);
+        .OnClick(prompt, &Behaviour::Event_Resolve, players);
   }
-  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Resolve, 0);
+  body.CancelButton("generic.back").OnClick(prompt, &Behaviour::Event_Resolve, 0);
   return body.Root().Object();
 }
 
@@ -77,9 +77,9 @@ SceneObject& BuildSaveRow(SceneObject& parent) {
 SceneObject& BuildSaveSelect(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildSaveRow);
-  using B = TMDSaveSelectPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.saveselect.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  using Behaviour = TMDSaveSelectPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, Page("TMD.saveselect.title"));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   body.Text("TMD.saveselect.body").Tinted(Tone::Muted);
   auto& list = body.List({.empty = "TMD.saveselect.none", .emptyIcon = "bookmark"})
                    .Named("Saves")
@@ -88,7 +88,7 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
   list.childTemplate = rowTemplate;
   prompt.providerInstantiator = list;
   const ButtonWidget newSave =
-      body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &B::Event_NewSave);
+      body.Buttons().Primary("TMD.saveselect.new").WithIcon("add").OnClick(prompt, &Behaviour::Event_NewSave);
   prompt.newSaveButton = newSave;
   // While there is no campaign yet; the behaviour puts the first campaign before it.
   body.StartAt(newSave);
@@ -96,13 +96,13 @@ SceneObject& BuildSaveSelect(SceneObject& parent) {
 }
 
 SceneObject& BuildNewSave(SceneObject& parent) {
-  using B = TMDNewSavePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.newsave.title"));
+  using Behaviour = TMDNewSavePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.newsave.title"));
   body.Text("TMD.newsave.body");
-  prompt.input = body.Field("TMD.newsave.hint").Named("Name").OnSubmit(prompt, &B::Event_Resolve);
-  const ButtonWidget cancel = body.CancelButton().OnClick(prompt, &B::Event_Cancel);
+  prompt.input = body.Field("TMD.newsave.hint").Named("Name").OnSubmit(prompt, &Behaviour::Event_Resolve);
+  const ButtonWidget cancel = body.CancelButton().OnClick(prompt, &Behaviour::Event_Cancel);
   const ButtonWidget start =
-      body.Buttons().Primary("TMD.newsave.start").Named("Start").OnClick(prompt, &B::Event_Resolve);
+      body.Buttons().Primary("TMD.newsave.start").Named("Start").OnClick(prompt, &Behaviour::Event_Resolve);
   prompt.submitButton = start;
   // Down from the name leads to Start, or to Cancel while Start waits for a name, rather than always to
   // Cancel straight below it, which would throw the name away.
@@ -128,14 +128,17 @@ SceneObject& BuildPlayerRow(SceneObject& parent) {
 SceneObject& BuildPlayerSelect(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildPlayerRow);
-  using B = TMDPlayerSelectPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDPlayerSelectPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   prompt.headerText = body.TitleLabel();
   const Box add = body.Row();
-  prompt.playerNameInput =
-      add.Field("TMD.playerselect.hint").Named("NewPlayer").Grow().OnSubmit(prompt, &B::Event_AddPlayer);
-  prompt.addPlayerButton =
-      add.Secondary("TMD.playerselect.add").WithIcon("person_add").OnClick(prompt, &B::Event_AddPlayer);
+  prompt.playerNameInput = add.Field("TMD.playerselect.hint")
+                               .Named("NewPlayer")
+                               .Grow()
+                               .OnSubmit(prompt, &Behaviour::Event_AddPlayer);
+  prompt.addPlayerButton = add.Secondary("TMD.playerselect.add")
+                               .WithIcon("person_add")
+                               .OnClick(prompt, &Behaviour::Event_AddPlayer);
   const Box list = body.Scroll(kSmallGap).Content().MinHeight(120);
   auto& rows = list.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
   rows.childTemplate = rowTemplate;
@@ -145,9 +148,11 @@ SceneObject& BuildPlayerSelect(SceneObject& parent) {
   none.Icon("person_add", 32).Tinted(Tone::Muted);
   none.Text("TMD.playerselect.none").Tinted(Tone::Muted).Centered();
   prompt.emptyNotice = none.Object();
-  body.CancelButton("generic.back").OnClick(prompt, &B::Event_Back);
-  prompt.submitButton =
-      body.Buttons().Primary("TMD.playerselect.choose").Named("Choose").OnClick(prompt, &B::Event_Resolve);
+  body.CancelButton("generic.back").OnClick(prompt, &Behaviour::Event_Back);
+  prompt.submitButton = body.Buttons()
+                            .Primary("TMD.playerselect.choose")
+                            .Named("Choose")
+                            .OnClick(prompt, &Behaviour::Event_Resolve);
   return body.Root().Object();
 }
 

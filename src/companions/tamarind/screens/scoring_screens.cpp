@@ -77,9 +77,9 @@ ButtonWidget ConfirmButton(const Body& body, Behaviour& prompt, Handler confirm)
 }
 
 SceneObject& BuildScoreEntry(SceneObject& parent) {
-  using B = TMDScoreEntryPromptBehaviour;
-  auto [sheet, body] = companions::Prompt<B>(parent, Page("TMD.scoreentry.title"));
-  const ButtonWidget back = body.BackButton().OnClick(sheet, &B::Event_Back);
+  using Behaviour = TMDScoreEntryPromptBehaviour;
+  auto [sheet, body] = companions::Prompt<Behaviour>(parent, Page("TMD.scoreentry.title"));
+  const ButtonWidget back = body.BackButton().OnClick(sheet, &Behaviour::Event_Back);
   sheet.backButton = back.Object();
   const Box columns = body.Scroll(kSmallGap).Content();
 
@@ -94,7 +94,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     cell.Icon(kCategoryIcons[index]).Tinted(Tone::Accent);
     // On one line, so that every column's buttons sit at the same height.
     cell.Caption(kCategoryKeys[index]).OneLine().ShrinksTo(10).Centered();
-    B::CategoryButtons buttons{.category = category};
+    Behaviour::CategoryButtons buttons{.category = category};
     // The buttons keep their room while neither shows, as on a campaign's sheet before a category is in, so
     // that the headings of the columns still stand in one line.
     const Box slot = cell.Column(0).MinHeight(kTarget);
@@ -105,7 +105,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
       auto& binding = button.Add<TMDScoringCategoryButton>();
       binding.scoringCategory = category;
       binding.isEditMode = edit;
-      binding.onClickEvents.Bind(sheet, &B::Event_ScoreCategory);
+      binding.onClickEvents.Bind(sheet, &Behaviour::Event_ScoreCategory);
       button.OnClick(binding, &TMDScoringCategoryButton::Event_OnClick);
       (edit ? buttons.editButton : buttons.enterButton) = button.Object();
       categoryButtons.emplace_back(button);
@@ -126,7 +126,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
     entry.nameText = name.Strong().OneLine().Grow();
     const ButtonWidget choose = name.IconButton("person_search")
                                     .Named(fmt::format("ChoosePlayer{}", row))
-                                    .OnClick(sheet, &B::Event_AddPlayer, row);
+                                    .OnClick(sheet, &Behaviour::Event_AddPlayer, row);
     entry.playerName = choose.Object();
     chooseButtons.emplace_back(choose);
     AddScoreCells(line, entry);
@@ -136,7 +136,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
                                   .Primary("TMD.scoreentry.finish")
                                   .Named("Finish")
                                   .WithIcon("flag")
-                                  .OnClick(sheet, &B::Event_Forward);
+                                  .OnClick(sheet, &Behaviour::Event_Forward);
   sheet.forwardButton = finish;
   // On the first category still to enter, rather than on the arrow back, and on Finish once all are in. A
   // category entered hides its Enter, which hands the keys and the pad on to the next.
@@ -168,19 +168,22 @@ SceneObject& BuildNumberCategory(SceneObject& parent, const char* titleKey, cons
 }
 
 SceneObject& BuildTombstones(SceneObject& parent) {
-  using B = TMDTombstonesScorePromptBehaviour;
+  using Behaviour = TMDTombstonesScorePromptBehaviour;
   auto [prompt, body] =
-      CategoryFrame<B>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
-  prompt.input =
-      ScoreField(body).Named("Value").OnChange(prompt, &B::Event_Changed).OnSubmit(prompt, &B::Event_Resolve);
+      CategoryFrame<Behaviour>(parent, "TMD.category.tombstones", "TMD.tombstonesscore.prompt.body");
+  prompt.input = ScoreField(body)
+                     .Named("Value")
+                     .OnChange(prompt, &Behaviour::Event_Changed)
+                     .OnSubmit(prompt, &Behaviour::Event_Resolve);
   prompt.pointsText = body.Lead();
-  LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &B::Event_Resolve)});
+  LeadDownTo({prompt.input}, {ConfirmButton(body, prompt, &Behaviour::Event_Resolve)});
   return body.Root().Object();
 }
 
 SceneObject& BuildMining(SceneObject& parent) {
-  using B = TMDMiningScorePromptBehaviour;
-  auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.mining", "TMD.miningscore.prompt.body");
+  using Behaviour = TMDMiningScorePromptBehaviour;
+  auto [prompt, body] =
+      CategoryFrame<Behaviour>(parent, "TMD.category.mining", "TMD.miningscore.prompt.body");
   const Box toggles = body.Row(kSmallGap).Centered().Exclusive();
   const std::array<std::pair<int, Ref<runtime::Toggle>*>, 5> values{{{0, &prompt.ZeroToggle},
                                                                      {2, &prompt.TwoToggle},
@@ -191,61 +194,65 @@ SceneObject& BuildMining(SceneObject& parent) {
   for (const auto& [value, toggle] : values) {
     *toggle = toggles.Pill(Literal(std::to_string(value)))
                   .Named(fmt::format("Mining{}", value))
-                  .OnChange(prompt, &B::Event_ToggleSelected, value);
+                  .OnChange(prompt, &Behaviour::Event_ToggleSelected, value);
     pills.emplace_back(*toggle);
   }
-  LeadDownTo(pills, {ConfirmButton(body, prompt, &B::Event_Resolve)});
+  LeadDownTo(pills, {ConfirmButton(body, prompt, &Behaviour::Event_Resolve)});
   return body.Root().Object();
 }
 
 SceneObject& BuildPartners(SceneObject& parent) {
-  using B = TMDPartnersScorePromptBehaviour;
-  auto [prompt, body] = CategoryFrame<B>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
+  using Behaviour = TMDPartnersScorePromptBehaviour;
+  auto [prompt, body] =
+      CategoryFrame<Behaviour>(parent, "TMD.category.partners", "TMD.partnersscore.prompt.body");
   prompt.firstInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.first")).Named("First");
   prompt.secondInput = ScoreField(body.Labelled("TMD.partnersscore.prompt.second"))
                            .Named("Second")
-                           .OnSubmit(prompt, &B::Event_Resolve);
-  prompt.confirmButton = ConfirmButton(body, prompt, &B::Event_Resolve);
+                           .OnSubmit(prompt, &Behaviour::Event_Resolve);
+  prompt.confirmButton = ConfirmButton(body, prompt, &Behaviour::Event_Resolve);
   LeadDownTo({prompt.firstInput, prompt.secondInput}, {prompt.confirmButton});
   return body.Root().Object();
 }
 
 SceneObject& BuildAces(SceneObject& parent) {
-  using B = TMDAcesScorePromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.category.aces", kWidePopup));
+  using Behaviour = TMDAcesScorePromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.category.aces", kWidePopup));
   // Behind the whole popup, over the landing that the calculator stands on its own above, rather than as a
   // band behind the instructions and the grid.
   const Box backdrop = body.Root().Stack().Named("Backdrop").Stretch().Backed({Tone::Ground, 0.3F});
   backdrop.Object().SetAsFirstSibling();
   prompt.background = backdrop.Object();
-  const ButtonWidget back = body.BackButton().OnClick(prompt, &B::Event_Resolve);
+  const ButtonWidget back = body.BackButton().OnClick(prompt, &Behaviour::Event_Resolve);
   prompt.backButton = back.Object();
   prompt.playerNameText = body.Heading().Tinted(Tone::Accent);
   body.Text("TMD.acesscore.prompt.body").Tinted(Tone::Muted);
   // In the middle of the popup, which is wider than the grid, and its rows in line with each other.
   const Box grid = body.Row(0).Centered().Column(6).Named("Grid");
   hfi::core::input::Selectables gridButtons;
-  for (int row = 0; row < B::kRows; ++row) {
+  for (int row = 0; row < Behaviour::kRows; ++row) {
     const Box line = grid.Row(6).Named(fmt::format("Row{}", row));
     gridButtons.emplace_back(line.IconButton("remove")
                                  .Named(fmt::format("Remove{}", row))
-                                 .OnClick(prompt, &B::Event_RemoveAce, row));
-    B::AceRow cells;
-    for (int column = 0; column < B::kColumns; ++column) {
+                                 .OnClick(prompt, &Behaviour::Event_RemoveAce, row));
+    Behaviour::AceRow cells;
+    for (int column = 0; column < Behaviour::kColumns; ++column) {
       const Box cell = line.Stack().Named(fmt::format("Cell{}", column)).Size(46, 46);
       cell.Shape({Tone::Line, 0.6F}, 8);
       const Box mark = cell.Stack().Named("Ace").Hidden();
       mark.Shape(Tone::Accent, 8);
       mark.Icon("style", 26).Pin(Anchor::MiddleCenter).Tinted(Tone::Ground);
       cells.columns.emplace_back(mark.Object());
-      const ButtonWidget handle =
-          cell.IconButton("undo").Named("TakeBack").Hidden().OnClick(prompt, &B::Event_RemoveAce, row);
+      const ButtonWidget handle = cell.IconButton("undo")
+                                      .Named("TakeBack")
+                                      .Hidden()
+                                      .OnClick(prompt, &Behaviour::Event_RemoveAce, row);
       cells.buttons.emplace_back(handle.Object());
       gridButtons.emplace_back(handle);
     }
     prompt.acesGrid.push_back(cells);
-    const ButtonWidget add =
-        line.IconButton("add").Named(fmt::format("Add{}", row)).OnClick(prompt, &B::Event_AddAce, row);
+    const ButtonWidget add = line.IconButton("add")
+                                 .Named(fmt::format("Add{}", row))
+                                 .OnClick(prompt, &Behaviour::Event_AddAce, row);
     // On the first row's mark to add, rather than on the cross or on taking a mark away.
     if (row == 0) body.StartAt(add);
     gridButtons.emplace_back(add);
@@ -255,7 +262,7 @@ SceneObject& BuildAces(SceneObject& parent) {
   }
   const Box columns = grid.Row(6).Named("ColumnScores");
   columns.Space(44 + 6);
-  for (int column = 0; column < B::kScoredColumns; ++column) {
+  for (int column = 0; column < Behaviour::kScoredColumns; ++column) {
     const Box score = columns.Stack().Size(40, 28);
     prompt.columnScoreAnimators.push_back(&score.Animated());
     const TextWidget text = score.Strong().Pin(Anchor::MiddleCenter).Tinted(Tone::Accent).ShownWhen("Show");
@@ -268,9 +275,11 @@ SceneObject& BuildAces(SceneObject& parent) {
   total.Heading("TMD.acesscore.prompt.total");
   prompt.totalScoreText = total.Display();
   body.Buttons().Spacer();
-  const ButtonWidget clear =
-      body.Buttons().Secondary("TMD.acesscore.prompt.clear").Named("Clear").OnClick(prompt, &B::Event_Clear);
-  const ButtonWidget confirm = ConfirmButton(body, prompt, &B::Event_Resolve);
+  const ButtonWidget clear = body.Buttons()
+                                 .Secondary("TMD.acesscore.prompt.clear")
+                                 .Named("Clear")
+                                 .OnClick(prompt, &Behaviour::Event_Clear);
+  const ButtonWidget confirm = ConfirmButton(body, prompt, &Behaviour::Event_Resolve);
   prompt.submitButton = confirm.Object();
   // The calculator has no Confirm, and its Clear lies too far to the right for a search straight down.
   LeadDownTo(gridButtons, {confirm, clear});
@@ -278,21 +287,25 @@ SceneObject& BuildAces(SceneObject& parent) {
 }
 
 SceneObject& BuildTiebreaker(SceneObject& parent) {
-  using B = TMDTiebreakerPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup("TMD.tiebreaker.title"));
+  using Behaviour = TMDTiebreakerPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup("TMD.tiebreaker.title"));
   prompt.bodyText = body.Text();
   for (int index = 0; index < kSheetRows; ++index) {
-    const ButtonWidget button =
-        body.Secondary().Named(fmt::format("Tied{}", index)).OnClick(prompt, &B::Event_Resolve, index);
+    const ButtonWidget button = body.Secondary()
+                                    .Named(fmt::format("Tied{}", index))
+                                    .OnClick(prompt, &Behaviour::Event_Resolve, index);
     prompt.playerControls.push_back(button.CaptionLabel());
   }
-  body.Buttons().Primary("TMD.tiebreaker.share").Named("Share").OnClick(prompt, &B::Event_Resolve, -1);
+  body.Buttons()
+      .Primary("TMD.tiebreaker.share")
+      .Named("Share")
+      .OnClick(prompt, &Behaviour::Event_Resolve, -1);
   return body.Root().Object();
 }
 
 SceneObject& BuildScoringComplete(SceneObject& parent) {
-  using B = TMDScoringCompletePromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.scoringcomplete.title"));
+  using Behaviour = TMDScoringCompletePromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("TMD.scoringcomplete.title"));
   prompt.badgeSprites = {ArtPath("badge_1"), ArtPath("badge_2"), ArtPath("badge_3"), ArtPath("badge_4")};
   prompt.placeLocKeys = {"TMD.place.1", "TMD.place.2", "TMD.place.3",
                          "TMD.place.4", "TMD.place.5", "TMD.place.6"};
@@ -300,7 +313,7 @@ SceneObject& BuildScoringComplete(SceneObject& parent) {
     const Box line =
         body.Row(kGap).Named(fmt::format("Place{}", row)).Backed({Tone::Panel, 0.8F}).Rounded().Pad(8);
     const Box badge = line.Stack().Size(56, 56);
-    B::PlacementBadge placement;
+    Behaviour::PlacementBadge placement;
     placement.animator = &badge.Animated();
     placement.image = badge.Art();
     placement.star = badge.Icon("star", 22).Pin(Anchor::UpperRight).Tinted(Tone::Accent).Object();
@@ -313,7 +326,7 @@ SceneObject& BuildScoringComplete(SceneObject& parent) {
     prompt.scoreEntries.push_back(entry);
   }
   body.PressedByBackKey(body.Buttons().Primary("TMD.page.continue").Named("Continue"))
-      .OnClick(prompt, &B::Event_Dismiss);
+      .OnClick(prompt, &Behaviour::Event_Dismiss);
   return body.Root().Object();
 }
 
@@ -339,9 +352,9 @@ SceneObject& BuildLogRow(SceneObject& parent) {
 SceneObject& BuildPlayerLogs(SceneObject& parent) {
   // Made first: the prompt's template must be the last thing built here.
   SceneObject& rowTemplate = runtime::TemplateOf(BuildLogRow);
-  using B = TMDPlayerLogsPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, ScrollingPage("TMD.playerlogs.title"));
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  using Behaviour = TMDPlayerLogsPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("TMD.playerlogs.title"));
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   const Box page = companions::UnderTitle(body);
   page.Text("TMD.playerlogs.body").Tinted(Tone::Muted);
   auto& list = page.Column(kSmallGap).Named("Players").Refillable().Add<ChildTemplateInstantiator>();
@@ -357,15 +370,15 @@ SceneObject& BuildPlayerLogs(SceneObject& parent) {
                    .Primary("TMD.playerlogs.allgames")
                    .Named("AllGames")
                    .WithIcon("history")
-                   .OnClick(prompt, &B::Event_AllCompletedGames));
+                   .OnClick(prompt, &Behaviour::Event_AllCompletedGames));
   return body.Root().Object();
 }
 
 SceneObject& BuildPlayerDetails(SceneObject& parent) {
-  using B = TMDPlayerDetailsPromptBehaviour;
-  auto [prompt, body] = shell::Prompt<B>(parent, Popup({}, kWidePopup));
+  using Behaviour = TMDPlayerDetailsPromptBehaviour;
+  auto [prompt, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   prompt.nameText = body.TitleLabel();
-  body.BackButton().OnClick(prompt, &B::Event_Back);
+  body.BackButton().OnClick(prompt, &Behaviour::Event_Back);
   const Box grid = body.Grid({220, 28}, kSmallGap);
   const std::pair<const char*, Ref<runtime::Label>*> lines[] = {
       {"TMD.playerdetails.games", &prompt.gamesPlayedText},
@@ -390,21 +403,21 @@ SceneObject& BuildPlayerDetails(SceneObject& parent) {
   body.StartAt(body.Buttons()
                    .Primary("TMD.playerdetails.completedgames")
                    .Named("CompletedGames")
-                   .OnClick(prompt, &B::Event_CompletedGames));
+                   .OnClick(prompt, &Behaviour::Event_CompletedGames));
   return body.Root().Object();
 }
 
 SceneObject& BuildCompletedGames(SceneObject& parent) {
-  using B = TMDCompletedGamesPromptBehaviour;
-  auto [prompt, body] = companions::Prompt<B>(parent, Page("TMD.completedgames.title"));
-  const ButtonWidget back = body.BackButton().OnClick(prompt, &B::Event_Dismiss);
+  using Behaviour = TMDCompletedGamesPromptBehaviour;
+  auto [prompt, body] = companions::Prompt<Behaviour>(parent, Page("TMD.completedgames.title"));
+  const ButtonWidget back = body.BackButton().OnClick(prompt, &Behaviour::Event_Dismiss);
   const Box bar = body.Row(kGap);
   prompt.pageBackButton =
-      bar.IconButton("chevron_left").Named("PageBack").OnClick(prompt, &B::Event_PageBack);
+      bar.IconButton("chevron_left").Named("PageBack").OnClick(prompt, &Behaviour::Event_PageBack);
   // Of a width of its own, so that the arrow on and the game's kind keep their places as the count changes.
   prompt.pageCountText = bar.Heading().Width(kPageCountWidth).Centered();
   prompt.pageForwardButton =
-      bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &B::Event_PageForward);
+      bar.IconButton("chevron_right").Named("PageForward").OnClick(prompt, &Behaviour::Event_PageForward);
   prompt.gameKindText = bar.Text().Tinted(Tone::Muted).Grow();
   // Laid out as the score sheet is.
   const Box table = body.Scroll(kSmallGap).Content();
@@ -424,8 +437,8 @@ SceneObject& BuildCompletedGames(SceneObject& parent) {
     AddScoreCells(line, entry);
     prompt.playerScoreEntries.push_back(entry);
   }
-  const ButtonWidget close =
-      body.PressedByBackKey(body.Buttons().Primary("TMD.page.close")).OnClick(prompt, &B::Event_Dismiss);
+  const ButtonWidget close = body.PressedByBackKey(body.Buttons().Primary("TMD.page.close"))
+                                 .OnClick(prompt, &Behaviour::Event_Dismiss);
   // On the next game while there is one, and then on Close, so that the pad's south button pages through the
   // games and on out. Close lies far to the right below the pages.
   body.StartAt(prompt.pageForwardButton);
