@@ -26,6 +26,12 @@ void MakeSaveFolder(const std::string& path, const Object* context) {
   }
 }
 
+std::string KeepUnreadableCopy(const std::string& path) {
+  const std::string copy = path + ".bad";
+  File::Copy(path, copy, /*overwrite=*/true);
+  return copy;
+}
+
 Routine WithRefusedSavesLogged(std::shared_ptr<Command> flow, std::function<void()> instead) {
   bool refused = false;
   try {

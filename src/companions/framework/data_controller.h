@@ -25,6 +25,10 @@ std::vector<std::string> ListedSaveFiles(const std::string& folder);
 /// each save that then fails says so.
 void MakeSaveFolder(const std::string& path, const Object* context);
 
+/// Copies a file that cannot be read to its path with ".bad" added, over an earlier copy, since the next save
+/// replaces the file and would lose what it still holds. Answers the copy's path.
+std::string KeepUnreadableCopy(const std::string& path);
+
 /// Runs a flow whose saves the disk may refuse, as a full one or a folder that cannot be written does. The
 /// refusal is logged and `instead` runs, so that nobody is left before the backdrop alone; each file keeps
 /// its last good save, since files are only ever replaced whole.

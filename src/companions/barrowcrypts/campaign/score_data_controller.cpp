@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/files/hfi_file_io.h"
 #include "engine/files/paths.h"
 #include "runtime/json/json.h"
 #include "runtime/json/members.h"
 
 namespace crypts {
-
-namespace IO = hfi::core::fileio::HFIFileIO;
 
 void CryptsGameModel::Describe(runtime::MemberList& members) {
   members.Add("gameID", gameID)
@@ -50,7 +47,7 @@ void CryptsScoreDataController::jsonToModel(const std::optional<std::string>& js
     }
   } catch (const std::exception&) {
     // The next save would replace every game that it holds.
-    IO::File::Copy(modelPath, modelPath + ".bad", /*overwrite=*/true);
+    companions::KeepUnreadableCopy(modelPath);
     throw;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "companions/framework/data_controller.h"
 #include "engine/app/hfi_application.h"
 #include "engine/files/hfi_file_io.h"
 #include "runtime/core/format.h"
@@ -57,9 +58,8 @@ std::vector<Game> SaveLoad::Load() {
     problem = error.what();
   }
   // Kept aside, since the next score saved would write over the games that it still holds.
-  File::Copy(path, path + ".bad", /*overwrite=*/true);
-  runtime::Log::Warning("The saved scores could not be read (" + problem + "), and were kept as " + path +
-                        ".bad");
+  const std::string copy = KeepUnreadableCopy(path);
+  runtime::Log::Warning("The saved scores could not be read (" + problem + "), and were kept as " + copy);
   return {};
 }
 

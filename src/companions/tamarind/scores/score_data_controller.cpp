@@ -182,8 +182,9 @@ void TMDScoreDataController::jsonToModel(const std::optional<std::string>& json)
   if (!json) {
     // A file that is there and could not be read is kept aside before the empty log replaces it.
     if (File::Exists(modelPath)) {
-      File::Copy(modelPath, modelPath + ".bad", true);
-      Log::Warning("The score log could not be read, and was kept as " + modelPath + ".bad", this);
+      Log::Warning(
+          "The score log could not be read, and was kept as " + companions::KeepUnreadableCopy(modelPath),
+          this);
     }
     return;
   }
