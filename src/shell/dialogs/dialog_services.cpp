@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/util/list_util.h"
 #include "runtime/input/input.h"
 #include "runtime/ui/canvas_group.h"
 #include "shell/dialogs/dialog_renderer.h"
@@ -31,10 +32,7 @@ Routine DialogRendererStack::ShowOnStack(Ref<DialogRenderer> dialog) {
 }
 
 Routine DialogRendererStack::HideOnStack(Ref<DialogRenderer> dialog) {
-  if (const auto entry = std::ranges::find(dialogs, dialog); entry != dialogs.end()) {
-    dialogs.erase(entry);
-    ClearEmpties();
-  }
+  if (Utils::ListUtil::RemoveFirst(dialogs, dialog)) ClearEmpties();
   setDepth(*dialog, 0);
   co_yield dialog->HideAndWait();
 }
