@@ -28,8 +28,6 @@ class PromptBehaviourBase : public Component {
 template <class T>
 class PromptBehaviour : public PromptBehaviourBase {
  public:
-  using PromptType = T;
-
   /// Empty when the prompt is no T, or has not been given yet.
   Ref<T> Prompt() const { return dynamic_cast<T*>(prompt.get()); }
   /// For whoever keeps the prompt beyond the life of its screen.

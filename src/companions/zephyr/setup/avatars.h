@@ -53,8 +53,6 @@ class ZephyrChooseAvatarPromptBehaviourBase : public PromptBehaviourBase {
 template <class T>
 class ZephyrChooseAvatarPromptBehaviour : public ZephyrChooseAvatarPromptBehaviourBase {
  public:
-  using PromptType = T;
-
   Ref<T> Prompt() const { return dynamic_cast<T*>(prompt.get()); }
 };
 
