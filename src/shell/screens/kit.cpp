@@ -2,7 +2,6 @@
 
 #include "data/subscriptions/subscription_provider.h"
 #include "input/context/context_creators.h"
-#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/canvas.h"
 #include "shell/prompts/prompt_animation.h"
@@ -52,15 +51,14 @@ ScreenBody ScreenBody::Shown(SceneObject& parent, std::string name, const theme:
   return body;
 }
 
-theme::ButtonWidget ScreenBody::BackButton() const { return wayBack(Frame::BackButton()); }
+theme::ButtonWidget ScreenBody::BackButton() const { return withBackKey(Frame::BackButton()); }
 
 theme::ButtonWidget ScreenBody::BackButton(const theme::Words& words) const {
-  return wayBack(Frame::BackButton(words));
+  return withBackKey(Frame::BackButton(words));
 }
 
-theme::ButtonWidget ScreenBody::wayBack(theme::ButtonWidget button) const {
+theme::ButtonWidget ScreenBody::withBackKey(theme::ButtonWidget button) const {
   PressedByBackKey(button);
-  Root().Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
   if (ClosesWithCross()) {
     AddTooltip(button, "generic.close");
   }

@@ -49,7 +49,7 @@ class ScreenBody : public theme::Frame {
 
  private:
   ScreenBody(SceneObject& parent, std::string name, const theme::FrameStyle& style);
-  theme::ButtonWidget wayBack(theme::ButtonWidget button) const;
+  theme::ButtonWidget withBackKey(theme::ButtonWidget button) const;
 
   hfi::core::input::context::CreateMultiHeirarchyInputContext* context;
   BackKey* backKey;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_signal.h"
 #include "engine/screen/platform_util.h"
+#include "input/navigation/advanced_selectable_navigation.h"
 #include "runtime/audio/standard_sounds.h"
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/canvas_group.h"
@@ -167,12 +168,17 @@ ButtonWidget Frame::BackButton() const {
   if (!IsPanel(kind)) {
     button.Object().SetAsFirstSibling();
   }
-  return button.Named("Back").Sound(runtime::Sounds::kBack);
+  return wayBack(button);
 }
 
 ButtonWidget Frame::BackButton(const Words& words) const {
   const ButtonWidget button = Header().Secondary(words).WithIcon("arrow_back");
   button.Object().SetAsFirstSibling();
+  return wayBack(button);
+}
+
+ButtonWidget Frame::wayBack(ButtonWidget button) const {
+  root.Object().GetOrAddComponent<hfi::core::input::WayBackNavigation>().wayBack = button;
   return button.Named("Back").Sound(runtime::Sounds::kBack);
 }
 

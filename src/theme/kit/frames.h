@@ -65,9 +65,11 @@ class Frame : public Box {
   TextWidget TitleLabel() const;
   /// The row of the title. What is added goes to its right end.
   Box Header() const;
-  /// Adds an arrow before a page's title, or a cross after a panel's.
+  /// Adds an arrow before a page's title, or a cross after a panel's: the frame's way back, which the keys
+  /// and the pad reach by a move up or left from the controls beneath it.
   ButtonWidget BackButton() const;
-  /// An arrow before a page's title, with the words of where it leads, for a way out of a part of the app.
+  /// An arrow before a page's title, with the words of where it leads, for a way out of a part of the app. It
+  /// is the frame's way back as the other is.
   ButtonWidget BackButton(const Words& words) const;
   /// Whether its way back is a cross, as on a popup or a side panel, rather than an arrow.
   bool ClosesWithCross() const;
@@ -84,6 +86,7 @@ class Frame : public Box {
 
   Frame(const Parts& parts, FrameStyle::Kind kind);
   static Parts build(SceneObject& parent, std::string name, const FrameStyle& style);
+  ButtonWidget wayBack(ButtonWidget button) const;
 
   Box root;
   Ref<SceneObject> header;

@@ -3,14 +3,12 @@
 #include <array>
 
 #include "input/context/context_creators.h"
-#include "input/navigation/advanced_selectable_navigation.h"
 #include "theme/kit.h"
 #include "theme/screen_registry.h"
 
 namespace theme {
 namespace {
 
-using hfi::core::input::WayBackNavigation;
 using hfi::core::input::context::CreateHeirarchicalInputContext;
 using runtime::Animator;
 
@@ -39,13 +37,6 @@ void Open(Animator& frame) {
 
 void Close(Animator& frame) { frame.SetBool("Visible", false); }
 
-/// The header's back arrow or cross, made the frame's way back, which moves reach from the controls below.
-ButtonWidget AddWayBack(const Frame& body) {
-  const ButtonWidget back = body.BackButton();
-  body.Root().Add<WayBackNavigation>().wayBack = back;
-  return back;
-}
-
 Frame BuildPopup(Box canvas) {
   const Frame body(canvas, "Popup", Popup("kit.gallery.popup.title"));
   body.Root().Hidden();
@@ -53,7 +44,7 @@ Frame BuildPopup(Box canvas) {
       body.Animator(), [](Animator& frame) { frame.sceneObject().SetActive(frame.GetBool("Visible")); });
   auto& context = body.Root().Add<CreateHeirarchicalInputContext>();
   context.inputActions.emplace_back("Cancel").Action->Bind(body.Animator(), Close);
-  AddWayBack(body).OnClick(body.Animator(), Close);
+  body.BackButton().OnClick(body.Animator(), Close);
   body.Text("kit.gallery.popup.body").Tinted(Tone::Muted);
   body.Labelled("kit.gallery.password").PasswordField("kit.gallery.password.hint");
   body.Buttons().Secondary("generic.cancel").OnClick(body.Animator(), Close);
@@ -205,7 +196,7 @@ void BuildGalleryAt(Box canvas, int firstPage) {
 
 void BuildLongPage(Box canvas) {
   const Frame body(canvas, "Page", ScrollingPage("kit.gallery.choices"));
-  AddWayBack(body);
+  body.BackButton();
   body.Lead("kit.gallery.popup.body");
   body.Exclusive();
   for (const SampleTitle& title : kTitles) {
