@@ -71,7 +71,56 @@ class PixelTest : public RuntimeTest {
   Camera& camera = Spawn<Camera>();
 };
 
-using WindowDrawingTest = RuntimeTest;
+/// Paints its colour, which it changes without saying so, as a caret that blinks does.
+class QuietSwatch : public Graphic {
+ public:
+  void Draw(Painter& painter) override { painter.Fill(rectTransform().LocalRect(), shown); }
+  Color shown = kRed;
+};
+
+class WindowDrawingTest : public RuntimeTest {
+ protected:
+  /// A window of its own, with a lit green box before a blue background and a canvas over them, drawn with
+  /// smooth edges, so that the picture at rest is kept.
+  void OpenSceneAtRest(int width, int height) {
+    window.emplace(GlWindow::Kind::Offscreen, "", width, height);
+    device->SetResolution(width, height, WindowMode::Windowed);
+    Screen::SetQualityLevel(1);
+    renderer.emplace();
+    Spawn<Camera>().SetBackground(kBlue);
+    Spawn<Light>(LightKind::Ambient, Color::White(), 1.0F);
+    Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kGreen)).transform().SetPosition({0, 0, 5});
+    canvas = &SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>();
+  }
+
+  static QuietSwatch& SwatchAt(const Component& parent, Rect area) {
+    auto& swatch = parent.sceneObject().CreateChild<RectTransform>("Swatch").AddComponent<QuietSwatch>();
+    swatch.rectTransform().Pin({0, 0}, area.Size(), area.Min());
+    return swatch;
+  }
+
+  void Settle() {
+    for (int frame = 0; frame < 5; ++frame) {
+      RunFrames();
+      renderer->UpdateWindow();
+    }
+  }
+
+  /// What the window itself shows.
+  static TexturePtr WindowShows() {
+    auto picture = std::make_shared<Texture>(Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (int row = 0; row < picture->Height(); ++row) {
+      glReadPixels(0, picture->Height() - 1 - row, picture->Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                   picture->EditRow(row).data());
+    }
+    return picture;
+  }
+
+  std::optional<GlWindow> window;
+  std::optional<FrameRenderer> renderer;
+  Canvas* canvas = nullptr;
+};
 
 /// The most that a channel of one pixel differs between two pictures of the same size, in steps of 255.
 int WorstDifference(const Texture& one, const Texture& other) {
@@ -113,100 +162,46 @@ TEST_F(WindowDrawingTest, AStillScreenIsNotDrawnAgain) {
   EXPECT_EQ(picturesIn(5), 0);
 }
 
-/// Paints its colour, which it changes without saying so, as a caret that blinks does.
-class QuietSwatch : public Graphic {
- public:
-  void Draw(Painter& painter) override { painter.Fill(rectTransform().LocalRect(), shown); }
-  Color shown = kRed;
-};
-
 TEST_F(WindowDrawingTest, AChangeWithinAnAreaIsDrawnThereAloneOverThePictureAtRest) {
-  constexpr int kWidth = 64;
-  constexpr int kHeight = 32;
-  const GlWindow window(GlWindow::Kind::Offscreen, "", kWidth, kHeight);
-  device->SetResolution(kWidth, kHeight, WindowMode::Windowed);
-  Screen::SetQualityLevel(1);
-  FrameRenderer renderer;
-  Spawn<Camera>().SetBackground(kBlue);
-  Spawn<Light>(LightKind::Ambient, Color::White(), 1.0F);
-  Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kGreen)).transform().SetPosition({0, 0, 5});
-  auto& canvas = SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>();
-  const auto swatchAt = [&](Rect area) -> QuietSwatch& {
-    auto& swatch = canvas.sceneObject().CreateChild<RectTransform>("Swatch").AddComponent<QuietSwatch>();
-    swatch.rectTransform().Pin({0, 0}, area.Size(), area.Min());
-    return swatch;
-  };
-  QuietSwatch& inside = swatchAt({4, 4, 8, 8});
-  QuietSwatch& outside = swatchAt({40, 4, 8, 8});
-  const auto windowShows = [&] {
-    auto picture = std::make_shared<Texture>(kWidth, kHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    for (int row = 0; row < kHeight; ++row) {
-      glReadPixels(0, kHeight - 1 - row, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditRow(row).data());
-    }
-    return picture;
-  };
+  OpenSceneAtRest(64, 32);
+  QuietSwatch& inside = SwatchAt(*canvas, {4, 4, 8, 8});
+  QuietSwatch& outside = SwatchAt(*canvas, {40, 4, 8, 8});
   const auto at = [](const Texture& picture, int x, int y) {
     const Pixel pixel = picture.At(x, picture.Height() - 1 - y);
     return Color(pixel.r, pixel.g, pixel.b) * (1.0F / 255);
   };
-  // At rest.
-  for (int frame = 0; frame < 5; ++frame) {
-    RunFrames();
-    renderer.UpdateWindow();
-  }
+  Settle();
   RunFrames();
-  ASSERT_FALSE(renderer.UpdateWindow());
+  ASSERT_FALSE(renderer->UpdateWindow());
 
   inside.shown = outside.shown = Color::White();
   InvalidatePictureWithin(RectTransform::Of(inside.sceneObject())->ScreenRect());
   RunFrames();
-  ASSERT_TRUE(renderer.UpdateWindow());
-  const TexturePtr partly = windowShows();
+  ASSERT_TRUE(renderer->UpdateWindow());
+  const TexturePtr partly = WindowShows();
   EXPECT_THAT(at(*partly, 8, 8), Shows(Color::White()));
   EXPECT_THAT(at(*partly, 44, 8), Shows(kRed)) << "the picture outside the area was drawn anew";
 
   // Drawn whole, the picture holds both changes, and is the same as the one drawn in part elsewhere.
   outside.shown = kRed;
-  const TexturePtr whole = renderer.Capture();
+  const TexturePtr whole = renderer->Capture();
   EXPECT_EQ(WorstDifference(*partly, *whole), 0);
   outside.shown = Color::White();
   InvalidatePicture();
   RunFrames();
-  ASSERT_TRUE(renderer.UpdateWindow());
-  EXPECT_THAT(at(*windowShows(), 44, 8), Shows(Color::White()));
+  ASSERT_TRUE(renderer->UpdateWindow());
+  EXPECT_THAT(at(*WindowShows(), 44, 8), Shows(Color::White()));
 }
 
 TEST_F(WindowDrawingTest, AChangeWithinAnOpaquePanelLeavesTheWorldBehindItAlone) {
-  constexpr int kWidth = 160;
-  constexpr int kHeight = 100;
-  const GlWindow window(GlWindow::Kind::Offscreen, "", kWidth, kHeight);
-  device->SetResolution(kWidth, kHeight, WindowMode::Windowed);
-  Screen::SetQualityLevel(1);
-  FrameRenderer renderer;
-  Spawn<Camera>().SetBackground(kBlue);
-  Spawn<Light>(LightKind::Ambient, Color::White(), 1.0F);
-  Spawn<MeshRenderer>(MakeBoxMesh(Vector3(1)), Material::Lit(kGreen)).transform().SetPosition({0, 0, 5});
-  auto& canvas = SceneObject::Create<RectTransform>("Canvas").AddComponent<Canvas>();
-  const auto swatchAt = [&](const Component& parent, Rect area) -> QuietSwatch& {
-    auto& swatch = parent.sceneObject().CreateChild<RectTransform>("Swatch").AddComponent<QuietSwatch>();
-    swatch.rectTransform().Pin({0, 0}, area.Size(), area.Min());
-    return swatch;
-  };
+  OpenSceneAtRest(160, 100);
   // A panel over the box's left half, and a swatch on it and one beside it over the box.
-  QuietSwatch& panel = swatchAt(canvas, {0, 0, 80, 100});
-  panel.shown = kRed;
-  QuietSwatch& onPanel = swatchAt(panel, {30, 40, 8, 20});
-  QuietSwatch& overBox = swatchAt(canvas, {100, 40, 8, 20});
+  QuietSwatch& panel = SwatchAt(*canvas, {0, 0, 80, 100});
+  QuietSwatch& onPanel = SwatchAt(panel, {30, 40, 8, 20});
+  QuietSwatch& overBox = SwatchAt(*canvas, {100, 40, 8, 20});
   onPanel.shown = overBox.shown = Color::Black();
-  const auto settle = [&] {
-    for (int frame = 0; frame < 5; ++frame) {
-      RunFrames();
-      renderer.UpdateWindow();
-    }
-  };
-  settle();
-  const int drawsOfTheWholePicture = renderer.DrawCalls();
+  Settle();
+  const int drawsOfTheWholePicture = renderer->DrawCalls();
 
   struct Case {
     QuietSwatch* swatch;
@@ -216,16 +211,11 @@ TEST_F(WindowDrawingTest, AChangeWithinAnOpaquePanelLeavesTheWorldBehindItAlone)
     swatch->shown = swatch->shown == Color::White() ? Color::Black() : Color::White();
     InvalidatePictureWithin(RectTransform::Of(swatch->sceneObject())->ScreenRect());
     RunFrames();
-    ASSERT_TRUE(renderer.UpdateWindow());
-    EXPECT_EQ(renderer.DrawCalls(), drawsOfTheWholePicture - drawsLeftOut)
+    ASSERT_TRUE(renderer->UpdateWindow());
+    EXPECT_EQ(renderer->DrawCalls(), drawsOfTheWholePicture - drawsLeftOut)
         << "the box's draw is left out only where the panel hides it";
-    auto partly = std::make_shared<Texture>(kWidth, kHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    for (int row = 0; row < kHeight; ++row) {
-      glReadPixels(0, kHeight - 1 - row, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, partly->EditRow(row).data());
-    }
-    EXPECT_EQ(WorstDifference(*partly, *renderer.Capture()), 0);
-    settle();
+    EXPECT_EQ(WorstDifference(*WindowShows(), *renderer->Capture()), 0);
+    Settle();
   }
 }
 
