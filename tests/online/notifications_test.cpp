@@ -117,6 +117,29 @@ TEST_F(NotificationPopups, AWaitingTurnSupersedesItsMatchAndGoesToTheGame) {
   EXPECT_EQ(match.calls.back(), "rejoin " + created);
 }
 
+TEST_F(NotificationPopups, GoingToAGameFromItsTurnLetsItsMatchBeAnnouncedAgain) {
+  auto& match = SpawnService<IdleMatch>();
+  const std::string game = Game();
+  services.Notify(wren, "PBMMatchFound", Notice(game, 0));
+  Begin();
+  ClickText("Later");
+  AwaitAllHandled();
+
+  services.Notify(wren, "PBMTurnReady", Notice(game));
+  Load();
+  ClickText("Go to game");
+  Await([&] { return !match.calls.empty(); });
+  TakeNotice<ErrorDialog>();
+  AwaitAllHandled();
+
+  // A match already seen would be dropped without a word.
+  const std::uint64_t before = model->Version();
+  services.Notify(wren, "PBMMatchFound", Notice(game, 0));
+  Load();
+  Await([&] { return model->Version() != before && (Shown("Match found") || model->All().empty()); });
+  EXPECT_TRUE(Shown("Match found"));
+}
+
 TEST_F(NotificationPopups, TheLobbyMayTakeAMessageButNotAResignation) {
   lobby->takesMessages = true;
   const std::string game = Game();
