@@ -270,6 +270,23 @@ TEST_F(OnlineChallenges, WithoutProgressOnlyALevelThatTheServiceLacksIsSent) {
             R"({"name":"SyncChallenges","value":{"progress":[],"level":2}})");
 }
 
+TEST_F(OnlineChallenges, AResetTellsTheServiceOfNoGainsOnlyWithAToken) {
+  Use([] { return ChallengeList{Wins(1, 9), Wins(2, 9)}; });
+  WinAndSave(2);
+  Prefs().SetLastAccountInt("SelectedTray", 2);
+  engine->CheatResetChallenges();
+  Await([this] { return !services.Requests(kProgress).empty(); });
+  EXPECT_EQ(
+      services.Requests(kProgress)[0].body,
+      R"({"name":"SyncChallenges","value":{"progress":[{"key":1,"value":0},{"key":2,"value":0}],"level":2}})");
+  EXPECT_THAT(Each(engine->Definitions(), &ChallengeDefinition::Progress), ElementsAre(2, 2));
+
+  hfi::core::platform::providers::PlatformProvider::ClearToken();
+  engine->CheatResetChallenges();
+  RunFrames(3);
+  EXPECT_THAT(services.Requests(kProgress), SizeIs(1));
+}
+
 TEST_F(OnlineChallenges, SigningInMergesTheKnownChallenges) {
   Use([] { return ChallengeList{Wins(1, 9)}; });
   services.Answer(kProgress, {.body = R"({"progress":[{"key":77,"value":1},{"key":1,"value":4}],"level":2})"},
