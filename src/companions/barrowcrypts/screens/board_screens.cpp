@@ -14,7 +14,6 @@ namespace crypts {
 namespace {
 
 using namespace theme;
-using Board = GameplayPromptBehaviour;
 
 constexpr int kReminderLines = 6;
 constexpr int kMostChecks = 6;
@@ -109,22 +108,23 @@ SceneObject& BuildBoard(SceneObject& parent) {
   const std::map<std::string, Ref<SceneObject>> buttons{{"Event", runtime::TemplateOf(BuildEventButton)},
                                                         {"Escape", runtime::TemplateOf(BuildEscapeButton)},
                                                         {"Note", runtime::TemplateOf(BuildNoteButton)}};
-  auto [board, body] = companions::Prompt<Board>(parent, Bare());
+  using Behaviour = GameplayPromptBehaviour;
+  auto [board, body] = companions::Prompt<Behaviour>(parent, Bare());
   board.buttonTemplates = buttons;
   const Box page = body.Column(12).Pad(kPageMargin, 12).Named("Board");
   page.Add<InADesktopsHeight>();
   board.canvasGroup = page.Object();
 
   const Box top = page.Row(12).Named("Top");
-  top.IconButton("menu").Named("Menu").OnClick(board, &Board::Event_Settings);
+  top.IconButton("menu").Named("Menu").OnClick(board, &Behaviour::Event_Settings);
   const Box titles = top.Column(0).Grow();
   board.chapterText = titles.Title().OneLine();
   board.roundText = titles.Caption().Tinted(Tone::Muted);
   const ButtonWidget extrasButton =
       top.Secondary("CRPT.board.extras").WithIcon("auto_awesome").Named("Extras");
-  extrasButton.OnClick(board, &Board::Event_ToggleExtras);
+  extrasButton.OnClick(board, &Behaviour::Event_ToggleExtras);
   board.extrasButtonAnimator = extrasButton.Animated();
-  extrasButton.Pip().ShownWhen(Board::kNewExtras);
+  extrasButton.Pip().ShownWhen(Behaviour::kNewExtras);
 
   const Box panes = page.Panes(kWideGap);
   const Box left = panes.Column(8).Grow(3);
@@ -137,7 +137,7 @@ SceneObject& BuildBoard(SceneObject& parent) {
   board.portalPanel = portal.Object();
   const ButtonWidget portalButton =
       portal.Secondary("CRPT.board.portal").WithIcon("blur_circular").Named("PortalButton");
-  portalButton.OnClick(board, &Board::Event_PortalClicked);
+  portalButton.OnClick(board, &Behaviour::Event_PortalClicked);
   board.portalButton = portalButton;
   board.portalReminderText = portal.Caption().Tinted(Tone::Muted).MaxLines(3);
   board.remindersHeading = right.Caption("CRPT.board.reminders").Tinted(Tone::Muted).Object();
@@ -147,12 +147,14 @@ SceneObject& BuildBoard(SceneObject& parent) {
   }
 
   const Box bottom = page.Row(12).Named("Bottom");
-  bottom.Danger("CRPT.board.gameover").WithIcon("flag").OnClick(board, &Board::Event_GameOver);
+  bottom.Danger("CRPT.board.gameover").WithIcon("flag").OnClick(board, &Behaviour::Event_GameOver);
   bottom.Spacer();
-  const ButtonWidget endRound =
-      bottom.Primary("CRPT.board.endround").Named("EndRound").Large().OnClick(board, &Board::Event_EndTurn);
+  const ButtonWidget endRound = bottom.Primary("CRPT.board.endround")
+                                    .Named("EndRound")
+                                    .Large()
+                                    .OnClick(board, &Behaviour::Event_EndTurn);
   body.StartAt(endRound);
-  body.OnBackKey(board, &Board::Event_Back);
+  body.OnBackKey(board, &Behaviour::Event_Back);
 
   // The extras slide in over the right side, between the top and bottom rows, so that End round stays in
   // reach. Where that space is lower than the window, as on a phone, the window gives up the difference.
@@ -166,10 +168,10 @@ SceneObject& BuildBoard(SceneObject& parent) {
                          .Backed(Tone::Panel, Tone::Raised)
                          .Rounded()
                          .Shadowed()
-                         .ShownWhen(Board::kExtrasShown);
+                         .ShownWhen(Behaviour::kExtrasShown);
   const Box head = window.Row();
   head.Heading("CRPT.board.extras").Grow();
-  head.IconButton("close").Named("CloseExtras").OnClick(board, &Board::Event_ToggleExtras);
+  head.IconButton("close").Named("CloseExtras").OnClick(board, &Behaviour::Event_ToggleExtras);
   window.Caption("CRPT.board.extras.lead").Tinted(Tone::Muted);
   const Box extras = window.Scroll(8).Named("ExtrasList").Content().Column(8);
   board.extrasEmptyText =
@@ -195,53 +197,55 @@ void FillEvent(EventPromptBehaviour& event, const shell::ScreenBody& body) {
 }
 
 SceneObject& BuildEvent(SceneObject& parent) {
-  auto [event, body] = shell::Prompt<EventPromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = EventPromptBehaviour;
+  auto [event, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   FillEvent(event, body);
-  body.OnBackKey(event, &EventPromptBehaviour::Event_Dismiss);
-  const ButtonWidget ok =
-      body.Buttons().Primary("CRPT.continue").OnClick(event, &EventPromptBehaviour::Event_Continue);
+  body.OnBackKey(event, &Behaviour::Event_Dismiss);
+  const ButtonWidget ok = body.Buttons().Primary("CRPT.continue").OnClick(event, &Behaviour::Event_Continue);
   body.StartAt(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildChoice(SceneObject& parent) {
-  auto [event, body] = shell::Prompt<EventChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = EventChoicePromptBehaviour;
+  auto [event, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   FillEvent(event, body);
   const Box choices = body.Column(8).Named("Choices");
   for (int i = 0; i < kChoiceButtons; ++i) {
     const ButtonWidget button = choices.Secondary()
                                     .Named(fmt::format("Choice{}", i))
                                     .Large()
-                                    .OnClick(event, &EventChoicePromptBehaviour::Event_ChoiceClicked, i);
+                                    .OnClick(event, &Behaviour::Event_ChoiceClicked, i);
     event.choiceButtons.emplace_back(button.Object());
     event.choiceButtonLabels.emplace_back(button.CaptionLabel());
   }
-  body.CancelButton("CRPT.notnow").OnClick(event, &EventPromptBehaviour::Event_Dismiss);
+  body.CancelButton("CRPT.notnow").OnClick(event, &Behaviour::Event_Dismiss);
   return body.Root().Object();
 }
 
 SceneObject& BuildTileChoice(SceneObject& parent) {
-  auto [choice, body] = shell::Prompt<TileChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = TileChoicePromptBehaviour;
+  auto [choice, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   choice.titleText = body.TitleLabel();
   choice.bodyText = body.Text();
   const Box grid = body.Grid({150, 150}, 12).Named("Tiles");
   hfi::core::input::Selectables tiles;
   for (int i = 0; i < kMostTiles; ++i) {
-    const ButtonWidget button = grid.CardButton()
-                                    .Named(fmt::format("Tile{}", i))
-                                    .OnClick(choice, &TileChoicePromptBehaviour::Event_ChoiceClicked, i);
+    const ButtonWidget button =
+        grid.CardButton().Named(fmt::format("Tile{}", i)).OnClick(choice, &Behaviour::Event_ChoiceClicked, i);
     choice.tileImages.emplace_back(button.Content().Art().Size(120, 120));
     choice.tileButtons.emplace_back(button.Object());
     tiles.emplace_back(button);
   }
   // The tiles fill the grid from the left, far from the button at the right below it.
-  hfi::core::input::LeadDownTo(
-      tiles, {body.CancelButton("CRPT.notnow").OnClick(choice, &TileChoicePromptBehaviour::Event_Dismiss)});
+  hfi::core::input::LeadDownTo(tiles,
+                               {body.CancelButton("CRPT.notnow").OnClick(choice, &Behaviour::Event_Dismiss)});
   return body.Root().Object();
 }
 
 SceneObject& BuildPrisonerChoice(SceneObject& parent) {
-  auto [choice, body] = shell::Prompt<PrisonerChoicePromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = PrisonerChoicePromptBehaviour;
+  auto [choice, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   choice.prisonerRemovalEvents = CampaignContent().prisonerRemovals;
   choice.titleText = body.TitleLabel();
   choice.bodyText = body.Text();
@@ -250,7 +254,7 @@ SceneObject& BuildPrisonerChoice(SceneObject& parent) {
   for (int i = 0; i < 13; ++i) {
     const ButtonWidget button = grid.CardButton()
                                     .Named(fmt::format("Prisoner{}", i))
-                                    .OnClick(choice, &PrisonerChoicePromptBehaviour::Event_ChoiceClicked, i);
+                                    .OnClick(choice, &Behaviour::Event_ChoiceClicked, i);
     const Box inside = button.Content().Column(4).Centered();
     choice.prisonerImages.emplace_back(inside.Art().Size(96, 96));
     choice.prisonerNames.emplace_back(inside.Caption().MaxLines(2));
@@ -258,57 +262,57 @@ SceneObject& BuildPrisonerChoice(SceneObject& parent) {
     prisoners.emplace_back(button);
   }
   // The thirteenth stands alone at the left of the last row, far from the button at the right below it.
-  hfi::core::input::LeadDownTo(
-      prisoners,
-      {body.CancelButton("CRPT.notnow").OnClick(choice, &PrisonerChoicePromptBehaviour::Event_Dismiss)});
+  hfi::core::input::LeadDownTo(prisoners,
+                               {body.CancelButton("CRPT.notnow").OnClick(choice, &Behaviour::Event_Dismiss)});
   return body.Root().Object();
 }
 
 SceneObject& BuildTileDetails(SceneObject& parent) {
-  auto [details, body] = shell::Prompt<EventTileDetailsPromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = EventTileDetailsPromptBehaviour;
+  auto [details, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   details.titleText = body.TitleLabel();
   body.Caption("CRPT.tiles.lead").Tinted(Tone::Muted);
   const Box grid = body.Grid({130, 130}, 10).Named("Tiles");
   for (int i = 0; i < kMostTiles; ++i)
     details.tileImages.emplace_back(grid.Art().Size(120, 120));
-  const ButtonWidget ok =
-      body.Buttons().Primary("generic.ok").OnClick(details, &EventTileDetailsPromptBehaviour::Event_Dismiss);
+  const ButtonWidget ok = body.Buttons().Primary("generic.ok").OnClick(details, &Behaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildPortal(SceneObject& parent) {
-  auto [portal, body] = shell::Prompt<PortalPromptBehaviour>(parent, Popup("CRPT.portal.title", kWidePopup));
+  using Behaviour = PortalPromptBehaviour;
+  auto [portal, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.portal.title", kWidePopup));
   body.Art(ArtPath("portal")).Height(140);
   portal.bodyText = body.Text();
   Ref<SceneObject> icon;
   AddAlert(body, portal.alertText, icon);
   portal.alertImage = icon->Parent();
-  const ButtonWidget ok =
-      body.Buttons().Primary("CRPT.continue").OnClick(portal, &PortalPromptBehaviour::Event_Continue);
+  const ButtonWidget ok = body.Buttons().Primary("CRPT.continue").OnClick(portal, &Behaviour::Event_Continue);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildCollapse(SceneObject& parent) {
-  auto [collapse, body] =
-      shell::Prompt<CollapsePromptBehaviour>(parent, Popup("CRPT.collapse.title", kWidePopup));
+  using Behaviour = CollapsePromptBehaviour;
+  auto [collapse, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.collapse.title", kWidePopup));
   collapse.illustration = body.Art().Height(150);
   collapse.bodyText = body.Text();
   Ref<SceneObject> icon;
   AddAlert(body, collapse.alertText, icon);
   const ButtonWidget ok =
-      body.Buttons().Primary("CRPT.continue").OnClick(collapse, &CollapsePromptBehaviour::Event_Dismiss);
+      body.Buttons().Primary("CRPT.continue").OnClick(collapse, &Behaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildPlayerStatus(SceneObject& parent) {
-  auto [status, body] = shell::Prompt<PlayerStatusPromptBehaviour>(parent, Popup("CRPT.status.title"));
+  using Behaviour = PlayerStatusPromptBehaviour;
+  auto [status, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.status.title"));
   body.Text("CRPT.status.body");
-  body.CancelButton().OnClick(status, &PlayerStatusPromptBehaviour::Event_Cancel);
-  body.Buttons().Danger("CRPT.status.died").OnClick(status, &PlayerStatusPromptBehaviour::Event_Died);
-  body.Buttons().Primary("CRPT.status.rescued").OnClick(status, &PlayerStatusPromptBehaviour::Event_Rescued);
+  body.CancelButton().OnClick(status, &Behaviour::Event_Cancel);
+  body.Buttons().Danger("CRPT.status.died").OnClick(status, &Behaviour::Event_Died);
+  body.Buttons().Primary("CRPT.status.rescued").OnClick(status, &Behaviour::Event_Rescued);
   return body.Root().Object();
 }
 
@@ -332,7 +336,8 @@ SceneObject& BuildTrashedCard(SceneObject& parent) { return BuildCardOf(parent, 
 SceneObject& BuildTrashCards(SceneObject& parent) {
   SceneObject& kept = runtime::TemplateOf(BuildKeptCard);
   SceneObject& trashed = runtime::TemplateOf(BuildTrashedCard);
-  auto [trash, body] = shell::Prompt<TrashCardsPromptBehaviour>(parent, Popup({}, kWidePopup));
+  using Behaviour = TrashCardsPromptBehaviour;
+  auto [trash, body] = shell::Prompt<Behaviour>(parent, Popup({}, kWidePopup));
   trash.titleLabel = body.TitleLabel();
   trash.descriptionLabel = body.Text();
   const Box row = body.Row(8).Named("CardRow").Centered();
@@ -342,15 +347,14 @@ SceneObject& BuildTrashCards(SceneObject& parent) {
   trash.keptCardTemplate = kept;
   trash.trashedCardTemplate = trashed;
   trash.reminderLabel = body.Caption().Tinted(Tone::Muted);
-  const ButtonWidget ok =
-      body.Buttons().Primary("CRPT.continue").OnClick(trash, &TrashCardsPromptBehaviour::Event_Dismiss);
+  const ButtonWidget ok = body.Buttons().Primary("CRPT.continue").OnClick(trash, &Behaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildSelectArtifacts(SceneObject& parent) {
-  auto [select, body] =
-      shell::Prompt<SelectArtifactsPromptBehaviour>(parent, Popup("CRPT.artifacts.title", kWidePopup));
+  using Behaviour = SelectArtifactsPromptBehaviour;
+  auto [select, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.artifacts.title", kWidePopup));
   select.artifactLimit = CampaignContent().artifactLimit;
   body.Text(Markup(L::LT("CRPT.artifacts.body", select.artifactLimit))).Tinted(Tone::Muted);
   const Box grid = body.Grid({150, 150}, 10).Named("Artifacts");
@@ -368,9 +372,8 @@ SceneObject& BuildSelectArtifacts(SceneObject& parent) {
     inside.Caption(Key(artifact.nameKey)).MaxLines(2);
     select.artifactButtons.emplace_back(view);
   }
-  const ButtonWidget ok = body.Buttons()
-                              .Primary("CRPT.artifacts.confirm")
-                              .OnClick(select, &SelectArtifactsPromptBehaviour::Event_Confirm);
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.artifacts.confirm").OnClick(select, &Behaviour::Event_Confirm);
   hfi::core::input::LeadDownTo(tiles, {ok});
   body.PressedByBackKey(ok);
   return body.Root().Object();

@@ -21,19 +21,18 @@ runtime::Color ParseHex(std::string_view text) {
 }
 
 SceneObject& BuildLandingScreen(SceneObject& parent) {
-  auto [landing, body] = companions::Prompt<CryptsLandingScreenBehaviour>(parent, Bare());
+  using Behaviour = CryptsLandingScreenBehaviour;
+  auto [landing, body] = companions::Prompt<Behaviour>(parent, Bare());
   const companions::Landing parts = companions::BuildLanding(body, kLook);
-  parts.back.OnClick(landing, &CryptsLandingScreenBehaviour::Event_BackToLodgeApp);
+  parts.back.OnClick(landing, &Behaviour::Event_BackToLodgeApp);
   const ButtonWidget play = parts.menu.Primary("crypts.landing.play")
                                 .WithIcon("local_fire_department")
                                 .Large()
-                                .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Resolve, 1);
-  parts.menu.Secondary("crypts.landing.roster")
-      .WithIcon("groups")
-      .OnClick(landing, &CryptsLandingScreenBehaviour::Event_Roster);
+                                .OnClick(landing, &Behaviour::Event_Resolve, 1);
+  parts.menu.Secondary("crypts.landing.roster").WithIcon("groups").OnClick(landing, &Behaviour::Event_Roster);
   parts.menu.Caption("crypts.landing.note").Tinted(Tone::Muted);
   const auto info = parts.tools.IconButton("language").Named("Info");
-  shell::AddTooltip(info.OnClick(landing, &CryptsLandingScreenBehaviour::Event_Info), "companions.website");
+  shell::AddTooltip(info.OnClick(landing, &Behaviour::Event_Info), "companions.website");
   body.StartAt(play);
   return body.Root().Object();
 }
@@ -52,9 +51,9 @@ SceneObject& BuildCampaignRow(SceneObject& parent) {
 
 SceneObject& BuildCampaignSelect(SceneObject& parent) {
   SceneObject& rowTemplate = runtime::TemplateOf(BuildCampaignRow);
-  auto [list, body] =
-      companions::Prompt<CryptsCampaignSelectPromptBehaviour>(parent, Page("CRPT.campaigns.title"));
-  body.BackButton().OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_Back);
+  using Behaviour = CryptsCampaignSelectPromptBehaviour;
+  auto [list, body] = companions::Prompt<Behaviour>(parent, Page("CRPT.campaigns.title"));
+  body.BackButton().OnClick(list, &Behaviour::Event_Back);
   body.Text("CRPT.campaigns.body").Tinted(Tone::Muted);
   list.listContainer = body.List({.empty = "CRPT.campaigns.none", .emptyIcon = "menu_book"}).Content();
   list.rowTemplate = rowTemplate;
@@ -62,7 +61,7 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
                                   .Primary("CRPT.campaigns.new")
                                   .WithIcon("add")
                                   .Large()
-                                  .OnClick(list, &CryptsCampaignSelectPromptBehaviour::Event_CreateNew);
+                                  .OnClick(list, &Behaviour::Event_CreateNew);
   list.createButton = create;
   // While there is no campaign yet; the behaviour puts the first campaign before it.
   body.StartAt(create);
@@ -70,28 +69,23 @@ SceneObject& BuildCampaignSelect(SceneObject& parent) {
 }
 
 SceneObject& BuildNewCampaign(SceneObject& parent) {
-  auto [naming, body] =
-      shell::Prompt<CryptsNewCampaignPromptBehaviour>(parent, Popup("CRPT.newcampaign.title"));
+  using Behaviour = CryptsNewCampaignPromptBehaviour;
+  auto [naming, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.newcampaign.title"));
   body.Text("CRPT.newcampaign.body").Tinted(Tone::Muted);
-  naming.input = body.Field("CRPT.newcampaign.hint")
-                     .Named("Name")
-                     .OnSubmit(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  naming.input =
+      body.Field("CRPT.newcampaign.hint").Named("Name").OnSubmit(naming, &Behaviour::Event_Resolve);
   const Box taken = body.Row().Named("Taken").Pad(12, 8).Backed({Tone::Bad, 0.18F}).Rounded(kRound);
   taken.Icon("error").Tinted(Tone::Bad);
   taken.Text("CRPT.newcampaign.taken").Grow();
-  taken.IconButton("close")
-      .Named("CloseTaken")
-      .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_ClosePopup);
+  taken.IconButton("close").Named("CloseTaken").OnClick(naming, &Behaviour::Event_ClosePopup);
   naming.takenNamePopup = taken;
   const Box bad = body.Row().Named("BadName").Pad(12, 8).Backed({Tone::Bad, 0.18F}).Rounded(kRound);
   bad.Icon("block").Tinted(Tone::Bad);
   bad.Text("CRPT.newcampaign.badname").Grow();
   naming.badNameNotice = bad;
-  const ButtonWidget cancel =
-      body.CancelButton().OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Cancel);
-  const ButtonWidget begin = body.Buttons()
-                                 .Primary("CRPT.newcampaign.create")
-                                 .OnClick(naming, &CryptsNewCampaignPromptBehaviour::Event_Resolve);
+  const ButtonWidget cancel = body.CancelButton().OnClick(naming, &Behaviour::Event_Cancel);
+  const ButtonWidget begin =
+      body.Buttons().Primary("CRPT.newcampaign.create").OnClick(naming, &Behaviour::Event_Resolve);
   naming.enterButton = begin;
   body.StartAt(*naming.input);
   // Down from the name leads to Begin, or to Cancel while Begin waits for a name, rather than always to
@@ -103,9 +97,9 @@ SceneObject& BuildNewCampaign(SceneObject& parent) {
 }
 
 SceneObject& BuildCampaignReady(SceneObject& parent) {
-  auto [ready, body] =
-      companions::Prompt<CampaignReadyPromptBehaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
-  body.BackButton().OnClick(ready, &CampaignReadyPromptBehaviour::Event_Back);
+  using Behaviour = CampaignReadyPromptBehaviour;
+  auto [ready, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("CRPT.campaignready.title"));
+  body.BackButton().OnClick(ready, &Behaviour::Event_Back);
   const Box step = companions::UnderTitle(body);
   const Box card = step.Card().Centered();
   card.Icon("local_fire_department", 48).Tinted(Tone::Accent);
@@ -113,24 +107,21 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   ready.chapterText = card.Heading();
   ready.chapterNameText = card.Lead();
   ready.bodyText = step.Text("CRPT.campaignready.body").Tinted(Tone::Muted);
-  body.Buttons()
-      .Danger("CRPT.campaignready.resign")
-      .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Resign);
+  body.Buttons().Danger("CRPT.campaignready.resign").OnClick(ready, &Behaviour::Event_Resign);
   body.Buttons()
       .Secondary("CRPT.campaignready.difficulty")
-      .OnClick(ready, &CampaignReadyPromptBehaviour::Event_ChangeDifficulty);
-  const ButtonWidget play = body.Buttons()
-                                .Primary("CRPT.campaignready.play")
-                                .Large()
-                                .OnClick(ready, &CampaignReadyPromptBehaviour::Event_Play);
+      .OnClick(ready, &Behaviour::Event_ChangeDifficulty);
+  const ButtonWidget play =
+      body.Buttons().Primary("CRPT.campaignready.play").Large().OnClick(ready, &Behaviour::Event_Play);
   body.StartAt(play);
   return body.Root().Object();
 }
 
 SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char* text, bool forRival) {
-  auto [choice, body] = companions::Prompt<CryptsPlayerSelectPromptBehaviour>(parent, ScrollingPage(title));
+  using Behaviour = CryptsPlayerSelectPromptBehaviour;
+  auto [choice, body] = companions::Prompt<Behaviour>(parent, ScrollingPage(title));
   choice.forRival = forRival;
-  body.BackButton().OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Back);
+  body.BackButton().OnClick(choice, &Behaviour::Event_Back);
   const Box step = companions::UnderTitle(body);
   step.Text(text).Tinted(Tone::Muted);
   // The Warden's choice leaves out the player's colour: its fewer cards stand in the middle of the row.
@@ -142,16 +133,14 @@ SceneObject& BuildColorChoice(SceneObject& parent, const char* title, const char
     inside.Strong(Key(CampaignContent().colors[static_cast<std::size_t>(index)].nameKey));
     pick.OnChange(
         choice,
-        [](CryptsPlayerSelectPromptBehaviour& view, int color, bool on) {
+        [](Behaviour& view, int color, bool on) {
           if (on) view.Event_SetColor(color);
         },
         index);
     choice.meeples.emplace_back(pick.Object());
   }
-  const ButtonWidget next = body.Buttons()
-                                .Primary("CRPT.continue")
-                                .Large()
-                                .OnClick(choice, &CryptsPlayerSelectPromptBehaviour::Event_Resolve);
+  const ButtonWidget next =
+      body.Buttons().Primary("CRPT.continue").Large().OnClick(choice, &Behaviour::Event_Resolve);
   choice.continueButton = next;
   // Continue once a colour is chosen, else the first colour that may be.
   body.StartAt(next);
@@ -185,9 +174,9 @@ SceneObject& BuildRivalInfo(SceneObject& parent) {
 }
 
 SceneObject& BuildDifficulty(SceneObject& parent) {
-  auto [difficulty, body] =
-      companions::Prompt<CryptsDifficultyPromptBehaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
-  body.BackButton().OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, -1);
+  using Behaviour = CryptsDifficultyPromptBehaviour;
+  auto [difficulty, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("CRPT.difficulty.title"));
+  body.BackButton().OnClick(difficulty, &Behaviour::Event_Resolve, -1);
   const Box step = companions::UnderTitle(body);
   step.Text("CRPT.difficulty.body").Tinted(Tone::Muted);
   const std::array<Ref<SceneObject>*, 3> highlights{&difficulty.normalHighlight, &difficulty.hardHighlight,
@@ -198,20 +187,18 @@ SceneObject& BuildDifficulty(SceneObject& parent) {
     head.Heading(Key(fmt::format("CRPT.difficulty.{}", level))).Grow();
     *highlights[static_cast<std::size_t>(level)] = head.Badge("CRPT.difficulty.current").Hidden();
     card.Content().Text(Key(fmt::format("CRPT.difficulty.{}.body", level))).Tinted(Tone::Muted);
-    card.OnClick(difficulty, &CryptsDifficultyPromptBehaviour::Event_Resolve, level);
+    card.OnClick(difficulty, &Behaviour::Event_Resolve, level);
     if (level == 0) body.StartAt(card);
   }
   return body.Root().Object();
 }
 
 SceneObject& BuildModeSelect(SceneObject& parent) {
-  auto [mode, body] =
-      companions::Prompt<CryptsContinuePromptBehaviour>(parent, ScrollingPage("CRPT.mode.title"));
-  body.BackButton().OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, -1);
-  const ButtonWidget campaign = companions::UnderTitle(body)
-                                    .CardButton()
-                                    .Named("Campaign")
-                                    .OnClick(mode, &CryptsContinuePromptBehaviour::Event_Resolve, 1);
+  using Behaviour = CryptsContinuePromptBehaviour;
+  auto [mode, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("CRPT.mode.title"));
+  body.BackButton().OnClick(mode, &Behaviour::Event_Resolve, -1);
+  const ButtonWidget campaign =
+      companions::UnderTitle(body).CardButton().Named("Campaign").OnClick(mode, &Behaviour::Event_Resolve, 1);
   campaign.Content().Heading("CRPT.mode.campaign");
   body.StartAt(campaign);
   return body.Root().Object();
@@ -260,8 +247,9 @@ SceneObject& BuildRoster(SceneObject& parent) {
   SceneObject& rowTemplate = runtime::TemplateOf(BuildRosterRow);
   SceneObject& entryTemplate = runtime::TemplateOf(BuildScoreEntryView);
   // It opens over the landing, which it must hide.
-  auto [roster, body] = shell::Prompt<CryptsRosterPromptBehaviour>(parent, Page("CRPT.roster.title"));
-  body.BackButton().OnClick(roster, &CryptsRosterPromptBehaviour::Event_Back);
+  using Behaviour = CryptsRosterPromptBehaviour;
+  auto [roster, body] = shell::Prompt<Behaviour>(parent, Page("CRPT.roster.title"));
+  body.BackButton().OnClick(roster, &Behaviour::Event_Back);
   const Box panes = body.Panes();
   const Box left = panes.Column().Grow();
   const Box empty = left.Column(12).Centered().Named("NoPlayers").Grow();
@@ -319,9 +307,8 @@ SceneObject& BuildRoster(SceneObject& parent) {
   roster.scoreView = games;
   roster.scoreViewChild = browser;
 
-  roster.allGamesButton = body.Buttons()
-                              .Primary("CRPT.roster.allgames")
-                              .OnClick(roster, &CryptsRosterPromptBehaviour::Event_ShowAllGames);
+  roster.allGamesButton =
+      body.Buttons().Primary("CRPT.roster.allgames").OnClick(roster, &Behaviour::Event_ShowAllGames);
   return body.Root().Object();
 }
 

@@ -12,7 +12,6 @@ namespace crypts {
 namespace {
 
 using namespace theme;
-using Entry = ScoreEntryPromptBehaviour;
 
 /// Room for any count of the chapter, and nothing but digits.
 constexpr int kCountDigits = 6;
@@ -29,7 +28,8 @@ Widget<runtime::PlainInputField> CountField(Box parent) {
 }
 
 SceneObject& BuildScoreEntry(SceneObject& parent) {
-  auto [entry, body] = companions::Prompt<Entry>(parent, ScrollingPage("CRPT.score.title"));
+  using Behaviour = ScoreEntryPromptBehaviour;
+  auto [entry, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("CRPT.score.title"));
   const Box who = body.Row(12).Named("Player");
   const Box meeples = who.Stack().Size(64, 64);
   for (int index = 0; index < PieceColorCount(); ++index) {
@@ -45,7 +45,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   const ButtonWidget choose = row.Secondary("CRPT.score.choose")
                                   .WithIcon("diamond")
                                   .Named("ChooseArtifacts")
-                                  .OnClick(entry, &Entry::Event_ArtifactsClicked);
+                                  .OnClick(entry, &Behaviour::Event_ArtifactsClicked);
   const Box icons = artifacts.Row(6).Named("Chosen");
   for (const ArtifactDefinition& artifact : CampaignContent().artifacts) {
     entry.artifactIcons.push_back(
@@ -69,7 +69,7 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
   // last.
   using hfi::core::input::AdvancedSelectableNavigation;
   hfi::core::input::Selectables counts;
-  for (const Entry::BonusObjectiveField& field : entry.bonusObjectiveFields) {
+  for (const Behaviour::BonusObjectiveField& field : entry.bonusObjectiveFields) {
     counts.emplace_back(field.inputField);
   }
   hfi::core::input::Selectables down = counts;
@@ -82,46 +82,41 @@ SceneObject& BuildScoreEntry(SceneObject& parent) {
       .NavigateUp.TargetSelectables = up;
   hfi::core::input::LeadUpTo(counts, {choose});
   entry.continueButton =
-      body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Entry::Event_Continue);
+      body.Buttons().Primary("CRPT.continue").Large().OnClick(entry, &Behaviour::Event_Continue);
   return body.Root().Object();
 }
 
 SceneObject& BuildBadResult(SceneObject& parent) {
-  auto [result, body] =
-      companions::Prompt<BadResultPromptBehaviour>(parent, ScrollingPage("CRPT.badresult.title"));
+  using Behaviour = BadResultPromptBehaviour;
+  auto [result, body] = companions::Prompt<Behaviour>(parent, ScrollingPage("CRPT.badresult.title"));
   result.illustration = body.Art().Height(200);
   result.bodyText = body.Lead();
   body.Text("CRPT.badresult.body").Tinted(Tone::Muted);
-  body.Buttons().Secondary("CRPT.result.menu").OnClick(result, &BadResultPromptBehaviour::Event_Menu);
-  const ButtonWidget again = body.Buttons()
-                                 .Primary("CRPT.result.restart")
-                                 .Large()
-                                 .OnClick(result, &BadResultPromptBehaviour::Event_Restart);
+  body.Buttons().Secondary("CRPT.result.menu").OnClick(result, &Behaviour::Event_Menu);
+  const ButtonWidget again =
+      body.Buttons().Primary("CRPT.result.restart").Large().OnClick(result, &Behaviour::Event_Restart);
   body.StartAt(again);
   return body.Root().Object();
 }
 
 SceneObject& BuildChapterComplete(SceneObject& parent) {
-  auto [result, body] = companions::Prompt<ChapterCompletePromptBehaviour>(parent, StepPage());
+  using Behaviour = ChapterCompletePromptBehaviour;
+  auto [result, body] = companions::Prompt<Behaviour>(parent, StepPage());
   // The grade, its picture and what it means stand on one middle line.
   result.titleText = body.Display().Centered();
   result.illustration = body.Art().Height(200);
   result.bodyText = body.Lead().Centered();
-  body.Buttons().Quiet("CRPT.result.restart").OnClick(result, &ChapterCompletePromptBehaviour::Event_Restart);
-  result.menuButton = body.Buttons()
-                          .Secondary("CRPT.result.menu")
-                          .OnClick(result, &ChapterCompletePromptBehaviour::Event_Menu)
-                          .Object();
-  const ButtonWidget next = body.Buttons()
-                                .Primary("CRPT.result.next")
-                                .Large()
-                                .OnClick(result, &ChapterCompletePromptBehaviour::Event_Continue);
+  body.Buttons().Quiet("CRPT.result.restart").OnClick(result, &Behaviour::Event_Restart);
+  result.menuButton =
+      body.Buttons().Secondary("CRPT.result.menu").OnClick(result, &Behaviour::Event_Menu).Object();
+  const ButtonWidget next =
+      body.Buttons().Primary("CRPT.result.next").Large().OnClick(result, &Behaviour::Event_Continue);
   result.nextChapterButton = next.Object();
   // The last chapter has no next: there, completing the campaign is the way on, in the main button's place.
   const ButtonWidget complete = body.Buttons()
                                     .Primary("CRPT.result.completecampaign")
                                     .Large()
-                                    .OnClick(result, &ChapterCompletePromptBehaviour::Event_CompleteCampaign)
+                                    .OnClick(result, &Behaviour::Event_CompleteCampaign)
                                     .Hidden();
   result.completeButton = complete.Object();
   body.StartAt(next);
@@ -130,14 +125,13 @@ SceneObject& BuildChapterComplete(SceneObject& parent) {
 }
 
 SceneObject& BuildCampaignComplete(SceneObject& parent) {
-  auto [result, body] = companions::Prompt<CampaignCompletePromptBehaviour>(parent, StepPage());
+  using Behaviour = CampaignCompletePromptBehaviour;
+  auto [result, body] = companions::Prompt<Behaviour>(parent, StepPage());
   body.Art(ArtPath("campaign_end")).Height(220);
   result.titleText = body.Display().Centered();
   body.Lead("CRPT.campaigncomplete.body").Centered();
-  const ButtonWidget ok = body.Buttons()
-                              .Primary("CRPT.continue")
-                              .Large()
-                              .OnClick(result, &CampaignCompletePromptBehaviour::Event_Continue);
+  const ButtonWidget ok =
+      body.Buttons().Primary("CRPT.continue").Large().OnClick(result, &Behaviour::Event_Continue);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }

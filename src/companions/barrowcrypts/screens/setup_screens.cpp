@@ -158,43 +158,38 @@ SceneObject& BuildCollapseRules(SceneObject& parent) {
 }
 
 SceneObject& BuildRageIncrease(SceneObject& parent) {
-  auto [notice, body] = shell::Prompt<DismissablePromptBehaviour>(parent, Popup("CRPT.rage.title"));
+  using Behaviour = DismissablePromptBehaviour;
+  auto [notice, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.rage.title"));
   body.Art(ArtPath("rage")).Height(140);
   body.Text("CRPT.rage.body");
-  const ButtonWidget ok =
-      body.Buttons().Primary("CRPT.continue").OnClick(notice, &DismissablePromptBehaviour::Event_Dismiss);
+  const ButtonWidget ok = body.Buttons().Primary("CRPT.continue").OnClick(notice, &Behaviour::Event_Dismiss);
   body.PressedByBackKey(ok);
   return body.Root().Object();
 }
 
 SceneObject& BuildMenu(SceneObject& parent) {
-  auto [menu, body] = shell::Prompt<CryptsMenuPromptBehaviour>(parent, Popup("CRPT.menu.title"));
-  body.BackButton().OnClick(menu, &CryptsMenuPromptBehaviour::Event_Close);
-  body.Secondary("CRPT.menu.quit")
-      .WithIcon("save")
-      .Large()
-      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Quit);
+  using Behaviour = CryptsMenuPromptBehaviour;
+  auto [menu, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.menu.title"));
+  body.BackButton().OnClick(menu, &Behaviour::Event_Close);
+  body.Secondary("CRPT.menu.quit").WithIcon("save").Large().OnClick(menu, &Behaviour::Event_Quit);
   // Keys and pads start on a harmless choice, rather than on leaving or restarting the chapter.
   body.StartAt(body.Secondary("CRPT.menu.instructions")
                    .WithIcon("menu_book")
                    .Large()
                    .Named("Instructions")
-                   .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Instructions));
-  body.Danger("CRPT.menu.restart")
-      .WithIcon("restart_alt")
-      .Large()
-      .OnClick(menu, &CryptsMenuPromptBehaviour::Event_Restart);
+                   .OnClick(menu, &Behaviour::Event_Instructions));
+  body.Danger("CRPT.menu.restart").WithIcon("restart_alt").Large().OnClick(menu, &Behaviour::Event_Restart);
   return body.Root().Object();
 }
 
 SceneObject& BuildInstructionsMenu(SceneObject& parent) {
-  using Menu = CryptsInstructionsMenuPromptBehviour;
-  auto [menu, body] = shell::Prompt<Menu>(parent, Popup("CRPT.instructionsmenu.title"));
-  body.BackButton().OnClick(menu, &Menu::Event_Resolve, -1);
+  using Behaviour = CryptsInstructionsMenuPromptBehviour;
+  auto [menu, body] = shell::Prompt<Behaviour>(parent, Popup("CRPT.instructionsmenu.title"));
+  body.BackButton().OnClick(menu, &Behaviour::Event_Resolve, -1);
   const ButtonWidget rival =
-      body.Secondary("CRPT.instructionsmenu.rival").Large().OnClick(menu, &Menu::Event_Rival);
-  body.Secondary("CRPT.instructionsmenu.collapses").Large().OnClick(menu, &Menu::Event_Collapses);
-  body.Secondary("CRPT.instructionsmenu.rules").Large().OnClick(menu, &Menu::Event_Instructions);
+      body.Secondary("CRPT.instructionsmenu.rival").Large().OnClick(menu, &Behaviour::Event_Rival);
+  body.Secondary("CRPT.instructionsmenu.collapses").Large().OnClick(menu, &Behaviour::Event_Collapses);
+  body.Secondary("CRPT.instructionsmenu.rules").Large().OnClick(menu, &Behaviour::Event_Instructions);
   body.StartAt(rival);
   return body.Root().Object();
 }
