@@ -16,7 +16,7 @@ namespace {
 
 using boardgames::menus::AutoUpdateCheck;
 using runtime::RuntimePlatform;
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
 
 class EventLog : public Component, public qiv::analytics::DefaultAnalyticsManager {
  public:
@@ -115,6 +115,27 @@ TEST_F(StartupPrompts, ATestAddressIsRefusedAndNothingIsOffered) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("You can't use the word tests")));
   EXPECT_THAT(peer.Requests(), IsEmpty());
   EXPECT_FALSE(Prefs().ForceUpdatePrompt.Get());
+}
+
+// The error names the descriptor by its address, less what the address may carry beyond its path.
+TEST_F(StartupPrompts, AnUnreadableDescriptorIsNamedInTheErrorAndNothingIsOffered) {
+  TestPeer peer;
+  peer.Answer("/{platform}", services::TextResponse(R"({"majorVersion":"two"})"));
+  std::string url = peer.Url("/{0}?key=hidden&cb={1}");
+  url.insert(url.find("://") + 3, "reader:unsaid@");
+  CheckUpdatesAt(url);
+  ClientVersion::SetVersion("1.0.0");
+  device->system.platform = RuntimePlatform::LinuxPlayer;
+  Prefs().ForceUpdatePrompt.Set(true);
+
+  RunToEnd(Make<PromptForUpdateCheck>());
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("The update descriptor " + peer.Url("/steam") +
+                                          " could not be read: majorVersion: Expected a whole number"),
+                                Not(HasSubstr("hidden")), Not(HasSubstr("unsaid")))));
+  EXPECT_EQ(peer.Requests().size(), 1);
+  EXPECT_FALSE(check->shouldUpgrade());
+  EXPECT_FALSE(Shown("Confirm"));
 }
 
 TEST_F(StartupPrompts, StoragePermissionIsAskedForUntilGrantedOrRefusedTwice) {

@@ -32,6 +32,16 @@ bool TakeNumber(std::string_view& text, int& number) {
   return read.has_value();
 }
 
+/// The address as a log may show it: without a user's name and password, a query or a fragment.
+std::string AddressForLog(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const std::size_t host = url.find("://");
+  const std::size_t start = host == std::string_view::npos ? 0 : host + 3;
+  const std::size_t at = url.find('@', start);
+  if (at == std::string_view::npos || at > url.find('/', start)) return std::string(url);
+  return std::string(url.substr(0, start)) + std::string(url.substr(at + 1));
+}
+
 }  // namespace
 
 std::optional<UpdateVersionInfo> UpdateVersionInfo::FromString(std::string_view text) {
@@ -91,7 +101,12 @@ Routine AutoUpdateCheck::autoUpdateCheck() {
   co_yield StepThrough(request);
   if (request->Response().Success()) {
     const std::string descriptor = request->Response().Text().value_or("");
-    upgradeVersion = runtime::ReadJson<UpdateVersionInfo>(descriptor, runtime::JsonDialect::Fields);
+    try {
+      upgradeVersion = runtime::ReadJson<UpdateVersionInfo>(descriptor, runtime::JsonDialect::Fields);
+    } catch (const runtime::JsonError& error) {
+      throw runtime::JsonError(
+          Format("The update descriptor {0} could not be read: {1}", AddressForLog(url), error.what()));
+    }
     currentVersion = UpdateVersionInfo::FromString(ClientVersion::Version());
   }
 }

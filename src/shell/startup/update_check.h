@@ -47,7 +47,8 @@ class AutoUpdateCheck : public Component {
       {runtime::RuntimePlatform::IPhonePlayer, PlatformIos},
       {runtime::RuntimePlatform::Switch, PlatformSwitch}};
 
-  /// A request that fails leaves what an earlier one found. Throws for an answer that cannot be read.
+  /// A request that fails leaves what an earlier one found. Throws for an answer that cannot be read, naming
+  /// the descriptor by its address.
   Routine autoUpdateCheck();
   bool shouldUpgrade() const;
   /// Needs a `ConfirmOrCancelDialog`. Does nothing unless a check has found both versions.
