@@ -802,22 +802,30 @@ TEST_F(TamarindFlows, RestartBeginsTheChapterAgainAndResignDeletesTheCampaign) {
   EXPECT_FALSE(std::filesystem::exists(CampaignFile("Gone")));
 }
 
-// Play goes back into a chapter with rounds or events behind it, but opens one not begun on its set-up, and a
-// graded campaign on its certificate: only the first says that it is under way.
-TEST_F(TamarindFlows, BeforePlayOnlyAChapterUnderWaySaysThatPlayGoesBackToIt) {
+// Play goes back into a chapter with rounds or events behind it, or to the result of one already scored, but
+// opens one not begun on its set-up, and a graded campaign on its certificate: the first two say where Play
+// leads, each in its own words, and the others say nothing of it.
+TEST_F(TamarindFlows, BeforePlayAChapterUnderWayOrScoredSaysWherePlayLeads) {
   constexpr std::string_view kUnderWay = "This chapter is under way";
+  constexpr std::string_view kScored = "This chapter has been scored";
   Write(CampaignFile("Open"),
         R"({"playerName": "Open", "chapters": [{"chapterNumber": 2, "currentRound": 3}]})");
+  Write(CampaignFile("Scored"), R"({"playerName": "Scored",
+      "chapters": [{"chapterNumber": 2, "currentRound": 8, "earnedTitle": "Deputy"}]})");
   Write(CampaignFile("Fresh"),
         R"({"playerName": "Fresh", "chapters": [{"chapterNumber": 2, "currentRound": 1}]})");
   Write(CampaignFile("Graded"), R"({"playerName": "Graded", "campaignGrade": "B",
       "chapters": [{"chapterNumber": 6, "currentRound": 8, "earnedTitle": "Ranger"}]})");
-  for (const auto& [name, isUnderWay] : {std::pair{"Open", true}, {"Fresh", false}, {"Graded", false}}) {
+  for (const auto& [name, note] : {std::pair{"Open", kUnderWay},
+                                   {"Scored", kScored},
+                                   {"Fresh", std::string_view()},
+                                   {"Graded", std::string_view()}}) {
     SCOPED_TRACE(name);
     ClickOn("Play the campaign");
     ClickOn(name);
     WaitFor("/Play");
-    EXPECT_EQ(Shows(kUnderWay), isUnderWay);
+    EXPECT_EQ(Shows(kUnderWay), note == kUnderWay);
+    EXPECT_EQ(Shows(kScored), note == kScored);
     ClickOn("/Back");
     WaitFor("New campaign");
     ClickOn("/Back");

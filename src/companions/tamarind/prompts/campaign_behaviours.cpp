@@ -12,8 +12,10 @@ namespace tamarind {
 
 void TMDCampaignReadyPromptBehaviour::initialize() {
   const TMDCampaignDataController& campaign = Campaign();
-  if (underWayNote)
-    underWayNote->SetActive(campaign.campaignGrade.empty() && campaign.SavedDataExistsForChapter());
+  const bool resumes = campaign.campaignGrade.empty() && campaign.SavedDataExistsForChapter();
+  const bool scored = resumes && !campaign.earnedTitle.empty();
+  if (underWayNote) underWayNote->SetActive(resumes && !scored);
+  if (scoredNote) scoredNote->SetActive(scored);
 }
 
 void TMDCampaignReadyPromptBehaviour::Event_Resign() {

@@ -15,6 +15,8 @@ class TMDCampaignReadyPromptBehaviour : public TMDChoiceBehaviour<TMDCampaignRea
 
   /// Says that Play goes back to the chapter under way, where a chapter not begun opens on its set-up.
   Ref<SceneObject> underWayNote;
+  /// Says that Play shows the result of a chapter already scored, which waits only for its last screen.
+  Ref<SceneObject> scoredNote;
 
  private:
   void initialize() override;

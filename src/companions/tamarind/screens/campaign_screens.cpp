@@ -124,6 +124,7 @@ SceneObject& BuildCampaignReady(SceneObject& parent) {
   const Box texts = row.Column(kSmallGap).Grow();
   body.Root().Add<shell::DescriptionLabel>().label = texts.Lead();
   prompt.underWayNote = texts.Text("TMD.campaignready.underway").Tinted(Tone::Muted).Hidden();
+  prompt.scoredNote = texts.Text("TMD.campaignready.scored").Tinted(Tone::Muted).Hidden();
   auto& complete = body.Root().Add<TMDCampaignCompleteDataRenderer>();
   complete.completionBadge = texts.Row().Named("CompleteBadge").Hidden();
   Box(*complete.completionBadge).Badge("TMD.campaignready.badge", Tone::Good);
