@@ -646,16 +646,20 @@ TEST_F(CryptsPlay, AChangedDifficultyIsWrittenAtOnce) {
   EXPECT_EQ(Read(CampaignFile("Fen"))["difficulty"], 2);
 }
 
-// Before Play, a chapter not yet begun asks for its set-up; one under way says that Play goes back to it.
-TEST_F(CryptsPlay, TheChapterBeforePlaySaysWhetherItIsSetUpOrUnderWay) {
+// Before Play, a chapter not yet begun asks for its set-up; one under way says that Play goes back to it, and
+// one already graded that Play shows its grade.
+TEST_F(CryptsPlay, TheChapterBeforePlaySaysWhetherItIsSetUpUnderWayOrGraded) {
   const struct {
     const char* chapter;
     const char* says;
     const char* leadsTo;
-  } cases[] = {{R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})", "Set out the components",
-                "Set up the chapter"},
-               {R"({"chapterNumber": 2, "currentRound": 3, "finalGrade": ""})", "This chapter is under way",
-                "End round"}};
+  } cases[] = {
+      {R"({"chapterNumber": 2, "currentRound": 1, "finalGrade": ""})", "Set out the components",
+       "Set up the chapter"},
+      {R"({"chapterNumber": 2, "currentRound": 3, "finalGrade": ""})", "This chapter is under way",
+       "End round"},
+      {R"({"chapterNumber": 2, "currentRound": 5, "playerStatus": "Escaped", "finalGrade": "Lantern"})",
+       "This chapter has been graded", "Chapter grade: Lantern"}};
   for (const auto& [chapter, says, leadsTo] : cases) {
     SCOPED_TRACE(says);
     Saved("Fen", chapter);

@@ -116,8 +116,12 @@ void CampaignReadyPromptBehaviour::initialize() {
   }
   if (bodyText) {
     const Ref<CryptsCampaignDataController> data = TryCampaignData();
+    // Play goes on to the chapter's scoring once it is graded, and back into it while it is under way.
     const bool underWay = data && data->SavedDataExistsForChapter();
-    bodyText->SetText(L::LT(underWay ? "CRPT.campaignready.body.underWay" : "CRPT.campaignready.body"));
+    const char* body = !underWay          ? "CRPT.campaignready.body"
+                       : data->IsGraded() ? "CRPT.campaignready.body.scored"
+                                          : "CRPT.campaignready.body.underWay";
+    bodyText->SetText(L::LT(body));
   }
 }
 
