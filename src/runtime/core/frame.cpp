@@ -14,6 +14,7 @@ struct FrameEvents {
 std::uint64_t pictureRevision = 1;
 /// The last change that may lie anywhere.
 std::uint64_t anywhereRevision = 1;
+std::uint64_t hitChanges = 0;
 
 struct AreaChange {
   std::uint64_t revision;
@@ -52,6 +53,11 @@ void InvalidatePictureWithin(const Rect& pixels) {
 }
 
 std::uint64_t PictureRevision() { return pictureRevision; }
+
+void InvalidateHits() { ++hitChanges; }
+
+// Both only grow, so their sum changes with either.
+std::uint64_t HitsRevision() { return pictureRevision + hitChanges; }
 
 std::optional<Rect> ChangedAreaSince(std::uint64_t revision) {
   ChangedAreas& areas = Static<ChangedAreas>();

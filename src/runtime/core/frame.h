@@ -40,12 +40,27 @@ std::uint64_t PictureRevision();
 /// (or nothing changed). For the one drawer of the window: what lies before `revision` is forgotten.
 std::optional<Rect> ChangedAreaSince(std::uint64_t revision);
 
+/// Says that what the pointer would hit may have changed, although nothing visible did.
+void InvalidateHits();
+/// Changes whenever the picture or what the pointer would hit may have changed: while it stays the same, a
+/// point of the screen hits what it hit before.
+std::uint64_t HitsRevision();
+
 /// Assigns to a visible property; returns whether that changed it.
 template <class T, class U>
 bool SetVisibleProperty(T& property, U&& value) {
   if (property == value) return false;
   property = std::forward<U>(value);
   InvalidatePicture();
+  return true;
+}
+
+/// Assigns to a property that only decides what the pointer hits; returns whether that changed it.
+template <class T, class U>
+bool SetHitProperty(T& property, U&& value) {
+  if (property == value) return false;
+  property = std::forward<U>(value);
+  InvalidateHits();
   return true;
 }
 

@@ -31,7 +31,8 @@ class Collider : public Component {
   void OnDisable() final;
 };
 
-/// A box in its object's local space. It may be flat.
+/// A box in its object's local space. It may be flat. A change to its size or centre comes with a change to
+/// its object's transform, or else with `InvalidateHits`.
 class BoxCollider : public Collider {
  public:
   BoxCollider() = default;

@@ -13,7 +13,7 @@ class CanvasGroup : public UIComponent {
   void SetInteractable(bool value);
   /// While false, the pointer passes through. Fading to nothing does not have that effect.
   bool BlocksRaycasts() const { return blocksRaycasts; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+  void SetBlocksRaycasts(bool value) { SetHitProperty(blocksRaycasts, value); }
 
  private:
   void OnEnable() override { tellSelectables(); }

@@ -19,7 +19,7 @@ class Graphic : public UIComponent {
   void SetTint(Color value) { SetVisibleProperty(tint, value); }
 
   bool RaycastTarget() const { return raycastTarget; }
-  void SetRaycastTarget(bool value) { raycastTarget = value; }
+  void SetRaycastTarget(bool value) { SetHitProperty(raycastTarget, value); }
 
   /// Paints in the object's own space; the painter applies the tint, fading and clipping.
   virtual void Draw(Painter& painter) = 0;
@@ -36,7 +36,8 @@ class EmptyImage : public Graphic {
   void Draw(Painter& /*painter*/) override {}
 };
 
-/// A component that can veto hits on the graphics of its object and of those below it.
+/// A component that can veto hits on the graphics of its object and of those below it. Its answers change
+/// only with something visible, or else it calls `InvalidateHits` when they do.
 class IRaycastFilter {
  public:
   virtual ~IRaycastFilter() = default;

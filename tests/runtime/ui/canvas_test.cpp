@@ -3,6 +3,7 @@
 #include "runtime/physics/collider.h"
 #include "runtime/scene/camera.h"
 #include "runtime/ui/canvas_group.h"
+#include "runtime/ui/events/collider_mouse.h"
 #include "runtime/ui/events/event_system.h"
 #include "runtime/ui/events/still_screen_hits.h"
 #include "runtime/ui/layout/layout_element.h"
@@ -22,6 +23,30 @@ struct CountingGraphic : Graphic {
 
 struct LeftHalfOnly : Component, IRaycastFilter {
   bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>&) override { return screenPoint.x < 50; }
+};
+
+struct CountingFilter : Component, IRaycastFilter {
+  bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>&) override {
+    ++asked;
+    return true;
+  }
+  int asked = 0;
+};
+
+struct CountingBox : BoxCollider {
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) override {
+    ++casts;
+    return BoxCollider::Raycast(ray, maxDistance);
+  }
+  int casts = 0;
+};
+
+struct MouseNotes : Component, IColliderMouseHandler {
+  void OnMouseEnter() override { notes.emplace_back("in"); }
+  void OnMouseOver() override { ++overs; }
+  void OnMouseExit() override { notes.emplace_back("out"); }
+  std::vector<std::string> notes;
+  int overs = 0;
 };
 
 struct CanvasTest : UiTest {
@@ -234,6 +259,72 @@ TEST_F(CanvasTest, StillScreenHitsAgreeWithRaycasts) {
     const SceneObject* front = hits.FrontAt(point);
     EXPECT_EQ(front ? front->Name() : "", names.empty() ? "" : names.front());
   }
+}
+
+TEST_F(CanvasTest, APointerThatStaysPutOverAStillScreenIsNotCastAgain) {
+  Image& image = AddImage(canvas, "Image");
+  const auto& filter = image.sceneObject().AddComponent<CountingFilter>();
+  RunFrames();
+  std::vector<RaycastResult> results;
+  const auto askedFor = [&](Vector2 point) {
+    const int before = filter.asked;
+    EventSystem::RaycastAll(point, results);
+    return filter.asked - before;
+  };
+  EXPECT_EQ(askedFor({60, 50}), 1);
+  EXPECT_EQ(askedFor({60, 50}), 0);
+  EXPECT_THAT(NamesOf(results), ElementsAre("Image"));
+  EXPECT_EQ(askedFor({61, 50}), 1);
+  image.SetColor(Color::Black());
+  EXPECT_EQ(askedFor({61, 50}), 1);
+}
+
+// Each of these changes what lies under the point, and is seen there before anything else happens.
+TEST_F(CanvasTest, APointerThatStaysPutSeesEveryChangeUnderIt) {
+  const std::vector<std::pair<std::string, std::function<void(Image&)>>> changes{
+      {"no target", [](Image& image) { image.SetRaycastTarget(false); }},
+      {"let through", [](Image& image) { image.GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }},
+      {"moved", [](Image& image) { image.transform().SetLocalPosition({0, 300, 0}); }},
+      {"hidden", [](Image& image) { image.sceneObject().SetActive(false); }},
+      {"switched off", [](Image& image) { image.SetEnabled(false); }},
+      {"vetoed", [](Image& image) { image.sceneObject().AddComponent<LeftHalfOnly>(); }},
+      {"gone", [](Image& image) { DestroyImmediate(&image.sceneObject()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Image& image = AddImage(canvas, name);
+    const Ref<SceneObject> object = &image.sceneObject();
+    object->AddComponent<CanvasGroup>();
+    RunFrames();
+    std::vector<RaycastResult> results;
+    EventSystem::RaycastAll({60, 50}, results);
+    ASSERT_THAT(NamesOf(results), ElementsAre(name));
+    change(image);
+    EventSystem::RaycastAll({60, 50}, results);
+    EXPECT_THAT(results, IsEmpty());
+    DestroyImmediate(object);
+  }
+}
+
+TEST_F(CanvasTest, TheMouseOverAStillColliderIsNotCastAgainButHearsOfEveryFrame) {
+  Spawn<Camera>();
+  Spawn<EventSystem>();
+  SceneObject& box = SceneObject::Create("Box");
+  box.transform().SetPosition({0, 0, 5});
+  const auto& collider = box.AddComponent<CountingBox>();
+  const auto& heard = box.AddComponent<MouseNotes>();
+  Hover({640, 360});
+  ASSERT_THAT(heard.notes, ElementsAre("in"));
+
+  const int casts = collider.casts;
+  const int overs = heard.overs;
+  RunFrames(5);
+  EXPECT_EQ(collider.casts, casts);
+  EXPECT_EQ(heard.overs, overs + 5);
+
+  box.transform().SetPosition({50, 0, 5});
+  RunFrames();
+  EXPECT_THAT(heard.notes, ElementsAre("in", "out"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "runtime/ui/events/collider_mouse.h"
 
+#include "runtime/core/frame.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/camera.h"
@@ -33,7 +34,14 @@ void tell(const Ref<SceneObject>& object, void (Handler::*method)()) {
 }  // namespace
 
 void ColliderMouse::Update() {
-  const Ref<SceneObject> under = colliderAt(Input::MousePosition());
+  // What lies under a mouse that stays where it was changes only with the scene.
+  const Vector2 point = Input::MousePosition();
+  if (const std::uint64_t revision = HitsRevision(); revision != seenRevision || point != seenPoint) {
+    seenUnder = colliderAt(point);
+    seenRevision = revision;
+    seenPoint = point;
+  }
+  const Ref<SceneObject> under = seenUnder;
   if (under != hovered) {
     tell(std::exchange(hovered, under), &Handler::OnMouseExit);
     tell(under, &Handler::OnMouseEnter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/scene/scene_object.h"
 
 namespace runtime {
@@ -28,6 +30,9 @@ class ColliderMouse {
  private:
   Ref<SceneObject> hovered;
   Ref<SceneObject> pressed;
+  std::uint64_t seenRevision = 0;
+  Vector2 seenPoint{};
+  Ref<SceneObject> seenUnder;
 };
 
 }  // namespace runtime

@@ -69,7 +69,7 @@ class EventSystem : public Component {
 /// Lets pointer events reach the colliders that the camera on its object sees.
 class PhysicsRaycaster : public Component {
  public:
-  /// Narrows the camera's own culling mask.
+  /// Narrows the camera's own culling mask. Set before the raycaster is enabled.
   LayerMask eventMask = kAllLayers;
 
  private:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "runtime/core/frame.h"
 #include "runtime/core/statics.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/camera.h"
@@ -18,6 +19,10 @@ struct Raycasting {
   // Kept for their memory, as the pointer casts in every frame.
   std::vector<Graphic*> graphics;
   std::vector<RaycastHit> colliders;
+  /// The last answer, which holds for its point until something that decides it changes.
+  std::uint64_t answeredRevision = 0;
+  Vector2 answeredPoint{};
+  std::vector<RaycastResult> answer;
 };
 
 bool isInFront(const RaycastResult& a, const RaycastResult& b) {
@@ -71,18 +76,29 @@ void castAtColliders(const PhysicsRaycaster& raycaster, Vector2 screenPoint,
 }  // namespace
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+  Raycasting& state = Static<Raycasting>();
+  // The pointer is cast at in every frame, mostly where it was, over a screen that stands still.
+  const std::uint64_t revision = HitsRevision();
+  if (revision == state.answeredRevision && screenPoint == state.answeredPoint) {
+    results.assign(state.answer.begin(), state.answer.end());
+    return;
+  }
+
   // Many colliders share their parents.
   const StillScene still;
   results.clear();
-  for (const PhysicsRaycaster* raycaster : Static<Raycasting>().raycasters) {
+  for (const PhysicsRaycaster* raycaster : state.raycasters) {
     castAtColliders(*raycaster, screenPoint, results);
   }
-  std::vector<Graphic*>& hits = Static<Raycasting>().graphics;
+  std::vector<Graphic*>& hits = state.graphics;
   for (Canvas* canvas : Canvas::InDrawOrder()) {
     hits.clear();
     canvas->FindHits(screenPoint, hits);
     addCanvasHits(*canvas, screenPoint, hits, results);
   }
+  state.answer.assign(results.begin(), results.end());
+  state.answeredRevision = revision;
+  state.answeredPoint = screenPoint;
 }
 
 StillScreenHits::StillScreenHits() {
