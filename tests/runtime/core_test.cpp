@@ -1,3 +1,4 @@
+#include "runtime/core/frame.h"
 #include "runtime/core/main_thread.h"
 #include "support/runtime_test.h"
 
@@ -95,6 +96,26 @@ TEST_F(CoreTest, EulerAnglesSurviveTheRoundTrip) {
     EXPECT_LT(glm::distance(runtime::ToEuler(runtime::FromEuler(angles)), angles), 0.05F);
   }
   EXPECT_TRUE(runtime::Approximately(runtime::LookRotation(runtime::kUp) * runtime::kForward, runtime::kUp));
+}
+
+// The window keeps to its resting rate through changes of small areas alone, such as a caret's blinks.
+TEST_F(CoreTest, AChangeWithinAnAreaIsNotAChangeAnywhere) {
+  using runtime::ChangedAnywhereSince, runtime::PictureRevision;
+  std::uint64_t seen = PictureRevision();
+  // As the window does when it draws, which forgets the areas that it has drawn.
+  runtime::ChangedAreaSince(seen);
+  runtime::InvalidatePictureWithin({10, 10, 4, 20});
+  EXPECT_NE(PictureRevision(), seen);
+  EXPECT_FALSE(ChangedAnywhereSince(seen));
+
+  seen = PictureRevision();
+  runtime::InvalidatePicture();
+  EXPECT_TRUE(ChangedAnywhereSince(seen));
+  seen = PictureRevision();
+  // An empty area may be anywhere.
+  runtime::InvalidatePictureWithin({});
+  EXPECT_TRUE(ChangedAnywhereSince(seen));
+  EXPECT_FALSE(ChangedAnywhereSince(PictureRevision()));
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ void InvalidatePictureWithin(const Rect& pixels) {
 
 std::uint64_t PictureRevision() { return pictureRevision; }
 
+bool ChangedAnywhereSince(std::uint64_t revision) { return anywhereRevision > revision; }
+
 void InvalidateHits() { ++hitChanges; }
 
 // Both only grow, so their sum changes with either.

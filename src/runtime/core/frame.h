@@ -39,6 +39,8 @@ std::uint64_t PictureRevision();
 /// The pixels of the screen that hold every change since `revision`, or none where a change may lie anywhere
 /// (or nothing changed). For the one drawer of the window: what lies before `revision` is forgotten.
 std::optional<Rect> ChangedAreaSince(std::uint64_t revision);
+/// Whether anything changed since `revision` but within such areas.
+bool ChangedAnywhereSince(std::uint64_t revision);
 
 /// Says that what the pointer would hit may have changed, although nothing visible did.
 void InvalidateHits();

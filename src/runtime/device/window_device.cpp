@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "runtime/core/format.h"
+#include "runtime/core/frame.h"
 #include "runtime/core/log.h"
 #include "runtime/device/application.h"
 #include "runtime/input/input_feed.h"
@@ -146,8 +147,11 @@ void WindowDevice::handle(const SDL_WindowEvent& event) {
 
 void WindowDevice::draw() {
   Open();
+  // A change within small areas alone, as a caret's blink, foretells no motion: the frames keep resting.
+  const bool changedAnywhere = ChangedAnywhereSince(presentedRevision);
   if (!Application::IsPaused() && renderer->UpdateWindow()) {
-    quietFrames = 0;
+    if (changedAnywhere) quietFrames = 0;
+    presentedRevision = PictureRevision();
     window.Present();
   }
 }

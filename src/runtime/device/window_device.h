@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "runtime/core/event.h"
@@ -50,8 +51,9 @@ class WindowDevice : public DesktopDevice {
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
   std::chrono::steady_clock::time_point nextFrame;
   bool clearsOnOpening = false;
-  /// Frames since the last event or picture.
+  /// Frames since the last event, or picture that changed more than small areas.
   int quietFrames = 0;
+  std::uint64_t presentedRevision = 0;
   Subscription polling;
   Subscription drawing;
 };
