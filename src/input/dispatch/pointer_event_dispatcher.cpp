@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "input/dispatch/pointer_steps.h"
-#include "runtime/core/time.h"
 #include "runtime/device/application.h"
 #include "runtime/ui/events/execute_events.h"
 
@@ -152,16 +151,9 @@ PointerEventDispatcher::Pointer PointerEventDispatcher::refresh(int pointerId, M
   pointer->button = button;
   pointer->delta = position - std::exchange(pointer->position, position);
 
-  // The mouse's buttons share its position: within a frame, one raycast serves them all, until an event is
-  // handled that may change what lies under it.
-  const Sighting sighting{runtime::Time::FrameCount(), position, runtime::ExecuteEvents::HandlersCalled()};
-  if (sighting != *lastSighting) {
-    EventSystem::RaycastAll(position, *raycastResultCache);
-    const auto first = std::ranges::find_if(*raycastResultCache, isUsable);
-    *lastHit = first == raycastResultCache->end() ? runtime::RaycastResult{} : *first;
-    *lastSighting = sighting;
-  }
-  pointer->currentRaycast = *lastHit;
+  EventSystem::RaycastAll(position, *raycastResultCache);
+  const auto first = std::ranges::find_if(*raycastResultCache, isUsable);
+  pointer->currentRaycast = first == raycastResultCache->end() ? runtime::RaycastResult{} : *first;
   return pointer;
 }
 

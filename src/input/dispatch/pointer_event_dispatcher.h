@@ -47,17 +47,6 @@ class PointerEventDispatcher : public UIEventDispatcher {
   Ref<const InputDetector> currentInputDetector;
   Transient<std::map<int, Pointer>> pointerDatas;
   Transient<std::vector<runtime::RaycastResult>> raycastResultCache;
-
-  /// The last raycast: what it found, and the frame, the point and the count of handled events that it
-  /// was made at.
-  struct Sighting {
-    std::int64_t frame = -1;
-    Vector2 position{};
-    std::uint64_t handlersCalled = 0;
-    bool operator==(const Sighting&) const = default;
-  };
-  Transient<Sighting> lastSighting;
-  Transient<runtime::RaycastResult> lastHit;
 };
 
 }  // namespace hfi::core::input::compositeModule::eventDispatch

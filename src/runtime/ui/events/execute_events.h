@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <type_traits>
 
 #include "runtime/core/log.h"
@@ -9,13 +8,6 @@
 /// Delivers events, named by their handler's method: `Execute(object, &ISubmitHandler::OnSubmit, event)`.
 /// An absent object receives nothing, and what a handler throws is logged.
 namespace runtime::ExecuteEvents {
-
-namespace detail {
-inline std::uint64_t handlersCalled = 0;
-}  // namespace detail
-
-/// How many handlers have been called so far. While it stands, no event has changed the screen.
-inline std::uint64_t HandlersCalled() { return detail::handlersCalled; }
 
 /// The component as a `Handler`, if it is one and is listening.
 template <class Handler>
@@ -30,7 +22,6 @@ void Execute(Ref<SceneObject> object, void (Handler::*method)(Data&...),
   for (int index = 0; object && index < object->ComponentCount(); ++index) {
     Component& component = object->ComponentAt(index);
     if (Handler* handler = AsHandler<Handler>(component)) {
-      ++detail::handlersCalled;
       RunLogged([&] { (handler->*method)(event...); }, &component);
     }
   }
